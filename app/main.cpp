@@ -1,0 +1,2 @@
+// Entry point of the plovets executable.
+int main() { return 0; }

@@ -1,0 +1,47 @@
+// The one seam between the engine and the machine it runs on: window, events,
+// clock, present and screenshots. The SDL window and the headless runner both
+// implement it, so everything above it runs the same way in both.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class DrawList;  // engine/render/DrawList.h
+
+struct PlatformPointerEvent {
+    enum class Type { Down, Move, Up };
+    Type type = Type::Move;
+    float x = 0.0f;  // screen pixels, origin at the top-left corner
+    float y = 0.0f;
+    int button = 0;  // 0 = primary
+};
+
+// What happened on the machine since the previous frame.
+struct PlatformFrameInput {
+    std::vector<PlatformPointerEvent> pointer;
+    bool quitRequested = false;
+    bool pauseChanged = false;  // focus lost or regained this frame
+    bool paused = false;
+};
+
+class IPlatform {
+public:
+    virtual ~IPlatform() = default;
+
+    // Collects the events since the last call.
+    virtual void PollInput(PlatformFrameInput& out) = 0;
+    // Real seconds the frame that just ended took (headless: exactly 1/60).
+    virtual double FrameDeltaSeconds() = 0;
+    // Shows a finished frame; the window waits for vsync here.
+    virtual void Present(const DrawList& frame) = 0;
+    // Writes the most recently presented frame to a PNG or BMP file.
+    virtual bool SaveScreenshot(const std::string& path) = 0;
+
+    virtual int ScreenWidth() const = 0;
+    virtual int ScreenHeight() const = 0;
+    virtual bool IsHeadless() const = 0;
+};
+
+}  // namespace engine
