@@ -41,10 +41,14 @@ RoutineScheduler::RoutineScheduler()
       }) {}
 
 RoutineScheduler::~RoutineScheduler() {
-    // Frames are destroyed with the tasks; locals of the routines go with them.
-    for (auto& task : tasks_) {
-        if (task->root) {
-            task->root.destroy();
+    // Frames are destroyed with the tasks; locals of the routines go with
+    // them and may still call in, so nothing may start or be swept meanwhile.
+    destroying_ = true;
+    sweeping_ = true;
+    for (std::size_t i = 0; i < tasks_.size(); ++i) {
+        tasks_[i]->stopped = true;
+        if (auto root = std::exchange(tasks_[i]->root, {})) {
+            root.destroy();
         }
     }
 }
@@ -54,7 +58,7 @@ void RoutineScheduler::SetErrorHandler(ErrorHandler handler) {
 }
 
 RoutineHandle RoutineScheduler::Start(Routine routine, RoutineOwner owner) {
-    if (!routine.IsValid() || routine.IsDone() || !owner.IsAlive()) {
+    if (destroying_ || !routine.IsValid() || routine.IsDone() || !owner.IsAlive()) {
         return {};
     }
     auto task = std::make_unique<RoutineTask>();

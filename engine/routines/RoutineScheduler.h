@@ -71,6 +71,7 @@ private:
     bool stepDoneThisFrame_ = false;
     int busy_ = 0;  // > 0 while a step iterates or a routine body runs
     bool sweeping_ = false;
+    bool destroying_ = false;
     ErrorHandler onError_;
 };
 

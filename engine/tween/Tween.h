@@ -8,8 +8,10 @@
 //         .OnComplete([] { ... });
 #pragma once
 
+#include <concepts>
 #include <functional>
 #include <memory>
+#include <utility>
 
 #include "engine/tween/Easing.h"
 #include "engine/tween/LoopType.h"
@@ -35,6 +37,15 @@ public:
     Tween& SetAutoKill(bool autoKill);
     // The tween stops quietly (no callbacks) once this answers false.
     Tween& SetTarget(std::function<bool()> targetAlive);
+    // The same for an object handle (anything with IsAlive(), such as
+    // engine::Handle<T>).
+    template <class H>
+    requires requires(const H& h) {
+        { h.IsAlive() } -> std::convertible_to<bool>;
+    }
+    Tween& SetTarget(H handle) {
+        return SetTarget(std::function<bool()>([h = std::move(handle)] { return h.IsAlive(); }));
+    }
 
     Tween& OnStart(std::function<void()> callback);
     Tween& OnUpdate(std::function<void()> callback);
