@@ -187,17 +187,14 @@ void World::ApplyDestroys() {
         std::vector<Handle<Object>> batch;
         batch.swap(destroyQueue_);
         std::vector<std::unique_ptr<Component>> graveyard;
-        std::vector<GameObject*> deadRoots;
+        std::vector<Handle<GameObject>> orphans;
         for (const auto& handle : batch) {
             Object* target = handle.Get();
             if (target == nullptr) {
                 continue;
             }
             if (auto* object = dynamic_cast<GameObject*>(target)) {
-                if (!object->doomed_) {
-                    RunDestroyCallbacks(*object);
-                    deadRoots.push_back(object);
-                }
+                RunDestroyCallbacks(*object);
             } else if (auto* component = dynamic_cast<Component*>(target)) {
                 if (!component->gameObject_->doomed_) {
                     RunDestroyCallbacks(*component);
@@ -218,12 +215,23 @@ void World::ApplyDestroys() {
             }
             std::erase_if(list, [](const std::unique_ptr<Component>& c) { return c == nullptr; });
         }
-        for (GameObject* root : deadRoots) {
-            Transform& t = *root->transform_;
+        // Unlink the dead from the living both ways: callbacks may have moved
+        // objects in or out of a dying hierarchy.
+        for (auto& object : objects_) {
+            if (!object->doomed_) {
+                continue;
+            }
+            Transform& t = *object->transform_;
             if (t.parent_ != nullptr && !t.parent_->gameObject().doomed_) {
                 auto& siblings = t.parent_->children_;
                 siblings.erase(std::find(siblings.begin(), siblings.end(), &t));
                 t.parent_->OnChildrenChanged();
+            }
+            for (Transform* child : t.children_) {
+                if (!child->gameObject().doomed_) {
+                    child->parent_ = nullptr;
+                    orphans.push_back(Handle<GameObject>(child->gameObject()));
+                }
             }
         }
         // Handles turn empty before any destructor runs.
@@ -242,16 +250,26 @@ void World::ApplyDestroys() {
         }
         std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->doomed_; });
         graveyard.clear();
+        for (const auto& orphan : orphans) {
+            if (GameObject* object = orphan.Get()) {
+                object->transform_->MarkDirty();
+                object->RefreshActiveState();
+            }
+        }
     }
 }
 
 void World::DestroyAll() {
-    for (auto& object : objects_) {
-        if (object->transform_->parent_ == nullptr) {
-            RequestDestroy(*object);
+    // OnDestroy may create objects; give those their turn too, a few rounds
+    // at most.
+    for (int round = 0; round < 8 && !objects_.empty(); ++round) {
+        for (auto& object : objects_) {
+            if (object->transform_->parent_ == nullptr) {
+                RequestDestroy(*object);
+            }
         }
+        ApplyDestroys();
     }
-    ApplyDestroys();
     startQueue_.clear();
 }
 

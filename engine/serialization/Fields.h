@@ -23,6 +23,7 @@
 //   };
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -51,6 +52,11 @@ template <class T>
 struct IsVector : std::false_type {};
 template <class T, class A>
 struct IsVector<std::vector<T, A>> : std::true_type {};
+
+template <class T>
+struct IsMap : std::false_type {};
+template <class K, class T, class C, class A>
+struct IsMap<std::map<K, T, C, A>> : std::true_type {};
 
 template <class T>
 struct IsOptional : std::false_type {};

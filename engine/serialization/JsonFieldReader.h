@@ -1,7 +1,8 @@
 // Loads a record from a JSON object through its Fields list (see Fields.h).
 // Supported field types: bool, integers (range-checked), float, double,
 // std::string, enums (a number, or a name when EnumNames lists them),
-// nested records, std::vector and std::optional of those (null: empty).
+// nested records, and std::vector, std::optional (null: empty) and std::map
+// (a JSON object; keys are texts, or whole numbers for integer keys) of those.
 // Fields missing from the JSON keep their defaults; an unknown field, a
 // value of the wrong type or a malformed file throws JsonFieldError naming
 // the file and the field path ("grid.cells[2].x").
@@ -142,6 +143,30 @@ private:
                 typename F::value_type value{};
                 ReadValue(json[i], value, path + "[" + std::to_string(i) + "]");
                 values.push_back(std::move(value));
+            }
+            field = std::move(values);
+        } else if constexpr (detail::IsMap<F>::value) {
+            if (!json.is_object()) {
+                Fail(path, "must be an object");
+            }
+            F values;
+            for (auto it = json.begin(); it != json.end(); ++it) {
+                std::string itemPath = path + "[" + it.key() + "]";
+                typename F::key_type key{};
+                if constexpr (std::is_same_v<typename F::key_type, std::string>) {
+                    key = it.key();
+                } else {
+                    static_assert(std::is_integral_v<typename F::key_type>,
+                                  "map keys are texts or integers");
+                    nlohmann::json number = nlohmann::json::parse(it.key(), nullptr, false);
+                    if (!number.is_number_integer()) {
+                        Fail(itemPath, "has a key that is not a whole number");
+                    }
+                    key = ReadInteger<typename F::key_type>(number, itemPath);
+                }
+                typename F::mapped_type value{};
+                ReadValue(it.value(), value, itemPath);
+                values.emplace(std::move(key), std::move(value));
             }
             field = std::move(values);
         } else if constexpr (FieldRecord<F>) {

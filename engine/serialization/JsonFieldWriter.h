@@ -46,6 +46,16 @@ private:
                 list.push_back(Value(item));
             }
             return list;
+        } else if constexpr (detail::IsMap<F>::value) {
+            nlohmann::json object = nlohmann::json::object();
+            for (const auto& [key, item] : field) {
+                if constexpr (std::is_same_v<std::decay_t<decltype(key)>, std::string>) {
+                    object[key] = Value(item);
+                } else {
+                    object[std::to_string(key)] = Value(item);
+                }
+            }
+            return object;
         } else if constexpr (FieldRecord<F>) {
             return Write(field);
         } else {

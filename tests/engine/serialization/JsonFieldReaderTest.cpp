@@ -51,6 +51,8 @@ struct Params {
     std::optional<int> limit;
     engine::Color tint = engine::Color::white();
     engine::Vector3 offset;
+    std::map<int, Point> byId;
+    std::map<std::string, std::vector<int>> groups;
 
     template <class V>
     void Fields(V& v) {
@@ -69,6 +71,8 @@ struct Params {
         v("limit", limit);
         v("tint", tint);
         v("offset", offset);
+        v("byId", byId);
+        v("groups", groups);
     }
 };
 
@@ -84,7 +88,8 @@ TEST(JsonFieldReaderTest, ReadsEveryKindAndKeepsDefaultsForMissingFields) {
         "lives": 3, "stamp": 9000000000, "small": 255, "refillTime": 12, "title": "x",
         "shade": "Dark", "bare": 1, "origin": {"y": 7},
         "cells": [{"x": 1, "y": 2}, {"x": 3}], "words": ["A", "B"], "limit": 4,
-        "tint": "#FF000080", "offset": {"x": 1.5, "y": 2, "z": -1}
+        "tint": "#FF000080", "offset": {"x": 1.5, "y": 2, "z": -1},
+        "byId": {"26": {"x": 4}, "-1": {}}, "groups": {"a": [1, 2]}
     })"),
                                                     "test.json");
     EXPECT_TRUE(params.enabled);  // missing: default kept
@@ -103,6 +108,10 @@ TEST(JsonFieldReaderTest, ReadsEveryKindAndKeepsDefaultsForMissingFields) {
     EXPECT_EQ(params.limit, 4);
     EXPECT_EQ(params.tint, Color(1, 0, 0, 128 / 255.0f));
     EXPECT_EQ(params.offset, Vector3(1.5f, 2, -1));
+    ASSERT_EQ(params.byId.size(), 2u);
+    EXPECT_EQ(params.byId.at(26).x, 4);
+    EXPECT_TRUE(params.byId.contains(-1));
+    EXPECT_THAT(params.groups.at("a"), ::testing::ElementsAre(1, 2));
 
     auto numbered = JsonFieldReader::FromJson<Params>(
         nlohmann::json::parse(R"({"shade": 3, "limit": null})"), "t");
@@ -117,6 +126,8 @@ TEST(JsonFieldReaderTest, WriterRoundTripsThroughTheReader) {
     original.cells = {{1, 2}, {3, 4}};
     original.limit = 9;
     original.tint = Color(0.25f, 0.5f, 0.75f, 1);
+    original.byId[7] = {1, 1};
+    original.groups["g"] = {3};
     nlohmann::json json = JsonFieldWriter::Write(original);
     EXPECT_EQ(json["shade"], "Dark");
     EXPECT_EQ(json["bare"], 0);
@@ -151,6 +162,10 @@ TEST(JsonFieldReaderTest, BadValuesNameTheFileAndTheFieldPath) {
                   "field 'tint' must be a colour like \"#RRGGBB\" or an object with r, g, b, a"},
              Case{R"({"refillTime": 1e300})", "field 'refillTime' is too large for a float"},
              Case{R"([1, 2])", "the record must be an object"},
+             Case{R"({"byId": {"x1": {}}})",
+                  "field 'byId[x1]' has a key that is not a whole number"},
+             Case{R"({"byId": {"3": {"y": "up"}}})", "field 'byId[3].y' must be a whole number"},
+             Case{R"({"groups": []})", "field 'groups' must be an object"},
          }) {
         Params params;
         try {
