@@ -97,6 +97,10 @@ void HttpService::Run() {
                 wake_.wait(lock, [this] { return stopping_ || !incoming_.empty(); });
             }
             if (stopping_) {
+                for (auto& request : incoming_) {
+                    request->Finish("the HTTP service shut down");
+                }
+                incoming_.clear();
                 break;
             }
             fresh.swap(incoming_);
@@ -131,7 +135,8 @@ void HttpService::Run() {
             } else {
                 long status = 0;
                 curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
-                if (status < 200 || status > 299) {
+                // 0: no HTTP status, as for a local file
+                if (status != 0 && (status < 200 || status > 299)) {
                     error = "HTTP status " + std::to_string(status);
                 }
             }
