@@ -38,10 +38,14 @@ void Guarded(Component& component, const char* callback, F&& fn) {
 }
 
 // Destroy has been requested for the component, its object or an ancestor:
-// it gets no more frame callbacks.
-bool AwaitingDestroy(const Component& c) {
+// it gets no more frame callbacks. The walk up the hierarchy is only needed
+// while some object's destroy is pending.
+bool AwaitingDestroy(const Component& c, bool objectDestroysPending) {
     if (c.isDestroying()) {
         return true;
+    }
+    if (!objectDestroysPending) {
+        return false;
     }
     for (const Transform* t = &c.gameObject().transform(); t != nullptr; t = t->parent()) {
         if (t->gameObject().isDestroying()) {
@@ -138,6 +142,9 @@ void World::RequestDestroy(Object& object) {
         return;
     }
     object.destroying_ = true;
+    if (dynamic_cast<GameObject*>(&object) != nullptr) {
+        objectDestroysPending_ = true;
+    }
     destroyQueue_.emplace_back(&object);
 }
 
@@ -257,6 +264,7 @@ void World::ApplyDestroys() {
             }
         }
     }
+    objectDestroysPending_ = false;
 }
 
 void World::DestroyAll() {
@@ -283,7 +291,7 @@ void World::RunStarts() {
                 continue;
             }
             c->startQueued_ = false;
-            if (!c->started_ && c->live_ && !AwaitingDestroy(*c)) {
+            if (!c->started_ && c->live_ && !AwaitingDestroy(*c, objectDestroysPending_)) {
                 c->started_ = true;
                 Guarded(*c, "Start", [&] { c->Start(); });
             }
@@ -297,7 +305,7 @@ void World::RunUpdates() {
     const std::size_t count = behaviours_.size();
     for (std::size_t i = 0; i < count; ++i) {
         Component* c = behaviours_[i];
-        if (c->live_ && c->started_ && !AwaitingDestroy(*c)) {
+        if (c->live_ && c->started_ && !AwaitingDestroy(*c, objectDestroysPending_)) {
             Guarded(*c, "Update", [&] { c->Update(); });
         }
     }
@@ -307,7 +315,7 @@ void World::RunLateUpdates() {
     const std::size_t count = behaviours_.size();
     for (std::size_t i = 0; i < count; ++i) {
         Component* c = behaviours_[i];
-        if (c->live_ && c->started_ && !AwaitingDestroy(*c)) {
+        if (c->live_ && c->started_ && !AwaitingDestroy(*c, objectDestroysPending_)) {
             Guarded(*c, "LateUpdate", [&] { c->LateUpdate(); });
         }
     }
@@ -317,7 +325,7 @@ void World::SendApplicationPause(bool paused) {
     const std::size_t count = behaviours_.size();
     for (std::size_t i = 0; i < count; ++i) {
         Component* c = behaviours_[i];
-        if (c->live_ && !AwaitingDestroy(*c)) {
+        if (c->live_ && !AwaitingDestroy(*c, objectDestroysPending_)) {
             Guarded(*c, "OnApplicationPause", [&] { c->OnApplicationPause(paused); });
         }
     }
@@ -327,7 +335,7 @@ void World::SendApplicationQuit() {
     const std::size_t count = behaviours_.size();
     for (std::size_t i = 0; i < count; ++i) {
         Component* c = behaviours_[i];
-        if (c->live_ && !AwaitingDestroy(*c)) {
+        if (c->live_ && !AwaitingDestroy(*c, objectDestroysPending_)) {
             Guarded(*c, "OnApplicationQuit", [&] { c->OnApplicationQuit(); });
         }
     }
