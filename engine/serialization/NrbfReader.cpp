@@ -265,6 +265,9 @@ private:
             }
             value = (value << 6) | (next & 0x3F);
         }
+        if (value > 0x10FFFF) {
+            throw NrbfError(fmt::format("malformed char at byte {}", stream.Position() - 1));
+        }
         return NrbfChar{value};
     }
 
