@@ -34,6 +34,10 @@ Engine::Engine(IPlatform& platform, EngineOptions options) : platform_(platform)
 
 Engine::~Engine() {
     Shutdown();
+    servicesClosed_ = true;
+    while (!services_.empty()) {
+        services_.pop_back();
+    }
     scenes_.reset();
     world_.reset();
     Time::SetClock(nullptr);
