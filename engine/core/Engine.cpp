@@ -49,6 +49,11 @@ Engine* Engine::Current() {
 }
 
 Scene* Engine::LoadFirstScene(std::string_view name) {
+    if (clock_.frameCount() > 0 || shutDown_) {
+        throw std::logic_error(
+            "[Engine] LoadFirstScene builds the first scene before the first frame; later loads "
+            "go through SceneManager::LoadSceneAsync");
+    }
     return scenes_->LoadSceneNow(name, LoadSceneMode::Single);
 }
 
