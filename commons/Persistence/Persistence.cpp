@@ -41,14 +41,16 @@ const std::string* ClassNameOf(const engine::NrbfValue& value) {
 
 }  // namespace
 
-Persistence::Persistence(std::filesystem::path dataFolder, std::function<void(const std::string&)> log)
+Persistence::Persistence(std::filesystem::path dataFolder,
+                         std::function<void(const std::string&)> log)
     : folder(std::move(dataFolder)), errorLog(std::move(log)) {
     Load();
 }
 
 Persistence& Persistence::Instance() {
     Persistence* store = instance.load(std::memory_order_acquire);
-    if (store != nullptr) return *store;
+    if (store != nullptr)
+        return *store;
     std::lock_guard lock(SyncLock);
     store = instance.load(std::memory_order_relaxed);
     if (store == nullptr) {
@@ -77,7 +79,8 @@ void Persistence::Load() {
     keepFileAside = false;
     const std::filesystem::path file = FilePath();
     std::error_code error;
-    if (!std::filesystem::exists(file, error) && !error) return;  // the first run
+    if (!std::filesystem::exists(file, error) && !error)
+        return;  // the first run
 
     try {
         const auto bytes = engine::NrbfFile::Read(file);
@@ -115,11 +118,13 @@ void Persistence::Put(std::int32_t key, engine::NrbfValue raw,
 void Persistence::DecodeLoadedRecords(std::string_view className) {
     for (Entry& entry : data) {
         const std::string* name = entry.record ? nullptr : ClassNameOf(entry.raw);
-        if (name == nullptr || !(className.empty() ? recordTypes.Contains(*name) : *name == className)) {
+        if (name == nullptr ||
+            !(className.empty() ? recordTypes.Contains(*name) : *name == className)) {
             continue;
         }
         try {
-            entry.record = recordTypes.Decode(*std::get<std::shared_ptr<engine::NrbfObject>>(entry.raw));
+            entry.record =
+                recordTypes.Decode(*std::get<std::shared_ptr<engine::NrbfObject>>(entry.raw));
             entry.raw = std::monostate{};
         } catch (const engine::NrbfError& failure) {
             // Kept as read, so it is written back unchanged until its owner

@@ -93,7 +93,8 @@ public:
     // that class already loaded are turned into T now.
     template <engine::NrbfRecord T>
     void RegisterRecord() {
-        if (recordTypes.Register<T>()) DecodeLoadedRecords(T::TypeName);
+        if (recordTypes.Register<T>())
+            DecodeLoadedRecords(T::TypeName);
     }
 
     // Writes the whole store now, unless this frame has already written; then
@@ -120,18 +121,20 @@ public:
 private:
     struct Entry {
         std::int32_t key;
-        engine::NrbfValue raw;  // a plain value, a null, or an object of a class not turned into a record
+        engine::NrbfValue
+            raw;  // a plain value, a null, or an object of a class not turned into a record
         std::shared_ptr<engine::NrbfRecordHolder> record;
     };
 
     template <class T>
     static constexpr bool IsPlainValue =
         std::is_same_v<T, bool> || std::is_same_v<T, std::int32_t> ||
-        std::is_same_v<T, std::int64_t> || std::is_same_v<T, float> ||
-        std::is_same_v<T, double> || std::is_same_v<T, std::string>;
+        std::is_same_v<T, std::int64_t> || std::is_same_v<T, float> || std::is_same_v<T, double> ||
+        std::is_same_v<T, std::string>;
 
     Entry* Find(std::int32_t key);
-    void Put(std::int32_t key, engine::NrbfValue raw, std::shared_ptr<engine::NrbfRecordHolder> record);
+    void Put(std::int32_t key, engine::NrbfValue raw,
+             std::shared_ptr<engine::NrbfRecordHolder> record);
     // Turns loaded objects of the class (every registered class when empty)
     // into records; one that does not fit is reported and kept as it is.
     void DecodeLoadedRecords(std::string_view className);
@@ -155,9 +158,11 @@ T Persistence::GetData(std::int32_t key, T defaultValue) {
     static_assert(IsPlainValue<T>, "plain values are bool, integers, floats and strings");
     if (Entry* entry = Find(key)) {
         if (!entry->record) {
-            if (auto* value = std::get_if<T>(&entry->raw)) return *value;
+            if (auto* value = std::get_if<T>(&entry->raw))
+                return *value;
             if constexpr (std::is_same_v<T, std::string>) {
-                if (std::holds_alternative<std::monostate>(entry->raw)) return {};
+                if (std::holds_alternative<std::monostate>(entry->raw))
+                    return {};
             }
         }
         ThrowCast(*entry, engine::NrbfDescribe(engine::NrbfValue(T{})));

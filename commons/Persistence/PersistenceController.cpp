@@ -12,7 +12,8 @@ PersistenceController::PersistenceController(Persistence& persistence) : store(p
 void PersistenceController::OnApplicationPause(bool paused) {
     // The app may be stopped while paused, so a save that waits for the next
     // frame is written now.
-    if (paused) store.SaveOnPauseOrQuit();
+    if (paused)
+        store.SaveOnPauseOrQuit();
 }
 
 }  // namespace korvel::Commons

@@ -17,7 +17,8 @@ struct SerializableDateTime {
 
     std::int64_t binaryValue = 0;
 
-    static SerializableDateTime FromTicks(std::int64_t ticks, DateTimeKind kind = DateTimeKind::Utc) {
+    static SerializableDateTime FromTicks(std::int64_t ticks,
+                                          DateTimeKind kind = DateTimeKind::Utc) {
         const auto bits = (static_cast<std::uint64_t>(ticks) & TicksMask) |
                           (static_cast<std::uint64_t>(kind) << 62);
         return {static_cast<std::int64_t>(bits)};

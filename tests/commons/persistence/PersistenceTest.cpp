@@ -14,8 +14,8 @@
 #include "engine/serialization/NrbfDictionary.h"
 #include "engine/serialization/NrbfObject.h"
 #include "engine/serialization/NrbfRecordCodec.h"
-#include "engine/serialization/NrbfWriter.h"
 #include "engine/serialization/NrbfTestRecords.h"
+#include "engine/serialization/NrbfWriter.h"
 
 namespace {
 
@@ -35,11 +35,14 @@ Bytes ReadBytes(const fs::path& path) {
 }
 
 void WriteBytes(const fs::path& path, const Bytes& bytes) {
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                static_cast<std::streamsize>(bytes.size()));
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()),
+               static_cast<std::streamsize>(bytes.size()));
 }
 
-Bytes Fixture(const char* name) { return ReadBytes(fs::path(PLOVETS_TEST_DATA_DIR) / "nrbf" / name); }
+Bytes Fixture(const char* name) {
+    return ReadBytes(fs::path(PLOVETS_TEST_DATA_DIR) / "nrbf" / name);
+}
 
 // The lives record as the game keeps it, for a record with date-times.
 struct Lives {
@@ -235,8 +238,8 @@ TEST_F(PersistenceTest, ARecordThatDoesNotFitItsClassIsKeptAsideAndStartsAfresh)
     info->Members[0].Type = engine::NrbfBinaryType::String;
     broken->Class = info;
     broken->Values[0] = std::string("one");
-    const Bytes file = engine::NrbfWriter::Write(engine::NrbfDictionary::Build(
-        {{CommonData::LevelIndex, std::int32_t{5}}, {17, broken}}));
+    const Bytes file = engine::NrbfWriter::Write(
+        engine::NrbfDictionary::Build({{CommonData::LevelIndex, std::int32_t{5}}, {17, broken}}));
     WriteBytes(File(), file);
 
     auto store = Open();

@@ -38,7 +38,8 @@ public:
         return *this;
     }
     Stream& I32(std::int32_t v) {
-        for (int i = 0; i < 4; ++i) bytes.push_back(static_cast<std::uint8_t>(static_cast<std::uint32_t>(v) >> (8 * i)));
+        for (int i = 0; i < 4; ++i)
+            bytes.push_back(static_cast<std::uint8_t>(static_cast<std::uint32_t>(v) >> (8 * i)));
         return *this;
     }
     Stream& Str(const std::string& s) {
@@ -47,7 +48,9 @@ public:
         return *this;
     }
     // A system class record with one member of binary type Object.
-    Stream& OneObjectMember(std::int32_t id) { return U8(4).I32(id).Str("Node").I32(1).Str("next").U8(2); }
+    Stream& OneObjectMember(std::int32_t id) {
+        return U8(4).I32(id).Str("Node").I32(1).Str("next").U8(2);
+    }
     Stream& Reference(std::int32_t id) { return U8(9).I32(id); }
     Stream& End() { return U8(11); }
     Bytes bytes;
@@ -78,21 +81,25 @@ TEST(NrbfReaderHostile, BytesAfterTheEndRecordAreIgnored) {
 
 TEST(NrbfReaderHostile, MalformedStreamsAreRejectedWithWhatIsWrong) {
     Stream deepNesting;
-    for (int i = 0; i < 70; ++i) deepNesting.OneObjectMember(i + 1);
+    for (int i = 0; i < 70; ++i)
+        deepNesting.OneObjectMember(i + 1);
     deepNesting.U8(10).End();
 
     Stream longChain;
-    for (int i = 1; i <= 300; ++i) longChain.OneObjectMember(i).Reference(i + 1);
+    for (int i = 1; i <= 300; ++i)
+        longChain.OneObjectMember(i).Reference(i + 1);
     longChain.OneObjectMember(301).U8(10).End();
 
     const std::vector<std::pair<Bytes, std::string>> cases = {
-        {Stream().OneObjectMember(1).Reference(2).OneObjectMember(2).Reference(1).End().bytes, "cycle"},
+        {Stream().OneObjectMember(1).Reference(2).OneObjectMember(2).Reference(1).End().bytes,
+         "cycle"},
         {Stream().OneObjectMember(1).Reference(1).End().bytes, "cycle"},
         {Stream().OneObjectMember(1).U8(10).U8(6).I32(1).Str("again").End().bytes, "defined twice"},
         {Stream().U8(0x13).End().bytes, "unknown record type 19"},
         {Stream().U8(0x15).End().bytes, "method call"},
         {Stream().OneObjectMember(1).Reference(7).End().bytes, "never defines"},
-        {Stream().U8(6).I32(1).U8(0xFF).U8(0xFF).U8(0xFF).U8(0xFF).U8(0x07).End().bytes, "ends inside a string"},
+        {Stream().U8(6).I32(1).U8(0xFF).U8(0xFF).U8(0xFF).U8(0xFF).U8(0x07).End().bytes,
+         "ends inside a string"},
         {Stream().U8(4).I32(1).Str("C").I32(0x7FFFFFFF).End().bytes, "member count"},
         {Stream().U8(16).I32(1).I32(0x7FFFFFFF).End().bytes, "array length"},
         {Stream().U8(16).I32(1).I32(2).U8(13).U8(5).End().bytes, "does not fit its array"},
@@ -100,7 +107,8 @@ TEST(NrbfReaderHostile, MalformedStreamsAreRejectedWithWhatIsWrong) {
         {longChain.bytes, "objects nest deeper than 256"},
         {Stream().U8(1).I32(1).I32(5).End().bytes, "not an earlier class record"},
         {Stream().U8(5).I32(1).Str("C").I32(0).I32(3).End().bytes, "library id 3 is used before"},
-        {Stream().U8(12).I32(3).Str("L").U8(12).I32(3).Str("L").End().bytes, "library id 3 is defined twice"},
+        {Stream().U8(12).I32(3).Str("L").U8(12).I32(3).Str("L").End().bytes,
+         "library id 3 is defined twice"},
         {Stream().OneObjectMember(1).U8(8).U8(4).End().bytes, "invalid primitive type 4"},
         {Stream().OneObjectMember(1).U8(13).U8(2).End().bytes, "cannot stand outside an array"},
         {Stream().U8(7).I32(1).U8(2).I32(0).End().bytes, "invalid array rank 0"},
@@ -118,32 +126,37 @@ TEST(NrbfReaderHostile, MalformedStreamsAreRejectedWithWhatIsWrong) {
         {Stream().OneObjectMember(1).U8(8).U8(3).U8(0xF4).U8(0x90).U8(0x80).U8(0x80).End().bytes,
          "malformed char"},
     };
-    for (const auto& [bytes, message] : cases) ExpectRejected(bytes, message);
+    for (const auto& [bytes, message] : cases)
+        ExpectRejected(bytes, message);
 }
 
 TEST(NrbfReaderHostile, ReferencesResolveBackwardAndForward) {
     // A string defined before the root refers to it, and an object after.
+    // clang-format off
     const Bytes bytes = Stream()
-                            .U8(6).I32(5).Str("early")
-                            .U8(4).I32(1).Str("Pair").I32(2).Str("a").Str("b").U8(2).U8(2)
-                            .Reference(5)
-                            .Reference(2)
-                            .U8(4).I32(2).Str("Leaf").I32(0)
-                            .End()
-                            .bytes;
+        .U8(6).I32(5).Str("early")                                            // string 5
+        .U8(4).I32(1).Str("Pair").I32(2).Str("a").Str("b").U8(2).U8(2)        // root, two objects
+        .Reference(5)
+        .Reference(2)
+        .U8(4).I32(2).Str("Leaf").I32(0)                                      // object 2
+        .End()
+        .bytes;
+    // clang-format on
     const auto root = std::get<std::shared_ptr<NrbfObject>>(NrbfReader::Read(bytes));
     EXPECT_EQ(*root->Member("a"), NrbfValue(std::string("early")));
     EXPECT_EQ(std::get<std::shared_ptr<NrbfObject>>(*root->Member("b"))->Class->Name, "Leaf");
 }
 
 TEST(NrbfReaderHostile, RecordsWithoutMemberTypesReadAndWriteBack) {
+    // clang-format off
     const Bytes bytes = Stream()
-                            .U8(12).I32(2).Str("Old, Version=1.0.0.0")
-                            .U8(3).I32(1).Str("Old.Record").I32(2).Str("a").Str("b").I32(2)
-                            .U8(8).U8(8).I32(5)
-                            .U8(6).I32(3).Str("s")
-                            .End()
-                            .bytes;
+        .U8(12).I32(2).Str("Old, Version=1.0.0.0")                             // library 2
+        .U8(3).I32(1).Str("Old.Record").I32(2).Str("a").Str("b").I32(2)       // names only
+        .U8(8).U8(8).I32(5)                                                   // a: typed Int32
+        .U8(6).I32(3).Str("s")                                                // b: string 3
+        .End()
+        .bytes;
+    // clang-format on
     const NrbfValue root = NrbfReader::Read(bytes);
     const auto& object = *std::get<std::shared_ptr<NrbfObject>>(root);
     EXPECT_FALSE(object.Class->HasMemberTypes);
@@ -160,7 +173,8 @@ TEST(NrbfReaderHostile, CorruptedSavesAreReadOrRejectedNeverWorse) {
     int accepted = 0;
     for (int round = 0; round < 3000; ++round) {
         Bytes damaged = original;
-        for (int flips = 1 + round % 4; flips > 0; --flips) damaged[position(random)] = static_cast<std::uint8_t>(byte(random));
+        for (int flips = 1 + round % 4; flips > 0; --flips)
+            damaged[position(random)] = static_cast<std::uint8_t>(byte(random));
         try {
             NrbfWriter::Write(NrbfReader::Read(damaged));
             ++accepted;

@@ -10,9 +10,9 @@
 #include "engine/serialization/NrbfObject.h"
 #include "engine/serialization/NrbfReader.h"
 #include "engine/serialization/NrbfRecordCodec.h"
+#include "engine/serialization/NrbfTestRecords.h"
 #include "engine/serialization/NrbfTypeTable.h"
 #include "engine/serialization/NrbfWriter.h"
-#include "engine/serialization/NrbfTestRecords.h"
 
 namespace {
 
@@ -21,7 +21,8 @@ using nrbf_test::EveryField;
 using nrbf_test::XYHolder;
 
 std::vector<NrbfDictionary::Entry> RoundTrip(const std::vector<NrbfDictionary::Entry>& entries) {
-    return NrbfDictionary::Parse(NrbfReader::Read(NrbfWriter::Write(NrbfDictionary::Build(entries))));
+    return NrbfDictionary::Parse(
+        NrbfReader::Read(NrbfWriter::Write(NrbfDictionary::Build(entries))));
 }
 
 // Another record under XYHolder's class name.
@@ -64,7 +65,8 @@ TEST(NrbfRoundTrip, EveryValueKindReadsBackEqual) {
         std::monostate{},
     };
     std::vector<NrbfDictionary::Entry> entries;
-    for (std::size_t i = 0; i < values.size(); ++i) entries.emplace_back(static_cast<std::int32_t>(i), values[i]);
+    for (std::size_t i = 0; i < values.size(); ++i)
+        entries.emplace_back(static_cast<std::int32_t>(i), values[i]);
     entries.emplace_back(1000, NrbfRecordCodec::Encode(XYHolder{-1, 2}));
 
     const auto read = RoundTrip(entries);
@@ -90,7 +92,8 @@ TEST(NrbfRoundTrip, ARecordWithEveryFieldKindReadsBackEqual) {
 TEST(NrbfRoundTrip, MissingMembersKeepTheirDefaultsAndUnknownOnesAreIgnored) {
     auto info = std::make_shared<NrbfClassInfo>();
     info->Name = std::string(EveryField::TypeName);
-    info->Members = {NrbfField<std::int32_t>::Member("count"), NrbfField<std::string>::Member("retired")};
+    info->Members = {NrbfField<std::int32_t>::Member("count"),
+                     NrbfField<std::string>::Member("retired")};
     auto object = std::make_shared<NrbfObject>();
     object->Class = info;
     object->Values = {std::int32_t{9}, std::string("gone")};
@@ -126,7 +129,8 @@ TEST(NrbfRoundTrip, AValueThatDoesNotFitItsFieldNamesTheField) {
         {[&](NrbfObject& o) { member(o, "tags") = std::int32_t{1}; },
          "EveryField.tags: expected an array, found Int32"},
         {[&](NrbfObject& o) {
-             auto holders = std::get<std::shared_ptr<NrbfArray>>(member(list(o, "holders"), "_items"));
+             auto holders =
+                 std::get<std::shared_ptr<NrbfArray>>(member(list(o, "holders"), "_items"));
              std::get<std::shared_ptr<NrbfObject>>(holders->Items[0])->Values[1] = 2.0f;
          },
          "EveryField.holders.0.y: expected Int32, found Single"},
