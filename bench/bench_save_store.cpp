@@ -7,7 +7,7 @@
 #include <random>
 
 #include "commons/Persistence/Persistence.h"
-#include "commons/Persistence/SerializableDateTime.h"
+#include "commons/timersystem/SerializableDateTime.h"
 #include "engine/serialization/NrbfArrayOf.h"
 #include "engine/serialization/NrbfDictionary.h"
 #include "engine/serialization/NrbfFile.h"
@@ -20,7 +20,7 @@ namespace bench_save {
 
 using engine::NrbfArrayOf;
 using engine::NrbfDateTime;
-using Stamp = korvel::Commons::SerializableDateTime;
+using Stamp = korvel::Commons::TimerSystem::SerializableDateTime;
 
 #define PLOVETS_BENCH_TYPE(Name) \
     static constexpr std::string_view TypeName = "korvel.Plovets.Bench." #Name;
@@ -394,7 +394,8 @@ std::string Id(const char* prefix, int i) {
 
 // A save as a player some weeks in would have it.
 void Fill(korvel::Commons::Persistence& store) {
-    const Stamp now = Stamp::FromTicks(638505760890000000);
+    Stamp now;
+    now.binaryValue = NrbfDateTime::FromTicks(638505760890000000, 1).Binary;
     store.SetData<bool>(6, true);
     auto level = std::make_shared<LevelDataPersistence>();
     level->levelName = "Level_0142";

@@ -46,7 +46,7 @@ public:
     static constexpr std::string_view UNREADABLE_SUFFIX = ".unreadable";
 
     // A store over the save file in `folder`, loaded at once, reporting a file
-    // it cannot read to `errorLog` (default: stderr). The game uses Instance();
+    // it cannot read to `errorLog` (default: the error log). The game uses Instance();
     // tests and tools make their own.
     explicit Persistence(std::filesystem::path folder,
                          std::function<void(const std::string&)> errorLog = {});
@@ -54,13 +54,9 @@ public:
     Persistence(const Persistence&) = delete;
     Persistence& operator=(const Persistence&) = delete;
 
-    // The process-wide store; the first call creates it, publishes it and loads
-    // the file.
+    // The process-wide store over the app's persistent-data folder; the first
+    // call creates it, publishes it and loads the file.
     static Persistence& Instance();
-    // The folder Instance() keeps its file in; only before the first Instance()
-    // call (later calls throw std::logic_error). Unset, it is the user's data
-    // folder ($XDG_DATA_HOME/korvel/Plovets, else ~/.local/share/korvel/Plovets).
-    static void SetDataFolder(std::filesystem::path folder);
 
     // Does nothing: calling it through Instance() creates and loads the store at
     // a chosen moment.
@@ -115,7 +111,8 @@ public:
         path += UNREADABLE_SUFFIX;
         return path;
     }
-    // Where the store reports a file or record it cannot read (default: stderr).
+    // Where the store reports a file or record it cannot read (default: the
+    // error log).
     void SetErrorLog(std::function<void(const std::string&)> log) { errorLog = std::move(log); }
 
 private:
