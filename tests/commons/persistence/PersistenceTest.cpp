@@ -11,6 +11,7 @@
 #include "commons/Persistence/CommonData.h"
 #include "commons/Persistence/PersistenceController.h"
 #include "commons/timersystem/SerializableDateTime.h"
+#include "commons/timersystem/TimerSystemPersistenceData.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/serialization/NrbfDictionary.h"
@@ -107,6 +108,23 @@ TEST_F(PersistenceTest, FirstRunStoresEachDefaultAndTheFirstSaveWritesThem) {
     EXPECT_EQ(read->TimerStartTime.binaryValue, lives->TimerStartTime.binaryValue);
     EXPECT_EQ(reloaded->GetData(17, std::make_shared<Lives>()), read) << "one object per key";
     EXPECT_TRUE(reports.empty());
+}
+
+TEST_F(PersistenceTest, TheTimerServiceRecordKeepsItsCountdownsAcrossRuns) {
+    using korvel::Commons::TimerSystem::PersistentTimerRecord;
+    using korvel::Commons::TimerSystem::TimerSystemPersistenceData;
+    const engine::DateTime start =
+        engine::DateTime::FromBinary(engine::NrbfDateTime::FromTicks(638505760890000000, 1).Binary);
+    {
+        auto store = Open();
+        auto timers = store->GetData(12, std::make_shared<TimerSystemPersistenceData>());
+        timers->persistentTimersData.emplace_back("lives-refill", start);
+        store->Save();
+    }
+    const auto timers = Open()->GetData(12, std::make_shared<TimerSystemPersistenceData>());
+    ASSERT_EQ(timers->persistentTimersData.size(), 1u);
+    EXPECT_EQ(timers->persistentTimersData[0].id, "lives-refill");
+    EXPECT_EQ(timers->persistentTimersData[0].startTime.binaryValue, start.ToBinary());
 }
 
 TEST_F(PersistenceTest, SetDataChangesMemoryOnly) {
