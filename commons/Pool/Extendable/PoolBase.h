@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <unordered_set>
 #include <vector>
 
 #include "commons/Pool/Extendable/PoolBackoffEngine.h"
@@ -56,7 +55,7 @@ public:
         while (!queue_.IsEmpty()) {
             queue_.Dequeue();
         }
-        std::vector<Element> all(poolObjects_.begin(), poolObjects_.end());
+        std::vector<Element> all = poolObjects_;
         poolObjects_.clear();
         for (std::size_t i = all.size(); i-- > 0;) {
             Destroy(all[i]);
@@ -66,7 +65,7 @@ public:
     // Takes an element back. One the pool does not own, or that is not in
     // use, is ignored, so a second give-back cannot queue it twice.
     virtual void Recycle(Element element) {
-        if (!poolObjects_.contains(element)) {
+        if (!Owns(element)) {
             return;
         }
         auto active = std::find(activeObjects_.begin(), activeObjects_.end(), element);
@@ -116,6 +115,7 @@ protected:
                                           : BackOffPredicateType(&DefaultBackOffProfile),
                          [this] { DestroyOneSleeping(); }) {
         activeObjects_.reserve(parameters.max);
+        poolObjects_.reserve(parameters.maxCapacity);
     }
 
     // Creates an element, initialises it, registers and queues it
@@ -126,11 +126,13 @@ protected:
 
     void RegisterNew(const Element& element) {
         element->InitElement();
-        poolObjects_.insert(element);
+        poolObjects_.push_back(element);
         queue_.Enqueue(element);
     }
-    void Forget(const Element& element) { poolObjects_.erase(element); }
-    bool Owns(const Element& element) const { return poolObjects_.contains(element); }
+    void Forget(const Element& element) { std::erase(poolObjects_, element); }
+    bool Owns(const Element& element) const {
+        return std::find(poolObjects_.begin(), poolObjects_.end(), element) != poolObjects_.end();
+    }
     bool IsInUse(const Element& element) const {
         return std::find(activeObjects_.begin(), activeObjects_.end(), element) !=
                activeObjects_.end();
@@ -149,7 +151,9 @@ private:
     PoolParameters parameters_;
     bool hasBeenSetup_;
     PoolQueue<Element> queue_;
-    std::unordered_set<Element> poolObjects_;
+    // Every element the pool created and has not destroyed. Pools are small,
+    // so a reserved list serves as the set without allocating per element.
+    std::vector<Element> poolObjects_;
     std::vector<Element> activeObjects_;
     bool isOverMax_ = false;
     PoolBackoffEngine backoffEngine_;
