@@ -1,9 +1,13 @@
-// The scene timer driver and the reusable time-out built on it.
+// The scene timer driver, its scene host, the reusable time-out and the
+// callback updater.
 #include <gtest/gtest.h>
 
+#include "commons/utilities/Timer/SupportTimerDriver.h"
 #include "commons/utilities/Timer/SupportTimerUtility.h"
 #include "commons/utilities/Timer/TimeoutHandler.h"
+#include "commons/utilities/Timer/Updater.h"
 #include "engine/services/FakeDeviceClock.h"
+#include "engine/support/EngineFixture.h"
 
 namespace korvel::Commons::Utility::Timer {
 namespace {
@@ -83,6 +87,58 @@ TEST_F(SchedulingTest, TimeoutReportsTheLastArmedOperationOnly) {
     EXPECT_TRUE(timeout.HasTimedOut());
     Frame(5.0f);
     EXPECT_EQ(timedOut.size(), 1u);
+}
+
+}  // namespace
+}  // namespace korvel::Commons::Utility::Timer
+
+namespace korvel::Commons::Utility::Timer {
+namespace {
+
+class EngineSchedulingTest : public engine::testing::EngineFixture {};
+
+TEST_F(EngineSchedulingTest, UpdaterCallsPerFrameOrPerIntervalWhileActive) {
+    int frames = 0, ticks = 0;
+    auto perFrame = Updater::Create("Frames");
+    perFrame->Initialize(Updater::Type::Frame, [&] { ++frames; });
+    perFrame->Initialize(Updater::Type::LateFrame, nullptr);  // ignored once initialised
+    auto perInterval = Updater::Create("Ad System");
+    perInterval->Initialize(
+        Updater::Type::Interval, [&] { ++ticks; }, 0.2f);
+    EXPECT_EQ(perInterval->gameObject().name(), "_Updater:Ad System");
+    Step(3);
+    EXPECT_EQ(frames, 0);  // not begun
+    perFrame->Begin();
+    perInterval->Begin();
+    Step(60);
+    EXPECT_EQ(frames, 60);
+    EXPECT_GE(ticks, 4);
+    EXPECT_LE(ticks, 5);
+    perFrame->End();
+    perInterval->Release();
+    Step(5);
+    EXPECT_EQ(frames, 60);
+    EXPECT_FALSE(perInterval.IsAlive());
+    EXPECT_THROW(Updater::Create("Bad")->Initialize(
+                     Updater::Type::Interval, [] {}, 0.0f),
+                 std::invalid_argument);
+}
+
+TEST_F(EngineSchedulingTest, TheDriverLivesWithItsSceneObject) {
+    auto clock = std::make_shared<engine::FakeDeviceClock>(
+        engine::DateTime::FromParts(2024, 1, 1, 0, 0, 0, engine::DateTimeKind::Utc));
+    EXPECT_EQ(SupportTimerUtility::Instance(), nullptr);
+    auto& host = engine::GameObject::Create("Timers");
+    host.AddComponent<SupportTimerDriver>(clock);
+    ASSERT_NE(SupportTimerUtility::Instance(), nullptr);
+    bool ended = false;
+    SupportTimerUtility::Instance()->RegisterTimer(0.5f, CountdownScope::Game,
+                                                   [&](const std::string&) { ended = true; });
+    Step(40);
+    EXPECT_TRUE(ended);
+    engine::Object::Destroy(host);
+    Step();
+    EXPECT_EQ(SupportTimerUtility::Instance(), nullptr);
 }
 
 }  // namespace
