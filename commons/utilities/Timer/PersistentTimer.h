@@ -29,14 +29,15 @@ public:
     void SetConditions(bool isRestoring, const engine::IDeviceClock& clock) {
         const engine::DateTime now = clock.UtcNow();
         if (!isRestoring) {
-            start.SetValue(now);
+            start = TimerSystem::DateTimeConversion::ToSerializable(now);
             return;
         }
-        Remaining -= static_cast<float>(now.SecondsSince(pause.Value()));
+        Remaining -= static_cast<float>(
+            now.SecondsSince(TimerSystem::DateTimeConversion::ToDateTime(pause)));
         RemainingWholeSecs = TimerSystem::WholeSeconds::Floor(Remaining);
     }
     void Save(const engine::IDeviceClock& clock) {
-        pause.SetValue(clock.UtcNow());
+        pause = TimerSystem::DateTimeConversion::ToSerializable(clock.UtcNow());
         if (onSave) {
             onSave(*this);
         }
