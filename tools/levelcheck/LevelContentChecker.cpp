@@ -7,7 +7,9 @@
 
 #include "game/CoreGameplay/LevelSystems/Validation/WordRunScanner.h"
 #include "game/Data/LevelDataException.h"
+#include "game/Data/LevelDataLoader.h"
 #include "game/Level/LevelContentLoader.h"
+#include "tools/levelcheck/StagingPageCounter.h"
 
 namespace plovets::tools {
 
@@ -130,10 +132,18 @@ std::vector<CheckFinding> LevelContentChecker::CheckPhase(const PhaseDatum& phas
         findings.push_back({file, level, phaseNumber, rule, detail});
     };
 
-    if (static_cast<int>(phase.blockDataArray.size()) > kPiecesPerStagingPage) {
-        fail("staging", std::to_string(phase.blockDataArray.size()) +
-                            " pieces do not fit on one staging page of " +
-                            std::to_string(kPiecesPerStagingPage));
+    // The game picks the layout by the shipped settings' tile type even when a phase
+    // brings its own values, and keeps the shipped row overrides when the phase has none.
+    const auto shipped = StagingPageCounter::ShippedSettings();
+    auto staging = phase.usesCustomSpawnAreaSettings ? phase.spawnAreaSettings : shipped;
+    staging.stagingTileType = shipped.stagingTileType;
+    if (staging.rowSizeOverride.empty()) {
+        staging.rowSizeOverride = shipped.rowSizeOverride;
+    }
+    const int pages = StagingPageCounter::CountPages(phase.blockDataArray, staging);
+    if (pages > 1) {
+        fail("staging", "the " + std::to_string(phase.blockDataArray.size()) + " pieces need " +
+                            std::to_string(pages) + " staging pages; a phase must fit on one");
     }
     if (phase.blockDataArray.empty()) {
         fail("pieces", "the phase has no piece to place");

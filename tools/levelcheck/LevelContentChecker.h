@@ -4,7 +4,8 @@
 // position) fits and wins, the required words are exactly the words it forms, every
 // correct position matches the solution, the keys can be earned in some order without
 // covering a cell that is still locked, no key word stands before a piece is placed, and
-// the pieces fit on one staging page. Across the catalogue: names are unique and the level
+// the pieces fit on one staging page (a second page hides pieces from a player who does not
+// know to scroll). Across the catalogue: names are unique and the level
 // order, the time table and the level data agree.
 #pragma once
 
@@ -32,10 +33,6 @@ struct CheckFinding {
 
 class LevelContentChecker {
 public:
-    // The staging area shows two rows of four pieces per page; a phase that needs a second
-    // page hides pieces from a player who does not know to scroll.
-    static constexpr int kPiecesPerStagingPage = 8;
-
     explicit LevelContentChecker(
         const korvel::Plovets::CoreGameplay::LevelSystems::Validation::WordList& words);
     LevelContentChecker(const LevelContentChecker&) = delete;
