@@ -75,6 +75,37 @@ std::vector<GridIndex> SquaresAtSolution(const BlockData& block) {
     return cells;
 }
 
+// The game draws a key beside the first place its word's letters appear in the solution,
+// scanning rows from the bottom and each cell across before down. That place must be a
+// judged run of exactly the word, or the key lands in the middle of another word.
+bool KeySitsBesideItsRun(const std::string& word, const ElementGrid& solution) {
+    const auto letterAt = [&](int x, int y, char c) {
+        return solution.IsInside(x, y) && IsLetterElement(solution.At(x, y)) &&
+               static_cast<char>(solution.At(x, y)) == c;
+    };
+    const auto n = static_cast<int>(word.size());
+    const auto runs = WordRunScanner::FindClosedRuns(solution);
+    for (int y = 0; y < solution.Height(); ++y) {
+        for (int x = 0; x < solution.Width(); ++x) {
+            for (const auto direction : {RunDirection::Horizontal, RunDirection::Vertical}) {
+                bool match = true;
+                for (int k = 0; k < n && match; ++k) {
+                    match = direction == RunDirection::Horizontal
+                                ? letterAt(x + k, y, word[static_cast<std::size_t>(k)])
+                                : letterAt(x, y - k, word[static_cast<std::size_t>(k)]);
+                }
+                if (match) {
+                    return std::any_of(runs.begin(), runs.end(), [&](const WordRun& run) {
+                        return run.direction == direction && run.start == GridIndex{x, y} &&
+                               run.text == word;
+                    });
+                }
+            }
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 std::string CheckFinding::ToString() const {
@@ -215,6 +246,10 @@ std::vector<CheckFinding> LevelContentChecker::CheckPhase(const PhaseDatum& phas
         }
         if (formed.count(key.word) == 0) {
             fail("keys", "the key word \"" + key.word + "\" is not a word of the solution");
+        } else if (!KeySitsBesideItsRun(key.word, solution)) {
+            fail("keys",
+                 "the key word \"" + key.word +
+                     "\" is first found inside other letters, where its key would be drawn");
         }
     }
 

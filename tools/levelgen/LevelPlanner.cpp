@@ -18,17 +18,17 @@ std::string Name(const char* prefix, int number, int digits) {
 PhasePlan StandardPhase(int n, int step) {
     PhasePlan plan;
     if (step <= 0) {
-        plan = {5, 4, 2, 3, 2, 2, 1, 30, 3, 5, 0};
+        plan = {5, 4, 2, 3, 2, 2, 1, 30, 3, 5, 0, 1};
     } else if (step == 1) {
-        plan = {5, 5, 3, 4, 2, 2, 1, 30, 4, 5, 0};
+        plan = {5, 5, 3, 4, 2, 2, 1, 30, 4, 5, 0, 1};
     } else if (step == 2) {
-        plan = {6, 5, 4, 5, 2, 2, 1, 30, 4, 6, 0};
+        plan = {6, 5, 4, 5, 2, 3, 1, 30, 4, 6, 0, 2};
     } else if (step == 3) {
-        plan = {6, 6, 5, 6, 2, 2, 1, 35, 5, 6, 0};
+        plan = {6, 6, 5, 6, 2, 3, 1, 35, 5, 6, 0, 2};
     } else if (step == 4) {
-        plan = {7, 6, 5, 7, 2, 2, 1, 35, 6, 7, 0};
+        plan = {7, 6, 5, 7, 2, 3, 1, 35, 6, 7, 0, 2};
     } else {
-        plan = {7, 7, 6, 8, 3, 2, 1, 40, 7, 7, 0};
+        plan = {7, 7, 6, 8, 3, 3, 1, 40, 7, 7, 0, 3};
     }
     // Fewer given letters as the player grows used to the game.
     if (n > 60 && plan.fixedLetters > 1) {
@@ -43,9 +43,9 @@ std::vector<LevelPlan> LevelPlanner::Plans() {
     std::vector<LevelPlan> plans;
     // Tutorials: one piece finishing a word, two pieces on two crossing words, then a
     // small cross of three pieces.
-    plans.push_back({"Tutorial_01", {{5, 1, 1, 1, 1, 0, 0, 0, 1, 5, 0}}, false});
-    plans.push_back({"Tutorial_02", {{5, 5, 2, 3, 1, 2, 1, 20, 2, 5, 0}}, false});
-    plans.push_back({"Tutorial_03", {{5, 5, 3, 3, 2, 2, 1, 30, 3, 5, 0}}, false});
+    plans.push_back({"Tutorial_01", {{5, 1, 1, 1, 1, 0, 0, 0, 1, 5, 0, 0}}, false});
+    plans.push_back({"Tutorial_02", {{5, 5, 2, 3, 1, 2, 1, 20, 2, 5, 0, 1}}, false});
+    plans.push_back({"Tutorial_03", {{5, 5, 3, 3, 2, 2, 1, 30, 3, 5, 0, 1}}, false});
 
     for (int n = 1; n <= kStandardLevels; ++n) {
         LevelPlan plan;

@@ -71,7 +71,7 @@ PhaseGenerator::PhaseGenerator(const CrosswordBuilder& builder, const LevelConte
     : builder_(builder), checker_(checker) {}
 
 std::optional<PhaseDatum> PhaseGenerator::Generate(const PhasePlan& plan,
-                                                   const std::vector<std::string>& avoid,
+                                                   const std::set<std::string>& avoid,
                                                    std::mt19937& rng) const {
     Rejections rejections;
     for (int attempt = 0; attempt < 4000; ++attempt) {
@@ -79,7 +79,7 @@ std::optional<PhaseDatum> PhaseGenerator::Generate(const PhasePlan& plan,
             return phase;
         }
     }
-    std::cerr << "levelgen: rejected boards " << rejections.board << ", repeated words "
+    std::clog << "levelgen: rejected boards " << rejections.board << ", repeated words "
               << rejections.repeats << ", cuts " << rejections.cut << ", piece counts "
               << rejections.count << ", keys " << rejections.keys << ", checks "
               << rejections.checker << "\n";
@@ -87,7 +87,7 @@ std::optional<PhaseDatum> PhaseGenerator::Generate(const PhasePlan& plan,
 }
 
 std::optional<PhaseDatum> PhaseGenerator::Attempt(const PhasePlan& plan,
-                                                  const std::vector<std::string>& avoid,
+                                                  const std::set<std::string>& avoid,
                                                   std::mt19937& rng, Rejections& rejections) const {
     const int spread = (plan.maxPieces - plan.minPieces) * 4 + 1;
     const int target = plan.minPieces * 4 + plan.fixedLetters +
@@ -100,7 +100,7 @@ std::optional<PhaseDatum> PhaseGenerator::Attempt(const PhasePlan& plan,
     }
     const LetterGrid& letters = *built;
     for (const auto& run : letters.Runs()) {
-        if (std::find(avoid.begin(), avoid.end(), run) != avoid.end()) {
+        if (avoid.count(run) != 0) {
             ++rejections.repeats;
             return std::nullopt;
         }
@@ -128,8 +128,8 @@ std::optional<PhaseDatum> PhaseGenerator::Attempt(const PhasePlan& plan,
                     crossings[static_cast<std::size_t>(f)].y)] = true;
     }
 
-    const auto cut =
-        PieceCutter::CutLetters(letters, fixed, plan.extraFixed, plan.maxObstaclesPerPiece, rng);
+    const auto cut = PieceCutter::CutLetters(letters, fixed, plan.extraFixed,
+                                             plan.maxObstaclesPerPiece, plan.obstacleSquares, rng);
     if (!cut) {
         ++rejections.cut;
         return std::nullopt;

@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -22,10 +23,10 @@ public:
     PhaseGenerator(const PhaseGenerator&) = delete;
     PhaseGenerator& operator=(const PhaseGenerator&) = delete;
 
-    // None when no candidate passed within the attempt budget. `avoid` lists words other
-    // phases of the level already use, so a level does not repeat itself.
+    // None when no candidate passed within the attempt budget. `avoid` lists words the
+    // phase must not show (those of earlier phases or levels), so content does not repeat.
     std::optional<korvel::Plovets::Data::PhaseDatum> Generate(const PhasePlan& plan,
-                                                              const std::vector<std::string>& avoid,
+                                                              const std::set<std::string>& avoid,
                                                               std::mt19937& rng) const;
 
 private:
@@ -35,7 +36,7 @@ private:
     };
 
     std::optional<korvel::Plovets::Data::PhaseDatum> Attempt(const PhasePlan& plan,
-                                                             const std::vector<std::string>& avoid,
+                                                             const std::set<std::string>& avoid,
                                                              std::mt19937& rng,
                                                              Rejections& rejections) const;
 

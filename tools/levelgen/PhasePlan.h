@@ -15,6 +15,7 @@ struct PhasePlan {
     int maxWords = 3;
     int maxWordLength = 5;
     int keys = 0;
+    int obstacleSquares = 1;  // obstacle squares all the phase's pieces may carry together
 };
 
 }  // namespace plovets::tools

@@ -29,12 +29,13 @@ std::vector<Cell> Normalised(std::vector<Cell> cells) {
 class Search {
 public:
     Search(const LetterGrid& solution, std::vector<bool> fixed, int extraFixed, int maxObstacles,
-           std::mt19937& rng)
+           int obstacleBudget, std::mt19937& rng)
         : solution_(solution),
           fixed_(std::move(fixed)),
           used_(fixed_.size(), false),
           extraFixed_(extraFixed),
           maxObstacles_(maxObstacles),
+          obstacleBudget_(obstacleBudget),
           rng_(rng) {
         for (std::size_t i = 0; i < fixed_.size(); ++i) {
             used_[i] = fixed_[i];
@@ -72,9 +73,10 @@ private:
         if (tx < 0) {
             return true;
         }
-        auto shapes = PieceCutter::Shapes();
-        Shuffle(shapes, rng_);
-        for (const auto& shape : shapes) {
+        // Every placement of a tetromino over the target, those with fewer obstacle squares
+        // first, in a seeded random order among equals.
+        std::vector<std::pair<int, std::vector<Cell>>> candidates;
+        for (const auto& shape : PieceCutter::Shapes()) {
             for (const auto& anchor : shape) {
                 std::vector<Cell> cells;
                 int obstacles = 0;
@@ -91,19 +93,26 @@ private:
                     }
                     cells.push_back(c);
                 }
-                if (!ok || obstacles > maxObstacles_) {
-                    continue;
+                if (ok && obstacles <= maxObstacles_ && obstacles <= obstacleBudget_) {
+                    candidates.emplace_back(obstacles, std::move(cells));
                 }
-                Take(cells, true);
-                pieces_.push_back(CutPiece{cells});
-                if (Step()) {
-                    return true;
-                }
-                pieces_.pop_back();
-                Take(cells, false);
-                if (nodes_ > 20000) {
-                    return false;
-                }
+            }
+        }
+        Shuffle(candidates, rng_);
+        std::stable_sort(candidates.begin(), candidates.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (const auto& [obstacles, cells] : candidates) {
+            Take(cells, true);
+            obstacleBudget_ -= obstacles;
+            pieces_.push_back(CutPiece{cells});
+            if (Step()) {
+                return true;
+            }
+            pieces_.pop_back();
+            obstacleBudget_ += obstacles;
+            Take(cells, false);
+            if (nodes_ > 20000) {
+                return false;
             }
         }
         if (extraFixed_ > 0) {
@@ -142,6 +151,7 @@ private:
     std::vector<CutPiece> pieces_;
     int extraFixed_;
     int maxObstacles_;
+    int obstacleBudget_;
     int nodes_ = 0;
     std::mt19937& rng_;
 };
@@ -183,8 +193,10 @@ const std::vector<std::vector<Cell>>& PieceCutter::Shapes() {
 
 std::optional<Cut> PieceCutter::CutLetters(const LetterGrid& solution, std::vector<bool> fixed,
                                            int extraFixed, int maxObstaclesPerPiece,
-                                           std::mt19937& rng) {
-    return Search(solution, std::move(fixed), extraFixed, maxObstaclesPerPiece, rng).Run();
+                                           int maxObstacleSquares, std::mt19937& rng) {
+    return Search(solution, std::move(fixed), extraFixed, maxObstaclesPerPiece, maxObstacleSquares,
+                  rng)
+        .Run();
 }
 
 }  // namespace plovets::tools

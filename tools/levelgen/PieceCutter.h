@@ -34,10 +34,12 @@ public:
     PieceCutter() = delete;
 
     // `fixed` marks letters chosen to be shown from the start; up to `extraFixed` more may
-    // be added where the tiling needs it. None when no cut exists within the search budget.
+    // be added where the tiling needs it. Pieces of four letters are tried first; at most
+    // `maxObstacleSquares` obstacle squares are used in all. None when no cut exists within
+    // the search budget.
     static std::optional<Cut> CutLetters(const LetterGrid& solution, std::vector<bool> fixed,
                                          int extraFixed, int maxObstaclesPerPiece,
-                                         std::mt19937& rng);
+                                         int maxObstacleSquares, std::mt19937& rng);
 
     // The 19 rotations of the seven tetrominoes, each normalised to its box's corner.
     static const std::vector<std::vector<Cell>>& Shapes();

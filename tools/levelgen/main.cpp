@@ -6,7 +6,9 @@
 #include <cstdlib>
 #include <exception>
 #include <iostream>
+#include <optional>
 #include <random>
+#include <set>
 #include <string>
 
 #include "game/CoreGameplay/LevelSystems/Validation/WordList.h"
@@ -72,20 +74,35 @@ int main(int argc, char** argv) {
         korvel::Plovets::Level::LevelOrderContainer order;
         const auto plans = LevelPlanner::Plans();
         int timed = 0, locked = 0, phases = 0;
+        std::set<std::string> usedInGame;
         for (std::size_t l = 0; l < plans.size(); ++l) {
             const auto& plan = plans[l];
             std::mt19937 rng(seed + static_cast<std::uint32_t>(l) * 7919u);
             korvel::Plovets::Data::LevelDatum level;
             level.levelName = plan.levelName;
-            std::vector<std::string> used;
+            std::set<std::string> usedInLevel;
             int pieces = 0, keys = 0;
             for (const auto& phasePlan : plan.phases) {
-                auto phase = generator.Generate(phasePlan, used, rng);
+                // Fresh words where the common list allows, else only none of this level's;
+                // and where the letters will not tile, a few more obstacle squares.
+                std::optional<korvel::Plovets::Data::PhaseDatum> phase;
+                for (int relax = 0; relax < 4 && !phase; ++relax) {
+                    auto relaxed = phasePlan;
+                    relaxed.obstacleSquares += relax;
+                    relaxed.extraFixed += relax / 2;
+                    phase = generator.Generate(relaxed, usedInGame, rng);
+                    if (!phase) {
+                        phase = generator.Generate(relaxed, usedInLevel, rng);
+                    }
+                }
                 if (!phase) {
                     std::cerr << "levelgen: no phase found for " << plan.levelName << "\n";
                     return 1;
                 }
-                used.insert(used.end(), phase->phaseWords.begin(), phase->phaseWords.end());
+                for (const auto& word : phase->phaseWords) {
+                    usedInLevel.insert(word);
+                    usedInGame.insert(word);
+                }
                 pieces += static_cast<int>(phase->blockDataArray.size());
                 keys += static_cast<int>(phase->lockKeysArray.size());
                 level.phaseData.push_back(std::move(*phase));

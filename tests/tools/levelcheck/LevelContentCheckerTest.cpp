@@ -56,7 +56,8 @@ TEST_F(LevelContentCheckerTest, NamesTheRuleEachBrokenLevelBreaks) {
         {"run_not_a_word", "solution-wins"},    {"phase_words_missing_one", "phase-words"},
         {"phase_words_extra", "phase-words"},   {"wrong_second_position", "correct-positions"},
         {"key_stands_at_start", "keys"},        {"key_word_under_its_lock", "keys"},
-        {"key_word_not_in_solution", "keys"},   {"lock_without_key", "locks"},
+        {"key_word_not_in_solution", "keys"},   {"key_drawn_inside_another_word", "keys"},
+        {"lock_without_key", "locks"},
     };
     for (const auto& c : cases) {
         const auto file = (kFixtures / "bad" / (std::string(c.file) + ".json")).generic_string();
