@@ -364,10 +364,23 @@ std::vector<CheckFinding> LevelContentChecker::CheckCatalogue(
              "the level order must hold more names than tutorialScenesCount (" +
                  std::to_string(world.tutorialScenesCount) + ")");
     }
+    std::map<std::string, int> piecesOf;
+    for (const auto& level : world.standardLevelData.levelDataArray) {
+        for (const auto& phase : level.phaseData) {
+            piecesOf[level.levelName] += static_cast<int>(phase.blockDataArray.size());
+        }
+    }
     for (const auto& entry : world.timeLimitedLevelsData.levelTimeData.LevelTimeDataArray) {
         if (levels.count(entry.levelName) == 0) {
             fail("TimeLimitedLevelsData.json", entry.levelName,
                  "the time table names a level without data");
+        } else if (entry.timeLimit > 0 &&
+                   entry.timeLimit < kMinimumSecondsPerPiece * piecesOf[entry.levelName]) {
+            findings.push_back({folder + "/TimeLimitedLevelsData.json", entry.levelName, 0, "time",
+                                std::to_string(entry.timeLimit) + " s for " +
+                                    std::to_string(piecesOf[entry.levelName]) +
+                                    " pieces is under " + std::to_string(kMinimumSecondsPerPiece) +
+                                    " s a piece"});
         }
     }
     return findings;

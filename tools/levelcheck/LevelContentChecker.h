@@ -33,6 +33,10 @@ struct CheckFinding {
 
 class LevelContentChecker {
 public:
+    // A timed level leaves at least this long per piece: finding where a piece goes takes
+    // a few seconds, dragging it one or two more.
+    static constexpr int kMinimumSecondsPerPiece = 10;
+
     explicit LevelContentChecker(
         const korvel::Plovets::CoreGameplay::LevelSystems::Validation::WordList& words);
     LevelContentChecker(const LevelContentChecker&) = delete;

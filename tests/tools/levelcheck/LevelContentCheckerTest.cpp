@@ -99,6 +99,10 @@ TEST_F(LevelContentCheckerTest, CrossChecksNamesOfOrderTimeTableAndData) {
     EXPECT_TRUE(mentions("Check_Second", "LevelOrderContainer.json")) << Describe(findings);
     EXPECT_TRUE(mentions("Gone", "TimeLimitedLevelsData.json")) << Describe(findings);
 
+    world.timeLimitedLevelsData.levelTimeData.LevelTimeDataArray.push_back(
+        {"Check_Good", 2 * LevelContentChecker::kMinimumSecondsPerPiece - 1, 40, 20});
+    EXPECT_TRUE(HasRule(checker_.CheckCatalogue(world, "Levels"), "time"));
+
     world.tutorialScenesCount = 2;
     EXPECT_TRUE(mentions("Nowhere", "LevelOrderContainer.json"));
     EXPECT_TRUE(HasRule(checker_.CheckCatalogue(world, "Levels"), "names"));
