@@ -7,13 +7,14 @@
 #include <string>
 #include <unordered_map>
 
+#include "commons/Levels/ILevelWorldParameters.h"
 #include "game/Data/LevelData.h"
 #include "game/Data/TimeLimitedLevelsData.h"
 #include "game/Level/LevelOrderContainer.h"
 
 namespace korvel::Plovets::Level {
 
-class PlovetsWorldParameters {
+class PlovetsWorldParameters : public Commons::Levels::ILevelWorldParameters {
 public:
     PlovetsWorldParameters() = default;
     PlovetsWorldParameters(const PlovetsWorldParameters&) = delete;
@@ -29,7 +30,7 @@ public:
 
     // Builds the name tables on the first call; later calls do nothing. A repeated name in
     // the level data or the time table throws std::invalid_argument.
-    void Initialize();
+    void Initialize() override;
 
     // Throws std::out_of_range for a negative index or an order with no repeating names.
     const std::string& GetStandardLevelName(int index) const;
@@ -37,7 +38,7 @@ public:
     const Data::LevelDatum& GetLevel(int level);
     // A level without an entry gets an untimed entry carrying its name.
     Data::LevelTimeDatum GetLevelTimeDatum(const std::string& levelName);
-    const std::string& GetSceneName(int level) const { return GetStandardLevelName(level); }
+    std::string GetSceneName(int level) override { return GetStandardLevelName(level); }
 
 private:
     bool initialized_ = false;
