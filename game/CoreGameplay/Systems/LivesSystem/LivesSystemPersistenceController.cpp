@@ -1,0 +1,33 @@
+// Loading and saving the lives record.
+#include "game/CoreGameplay/Systems/LivesSystem/LivesSystemPersistenceController.h"
+
+#include "commons/support/IRealTimeProvider.h"
+
+namespace korvel::Plovets::CoreGameplay::Systems::LivesSystem {
+
+using korvel::Commons::TimerSystem::SerializableDateTime;
+
+LivesSystemPersistenceController::LivesSystemPersistenceController(
+    korvel::Commons::Persistence& store, int maxLives,
+    const korvel::Commons::Support::IRealTimeProvider& clock)
+    : store_(store) {
+    auto firstRun = std::make_shared<PlayerLivesPersistenceData>();
+    firstRun->Lives = maxLives;
+    firstRun->TimerStartTime = SerializableDateTime(clock.UTCNow());
+    firstRun->InfiniteLivesTimerStartTime =
+        SerializableDateTime(clock.UTCToday().AddSeconds(-86400.0 * FirstRunInfiniteStartDaysBack));
+    firstRun->InfiniteLivesDuration = 0;
+    data_ = store_.GetData(PersistenceKey, firstRun);
+    if (!data_) {
+        // A null stored under the key: start afresh rather than fail on every access.
+        data_ = firstRun;
+    }
+    Save();
+}
+
+void LivesSystemPersistenceController::Save() {
+    store_.SetData(PersistenceKey, data_);
+    store_.Save();
+}
+
+}  // namespace korvel::Plovets::CoreGameplay::Systems::LivesSystem
