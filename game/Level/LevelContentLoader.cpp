@@ -1,6 +1,9 @@
 // Reads the whole level catalogue from its folder of JSON files.
 #include "game/Level/LevelContentLoader.h"
 
+#include <string>
+#include <unordered_set>
+
 #include "game/Data/LevelDataException.h"
 #include "game/Data/LevelDataLoader.h"
 
@@ -39,6 +42,28 @@ void LevelContentLoader::Load(const std::filesystem::path& levelsFolder,
             throw LevelDataException(name, {}, 0, "levelSceneName", "must be a text");
         }
         world.levelSceneName = scene->get<std::string>();
+    }
+
+    // The index after the tutorials wraps over the names that follow them; with none left
+    // there is nothing to wrap over.
+    const auto& names = world.standardLevelOrderContainer.levelNamesInOrder;
+    if (static_cast<long long>(names.size()) <= world.tutorialScenesCount) {
+        throw LevelDataException(name, {}, 0, "tutorialScenesCount",
+                                 "must be less than the " + std::to_string(names.size()) +
+                                     " names of LevelOrderContainer.json, so that levels repeat "
+                                     "after the tutorials");
+    }
+    std::unordered_set<std::string> known;
+    for (const auto& level : world.standardLevelData.levelDataArray) {
+        known.insert(level.levelName);
+    }
+    const auto orderFile = (levelsFolder / "LevelOrderContainer.json").generic_string();
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (!known.contains(names[i])) {
+            throw LevelDataException(orderFile, names[i], 0,
+                                     "levelNamesInOrder[" + std::to_string(i) + "]",
+                                     "names a level that Standard/ does not hold");
+        }
     }
 }
 

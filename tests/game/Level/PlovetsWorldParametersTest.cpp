@@ -7,6 +7,11 @@
 #include "game/Level/LevelContentLoader.h"
 #include "game/Level/PlovetsWorldParameters.h"
 
+#include <fstream>
+
+#include "game/Data/LevelDataException.h"
+#include "tests/game/support/TempFolder.h"
+
 namespace {
 
 using korvel::Plovets::Data::LevelDatum;
@@ -77,6 +82,44 @@ TEST(PlovetsWorldParameters, TheShippedCatalogueLoadsWithItsTutorialsFirst) {
     const int count = static_cast<int>(world.standardLevelOrderContainer.levelNamesInOrder.size());
     EXPECT_EQ(world.GetLevel(count).levelName,
               world.GetStandardLevelName(world.tutorialScenesCount));
+}
+
+TEST(LevelContentLoader, AnOrderThatCannotCycleOrNamesAMissingLevelNamesTheFileAndField) {
+    const struct {
+        const char* name;
+        const char* file;
+        const char* text;
+        const char* badFile;
+        const char* field;
+    } cases[] = {
+        {"no names after the tutorials", "PlovetsWorldParameters.json",
+         R"({"tutorialScenesCount":3,"levelSceneName":"Level"})", "PlovetsWorldParameters.json",
+         "tutorialScenesCount"},
+        {"an empty order", "LevelOrderContainer.json", R"({"levelNamesInOrder":[]})",
+         "PlovetsWorldParameters.json", "tutorialScenesCount"},
+        {"a name without level data", "LevelOrderContainer.json",
+         R"({"levelNamesInOrder":["Tutorial_01","Tutorial_02","Tutorial_03","Level_001","Nowhere"]})",
+         "LevelOrderContainer.json", "levelNamesInOrder[4]"},
+    };
+    const auto shipped = std::filesystem::path(PLOVETS_DEFAULT_ASSETS_DIR) / "Levels";
+    for (const auto& c : cases) {
+        game_test::TempFolder folder;
+        std::filesystem::copy(shipped, folder.Path(), std::filesystem::copy_options::recursive);
+        if (std::string(c.file) == "PlovetsWorldParameters.json") {
+            std::ofstream(folder.Path() / "LevelOrderContainer.json")
+                << R"({"levelNamesInOrder":["Tutorial_01","Tutorial_02","Tutorial_03"]})";
+        }
+        std::ofstream(folder.Path() / c.file) << c.text;
+        PlovetsWorldParameters world;
+        try {
+            korvel::Plovets::Level::LevelContentLoader::Load(folder.Path(), world);
+            ADD_FAILURE() << c.name;
+        } catch (const korvel::Plovets::Data::LevelDataException& error) {
+            EXPECT_EQ(error.Field(), c.field) << c.name;
+            EXPECT_NE(error.File().find(c.badFile), std::string::npos)
+                << c.name << ": " << error.File();
+        }
+    }
 }
 
 }  // namespace
