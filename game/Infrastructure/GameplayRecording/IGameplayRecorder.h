@@ -1,0 +1,14 @@
+// The per-stage action recorder as the core game reports to it.
+#pragma once
+
+#include "game/CoreGameplay/Systems/Boosters/BoosterType.h"
+
+namespace korvel::Plovets::Infrastructure::GameplayRecording {
+
+class IGameplayRecorder {
+public:
+    virtual ~IGameplayRecorder() = default;
+    virtual void BoosterUsed(CoreGameplay::Systems::Boosters::BoosterType type) = 0;
+};
+
+}  // namespace korvel::Plovets::Infrastructure::GameplayRecording
