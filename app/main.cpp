@@ -5,15 +5,19 @@
 #include <charconv>
 #include <cstdio>
 #include <exception>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "commons/Persistence/Persistence.h"
+#include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
 #include "engine/platform/headless/HeadlessPlatform.h"
+#include "engine/services/PlatformServices.h"
+#include "game/Init/GameScenes.h"
 
 namespace {
 
@@ -91,13 +95,18 @@ std::unique_ptr<engine::IPlatform> CreatePlatform(const Options& options) {
     return platform;
 }
 
-constexpr const char* kBootScene = "Boot";
-
-// The game's entry: the first scene holds the object that starts the game
-// (its GameInitializer component is added here once the game provides it).
-void RegisterScenes(engine::Engine& engine) {
-    engine.scenes().RegisterScene(
-        kBootScene, [](engine::Scene&) { engine::GameObject::Create("GameInitializer"); });
+// The game's scenes over the save store in the player's data folder, the
+// desktop's outside services and the settings files of the assets folder.
+// A headless run steps frames without following the wall clock, so a web
+// answer would land on an unpredictable frame; it runs offline instead,
+// which keeps every headless run the same.
+void RegisterScenes(bool offline) {
+    korvel::Commons::Persistence::SetDataFolder(engine::Application::persistentDataPath());
+    korvel::Plovets::Init::GameScenes::Options game;
+    game.store = &korvel::Commons::Persistence::Instance();
+    game.services = engine::PlatformServices::Desktop(offline);
+    game.settingsFolder = std::filesystem::path(engine::Application::assetsPath()) / "Settings";
+    korvel::Plovets::Init::GameScenes::Register(std::move(game));
 }
 
 }  // namespace
@@ -113,8 +122,8 @@ int main(int argc, char** argv) {
     try {
         std::unique_ptr<engine::IPlatform> platform = CreatePlatform(options);
         engine::Engine engine(*platform, {options.dataDir, options.assetsDir});
-        RegisterScenes(engine);
-        engine.LoadFirstScene(kBootScene);
+        RegisterScenes(options.headless);
+        engine.LoadFirstScene(korvel::Plovets::Init::GameScenes::BootScene);
         engine.Run(options.frames);
         if (!options.screenshotFile.empty() && !platform->SaveScreenshot(options.screenshotFile)) {
             std::fprintf(stderr, "plovets: could not write the screenshot %s\n",
