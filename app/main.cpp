@@ -106,7 +106,8 @@ void RegisterScenes(bool offline) {
     game.store = &korvel::Commons::Persistence::Instance();
     game.services = engine::PlatformServices::Desktop(offline);
     game.settingsFolder = std::filesystem::path(engine::Application::assetsPath()) / "Settings";
-    korvel::Plovets::Init::GameScenes::Register(std::move(game));
+    korvel::Plovets::Init::GameScenes::Register(
+        korvel::Plovets::Init::GameScenes::Load(std::move(game)));
 }
 
 }  // namespace

@@ -6,9 +6,15 @@
 #include <filesystem>
 #include <memory>
 
+#include "commons/Currency/CurrencySystemParameters.h"
+#include "commons/Levels/LevelSystemParameters.h"
 #include "commons/Persistence/Persistence.h"
+#include "commons/support/SupportSystemFactory.h"
 #include "engine/services/PlatformServices.h"
+#include "game/CoreGameplay/GameParameters.h"
 #include "game/Init/GameFeatureFactory.h"
+#include "game/Init/GameInitializer.h"
+#include "game/Init/SceneController.h"
 
 namespace korvel::Plovets::Init {
 
@@ -27,12 +33,30 @@ public:
         GameFeatureFactory features;
     };
 
+    // Everything the first scene's initializer is set up with.
+    struct Setup {
+        korvel::Commons::Persistence* store = nullptr;
+        std::shared_ptr<const engine::IDeviceClock> deviceClock;
+        std::shared_ptr<korvel::Commons::Support::SupportSystemFactory> supportFactory;
+        std::shared_ptr<CoreGameplay::GameParameters> parameters;
+        std::shared_ptr<korvel::Commons::Levels::LevelSystemParameters> levelSystemParameters;
+        std::shared_ptr<korvel::Commons::Currency::CurrencySystemParameters>
+            currencySystemParameters;
+        SceneController::Settings sceneControllerSettings;
+        GameFeatureFactory features;
+    };
+
     GameScenes() = delete;
 
-    // Registers the first scene and the main scene named by the scene
-    // controller's settings file, plus the level and bookstore scenes. A
-    // bad settings file throws engine::SettingsError naming it and the field.
-    static void Register(Options options);
+    // Reads every settings file; a bad one throws engine::SettingsError
+    // naming the file and the field, before anything starts.
+    static Setup Load(Options options);
+    // Creates the UI start-up hook and the initializer in the scene being
+    // built, the initializer waking with its settings.
+    static GameInitializer& CreateInitializer(const Setup& setup);
+    // Registers the first scene, the main scene named by the scene
+    // controller's settings, and the level and bookstore scenes.
+    static void Register(const Setup& setup);
 };
 
 }  // namespace korvel::Plovets::Init
