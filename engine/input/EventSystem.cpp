@@ -4,22 +4,16 @@
 #include <algorithm>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Screen.h"
 #include "engine/input/ExecuteEvents.h"
 #include "engine/input/PointerHandlers.h"
 
 namespace engine {
 
-namespace {
-Vector2 ScreenSizeOf(Engine& engine) {
-    const IPlatform& platform = engine.platform();
-    return {static_cast<float>(platform.ScreenWidth()),
-            static_cast<float>(platform.ScreenHeight())};
-}
-}  // namespace
-
 EventSystem::EventSystem(Engine& engine) {
     input_ = engine.Phase(FramePhase::Input).SubscribeScoped([this](Engine& e) {
-        Process(e.frameInput().pointer, ScreenSizeOf(e));
+        Process(e.frameInput().pointer,
+                Vector2(static_cast<float>(Screen::width()), static_cast<float>(Screen::height())));
     });
 }
 
