@@ -11,7 +11,6 @@
 #include <string>
 #include <string_view>
 
-#include "commons/Persistence/Persistence.h"
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
@@ -95,17 +94,16 @@ std::unique_ptr<engine::IPlatform> CreatePlatform(const Options& options) {
     return platform;
 }
 
-// The game's scenes over the save store in the player's data folder, the
+// The game's scenes over the process-wide save store, the
 // desktop's outside services and the settings files of the assets folder.
 // A headless run steps frames without following the wall clock, so a web
 // answer would land on an unpredictable frame; it runs offline instead,
 // which keeps every headless run the same.
 void RegisterScenes(bool offline) {
-    korvel::Commons::Persistence::SetDataFolder(engine::Application::persistentDataPath());
     korvel::Plovets::Init::GameScenes::Options game;
-    game.store = &korvel::Commons::Persistence::Instance();
     game.services = engine::PlatformServices::Desktop(offline);
     game.settingsFolder = std::filesystem::path(engine::Application::assetsPath()) / "Settings";
+    game.levelsFolder = std::filesystem::path(engine::Application::assetsPath()) / "Levels";
     korvel::Plovets::Init::GameScenes::Register(
         korvel::Plovets::Init::GameScenes::Load(std::move(game)));
 }

@@ -12,22 +12,25 @@ namespace korvel::Plovets::Init {
 using korvel::Commons::Utility::Debug::DebugWrapper;
 
 GameInitializer::GameInitializer(
-    korvel::Commons::Persistence& store, std::shared_ptr<const engine::IDeviceClock> deviceClock,
+    korvel::Commons::Persistence* store, std::shared_ptr<const engine::IDeviceClock> deviceClock,
     std::shared_ptr<const korvel::Commons::Support::SupportSystemFactory> supportFactory)
     : store_(store),
       deviceClock_(std::move(deviceClock)),
       supportFactory_(std::move(supportFactory)) {}
 
 void GameInitializer::Awake() {
-    store_.Bootstrap();
+    if (store_ == nullptr) {
+        store_ = &korvel::Commons::Persistence::Instance();
+    }
+    store_->Bootstrap();
     CheckCommonParametersValidity();
 }
 
 void GameInitializer::Start() {
     DebugWrapper::Log("[GameInitializer] Start wave");
     gameSystems = std::make_unique<GameSystems>(
-        store_, supportFactory_,
-        featureFactory.infra ? featureFactory : GameFeatureFactory::Default(store_, deviceClock_));
+        *store_, supportFactory_,
+        featureFactory.infra ? featureFactory : GameFeatureFactory::Default(*store_, deviceClock_));
     logSubscription_ = engine::Application::logMessageReceived.SubscribeScoped(
         [this](const std::string& condition, const std::string& stacktrace, engine::LogType type) {
             OnTovikLog(condition, stacktrace, type);
@@ -68,7 +71,7 @@ void GameInitializer::Update() {
 void GameInitializer::LateUpdate() {
     // Every frame, not only after a write: a save asked for in a frame that
     // had already written is written by this step in a later frame.
-    store_.ResetHasUsedTheFrame();
+    store_->ResetHasUsedTheFrame();
 }
 
 void GameInitializer::OnApplicationPause(bool pauseStatus) {

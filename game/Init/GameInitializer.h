@@ -30,11 +30,11 @@ namespace korvel::Plovets::Init {
 class GameInitializer final : public engine::Component,
                               public korvel::Commons::BaseGameInitializer {
 public:
-    // store: the save store the game runs on (the process-wide one in the
-    // game); deviceClock: the local time of the log lines and the stamps of
-    // persistent countdowns; supportFactory: the wrapper table.
+    // store: the save store the game runs on; null for the process-wide one,
+    // which is then created and loaded when this object wakes. deviceClock: the local time of the
+    // log lines and the stamps of persistent countdowns; supportFactory: the wrapper table.
     GameInitializer(
-        korvel::Commons::Persistence& store,
+        korvel::Commons::Persistence* store,
         std::shared_ptr<const engine::IDeviceClock> deviceClock,
         std::shared_ptr<const korvel::Commons::Support::SupportSystemFactory> supportFactory);
 
@@ -71,7 +71,7 @@ protected:
         korvel::Commons::SystemParameterDictionary& gameSystemArgs) override;
 
 private:
-    korvel::Commons::Persistence& store_;
+    korvel::Commons::Persistence* store_;
     std::shared_ptr<const engine::IDeviceClock> deviceClock_;
     std::shared_ptr<const korvel::Commons::Support::SupportSystemFactory> supportFactory_;
     std::unique_ptr<GameSystems> gameSystems;

@@ -7,6 +7,7 @@
 #include "engine/serialization/JsonSettingsReader.h"
 #include "game/Init/GameSettingsRecords.h"
 #include "game/Init/GameSupportSystems.h"
+#include "game/Level/LevelContentLoader.h"
 #include "game/Level/PlovetsWorldParameters.h"
 #include "game/UI/PlovetsUiInitializer.h"
 
@@ -28,9 +29,9 @@ GameScenes::Setup GameScenes::Load(Options options) {
     setup.levelSystemParameters =
         JsonSettingsReader::ReadFile<Commons::Levels::LevelSystemParameters>(
             folder / "LevelSystemParameters.json");
-    setup.levelSystemParameters->levelWorldParameters =
-        JsonSettingsReader::ReadFile<Level::PlovetsWorldParameters>(folder /
-                                                                    "PlovetsWorldParameters.json");
+    auto world = std::make_shared<Level::PlovetsWorldParameters>();
+    Level::LevelContentLoader::Load(options.levelsFolder, *world);
+    setup.levelSystemParameters->levelWorldParameters = std::move(world);
     setup.currencySystemParameters =
         JsonSettingsReader::ReadFile<Commons::Currency::CurrencySystemParameters>(
             folder / "CurrencySystemParameters.json");
@@ -51,7 +52,7 @@ GameInitializer& GameScenes::CreateInitializer(const Setup& setup) {
     // Inactive while it is set up, so that it wakes with its settings.
     object.SetActive(false);
     auto& initializer =
-        object.AddComponent<GameInitializer>(*setup.store, setup.deviceClock, setup.supportFactory);
+        object.AddComponent<GameInitializer>(setup.store, setup.deviceClock, setup.supportFactory);
     initializer.levelSystemParameters = setup.levelSystemParameters;
     initializer.currencySystemParameters = setup.currencySystemParameters;
     initializer.parameters = setup.parameters;

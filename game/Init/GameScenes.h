@@ -25,10 +25,13 @@ public:
     static constexpr const char* BookstoreScene = "Bookstore";
 
     struct Options {
+        // Null: the process-wide store.
         korvel::Commons::Persistence* store = nullptr;
         engine::PlatformServices services;
         // Holds one JSON file per settings record.
         std::filesystem::path settingsFolder;
+        // Holds the level catalogue.
+        std::filesystem::path levelsFolder;
         // Unset: the game's own features.
         GameFeatureFactory features;
     };

@@ -202,8 +202,8 @@ public:
         std::shared_ptr<Infrastructure::Analytic::PlovetsAnalyticTracker> lia) override {
         r_.Note("Core.SupportInitialization");
         CoreFeature::SupportInitialization(std::move(rv), std::move(c), std::move(rt), std::move(t),
-                                           std::move(n), std::move(l), std::move(la),
-                                           std::move(ba), std::move(lia));
+                                           std::move(n), std::move(l), std::move(la), std::move(ba),
+                                           std::move(lia));
     }
     void UpdateFrame(float dt) override {
         r_.NoteFrame("Core.UpdateFrame");
@@ -289,6 +289,7 @@ protected:
         options.services.reachability = std::make_shared<engine::DesktopReachabilityService>(false);
         options.services.deviceClock = clock_;
         options.settingsFolder = std::filesystem::path(PLOVETS_DEFAULT_ASSETS_DIR) / "Settings";
+        options.levelsFolder = std::filesystem::path(PLOVETS_DEFAULT_ASSETS_DIR) / "Levels";
         options.features = RecordingFactory(recording_, *store_, clock_);
         return GameScenes::Load(std::move(options));
     }
