@@ -96,7 +96,7 @@ ShapePolygon ShapeGeometry::Outline(ShapeKind shape, const DrawRect& rect, float
                 {rect.Right(), rect.Bottom()},
                 {rect.x, rect.Bottom()}};
     }
-    const int steps = std::clamp(static_cast<int>(r / 2.0f), 4, 16);
+    const int steps = std::clamp(static_cast<int>(r / 1.5f), 6, 24);
     // Corner centres clockwise from the top-left, each swept over its quarter.
     const ShapePoint centres[4] = {{rect.x + r, rect.y + r},
                                    {rect.Right() - r, rect.y + r},
