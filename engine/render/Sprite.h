@@ -16,7 +16,7 @@ struct Sprite {
     float cornerRadius = 0.2f;          // of the shorter side
     DrawColor color;                    // multiplied by the tint of whoever draws it
     DrawColor shadowColor{0, 0, 0, 0};  // alpha 0: no shadow
-    float shadowOffset = 0.06f;         // of the height, drawn below the shape
+    float shadowOffset = 0.06f;         // of the shorter side, drawn below the shape
     std::string glyph;
     DrawColor glyphColor{255, 255, 255, 255};
     float glyphScale = 0.6f;  // glyph size as a part of the shorter side

@@ -27,7 +27,7 @@ void SpriteDrawing::Append(DrawList& list, const Sprite* sprite, const SpriteDra
     shape.cornerRadius = sprite->cornerRadius * shorter;
     if (sprite->shadowColor.a > 0) {
         DrawItem shadow = shape;
-        shadow.rect.y += sprite->shadowOffset * draw.rect.height;
+        shadow.rect.y += sprite->shadowOffset * shorter;
         shadow.color = sprite->shadowColor.Tinted(DrawColor{255, 255, 255, draw.tint.a});
         list.Add(std::move(shadow));
     }
