@@ -18,6 +18,15 @@ void Animator::AddState(AnimationClip clip) {
     if (default_.empty()) {
         default_ = name;
     }
+    if (isActiveAndEnabled()) {
+        EnterDefaultState();
+    }
+}
+
+void Animator::EnterDefaultState() {
+    if (current_.empty() && states_.contains(default_)) {
+        Play(default_);
+    }
 }
 
 void Animator::AddTransition(std::string trigger, std::string from, std::string to) {
@@ -29,6 +38,7 @@ void Animator::SetDefaultState(std::string state) {
 }
 
 void Animator::SetTrigger(const std::string& trigger) {
+    EnterDefaultState();
     triggers_.insert(trigger);
     ApplyTriggers();
 }
@@ -56,9 +66,7 @@ float Animator::normalizedTime() const {
 }
 
 void Animator::OnEnable() {
-    if (current_.empty() && !default_.empty()) {
-        Play(default_);
-    }
+    EnterDefaultState();
 }
 
 void Animator::Update() {
@@ -77,6 +85,7 @@ void Animator::ApplyTriggers() {
 }
 
 void Animator::Advance(float seconds) {
+    EnterDefaultState();
     ApplyTriggers();
     auto it = states_.find(current_);
     if (it == states_.end() || (ended_ && !it->second.loop)) {

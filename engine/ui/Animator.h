@@ -61,6 +61,7 @@ private:
         std::string from;
         std::string to;
     };
+    void EnterDefaultState();
     void ApplyTriggers();
     void Sample();
 

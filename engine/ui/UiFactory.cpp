@@ -151,6 +151,7 @@ Toggle& UiFactory::CreateToggle(std::string name, Transform& parent, Vector2 siz
     Text& text = CreateText("Label", root.transform(), std::move(label), box * 0.5f, palette.text,
                             TextAlignment::Left);
     RectOf(text.gameObject()).SetOffsetMin(Vector2(box * 1.35f, 0.0f));
+    text.SetRaycastTarget(true);  // a click on the label flips the toggle too
 
     Toggle& toggle = root.AddComponent<Toggle>();
     toggle.SetTargetGraphic(&background);
