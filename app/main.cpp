@@ -1,2 +1,129 @@
-// Entry point of the plovets executable.
-int main() { return 0; }
+// Entry point of the plovets executable: parses the command line, picks the
+// platform, registers the scenes, and runs the frame loop until the player
+// quits (or the frame limit of a scripted run is reached, which ends the run
+// as a real quit does).
+#include <charconv>
+#include <cstdio>
+#include <exception>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/core/Debug.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/platform/headless/HeadlessPlatform.h"
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: plovets [--headless] [--frames N] [--input FILE] [--screenshot FILE]\n"
+    "               [--data-dir DIR] [--assets DIR]\n"
+    "  --headless         run without a window (fixed 1/60 s frames, no sleeping)\n"
+    "  --frames N         stop after N frames, as a quit would\n"
+    "  --input FILE       replay the pointer events of FILE (headless)\n"
+    "  --screenshot FILE  write the last frame to FILE when the run ends\n"
+    "  --data-dir DIR     keep the save file and player data in DIR\n"
+    "  --assets DIR       load resources from DIR\n";
+
+struct Options {
+    bool headless = false;
+    int frames = 0;  // 0: until quit
+    std::string inputFile;
+    std::string screenshotFile;
+    std::string dataDir;
+    std::string assetsDir;
+};
+
+struct UsageError {
+    std::string message;
+};
+
+Options ParseOptions(int argc, char** argv) {
+    Options options;
+    for (int i = 1; i < argc; ++i) {
+        std::string_view arg = argv[i];
+        auto value = [&]() -> std::string {
+            if (i + 1 >= argc) {
+                throw UsageError{std::string(arg) + " needs a value"};
+            }
+            return argv[++i];
+        };
+        if (arg == "--headless") {
+            options.headless = true;
+        } else if (arg == "--frames") {
+            std::string text = value();
+            int frames = 0;
+            auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), frames);
+            if (ec != std::errc{} || ptr != text.data() + text.size() || frames < 1) {
+                throw UsageError{"--frames needs a whole number of 1 or more, not '" + text + "'"};
+            }
+            options.frames = frames;
+        } else if (arg == "--input") {
+            options.inputFile = value();
+        } else if (arg == "--screenshot") {
+            options.screenshotFile = value();
+        } else if (arg == "--data-dir") {
+            options.dataDir = value();
+        } else if (arg == "--assets") {
+            options.assetsDir = value();
+        } else if (arg == "--help" || arg == "-h") {
+            std::fputs(kUsage, stdout);
+            std::exit(0);
+        } else {
+            throw UsageError{"unknown option '" + std::string(arg) + "'"};
+        }
+    }
+    return options;
+}
+
+// The one place that decides which platform runs the game. The window
+// platform plugs in here.
+std::unique_ptr<engine::IPlatform> CreatePlatform(const Options& options) {
+    if (!options.headless) {
+        std::fputs("plovets: the window platform is not built yet; running headless\n", stderr);
+    }
+    auto platform = std::make_unique<engine::HeadlessPlatform>();
+    if (!options.inputFile.empty()) {
+        platform->SetInputScript(engine::InputScript::Load(options.inputFile));
+    }
+    return platform;
+}
+
+constexpr const char* kBootScene = "Boot";
+
+// The game's entry: the first scene holds the object that starts the game
+// (its GameInitializer component is added here once the game provides it).
+void RegisterScenes(engine::Engine& engine) {
+    engine.scenes().RegisterScene(
+        kBootScene, [](engine::Scene&) { engine::GameObject::Create("GameInitializer"); });
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options options;
+    try {
+        options = ParseOptions(argc, argv);
+    } catch (const UsageError& error) {
+        std::fprintf(stderr, "plovets: %s\n%s", error.message.c_str(), kUsage);
+        return 2;
+    }
+    try {
+        std::unique_ptr<engine::IPlatform> platform = CreatePlatform(options);
+        engine::Engine engine(*platform, {options.dataDir, options.assetsDir});
+        RegisterScenes(engine);
+        engine.LoadFirstScene(kBootScene);
+        engine.Run(options.frames);
+        if (!options.screenshotFile.empty() && !platform->SaveScreenshot(options.screenshotFile)) {
+            std::fprintf(stderr, "plovets: could not write the screenshot %s\n",
+                         options.screenshotFile.c_str());
+            return 1;
+        }
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "plovets: %s\n", error.what());
+        return 1;
+    }
+    return 0;
+}

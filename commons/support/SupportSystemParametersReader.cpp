@@ -1,0 +1,105 @@
+// JSON form of the registry's settings.
+#include "commons/support/SupportSystemParametersReader.h"
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+
+namespace korvel::Commons::Support {
+
+namespace {
+
+[[noreturn]] void Fail(const std::string& source, const std::string& field,
+                       const std::string& problem) {
+    throw std::invalid_argument("[SupportSystem] " + source + ": " + field + ": " + problem);
+}
+
+std::string ReadString(const nlohmann::json& entry, const char* name, const std::string& source,
+                       const std::string& where, bool required) {
+    auto found = entry.find(name);
+    if (found == entry.end() || found->is_null()) {
+        if (required) {
+            Fail(source, where + name, "missing");
+        }
+        return {};
+    }
+    if (!found->is_string()) {
+        Fail(source, where + name, "expected a text");
+    }
+    return found->get<std::string>();
+}
+
+}  // namespace
+
+std::shared_ptr<SupportSystemParameters> SupportSystemParametersReader::Read(
+    const nlohmann::json& json, const SupportSystemFactory& factory, const std::string& source) {
+    if (!json.is_object()) {
+        Fail(source, "(root)", "expected an object");
+    }
+    auto record = json.find("Record");
+    if (record == json.end() || !record->is_array()) {
+        Fail(source, "Record", "expected a list of entries");
+    }
+    auto parameters = std::make_shared<SupportSystemParameters>();
+    for (std::size_t i = 0; i < record->size(); ++i) {
+        const auto& item = (*record)[i];
+        const std::string where = "Record[" + std::to_string(i) + "].";
+        if (!item.is_object()) {
+            Fail(source, "Record[" + std::to_string(i) + "]", "expected an object");
+        }
+        SystemEntry entry;
+        entry.TypeName = ReadString(item, "TypeName", source, where, true);
+        entry.NameSpace = ReadString(item, "NameSpace", source, where, false);
+        entry.Assembly = ReadString(item, "Assembly", source, where, false);
+        if (auto essential = item.find("IsEssentialToLaunch"); essential != item.end()) {
+            if (!essential->is_boolean()) {
+                Fail(source, where + "IsEssentialToLaunch", "expected true or false");
+            }
+            entry.IsEssentialToLaunch = essential->get<bool>();
+        }
+        if (auto deps = item.find("Dependencies"); deps != item.end() && !deps->is_null()) {
+            if (!deps->is_array()) {
+                Fail(source, where + "Dependencies", "expected a list of type names");
+            }
+            for (const auto& dep : *deps) {
+                if (!dep.is_string()) {
+                    Fail(source, where + "Dependencies", "expected a list of type names");
+                }
+                entry.Dependencies.push_back(dep.get<std::string>());
+            }
+        }
+        if (auto own = item.find("Parameters"); own != item.end() && !own->is_null()) {
+            const std::string fullName =
+                SupportSystemFactory::FullName(entry.NameSpace, entry.TypeName, entry.Assembly);
+            const auto* reader = factory.FindParameterReader(fullName);
+            if (reader == nullptr) {
+                Fail(source, where + "Parameters", fullName + " takes no settings record");
+            }
+            try {
+                entry.Parameters = (*reader)(*own);
+            } catch (const std::exception& error) {
+                Fail(source, where + "Parameters", error.what());
+            }
+        }
+        parameters->Record.push_back(std::move(entry));
+    }
+    return parameters;
+}
+
+std::shared_ptr<SupportSystemParameters> SupportSystemParametersReader::ReadFile(
+    const std::string& path, const SupportSystemFactory& factory) {
+    std::ifstream in(path);
+    if (!in) {
+        throw std::invalid_argument("[SupportSystem] " + path + ": cannot be opened");
+    }
+    nlohmann::json json;
+    try {
+        in >> json;
+    } catch (const nlohmann::json::exception& error) {
+        throw std::invalid_argument("[SupportSystem] " + path +
+                                    ": not valid JSON: " + error.what());
+    }
+    return Read(json, factory, path);
+}
+
+}  // namespace korvel::Commons::Support

@@ -1,0 +1,26 @@
+// Reads the registry's settings from JSON. Each entry's own record is read
+// by the reader its wrapper class registered in the wrapper table, because
+// only the class knows its record type.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "commons/support/SupportSystemFactory.h"
+#include "commons/support/SupportSystemParameters.h"
+
+namespace korvel::Commons::Support {
+
+class SupportSystemParametersReader {
+public:
+    // Throws std::invalid_argument naming source, the entry and the field.
+    static std::shared_ptr<SupportSystemParameters> Read(const nlohmann::json& json,
+                                                         const SupportSystemFactory& factory,
+                                                         const std::string& source);
+    static std::shared_ptr<SupportSystemParameters> ReadFile(const std::string& path,
+                                                             const SupportSystemFactory& factory);
+};
+
+}  // namespace korvel::Commons::Support

@@ -1,0 +1,13 @@
+// The engine's time readings of one frame, handed to the timer service so
+// that it never reads a clock itself.
+#pragma once
+
+namespace korvel::Commons::TimerSystem {
+
+struct FrameTime {
+    float ScaledDeltaTime = 0.0f;       // game time of this frame
+    double RealTimeSinceStartup = 0.0;  // unscaled seconds since the app started
+    int FrameCount = 0;
+};
+
+}  // namespace korvel::Commons::TimerSystem

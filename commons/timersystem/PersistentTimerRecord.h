@@ -1,0 +1,27 @@
+// The saved part of a persistent countdown: its id and when it started.
+#pragma once
+
+#include <string>
+
+#include "commons/timersystem/SerializableDateTime.h"
+
+namespace korvel::Commons::TimerSystem {
+
+struct PersistentTimerRecord {
+    static constexpr const char* TypeName = "korvel.Commons.TimerSystem.PersistentTimerRecord";
+
+    std::string id;
+    SerializableDateTime startTime;
+
+    PersistentTimerRecord() = default;
+    PersistentTimerRecord(std::string timerId, const engine::DateTime& start)
+        : id(std::move(timerId)), startTime(start) {}
+
+    template <class V>
+    void Fields(V& v) {
+        v("id", id);
+        v("startTime", startTime);
+    }
+};
+
+}  // namespace korvel::Commons::TimerSystem

@@ -1,0 +1,74 @@
+// Engine-side geometry and naming helpers: projecting a point on a line,
+// layer masks from layer names, scene names from paths and mesh volumes.
+// Vector types are any with float x, y, z members.
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace korvel::Commons::Utility {
+
+class TovikUtility {
+public:
+    // The engine's scene description files end in this.
+    static constexpr std::string_view SceneFileExtension = ".scene";
+    // A layer's number 0..31, or -1 for a name that is no layer.
+    using LayerLookup = std::function<int(std::string_view)>;
+
+    // The point on the line (or segment, with clampToSegment) nearest p;
+    // mu receives its position along lineStart -> lineEnd.
+    template <class V>
+    static V ProjectPointOnLine(const V& p, const V& lineStart, const V& lineEnd, float& mu,
+                                bool clampToSegment) {
+        const float dx = lineEnd.x - lineStart.x, dy = lineEnd.y - lineStart.y,
+                    dz = lineEnd.z - lineStart.z;
+        const float length2 = dx * dx + dy * dy + dz * dz;
+        mu =
+            length2 == 0.0f
+                ? 0.0f
+                : ((p.x - lineStart.x) * dx + (p.y - lineStart.y) * dy + (p.z - lineStart.z) * dz) /
+                      length2;
+        if (clampToSegment) {
+            mu = std::clamp(mu, 0.0f, 1.0f);
+        }
+        V result = lineStart;
+        result.x += dx * mu;
+        result.y += dy * mu;
+        result.z += dz * mu;
+        return result;
+    }
+
+    // OR of 1 << (layer number mod 32); a name that is no layer (-1) gives
+    // bit 31.
+    static std::int32_t ComputeLayerMask(const std::vector<std::string>& layerNames,
+                                         const LayerLookup& layerOf);
+
+    // The text between the last "/" and the scene extension; nothing when
+    // the path has neither. A path with a "/" but no extension gives the
+    // text after the "/".
+    static std::optional<std::string> ExtractSceneNameFromPath(std::string_view path);
+
+    // Signed volume of a closed triangle mesh.
+    template <class V>
+    static float ComputeMeshVolume(const std::vector<V>& vertices,
+                                   const std::vector<int>& triangles) {
+        float volume = 0.0f;
+        for (std::size_t i = 0; i + 2 < triangles.size(); i += 3) {
+            const V& p = vertices.at(static_cast<std::size_t>(triangles[i]));
+            const V& q = vertices.at(static_cast<std::size_t>(triangles[i + 1]));
+            const V& r = vertices.at(static_cast<std::size_t>(triangles[i + 2]));
+            const float cx = p.y * q.z - p.z * q.y;
+            const float cy = p.z * q.x - p.x * q.z;
+            const float cz = p.x * q.y - p.y * q.x;
+            volume += (cx * r.x + cy * r.y + cz * r.z) / 6.0f;
+        }
+        return volume;
+    }
+};
+
+}  // namespace korvel::Commons::Utility

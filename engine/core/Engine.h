@@ -1,0 +1,100 @@
+// The engine loop: owns the world, the scenes, the clock and the frame's draw
+// list, and runs one frame per Step on top of a platform.
+//
+// One frame, in this order:
+//   1. clock      advance Time by the platform's frame delta
+//   2. poll       platform input; focus changes send OnApplicationPause,
+//                 a quit request ends the run after this frame
+//   3. Input      hooks: the event system dispatches pointer events
+//   4. Start      pending Start calls (components enabled since last frame)
+//   5. Update     every live component
+//   6. AfterUpdate hooks: routines resume
+//   7. LateUpdate every live component
+//   8. AfterLateUpdate hooks: tweens advance
+//   9. apply      queued destroys, then queued scene loads/unloads
+//  10. BuildFrame hooks: the draw list is cleared, then filled (scene, UI)
+//  11. present    the platform shows the draw list
+//  12. EndOfFrame hooks: routines waiting for the end of the frame
+// Colleague modules plug in by subscribing to a phase:
+//   engine.Phase(FramePhase::AfterUpdate).Subscribe([](Engine& e) { ... });
+// Hooks of one phase run in subscription order; one that throws is logged
+// and the others still run.
+//
+// When the run ends (Application::Quit, the platform's quit, or the frame
+// limit of Run), Shutdown sends OnApplicationPause(true) (unless already
+// paused) and OnApplicationQuit to every live component, then destroys every
+// object with OnDisable/OnDestroy.
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/core/Clock.h"
+#include "engine/core/Event.h"
+#include "engine/core/SceneSystem.h"
+#include "engine/core/TemplateRegistry.h"
+#include "engine/core/World.h"
+#include "engine/platform/IPlatform.h"
+#include "engine/render/DrawList.h"
+
+namespace engine {
+
+enum class FramePhase { Input, AfterUpdate, AfterLateUpdate, BuildFrame, EndOfFrame, Count };
+
+struct EngineOptions {
+    std::string dataDir;    // empty: the default persistent-data folder
+    std::string assetsDir;  // empty: the build's assets folder
+};
+
+class Engine {
+public:
+    // Only one engine may exist at a time (game code reaches it through
+    // statics); a second one throws std::logic_error.
+    explicit Engine(IPlatform& platform, EngineOptions options = {});
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine* Current();
+
+    IPlatform& platform() { return platform_; }
+    World& world() { return *world_; }
+    SceneSystem& scenes() { return *scenes_; }
+    Clock& clock() { return clock_; }
+    TemplateRegistry& templates() { return templates_; }
+    DrawList& frame() { return frame_; }
+    // What the platform reported at the start of this frame.
+    const PlatformFrameInput& frameInput() const { return input_; }
+
+    Event<Engine&>& Phase(FramePhase phase) { return phases_[static_cast<std::size_t>(phase)]; }
+
+    // Builds the first scene at once, before the first frame.
+    Scene* LoadFirstScene(std::string_view name);
+    // Runs one frame.
+    void Step();
+    // Steps until a quit is requested or maxFrames frames have run (0: no
+    // limit), then shuts down. Returns the number of frames run.
+    int Run(int maxFrames = 0);
+    // Ends the run as a real quit does; later calls do nothing.
+    void Shutdown();
+    bool isShutDown() const { return shutDown_; }
+
+private:
+    void SetPaused(bool paused);
+    void RaisePhase(FramePhase phase);
+
+    IPlatform& platform_;
+    Clock clock_;
+    std::unique_ptr<World> world_;
+    std::unique_ptr<SceneSystem> scenes_;
+    TemplateRegistry templates_;
+    DrawList frame_;
+    PlatformFrameInput input_;
+    std::array<Event<Engine&>, static_cast<std::size_t>(FramePhase::Count)> phases_;
+    bool paused_ = false;
+    bool shutDown_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,328 @@
+// Object storage, the lifecycle passes and the destroy queue.
+#include "engine/core/World.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "engine/core/Debug.h"
+#include "engine/core/Demangle.h"
+#include "engine/core/Scene.h"
+
+namespace engine {
+
+namespace {
+
+World* gCurrentWorld = nullptr;
+
+std::string Describe(const Component& component, const char* callback) {
+    return "[Engine] " + DemangledTypeName(typeid(component)) + "." + callback + " on '" +
+           component.gameObject().name() + "'";
+}
+
+template <class F>
+void Guarded(Component& component, const char* callback, F&& fn) {
+    try {
+        fn();
+    } catch (...) {
+        std::exception_ptr error = std::current_exception();
+        std::string where = Describe(component, callback);
+        try {
+            std::rethrow_exception(error);
+        } catch (const std::exception& e) {
+            Debug::Write(LogType::Exception,
+                         where + " threw " + DemangledTypeName(typeid(e)) + ": " + e.what(), where);
+        } catch (...) {
+            Debug::Write(LogType::Exception, where + " threw an unknown exception", where);
+        }
+    }
+}
+
+// Destroy has been requested for the component, its object or an ancestor:
+// it gets no more frame callbacks.
+bool AwaitingDestroy(const Component& c) {
+    if (c.isDestroying()) {
+        return true;
+    }
+    for (const Transform* t = &c.gameObject().transform(); t != nullptr; t = t->parent()) {
+        if (t->gameObject().isDestroying()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+World::World() {
+    if (gCurrentWorld == nullptr) {
+        gCurrentWorld = this;
+    }
+}
+
+World::~World() {
+    // Links first, so no destructor walks into an object already freed.
+    for (auto& object : objects_) {
+        object->transform_->parent_ = nullptr;
+        object->transform_->children_.clear();
+    }
+    objects_.clear();
+    if (gCurrentWorld == this) {
+        gCurrentWorld = nullptr;
+    }
+}
+
+World* World::Current() {
+    return gCurrentWorld;
+}
+
+void World::Guard(Component& component, const char* callback, const std::function<void()>& fn) {
+    Guarded(component, callback, fn);
+}
+
+GameObject& World::CreateGameObject(std::string name, Transform* parent,
+                                    std::unique_ptr<Transform> transform) {
+    auto object = std::make_unique<GameObject>(detail::GameObjectKey{}, std::move(name),
+                                               std::move(transform));
+    GameObject& ref = *object;
+    ref.world_ = this;
+    ref.scene_ = creationScene_;
+    objects_.push_back(std::move(object));
+    if (parent != nullptr) {
+        ref.transform().SetParent(parent, false);
+    }
+    ref.RefreshActiveState();
+    return ref;
+}
+
+void World::RegisterComponent(Component& component) {
+    if (!component.isTransform_) {
+        behaviours_.push_back(&component);
+    }
+}
+
+void World::QueueStart(Component& component) {
+    if (!component.started_ && !component.startQueued_) {
+        component.startQueued_ = true;
+        startQueue_.emplace_back(&component);
+    }
+}
+
+void World::RefreshComponent(Component& c) {
+    if (c.isTransform_ || c.doomed_) {
+        return;
+    }
+    GameObject& object = *c.gameObject_;
+    if (!c.awakened_ && object.activeInHierarchy() && !object.isDestroying()) {
+        c.awakened_ = true;
+        Guarded(c, "Awake", [&] { c.Awake(); });
+    }
+    bool shouldBeLive = c.awakened_ && c.enabled_ && object.activeInHierarchy() &&
+                        !c.isDestroying() && !object.isDestroying();
+    if (shouldBeLive && !c.live_) {
+        c.live_ = true;
+        QueueStart(c);
+        Guarded(c, "OnEnable", [&] { c.OnEnable(); });
+    } else if (!shouldBeLive && c.live_) {
+        c.live_ = false;
+        Guarded(c, "OnDisable", [&] { c.OnDisable(); });
+    }
+}
+
+void World::RequestDestroy(Object& object) {
+    if (object.destroying_) {
+        return;
+    }
+    if (auto* component = dynamic_cast<Component*>(&object); component && component->isTransform_) {
+        Debug::LogError("[Engine] The Transform of '" + component->name() +
+                        "' cannot be destroyed on its own; destroy its GameObject");
+        return;
+    }
+    object.destroying_ = true;
+    destroyQueue_.emplace_back(&object);
+}
+
+void World::DestroyScene(const Scene& scene) {
+    for (GameObject* root : RootObjectsOf(&scene)) {
+        RequestDestroy(*root);
+    }
+}
+
+void World::RunDestroyCallbacks(Component& c) {
+    c.destroying_ = true;
+    if (c.live_) {
+        c.live_ = false;
+        Guarded(c, "OnDisable", [&] { c.OnDisable(); });
+    }
+    if (c.awakened_ && !c.doomed_) {
+        c.doomed_ = true;
+        Guarded(c, "OnDestroy", [&] { c.OnDestroy(); });
+    }
+    c.doomed_ = true;
+}
+
+void World::RunDestroyCallbacks(GameObject& object) {
+    // Parent first, then children; components in attach order. Children added
+    // by the callbacks themselves are caught by the loop.
+    if (object.doomed_) {
+        return;
+    }
+    object.destroying_ = true;
+    object.doomed_ = true;
+    for (std::size_t i = 0; i < object.components_.size(); ++i) {
+        Component& c = *object.components_[i];
+        if (!c.isTransform_) {
+            RunDestroyCallbacks(c);
+        } else {
+            c.destroying_ = true;
+            c.doomed_ = true;
+        }
+    }
+    for (std::size_t i = 0; i < object.transform_->children_.size(); ++i) {
+        RunDestroyCallbacks(object.transform_->children_[i]->gameObject());
+    }
+}
+
+void World::ApplyDestroys() {
+    while (!destroyQueue_.empty()) {
+        std::vector<Handle<Object>> batch;
+        batch.swap(destroyQueue_);
+        std::vector<std::unique_ptr<Component>> graveyard;
+        std::vector<GameObject*> deadRoots;
+        for (const auto& handle : batch) {
+            Object* target = handle.Get();
+            if (target == nullptr) {
+                continue;
+            }
+            if (auto* object = dynamic_cast<GameObject*>(target)) {
+                if (!object->doomed_) {
+                    RunDestroyCallbacks(*object);
+                    deadRoots.push_back(object);
+                }
+            } else if (auto* component = dynamic_cast<Component*>(target)) {
+                if (!component->gameObject_->doomed_) {
+                    RunDestroyCallbacks(*component);
+                }
+            }
+        }
+        // Nothing below runs game code until the objects are freed.
+        std::erase_if(behaviours_, [](Component* c) { return c->doomed_; });
+        for (auto& object : objects_) {
+            if (object->doomed_) {
+                continue;
+            }
+            auto& list = object->components_;
+            for (auto& component : list) {
+                if (component->doomed_) {
+                    graveyard.push_back(std::move(component));
+                }
+            }
+            std::erase_if(list, [](const std::unique_ptr<Component>& c) { return c == nullptr; });
+        }
+        for (GameObject* root : deadRoots) {
+            Transform& t = *root->transform_;
+            if (t.parent_ != nullptr && !t.parent_->gameObject().doomed_) {
+                auto& siblings = t.parent_->children_;
+                siblings.erase(std::find(siblings.begin(), siblings.end(), &t));
+                t.parent_->OnChildrenChanged();
+            }
+        }
+        // Handles turn empty before any destructor runs.
+        for (auto& object : objects_) {
+            if (object->doomed_) {
+                object->transform_->parent_ = nullptr;
+                object->transform_->children_.clear();
+                object->anchor_->alive = false;
+                for (auto& component : object->components_) {
+                    component->anchor_->alive = false;
+                }
+            }
+        }
+        for (auto& component : graveyard) {
+            component->anchor_->alive = false;
+        }
+        std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->doomed_; });
+        graveyard.clear();
+    }
+}
+
+void World::DestroyAll() {
+    for (auto& object : objects_) {
+        if (object->transform_->parent_ == nullptr) {
+            RequestDestroy(*object);
+        }
+    }
+    ApplyDestroys();
+    startQueue_.clear();
+}
+
+void World::RunStarts() {
+    while (!startQueue_.empty()) {
+        std::vector<Handle<Component>> batch;
+        batch.swap(startQueue_);
+        for (const auto& handle : batch) {
+            Component* c = handle.Get();
+            if (c == nullptr) {
+                continue;
+            }
+            c->startQueued_ = false;
+            if (!c->started_ && c->live_ && !AwaitingDestroy(*c)) {
+                c->started_ = true;
+                Guarded(*c, "Start", [&] { c->Start(); });
+            }
+        }
+    }
+}
+
+void World::RunUpdates() {
+    // Components added during the pass are not started yet, so the bound
+    // taken here never misses one that should run.
+    const std::size_t count = behaviours_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* c = behaviours_[i];
+        if (c->live_ && c->started_ && !AwaitingDestroy(*c)) {
+            Guarded(*c, "Update", [&] { c->Update(); });
+        }
+    }
+}
+
+void World::RunLateUpdates() {
+    const std::size_t count = behaviours_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* c = behaviours_[i];
+        if (c->live_ && c->started_ && !AwaitingDestroy(*c)) {
+            Guarded(*c, "LateUpdate", [&] { c->LateUpdate(); });
+        }
+    }
+}
+
+void World::SendApplicationPause(bool paused) {
+    const std::size_t count = behaviours_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* c = behaviours_[i];
+        if (c->live_ && !AwaitingDestroy(*c)) {
+            Guarded(*c, "OnApplicationPause", [&] { c->OnApplicationPause(paused); });
+        }
+    }
+}
+
+void World::SendApplicationQuit() {
+    const std::size_t count = behaviours_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* c = behaviours_[i];
+        if (c->live_ && !AwaitingDestroy(*c)) {
+            Guarded(*c, "OnApplicationQuit", [&] { c->OnApplicationQuit(); });
+        }
+    }
+}
+
+std::vector<GameObject*> World::RootObjectsOf(const Scene* scene) const {
+    std::vector<GameObject*> roots;
+    for (const auto& object : objects_) {
+        if (object->transform_->parent_ == nullptr && object->scene_ == scene && !object->doomed_) {
+            roots.push_back(object.get());
+        }
+    }
+    return roots;
+}
+
+}  // namespace engine

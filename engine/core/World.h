@@ -1,0 +1,79 @@
+// The store of every live GameObject and the driver of component callbacks.
+// It owns the objects, runs the start/update/late-update passes, applies
+// queued destroys at the frame's fixed point, and guards every callback so
+// an exception is logged and the frame goes on. One world belongs to the
+// Engine; game code reaches it through GameObject and Object statics.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Handle.h"
+
+namespace engine {
+
+class Scene;
+
+class World {
+public:
+    World();
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    // The world of the running engine; null when there is none.
+    static World* Current();
+
+    GameObject& CreateGameObject(std::string name, Transform* parent,
+                                 std::unique_ptr<Transform> transform);
+    // Where new root objects go: the scene being built, else the active one.
+    void SetCreationScene(Scene* scene) { creationScene_ = scene; }
+    Scene* creationScene() const { return creationScene_; }
+
+    void RequestDestroy(Object& object);
+    bool HasPendingDestroys() const { return !destroyQueue_.empty(); }
+    // Applies every queued destroy, including those queued by OnDestroy.
+    void ApplyDestroys();
+    // Destroys every object now (end of run), with OnDisable/OnDestroy.
+    void DestroyAll();
+    // Queues every root object of a scene for destruction.
+    void DestroyScene(const Scene& scene);
+
+    void RunStarts();
+    void RunUpdates();
+    void RunLateUpdates();
+    void SendApplicationPause(bool paused);
+    void SendApplicationQuit();
+
+    // Live objects in creation order.
+    const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
+    std::vector<GameObject*> RootObjectsOf(const Scene* scene) const;
+    std::size_t objectCount() const { return objects_.size(); }
+
+    // Brings a component's callback state in line with its enabled flag and
+    // its object's activity: Awake the first time the object is active,
+    // then OnEnable or OnDisable as needed.
+    void RefreshComponent(Component& component);
+    void RegisterComponent(Component& component);
+
+    // Runs fn, logging anything it throws with the object and component.
+    static void Guard(Component& component, const char* callback, const std::function<void()>& fn);
+
+private:
+    void QueueStart(Component& component);
+    void RunDestroyCallbacks(GameObject& object);
+    void RunDestroyCallbacks(Component& component);
+
+    std::vector<std::unique_ptr<GameObject>> objects_;
+    // Components with lifecycle callbacks (not transforms), creation order.
+    std::vector<Component*> behaviours_;
+    std::vector<Handle<Component>> startQueue_;
+    std::vector<Handle<Object>> destroyQueue_;
+    Scene* creationScene_ = nullptr;
+};
+
+}  // namespace engine

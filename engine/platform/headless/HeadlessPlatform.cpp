@@ -1,0 +1,67 @@
+// Headless frames: scripted input in, draw lists kept.
+#include "engine/platform/headless/HeadlessPlatform.h"
+
+#include "engine/core/Debug.h"
+
+namespace engine {
+
+HeadlessPlatform::HeadlessPlatform(int width, int height) : width_(width), height_(height) {}
+
+void HeadlessPlatform::SetScreenSize(int width, int height) {
+    width_ = width;
+    height_ = height;
+}
+
+void HeadlessPlatform::QueuePause(bool paused) {
+    queuedPauseChange_ = true;
+    queuedPaused_ = paused;
+}
+
+void HeadlessPlatform::PollInput(PlatformFrameInput& out) {
+    ++polled_;
+    bool paused = paused_;
+    for (const auto& entry : script_.EntriesFor(polled_)) {
+        switch (entry.kind) {
+            case InputScript::Entry::Kind::Pointer:
+                out.pointer.push_back(entry.pointer);
+                break;
+            case InputScript::Entry::Kind::Pause:
+                paused = true;
+                break;
+            case InputScript::Entry::Kind::Resume:
+                paused = false;
+                break;
+            case InputScript::Entry::Kind::Quit:
+                out.quitRequested = true;
+                break;
+        }
+    }
+    for (const auto& event : queued_) {
+        out.pointer.push_back(event);
+    }
+    queued_.clear();
+    if (queuedPauseChange_) {
+        paused = queuedPaused_;
+        queuedPauseChange_ = false;
+    }
+    if (queuedQuit_) {
+        out.quitRequested = true;
+        queuedQuit_ = false;
+    }
+    out.pauseChanged = paused != paused_;
+    out.paused = paused;
+    paused_ = paused;
+}
+
+void HeadlessPlatform::Present(const DrawList& frame) {
+    lastFrame_ = frame;
+    ++presented_;
+}
+
+bool HeadlessPlatform::SaveScreenshot(const std::string& path) {
+    Debug::LogError("[Headless] Cannot write the screenshot " + path +
+                    ": screenshots are not available in this build yet");
+    return false;
+}
+
+}  // namespace engine

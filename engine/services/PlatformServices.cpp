@@ -1,0 +1,18 @@
+// The desktop service bundle.
+#include "engine/services/PlatformServices.h"
+
+#include "engine/services/DesktopDeviceClock.h"
+#include "engine/services/DesktopReachabilityService.h"
+#include "engine/services/HttpService.h"
+
+namespace engine {
+
+PlatformServices PlatformServices::Desktop(bool offline) {
+    PlatformServices services;
+    services.http = std::make_shared<HttpService>();
+    services.reachability = std::make_shared<DesktopReachabilityService>(!offline);
+    services.deviceClock = std::make_shared<DesktopDeviceClock>();
+    return services;
+}
+
+}  // namespace engine

@@ -1,0 +1,23 @@
+// The outside services the game starts with, as one bundle handed to the
+// composition root. The desktop bundle uses the real HTTP client, the
+// system clock and an always-reachable network unless told it is offline.
+#pragma once
+
+#include <memory>
+
+#include "engine/services/IDeviceClock.h"
+#include "engine/services/IHttpService.h"
+#include "engine/services/IReachabilityService.h"
+
+namespace engine {
+
+struct PlatformServices {
+    std::shared_ptr<IHttpService> http;
+    std::shared_ptr<IReachabilityService> reachability;
+    std::shared_ptr<IDeviceClock> deviceClock;
+
+    // offline: report no network, so nothing waits on a request.
+    static PlatformServices Desktop(bool offline = false);
+};
+
+}  // namespace engine

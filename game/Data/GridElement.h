@@ -1,0 +1,59 @@
+// The code of one grid cell or piece square in level data and on the live grid.
+#pragma once
+
+#include <cstdint>
+
+namespace korvel::Plovets::Data {
+
+// Blank is an empty cell (in a piece: a gap in its box), Void is no cell at all,
+// Obstacle is a fixed obstacle square; the letter values are their ASCII codes so a
+// letter square converts to its character by a plain cast.
+enum class GridElement : std::int32_t {
+    Blank = 0,
+    Void = 1,
+    Obstacle = 2,
+    A = 65,
+    B,
+    C,
+    D,
+    E,
+    F,
+    G,
+    H,
+    I,
+    J,
+    K,
+    L,
+    M,
+    N,
+    O,
+    P,
+    Q,
+    R,
+    S,
+    T,
+    U,
+    V,
+    W,
+    X,
+    Y,
+    Z = 90,
+};
+
+// True for the letter codes A to Z.
+constexpr bool IsLetterElement(GridElement element) {
+    const auto value = static_cast<std::int32_t>(element);
+    return value >= 'A' && value <= 'Z';
+}
+
+// True for every code a level file may hold.
+constexpr bool IsValidGridElement(std::int32_t value) {
+    return (value >= 0 && value <= 2) || (value >= 'A' && value <= 'Z');
+}
+
+// The letter code of an upper-case character; the caller makes sure it is A to Z.
+constexpr GridElement GridElementFromChar(char c) {
+    return static_cast<GridElement>(static_cast<std::int32_t>(c));
+}
+
+}  // namespace korvel::Plovets::Data

@@ -1,0 +1,16 @@
+// The time table: one clock entry per timed level, level names unique.
+#pragma once
+
+#include <vector>
+
+#include "game/Data/LevelTimeDatum.h"
+
+namespace korvel::Plovets::Data {
+
+struct LevelTimeData {
+    std::vector<LevelTimeDatum> LevelTimeDataArray;
+
+    friend bool operator==(const LevelTimeData&, const LevelTimeData&) = default;
+};
+
+}  // namespace korvel::Plovets::Data

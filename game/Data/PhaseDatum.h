@@ -1,0 +1,31 @@
+// One phase of a level: a grid to fill with a set of pieces.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "game/Data/AreaOffsetHolder.h"
+#include "game/Data/BlockData.h"
+#include "game/Data/LevelGridData.h"
+#include "game/Data/LockGridData.h"
+#include "game/Data/LockKey.h"
+#include "game/Data/PlovetSpawnAreaSettings.h"
+
+namespace korvel::Plovets::Data {
+
+// A piece's index in blockDataArray is its block index in the saved level record.
+struct PhaseDatum {
+    LevelGridData phaseGridData;
+    std::vector<BlockData> blockDataArray;
+    std::vector<std::string> phaseWords;
+    bool usesCustomSpawnAreaSettings = false;
+    PlovetSpawnAreaSettings spawnAreaSettings;
+    bool usesCustomGridAreaOffsets = false;
+    AreaOffsetHolder customGridAreaOffsets;
+    std::vector<LockKey> lockKeysArray;
+    LockGridData lockGridData;
+
+    friend bool operator==(const PhaseDatum&, const PhaseDatum&) = default;
+};
+
+}  // namespace korvel::Plovets::Data

@@ -1,0 +1,75 @@
+// How the staging area below the grid is cut into pages, rows and cells.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "game/Data/AreaOffsetHolder.h"
+
+namespace korvel::Plovets::Data {
+
+enum class StagingTileType : std::int32_t {
+    Square = 0,
+    ElasticWidth = 1,
+    ConstantWidth = 2,
+};
+
+enum class SortType : std::int32_t {
+    None = 0,
+    AreaAscending = 1,
+    RowsAscending = 2,
+    ColumnsAscending = 3,
+    AreaDescending = 4,
+    RowsDescending = 5,
+    ColumnsDescending = 6,
+    AreaAscendingFavorWidth = 7,
+    AreaAscendingFavorHeight = 8,
+    AreaDescendingFavorWidth = 9,
+    AreaDescendingFavorHeight = 10,
+};
+
+// Per-row adjustments of the packing layouts; the values are fractions.
+struct RowSizeOverride {
+    float leftPercent = 1.0f;
+    float rightPercent = 1.0f;
+    float heightPercent = 0.5f;
+
+    friend bool operator==(const RowSizeOverride&, const RowSizeOverride&) = default;
+};
+
+struct PlovetSpawnAreaSettings {
+    AreaOffsetHolder areaOffsets;
+    StagingTileType stagingTileType = StagingTileType::Square;
+    SortType sortType = SortType::None;
+    int rowCount = 0;
+    int columnCount = 0;
+    float rowSpacing = 0.0f;
+    float columnSpacing = 0.0f;
+    float stagingBlockSizeRatioToMaxGridSize = 0.0f;
+    bool willUseElasticHorizontalSpacing = false;
+    float maxColumnSpacingByGridCellWidth = 0.0f;
+    float blockCellToGridCellSizeModifier = 0.0f;
+    std::vector<RowSizeOverride> rowSizeOverride;
+
+    const AreaOffsetHolder& AreaOffsets() const { return areaOffsets; }
+    int RowCount() const { return rowCount; }
+    int ColumnCount() const { return columnCount; }
+    float RowSpacing() const { return rowSpacing; }
+    float ColumnSpacing() const { return columnSpacing; }
+    float StagingBlockSizeRatioToMaxGridSize() const { return stagingBlockSizeRatioToMaxGridSize; }
+    StagingTileType StagingTileTYpe() const { return stagingTileType; }
+    SortType BlockSortType() const { return sortType; }
+    bool WillUseElasticHorizontalSpacing() const { return willUseElasticHorizontalSpacing; }
+    float MaxColumnSpacingByGridCellWidth() const { return maxColumnSpacingByGridCellWidth; }
+    const std::vector<RowSizeOverride>& RowSizeMargins() const { return rowSizeOverride; }
+    float BlockCellToGridCellSizeModifier() const { return blockCellToGridCellSizeModifier; }
+
+    void ImportRowMarginsFrom(const PlovetSpawnAreaSettings& other) {
+        rowSizeOverride = other.rowSizeOverride;
+    }
+
+    friend bool operator==(const PlovetSpawnAreaSettings&,
+                           const PlovetSpawnAreaSettings&) = default;
+};
+
+}  // namespace korvel::Plovets::Data

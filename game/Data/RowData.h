@@ -1,0 +1,16 @@
+// One row of a grid or piece: its cells from left to right.
+#pragma once
+
+#include <vector>
+
+#include "game/Data/GridElement.h"
+
+namespace korvel::Plovets::Data {
+
+struct RowData {
+    std::vector<GridElement> rowGridElements;
+
+    friend bool operator==(const RowData&, const RowData&) = default;
+};
+
+}  // namespace korvel::Plovets::Data

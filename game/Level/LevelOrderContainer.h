@@ -1,0 +1,17 @@
+// The level names in play order.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace korvel::Plovets::Level {
+
+struct LevelOrderContainer {
+    std::vector<std::string> levelNamesInOrder;
+
+    const std::vector<std::string>& LevelNamesInOrder() const { return levelNamesInOrder; }
+
+    friend bool operator==(const LevelOrderContainer&, const LevelOrderContainer&) = default;
+};
+
+}  // namespace korvel::Plovets::Level

@@ -1,0 +1,74 @@
+// The shipped registry settings: readable, and an offline start completes
+// without waiting for any request.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "commons/support/FoundationSupportSystems.h"
+#include "commons/support/RealTimeSupportSystem.h"
+#include "commons/support/SupportSystem.h"
+#include "commons/support/SupportSystemParametersReader.h"
+#include "engine/services/DesktopReachabilityService.h"
+#include "engine/services/FakeDeviceClock.h"
+#include "engine/services/FakeHttpService.h"
+
+namespace korvel::Commons::Support {
+namespace {
+
+engine::PlatformServices OfflineServices(std::shared_ptr<engine::FakeHttpService> http) {
+    engine::PlatformServices services;
+    services.http = std::move(http);
+    services.reachability = std::make_shared<engine::DesktopReachabilityService>(false);
+    services.deviceClock = std::make_shared<engine::FakeDeviceClock>(
+        engine::DateTime::FromParts(2025, 1, 1, 0, 0, 0, engine::DateTimeKind::Utc));
+    return services;
+}
+
+TEST(SupportSettingsFileTest, ShippedListStartsOfflineAtOnce) {
+    auto http = std::make_shared<engine::FakeHttpService>();
+    auto factory = std::make_shared<SupportSystemFactory>();
+    FoundationSupportSystems::Register(*factory, OfflineServices(http));
+    auto parameters = SupportSystemParametersReader::ReadFile(
+        std::string(PLOVETS_DEFAULT_ASSETS_DIR) + "/Settings/SupportSystemParameters.json",
+        *factory);
+    auto registry = SupportSystem::Create(parameters, factory);
+    int completions = 0;
+    registry->OnInitializationCompleted().Subscribe([&] { ++completions; });
+    registry->Initialize();
+    EXPECT_EQ(completions, 1);
+    EXPECT_TRUE(http->Requests().empty());
+    EXPECT_NE(registry->GetSystem<IRealTimeProvider>("RealTimeSupportSystem"), nullptr);
+}
+
+TEST(SupportSettingsFileTest, BadEntriesAreNamedByFileEntryAndField) {
+    SupportSystemFactory factory;
+    FoundationSupportSystems::Register(factory, OfflineServices(nullptr));
+    const struct {
+        const char* json;
+        const char* message;
+    } cases[] = {
+        {R"({"Record":{}})", "[SupportSystem] s.json: Record: expected a list of entries"},
+        {R"({"Record":[{"NameSpace":"x"}]})",
+         "[SupportSystem] s.json: Record[0].TypeName: missing"},
+        {R"({"Record":[{"TypeName":"A","Dependencies":"B"}]})",
+         "[SupportSystem] s.json: Record[0].Dependencies: expected a list of type names"},
+        {R"({"Record":[{"TypeName":"StubSupportSystem","NameSpace":"korvel.Commons.Support",
+             "Parameters":{"WaitTime":"soon"}}]})",
+         "[SupportSystem] s.json: Record[0].Parameters: WaitTime: expected a number of seconds"},
+        {R"({"Record":[{"TypeName":"Ghost","Parameters":{}}]})",
+         "[SupportSystem] s.json: Record[0].Parameters: Ghost takes no settings record"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.json);
+        try {
+            SupportSystemParametersReader::Read(nlohmann::json::parse(c.json), factory, "s.json");
+            ADD_FAILURE() << "no error";
+        } catch (const std::invalid_argument& e) {
+            EXPECT_STREQ(e.what(), c.message);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace korvel::Commons::Support

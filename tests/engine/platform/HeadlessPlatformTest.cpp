@@ -1,0 +1,82 @@
+// The headless input script: its text form, its errors, and delivery by frame.
+#include <gmock/gmock.h>
+
+#include "engine/platform/headless/HeadlessPlatform.h"
+
+namespace engine {
+namespace {
+
+TEST(InputScriptTest, ParsesEventsCommentsAndOrder) {
+    InputScript script = InputScript::Parse(
+        "# a drag\n"
+        "3 down 100 200\n"
+        "\n"
+        "4 move 110.5 200  # comment after an event\n"
+        "2 pause\n"
+        "3 up 120 200 1\n"
+        "9 quit\n");
+    ASSERT_EQ(script.entries().size(), 5u);
+    EXPECT_EQ(script.lastFrame(), 9);
+    auto frame3 = script.EntriesFor(3);
+    ASSERT_EQ(frame3.size(), 2u);
+    EXPECT_EQ(frame3[0].pointer.type, PlatformPointerEvent::Type::Down);
+    EXPECT_EQ(frame3[1].pointer.type, PlatformPointerEvent::Type::Up);
+    EXPECT_EQ(frame3[1].pointer.button, 1);
+    EXPECT_FLOAT_EQ(script.EntriesFor(4)[0].pointer.x, 110.5f);
+    EXPECT_EQ(script.EntriesFor(2)[0].kind, InputScript::Entry::Kind::Pause);
+}
+
+TEST(InputScriptTest, BadLinesNameTheSourceLineAndProblem) {
+    struct Case {
+        const char* text;
+        const char* message;
+    };
+    for (const auto& [text, message] :
+         {Case{"1 down 1 2\nx down 1 2", "moves.txt:2: expected a frame number"},
+          Case{"0 down 1 2", "moves.txt:1: expected a frame number"},
+          Case{"5", "moves.txt:1: expected an event"},
+          Case{"5 jump 1 2", "moves.txt:1: unknown event 'jump'"},
+          Case{"5 down 1", "moves.txt:1: 'down' needs X Y"},
+          Case{"5 move a 2", "moves.txt:1: X and Y must be numbers"},
+          Case{"5 up 1 nan", "moves.txt:1: X and Y must be numbers"},
+          Case{"5 up 1 2 7", "moves.txt:1: BUTTON must be 0, 1 or 2"},
+          Case{"#ok\n\n5 quit now", "moves.txt:3: 'quit' takes no arguments"}}) {
+        try {
+            InputScript::Parse(text, "moves.txt");
+            ADD_FAILURE() << "accepted: " << text;
+        } catch (const InputScriptError& error) {
+            EXPECT_THAT(error.what(), ::testing::HasSubstr(message)) << text;
+            EXPECT_THAT(error.what(), ::testing::StartsWith("[Input] "));
+        }
+    }
+    EXPECT_THROW(InputScript::Load("/nonexistent/input.txt"), InputScriptError);
+}
+
+TEST(HeadlessPlatformTest, DeliversScriptedEventsOnTheirFrames) {
+    HeadlessPlatform platform;
+    EXPECT_EQ(platform.ScreenWidth(), 720);
+    EXPECT_EQ(platform.ScreenHeight(), 1280);
+    EXPECT_DOUBLE_EQ(platform.FrameDeltaSeconds(), 1.0 / 60.0);
+    platform.SetInputScript(InputScript::Parse("2 down 5 6\n2 pause\n3 resume\n3 quit\n"));
+
+    PlatformFrameInput first;
+    platform.PollInput(first);
+    EXPECT_TRUE(first.pointer.empty());
+    EXPECT_FALSE(first.pauseChanged);
+
+    PlatformFrameInput second;
+    platform.PollInput(second);
+    ASSERT_EQ(second.pointer.size(), 1u);
+    EXPECT_FLOAT_EQ(second.pointer[0].y, 6.0f);
+    EXPECT_TRUE(second.pauseChanged);
+    EXPECT_TRUE(second.paused);
+
+    PlatformFrameInput third;
+    platform.PollInput(third);
+    EXPECT_TRUE(third.pauseChanged);
+    EXPECT_FALSE(third.paused);
+    EXPECT_TRUE(third.quitRequested);
+}
+
+}  // namespace
+}  // namespace engine
