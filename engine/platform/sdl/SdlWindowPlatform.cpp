@@ -148,7 +148,7 @@ void SdlWindowPlatform::Present(const DrawList& frame) {
     lastPresent_ = SDL_GetPerformanceCounter();
 }
 
-bool SdlWindowPlatform::SaveScreenshot(const std::string& path) {
+std::vector<std::uint8_t> SdlWindowPlatform::CapturePixels() {
     // The presented buffer is gone after a present, so paint the last frame
     // again into the back buffer and read that; the next frame overwrites it.
     painter_->Paint(lastFrame_);
@@ -157,12 +157,20 @@ bool SdlWindowPlatform::SaveScreenshot(const std::string& path) {
     std::vector<std::uint8_t> rgba(static_cast<std::size_t>(width) * height * 4);
     if (SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_RGBA32, rgba.data(),
                              width * 4) != 0) {
-        return false;
+        return {};
     }
     for (std::size_t i = 3; i < rgba.size(); i += 4) {
         rgba[i] = 255;
     }
-    return SoftwareScreenshot::WritePixels(path, width, height, rgba);
+    return rgba;
+}
+
+bool SdlWindowPlatform::SaveScreenshot(const std::string& path) {
+    const std::vector<std::uint8_t> rgba = CapturePixels();
+    if (rgba.empty()) {
+        return false;
+    }
+    return SoftwareScreenshot::WritePixels(path, ScreenWidth(), ScreenHeight(), rgba);
 }
 
 int SdlWindowPlatform::ScreenWidth() const {

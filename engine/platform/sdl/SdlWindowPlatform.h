@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/platform/IPlatform.h"
 #include "engine/platform/sdl/SdlFonts.h"
@@ -40,6 +41,9 @@ public:
     bool IsHeadless() const override { return false; }
 
     ITextMeasurer& TextMeasurer() { return *fonts_; }
+    // The last presented frame as RGBA bytes read back from the renderer,
+    // rows top to bottom; empty when the renderer cannot read pixels.
+    std::vector<std::uint8_t> CapturePixels();
     SDL_Window* Window() const { return window_.get(); }
 
 private:
