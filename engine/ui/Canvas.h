@@ -7,6 +7,8 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/render/Camera.h"
 
 namespace engine {
 
@@ -18,8 +20,11 @@ class Canvas : public Component {
 public:
     RenderMode renderMode() const { return renderMode_; }
     void SetRenderMode(RenderMode mode) { renderMode_ = mode; }
-    // Painting order of the camera the canvas is seen through; canvases of a
-    // later camera paint over those of an earlier one. Overlay canvases paint last.
+    // The camera a screen-space canvas is seen through (the UI camera);
+    // canvases of a later camera paint over those of an earlier one.
+    Camera* worldCamera() const { return worldCamera_.Get(); }
+    void SetWorldCamera(Camera* camera) { worldCamera_ = camera; }
+    // Painting position without a camera. Overlay canvases paint last.
     int cameraDepth() const { return cameraDepth_; }
     void SetCameraDepth(int depth) { cameraDepth_ = depth; }
     float planeDistance() const { return planeDistance_; }
@@ -51,6 +56,7 @@ private:
     Canvas* ParentCanvas() const;
 
     RenderMode renderMode_ = RenderMode::ScreenSpaceCamera;
+    Handle<Camera> worldCamera_;
     int cameraDepth_ = 0;
     float planeDistance_ = 100.0f;
     bool overrideSorting_ = false;

@@ -2,6 +2,7 @@
 #include "engine/ui/UiModule.h"
 
 #include "engine/core/Engine.h"
+#include "engine/render/SceneRenderer.h"
 #include "engine/ui/UiSystem.h"
 
 namespace engine {
@@ -29,6 +30,7 @@ void UiModule::OnInput(Engine& engine) {
 
 void UiModule::OnBuildFrame(Engine& engine) {
     const Vector2 screen = ScreenOf(engine);
+    SceneRenderer::AppendDraw(engine.frame());
     UiSystem::Layout(screen);
     UiSystem::AppendDraw(engine.frame(), screen);
     engine.frame().Sort();

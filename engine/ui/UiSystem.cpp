@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include "engine/core/GameObject.h"
+#include "engine/render/SceneRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
@@ -146,8 +147,13 @@ void Walk(Transform& node, WalkState state, Vector2 screen, std::vector<UiEntry>
 
 DrawSortKey UiSystem::KeyOf(const Canvas& canvas) {
     DrawSortKey key;
-    key.camera = canvas.renderMode() == RenderMode::ScreenSpaceOverlay ? kOverlayCamera
-                                                                       : canvas.cameraDepth();
+    if (canvas.renderMode() == RenderMode::ScreenSpaceOverlay) {
+        key.camera = kOverlayCamera;
+    } else if (const Camera* camera = canvas.worldCamera()) {
+        key.camera = SceneRenderer::CameraKey(*camera);
+    } else {
+        key.camera = canvas.cameraDepth();
+    }
     key.sortingOrder = canvas.sortingOrder();
     return key;
 }
