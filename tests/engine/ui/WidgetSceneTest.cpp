@@ -37,14 +37,37 @@ TEST_F(WidgetSceneTest, ClickOnTheButtonIsCounted) {
     EXPECT_NE(platform_.lastFrame().AllText().find("Clicked 1"), std::string::npos);
 }
 
-TEST_F(WidgetSceneTest, WritesAScreenshot) {
+TEST_F(WidgetSceneTest, HeadlessScreenshotShowsThePanelWhereItsAnchorsPutIt) {
     const char* dir = std::getenv("PLOVETS_SHOT_DIR");
     const std::filesystem::path out =
         std::filesystem::path(dir != nullptr ? dir
                                              : std::filesystem::temp_directory_path().string()) /
         "widget_scene_headless.png";
     std::filesystem::create_directories(out.parent_path());
-    EXPECT_TRUE(SoftwareScreenshot::Write(platform_.lastFrame(), 360, 640, out.string()));
+    ASSERT_TRUE(platform_.SaveScreenshot(out.string()));
+    EXPECT_GT(std::filesystem::file_size(out), 360u * 640u * 4u);
+
+    const auto rgba = SoftwareScreenshot::Render(platform_.lastFrame(), 360, 640);
+    auto at = [&](int x, int y) {
+        const std::size_t i = (static_cast<std::size_t>(y) * 360 + x) * 4;
+        return DrawColor{rgba[i], rgba[i + 1], rgba[i + 2], 255};
+    };
+    const DrawColor panel = ToDrawColor(UiPalette{}.panel);
+    // 10%..90% of 360 and, from the top, 15%..85% of 640.
+    EXPECT_EQ(at(38, 320), panel);
+    EXPECT_EQ(at(321, 320), panel);
+    EXPECT_EQ(at(180, 98), panel);
+    EXPECT_NE(at(33, 320), panel);
+    EXPECT_NE(at(326, 320), panel);
+    EXPECT_NE(at(180, 93), panel);
+
+    // A wider window keeps the layout: the panel follows its anchors.
+    platform_.SetScreenSize(720, 640);
+    Step();
+    const Rect r = scene_.panel->WorldRect();
+    EXPECT_NEAR(r.xMin(), 72, 1e-3f);
+    EXPECT_NEAR(r.xMax(), 648, 1e-3f);
+    EXPECT_NEAR(r.yMax(), 544, 1e-3f);
 }
 
 }  // namespace
