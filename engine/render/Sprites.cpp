@@ -5,13 +5,15 @@
 
 namespace engine {
 
-SpriteRef Sprites::Rounded(std::string name, float radius, DrawColor color, DrawColor shadow) {
+SpriteRef Sprites::Rounded(std::string name, float radius, DrawColor color, DrawColor shadow,
+                           float shadowOffset) {
     auto sprite = std::make_shared<Sprite>();
     sprite->name = std::move(name);
     sprite->shape = ShapeKind::RoundedRect;
     sprite->cornerRadius = radius;
     sprite->color = color;
     sprite->shadowColor = shadow;
+    sprite->shadowOffset = shadowOffset;
     return sprite;
 }
 

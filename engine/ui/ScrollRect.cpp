@@ -12,6 +12,14 @@ void ScrollRect::Awake() {
     gameObject().ReplaceTransform<RectTransform>();
 }
 
+void ScrollRect::SetContent(RectTransform* content) {
+    content_ = content;
+}
+
+void ScrollRect::SetViewport(RectTransform* viewport) {
+    viewport_ = viewport;
+}
+
 RectTransform* ScrollRect::viewport() const {
     if (RectTransform* v = viewport_.Get()) {
         return v;

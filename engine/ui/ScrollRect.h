@@ -4,12 +4,11 @@
 // onValueChanged reports it whenever the content moves.
 #pragma once
 
+#include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
 #include "engine/math/Rect.h"
 #include "engine/ui/PointerHandlers.h"
-
-#include "engine/core/Component.h"
 
 namespace engine {
 
@@ -23,10 +22,10 @@ public:
     Event<Vector2> onValueChanged;
 
     RectTransform* content() const { return content_.Get(); }
-    void SetContent(RectTransform* content) { content_ = content; }
+    void SetContent(RectTransform* content);
     // The clipping window; its own rect transform when none is given.
     RectTransform* viewport() const;
-    void SetViewport(RectTransform* viewport) { viewport_ = viewport; }
+    void SetViewport(RectTransform* viewport);
     bool horizontal() const { return horizontal_; }
     void SetHorizontal(bool value) { horizontal_ = value; }
     bool vertical() const { return vertical_; }

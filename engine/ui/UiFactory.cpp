@@ -72,8 +72,10 @@ Image& UiFactory::CreateImage(std::string name, Transform& parent, Vector2 size,
 Image& UiFactory::CreateRoundedImage(std::string name, Transform& parent, Vector2 size, Color color,
                                      float radius, bool shadow) {
     Image& image = CreateImage(name, parent, size, color);
+    // A soft, shallow shadow: large panels should float, not sit on a slab.
     image.SetSprite(Sprites::Rounded(std::move(name), radius, White(),
-                                     shadow ? DrawColor{0, 0, 0, 40} : DrawColor{0, 0, 0, 0}));
+                                     shadow ? DrawColor{0, 0, 0, 40} : DrawColor{0, 0, 0, 0},
+                                     0.015f));
     return image;
 }
 
