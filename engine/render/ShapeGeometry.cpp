@@ -88,29 +88,56 @@ ShapePolygon ShapeGeometry::Outline(ShapeKind shape, const DrawRect& rect, float
         }
         return points;
     }
-    const float r = std::clamp(shape == ShapeKind::RoundedRect ? cornerRadius : 0.0f, 0.0f,
-                               std::min(rect.width, rect.height) * 0.5f);
+    const float r = shape == ShapeKind::RoundedRect ? CornerRadius(rect, cornerRadius) : 0.0f;
     if (r <= 0.25f) {
         return {{rect.x, rect.y},
                 {rect.Right(), rect.y},
                 {rect.Right(), rect.Bottom()},
                 {rect.x, rect.Bottom()}};
     }
+    for (const ShapePolygon& corner : RoundedCorners(rect, r)) {
+        points.insert(points.end(), corner.begin() + 1, corner.end());
+    }
+    return points;
+}
+
+float ShapeGeometry::CornerRadius(const DrawRect& rect, float cornerRadius) {
+    return std::clamp(cornerRadius, 0.0f, std::min(rect.width, rect.height) * 0.5f);
+}
+
+std::vector<ShapePolygon> ShapeGeometry::RoundedCorners(const DrawRect& rect, float cornerRadius) {
+    const float r = CornerRadius(rect, cornerRadius);
     const int steps = std::clamp(static_cast<int>(r / 1.5f), 6, 24);
     // Corner centres clockwise from the top-left, each swept over its quarter.
     const ShapePoint centres[4] = {{rect.x + r, rect.y + r},
                                    {rect.Right() - r, rect.y + r},
                                    {rect.Right() - r, rect.Bottom() - r},
                                    {rect.x + r, rect.Bottom() - r}};
+    std::vector<ShapePolygon> corners;
     for (int c = 0; c < 4; ++c) {
+        ShapePolygon corner{centres[c]};
         const float start = -kPi * 0.5f + kPi * 0.5f * static_cast<float>(c);
         for (int s = 0; s <= steps; ++s) {
             const float a = start + kPi * 0.5f * static_cast<float>(s) / static_cast<float>(steps);
-            points.push_back(
+            corner.push_back(
                 ShapePoint{centres[c].x + std::sin(a) * r, centres[c].y - std::cos(a) * r});
         }
+        corners.push_back(std::move(corner));
     }
-    return points;
+    return corners;
+}
+
+std::vector<DrawRect> ShapeGeometry::RoundedBands(const DrawRect& rect, float cornerRadius) {
+    const float r = CornerRadius(rect, cornerRadius);
+    std::vector<DrawRect> bands;
+    if (rect.height - 2.0f * r > 0.0f) {
+        bands.push_back(DrawRect{rect.x, rect.y + r, rect.width, rect.height - 2.0f * r});
+    }
+    if (rect.width - 2.0f * r > 0.0f && r > 0.0f) {
+        bands.push_back(DrawRect{rect.x + r, rect.y, rect.width - 2.0f * r, r});
+        bands.push_back(DrawRect{rect.x + r, rect.Bottom() - r, rect.width - 2.0f * r, r});
+    }
+    return bands;
 }
 
 std::vector<ShapePolygon> ShapeGeometry::Filled(ShapeKind shape, const DrawRect& rect,
@@ -182,7 +209,7 @@ float ShapeGeometry::Area(const ShapePolygon& polygon) {
     return std::fabs(twice) * 0.5f;
 }
 
-ShapeMesh ShapeGeometry::Mesh(const ShapePolygon& polygon, float feather) {
+ShapeMesh ShapeGeometry::Mesh(const ShapePolygon& polygon, float feather, bool interior) {
     ShapeMesh mesh;
     const int n = static_cast<int>(polygon.size());
     if (n < 3) {
@@ -200,7 +227,7 @@ ShapeMesh ShapeGeometry::Mesh(const ShapePolygon& polygon, float feather) {
     for (const ShapePoint& p : polygon) {
         mesh.vertices.push_back(ShapeVertex{p.x, p.y, 1.0f});
     }
-    for (int i = 1; i + 1 < n; ++i) {
+    for (int i = 1; interior && i + 1 < n; ++i) {
         mesh.indices.insert(mesh.indices.end(), {0, i, i + 1});
     }
     if (feather <= 0.0f) {

@@ -37,8 +37,16 @@ public:
     static std::vector<ShapePolygon> Filled(ShapeKind shape, const DrawRect& rect,
                                             float cornerRadius, const ShapeFill& fill);
     static float Area(const ShapePolygon& polygon);
-    // Fan triangulation plus an outer ring `feather` pixels wide fading to 0.
-    static ShapeMesh Mesh(const ShapePolygon& polygon, float feather);
+    // Fan triangulation plus an outer ring `feather` pixels wide fading to 0;
+    // with `interior` false only the ring.
+    static ShapeMesh Mesh(const ShapePolygon& polygon, float feather, bool interior = true);
+    // The radius a rounded rectangle really gets (at most half the shorter side).
+    static float CornerRadius(const DrawRect& rect, float cornerRadius);
+    // The four rounded corners of a rounded rectangle, each the corner's
+    // centre followed by its arc; with the three bands between them
+    // (RoundedBands) they tile the shape exactly.
+    static std::vector<ShapePolygon> RoundedCorners(const DrawRect& rect, float cornerRadius);
+    static std::vector<DrawRect> RoundedBands(const DrawRect& rect, float cornerRadius);
 };
 
 }  // namespace engine

@@ -92,12 +92,61 @@ void SdlPainter::SetClip(const DrawItem& item) {
 }
 
 void SdlPainter::PaintShape(const DrawItem& item) {
+    const bool whole = item.fill.method == FillMethod::None || item.fill.amount >= 1.0f;
+    // Large areas go through the renderer's rectangle fill, many times
+    // faster than triangles on the software renderer; only rounded corners
+    // and the soft edge are triangles.
+    if (item.shape == ShapeKind::Rect && whole) {
+        FillRects({item.rect}, item.color);
+        return;
+    }
+    constexpr float kLargeShape = 48.0f;  // smaller shapes are cheap as triangles
+    if (item.shape == ShapeKind::RoundedRect && whole && item.color.a == 255 &&
+        item.rect.width >= kLargeShape && item.rect.height >= kLargeShape) {
+        // The bands reach a pixel into the corners so that rectangle and
+        // triangle edges, which renderers round differently, leave no seam;
+        // the overlap only shows on see-through shapes, which take the
+        // triangle path below.
+        std::vector<DrawRect> bands = ShapeGeometry::RoundedBands(item.rect, item.cornerRadius);
+        for (DrawRect& band : bands) {
+            band = DrawRect{band.x - 1.0f, band.y - 1.0f, band.width + 2.0f, band.height + 2.0f}
+                       .Intersect(item.rect);
+        }
+        FillRects(bands, item.color);
+        for (const ShapePolygon& corner :
+             ShapeGeometry::RoundedCorners(item.rect, item.cornerRadius)) {
+            DrawMesh(renderer_, ShapeGeometry::Mesh(corner, 0.0f), item.color);
+        }
+        const ShapePolygon outline =
+            ShapeGeometry::Outline(ShapeKind::RoundedRect, item.rect, item.cornerRadius);
+        DrawMesh(renderer_, ShapeGeometry::Mesh(outline, 1.0f, false), item.color);
+        return;
+    }
     for (const ShapePolygon& piece :
          ShapeGeometry::Filled(item.shape, item.rect, item.cornerRadius, item.fill)) {
         // Plain rectangles sit on whole pixels in UI; a soft edge would blur them.
         const float feather = item.shape == ShapeKind::Rect ? 0.0f : 1.0f;
         DrawMesh(renderer_, ShapeGeometry::Mesh(piece, feather), item.color);
     }
+}
+
+void SdlPainter::FillRects(const std::vector<DrawRect>& rects, const DrawColor& color) {
+    // Opaque fills need no blending, which the software renderer does per pixel.
+    SDL_SetRenderDrawBlendMode(renderer_,
+                               color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
+    for (const DrawRect& r : rects) {
+        // Whole pixels whose centres lie inside, as triangles are filled.
+        const int left = static_cast<int>(std::lround(r.x));
+        const int top = static_cast<int>(std::lround(r.y));
+        const int right = static_cast<int>(std::lround(r.Right()));
+        const int bottom = static_cast<int>(std::lround(r.Bottom()));
+        if (right > left && bottom > top) {
+            const SDL_Rect rect{left, top, right - left, bottom - top};
+            SDL_RenderFillRect(renderer_, &rect);
+        }
+    }
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
 void SdlPainter::PaintLine(const DrawItem& item) {

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "engine/platform/sdl/SdlFonts.h"
 #include "engine/render/DrawList.h"
@@ -40,6 +41,7 @@ private:
     using TextKey = std::tuple<std::string, int, bool>;
 
     void PaintShape(const DrawItem& item);
+    void FillRects(const std::vector<DrawRect>& rects, const DrawColor& color);
     void PaintLine(const DrawItem& item);
     void PaintText(const DrawItem& item);
     void SetClip(const DrawItem& item);
