@@ -1,5 +1,5 @@
-// A half-line from an origin along a unit direction: what a screen point
-// becomes when a camera looks through it.
+// A half-line from an origin in a direction (kept at unit length): camera
+// rays through screen points and physics ray casts.
 #pragma once
 
 #include "engine/math/Vector3.h"
@@ -11,7 +11,9 @@ struct Ray {
     Vector3 direction{0.0f, 0.0f, 1.0f};
 
     constexpr Ray() = default;
-    Ray(Vector3 from, Vector3 towards) : origin(from), direction(towards.normalized()) {}
+    // A zero direction stays zero (a ray that goes nowhere).
+    Ray(Vector3 rayOrigin, Vector3 rayDirection)
+        : origin(rayOrigin), direction(rayDirection.normalized()) {}
 
     Vector3 GetPoint(float distance) const { return origin + direction * distance; }
 };

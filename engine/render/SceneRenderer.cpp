@@ -5,7 +5,8 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
-#include "engine/render/Camera.h"
+#include "engine/core/Screen.h"
+#include "engine/core/Camera.h"
 #include "engine/render/SpriteDrawing.h"
 #include "engine/render/SpriteRenderer.h"
 
@@ -24,7 +25,9 @@ int SceneRenderer::CameraKey(const Camera& camera) {
 }
 
 void SceneRenderer::AppendDraw(DrawList& list) {
-    const std::vector<Camera*> cameras = Camera::allCameras();
+    std::vector<Camera*> cameras = Camera::allCameras();
+    std::stable_sort(cameras.begin(), cameras.end(),
+                     [](const Camera* a, const Camera* b) { return a->depth() < b->depth(); });
     for (Camera* camera : cameras) {
         if (camera->clearFlags() == CameraClearFlags::SolidColor ||
             camera->clearFlags() == CameraClearFlags::Skybox) {
@@ -32,11 +35,12 @@ void SceneRenderer::AppendDraw(DrawList& list) {
             break;
         }
     }
-    const float screenHeight = Camera::ScreenSize().y;
+    const float screenHeight = static_cast<float>(Screen::height());
     const std::vector<SpriteRenderer*> sprites = Object::FindObjectsOfType<SpriteRenderer>();
     for (Camera* camera : cameras) {
         for (SpriteRenderer* sprite : sprites) {
-            if (!sprite->enabled() || !camera->Sees(sprite->gameObject().layer())) {
+            if (!sprite->enabled() ||
+                (camera->cullingMask() & (1 << sprite->gameObject().layer())) == 0) {
                 continue;
             }
             const Vector2 half = sprite->size() * 0.5f;

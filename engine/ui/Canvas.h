@@ -8,7 +8,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
-#include "engine/render/Camera.h"
+#include "engine/core/Camera.h"
 
 namespace engine {
 

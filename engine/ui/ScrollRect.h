@@ -8,7 +8,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
 #include "engine/math/Rect.h"
-#include "engine/ui/PointerHandlers.h"
+#include "engine/input/PointerHandlers.h"
 
 namespace engine {
 

@@ -7,7 +7,7 @@
 #include "engine/core/Handle.h"
 #include "engine/math/Color.h"
 #include "engine/ui/Graphic.h"
-#include "engine/ui/PointerHandlers.h"
+#include "engine/input/PointerHandlers.h"
 
 namespace engine {
 

@@ -22,10 +22,8 @@ UiModule::UiModule(Engine& engine) {
 }
 
 void UiModule::OnInput(Engine& engine) {
-    const Vector2 screen = ScreenOf(engine);
     // Pointer positions are hit-tested against the layout of this frame's screen.
-    UiSystem::Layout(screen);
-    pointer_.Process(engine.frameInput().pointer, screen);
+    UiSystem::Layout(ScreenOf(engine));
 }
 
 void UiModule::OnBuildFrame(Engine& engine) {

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/render/Camera.h"
+#include "engine/core/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Sprites.h"
 #include "engine/ui/Canvas.h"
@@ -21,6 +21,7 @@ protected:
         eye.SetTag("MainCamera");
         eye.transform().SetPosition(Vector3(0, 0, -10));
         camera_ = &eye.AddComponent<Camera>();
+        camera_->SetOrthographic(true);
         camera_->SetOrthographicSize(5);  // 10 units high on a 360 x 640 screen: 64 px a unit
     }
     SpriteRenderer& AddSprite(const char* name, Vector3 at, int order) {
@@ -44,7 +45,7 @@ TEST_F(SceneRendererTest, CameraMapsWorldToScreenAndBack) {
     EXPECT_NEAR(back.x, 1, 1e-4f);
     EXPECT_NEAR(back.y, 2, 1e-4f);
     camera_->SetOrthographic(false);
-    const Ray ray = camera_->ScreenPointToRay(Vector2(180, 320));
+    const Ray ray = camera_->ScreenPointToRay(Vector3(180, 320, 0));
     EXPECT_NEAR(ray.direction.z, 1, 1e-5f);  // through the centre: straight ahead
     const Vector3 seen = camera_->WorldToScreenPoint(ray.GetPoint(25));
     EXPECT_NEAR(seen.x, 180, 1e-3f);
@@ -59,7 +60,7 @@ TEST_F(SceneRendererTest, SpritesSortByLayerAndOrderAndSitUnderTheUi) {
     GameObject& canvas = UiFactory::CreateCanvas("Canvas", Vector2(360, 640));
     canvas.GetComponent<Canvas>()->SetWorldCamera(
         &GameObject::Create("UI Camera").AddComponent<Camera>());
-    Camera::allCameras().back()->SetDepth(1);
+    canvas.GetComponent<Canvas>()->worldCamera()->SetDepth(1);
     UiFactory::CreateImage("Hud", canvas.transform(), Vector2(10, 10), Color::white());
     Step();
     std::vector<std::string> order;

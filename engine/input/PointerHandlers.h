@@ -1,21 +1,10 @@
-// What a pointer press, drag or release tells the UI object it reaches, and
-// the interfaces an object implements to hear about them. A pointer position
-// is in screen pixels with the origin at the bottom-left and y up.
+// The interfaces a component implements to hear pointer events delivered to
+// its object (or to an object below it with no handler of its own).
 #pragma once
 
-#include "engine/math/Vector2.h"
+#include "engine/input/PointerEventData.h"
 
 namespace engine {
-
-class GameObject;
-
-struct PointerEventData {
-    Vector2 position;
-    Vector2 pressPosition;
-    Vector2 delta;  // since the previous event of this press
-    int button = 0;
-    bool dragging = false;
-};
 
 class IPointerDownHandler {
 public:
