@@ -2,6 +2,9 @@
 // groups, clipping, and raycaster-less canvases.
 #include <gtest/gtest.h>
 
+#include "engine/core/Camera.h"
+#include "engine/input/Physics2DRaycaster.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -129,6 +132,42 @@ TEST_F(UiRaycastTest, AMaskClipsHitsToItsRectangle) {
     EXPECT_EQ(clicks_, 1);
     Click(220, 320);  // on the button, outside the mask
     EXPECT_EQ(clicks_, 1);
+}
+
+}  // namespace
+}  // namespace engine::testing
+
+namespace engine::testing {
+namespace {
+
+// Counts clicks that reach a scene object.
+class ClickCounter : public Component, public IPointerClickHandler {
+public:
+    int clicks = 0;
+    void OnPointerClick(PointerEventData&) override { ++clicks; }
+};
+
+TEST_F(UiRaycastTest, TheUiIsAskedBeforeTheSceneBelowIt) {
+    GameObject& eye = GameObject::Create("Main Camera");
+    eye.transform().SetPosition({0.0f, 0.0f, -10.0f});
+    Camera& camera = eye.AddComponent<Camera>();
+    camera.SetOrthographic(true);
+    camera.SetOrthographicSize(5.0f);  // 64 px a unit on 360 x 640
+    eye.AddComponent<Physics2DRaycaster>();
+    GameObject& piece = GameObject::Create("Piece");
+    piece.AddComponent<BoxCollider2D>();  // a unit square at the centre
+    ClickCounter& counter = piece.AddComponent<ClickCounter>();
+    Step();
+    Click(180, 320);  // the popup's blocker covers the piece
+    EXPECT_EQ(counter.clicks, 0);
+    blocker_->gameObject().SetActive(false);
+    // The button of the screen canvas is over the piece too: it takes the click.
+    Click(180, 320);
+    EXPECT_EQ(clicks_, 1);
+    EXPECT_EQ(counter.clicks, 0);
+    button_->gameObject().SetActive(false);
+    Click(180, 320);
+    EXPECT_EQ(counter.clicks, 1);
 }
 
 }  // namespace
