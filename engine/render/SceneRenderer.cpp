@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
-#include "engine/core/Camera.h"
 #include "engine/render/SpriteDrawing.h"
 #include "engine/render/SpriteRenderer.h"
 

@@ -6,9 +6,9 @@
 
 #include <string>
 
+#include "engine/core/Camera.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
-#include "engine/core/Camera.h"
 
 namespace engine {
 

@@ -15,7 +15,9 @@ Camera* GraphicRaycaster::eventCamera() const {
     return canvas != nullptr ? canvas->worldCamera() : nullptr;
 }
 
-float GraphicRaycaster::SortPriority() const { return kUiPriority + BaseRaycaster::SortPriority(); }
+float GraphicRaycaster::SortPriority() const {
+    return kUiPriority + BaseRaycaster::SortPriority();
+}
 
 bool GraphicRaycaster::IsLeadRaycaster() const {
     const EventSystem* system = EventSystem::current();

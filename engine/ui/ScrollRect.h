@@ -7,8 +7,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
-#include "engine/math/Rect.h"
 #include "engine/input/PointerHandlers.h"
+#include "engine/math/Rect.h"
 
 namespace engine {
 

@@ -5,9 +5,9 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/input/PointerHandlers.h"
 #include "engine/math/Color.h"
 #include "engine/ui/Graphic.h"
-#include "engine/input/PointerHandlers.h"
 
 namespace engine {
 
