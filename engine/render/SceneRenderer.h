@@ -1,6 +1,6 @@
-// Adds the world's sprites to a frame, camera by camera in depth order: each
-// camera draws the sprite renderers on the layers it sees, and the first
-// camera that clears to a colour sets the frame's background.
+// Adds the world's sprites and texts to a frame, camera by camera in depth
+// order: each camera draws the sprite and text renderers on the layers it
+// sees, and the first camera that clears to a colour sets the background.
 #pragma once
 
 #include "engine/render/DrawList.h"

@@ -6,6 +6,7 @@
 #include "engine/core/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Sprites.h"
+#include "engine/render/TextRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiFactory.h"
@@ -72,6 +73,24 @@ TEST_F(SceneRendererTest, SpritesSortByLayerAndOrderAndSitUnderTheUi) {
     EXPECT_EQ(order, (std::vector<std::string>{"Back", "Front", "Hud"}));
     const DrawItem& front = *platform_.lastFrame().FindByName("Front")[1];  // after its shadow
     EXPECT_EQ(front.rect, (DrawRect{244 - 32, 192 - 32, 64, 64}));
+}
+
+TEST_F(SceneRendererTest, WorldTextIsSizedInWorldUnitsAndSortsWithSprites) {
+    SpriteRenderer& cell = AddSprite("Cell", Vector3(0, 0, 0), 0);
+    TextRenderer& letter = cell.gameObject().AddComponent<TextRenderer>();
+    letter.SetText("<b>W</b>");
+    letter.SetFontSize(0.5f);
+    letter.SetSortingOrder(1);
+    cell.transform().SetLocalScale(Vector3(2, 2, 1));  // scale grows text and box alike
+    Step();
+    const auto found = platform_.lastFrame().FindByName("Cell");
+    ASSERT_FALSE(found.empty());
+    const DrawItem& text = *found.back();  // order 1: painted after the cell's own items
+    ASSERT_EQ(text.kind, DrawKind::Text);
+    EXPECT_EQ(text.rect, (DrawRect{180 - 64, 320 - 64, 128, 128}));
+    ASSERT_EQ(text.runs.size(), 1u);
+    EXPECT_NEAR(text.runs[0].size, 0.5f * 128, 1e-3f);
+    EXPECT_TRUE(text.runs[0].bold);
 }
 
 }  // namespace
