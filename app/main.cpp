@@ -119,7 +119,9 @@ int main(int argc, char** argv) {
     try {
         std::unique_ptr<engine::IPlatform> platform = CreatePlatform(options);
         engine::Engine engine(*platform, {options.dataDir, options.assetsDir});
-        engine::UiModule ui(engine);
+        // Draws the scene and the UI each frame; first, so the UI is laid out
+        // before the event system hit-tests it.
+        engine.Service<engine::UiModule>();
         RegisterScenes(engine);
         engine.LoadFirstScene(kBootScene);
         engine.Run(options.frames);

@@ -1,13 +1,18 @@
 // Canvas hierarchy queries.
 #include "engine/ui/Canvas.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiModule.h"
 
 namespace engine {
 
 void Canvas::Awake() {
     gameObject().ReplaceTransform<RectTransform>();
+    if (Engine* engine = Engine::Current()) {
+        engine->Service<UiModule>();
+    }
 }
 
 RectTransform& Canvas::rectTransform() const {

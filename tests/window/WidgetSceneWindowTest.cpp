@@ -47,7 +47,7 @@ TEST(WidgetSceneWindowTest, ClickScreenshotAndHeadlessPictureAgree) {
     ASSERT_EQ(window.ScreenWidth(), kWidth);
     ASSERT_EQ(window.ScreenHeight(), kHeight);
     Engine engine(window);
-    UiModule ui(engine);
+    engine.Service<UiModule>();
     WidgetScene scene;
     scene.Build();
     engine.Step();

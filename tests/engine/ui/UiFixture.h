@@ -15,8 +15,7 @@ namespace engine::testing {
 
 class UiFixture : public ::testing::Test {
 protected:
-    UiFixture()
-        : engine_(std::make_unique<Engine>(platform_)), ui_(std::make_unique<UiModule>(*engine_)) {}
+    UiFixture() : engine_(std::make_unique<Engine>(platform_)) { engine_->Service<UiModule>(); }
 
     void Step(int frames = 1) {
         for (int i = 0; i < frames; ++i) {
@@ -44,7 +43,6 @@ protected:
 
     HeadlessPlatform platform_{360, 640};
     std::unique_ptr<Engine> engine_;
-    std::unique_ptr<UiModule> ui_;
 };
 
 }  // namespace engine::testing
