@@ -51,6 +51,29 @@ TEST(SoftwareScreenshotTest, ClipRectKeepsPaintInside) {
     EXPECT_EQ(PixelAt(rgba, 50, 35, 25), (DrawColor{0, 0, 0, 255}));
 }
 
+TEST(SoftwareScreenshotTest, LargeRoundedShapesPaintWithoutSeams) {
+    // An opaque rounded rectangle over a contrasting one: every pixel well
+    // inside must be the top colour (no gaps between the pieces it is
+    // painted in), and its corners must stay rounded.
+    DrawList list;
+    list.SetClearColor(DrawColor{0, 0, 0, 255});
+    DrawSortKey key;
+    list.AddShape(key, DrawRect{0, 0, 200, 160}, ShapeKind::Rect, DrawColor{255, 0, 0, 255});
+    list.AddShape(key, DrawRect{20.4f, 10.6f, 150.3f, 120.7f}, ShapeKind::RoundedRect,
+                  DrawColor{0, 200, 0, 255}, 30.2f);
+    const auto rgba = SoftwareScreenshot::Render(list, 200, 160);
+    for (int y = 13; y < 129; ++y) {
+        for (int x = 23; x < 168; ++x) {
+            const bool inCorner = (x < 51 || x > 140) && (y < 41 || y > 101);
+            if (!inCorner) {
+                ASSERT_EQ(PixelAt(rgba, 200, x, y), (DrawColor{0, 200, 0, 255})) << x << "," << y;
+            }
+        }
+    }
+    EXPECT_EQ(PixelAt(rgba, 200, 22, 12), (DrawColor{255, 0, 0, 255}));  // outside the rounding
+    EXPECT_EQ(PixelAt(rgba, 200, 40, 30), (DrawColor{0, 200, 0, 255}));  // inside the arc
+}
+
 TEST(SoftwareScreenshotTest, WritesPngAndBmpFiles) {
     const auto dir = std::filesystem::temp_directory_path() / "plovets_shot_test";
     std::filesystem::create_directories(dir);
