@@ -46,6 +46,117 @@ void PutChunk(std::vector<std::uint8_t>& out, const char type[4],
     PutU32(out, crc);
 }
 
+// Writes deflate's bit stream: fields least significant bit first, Huffman
+// codes most significant bit first.
+class BitWriter {
+public:
+    explicit BitWriter(std::vector<std::uint8_t>& out) : out_(out) {}
+    void Bits(std::uint32_t value, int count) {
+        accumulator_ |= static_cast<std::uint64_t>(value) << filled_;
+        filled_ += count;
+        while (filled_ >= 8) {
+            out_.push_back(static_cast<std::uint8_t>(accumulator_));
+            accumulator_ >>= 8;
+            filled_ -= 8;
+        }
+    }
+    void Code(std::uint32_t code, int length) {
+        std::uint32_t reversed = 0;
+        for (int i = 0; i < length; ++i) {
+            reversed |= ((code >> i) & 1u) << (length - 1 - i);
+        }
+        Bits(reversed, length);
+    }
+    void Flush() {
+        if (filled_ > 0) {
+            out_.push_back(static_cast<std::uint8_t>(accumulator_));
+        }
+        accumulator_ = 0;
+        filled_ = 0;
+    }
+
+private:
+    std::vector<std::uint8_t>& out_;
+    std::uint64_t accumulator_ = 0;
+    int filled_ = 0;
+};
+
+// The fixed literal/length code of deflate.
+void Symbol(BitWriter& bits, int symbol) {
+    if (symbol < 144) {
+        bits.Code(0x30u + static_cast<std::uint32_t>(symbol), 8);
+    } else if (symbol < 256) {
+        bits.Code(0x190u + static_cast<std::uint32_t>(symbol - 144), 9);
+    } else if (symbol < 280) {
+        bits.Code(static_cast<std::uint32_t>(symbol - 256), 7);
+    } else {
+        bits.Code(0xC0u + static_cast<std::uint32_t>(symbol - 280), 8);
+    }
+}
+
+constexpr int kLengthBase[29] = {3,  4,  5,  6,  7,  8,  9,  10, 11,  13,  15,  17,  19,  23, 27,
+                                 31, 35, 43, 51, 59, 67, 83, 99, 115, 131, 163, 195, 227, 258};
+constexpr int kLengthExtra[29] = {0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2,
+                                  2, 3, 3, 3, 3, 4, 4, 4, 4, 5, 5, 5, 5, 0};
+constexpr int kDistanceBase[30] = {1,    2,    3,    4,    5,    7,    9,    13,    17,    25,
+                                   33,   49,   65,   97,   129,  193,  257,  385,   513,   769,
+                                   1025, 1537, 2049, 3073, 4097, 6145, 8193, 12289, 16385, 24577};
+constexpr int kDistanceExtra[30] = {0, 0, 0, 0, 1, 1, 2, 2,  3,  3,  4,  4,  5,  5,  6,
+                                    6, 7, 7, 8, 8, 9, 9, 10, 10, 11, 11, 12, 12, 13, 13};
+
+void Match(BitWriter& bits, int length, int distance) {
+    int l = 28;
+    while (kLengthBase[l] > length)
+        --l;
+    Symbol(bits, 257 + l);
+    bits.Bits(static_cast<std::uint32_t>(length - kLengthBase[l]), kLengthExtra[l]);
+    int d = 29;
+    while (kDistanceBase[d] > distance)
+        --d;
+    bits.Code(static_cast<std::uint32_t>(d), 5);
+    bits.Bits(static_cast<std::uint32_t>(distance - kDistanceBase[d]), kDistanceExtra[d]);
+}
+
+// One fixed-code block. Flat pictures repeat the pixel to the left or the
+// one above, so those two distances are the only matches looked for: cheap,
+// and screenshots shrink many times over.
+void Deflate(const std::vector<std::uint8_t>& raw, std::size_t stride,
+             std::vector<std::uint8_t>& out) {
+    BitWriter bits(out);
+    bits.Bits(1, 1);  // last block
+    bits.Bits(1, 2);  // fixed codes
+    const std::size_t candidates[2] = {4, stride};
+    const std::size_t n = raw.size();
+    std::size_t i = 0;
+    while (i < n) {
+        std::size_t bestLength = 0;
+        std::size_t bestDistance = 0;
+        for (std::size_t distance : candidates) {
+            if (distance > i || distance > 32768) {
+                continue;
+            }
+            std::size_t length = 0;
+            while (length < 258 && i + length < n &&
+                   raw[i + length] == raw[i + length - distance]) {
+                ++length;
+            }
+            if (length > bestLength) {
+                bestLength = length;
+                bestDistance = distance;
+            }
+        }
+        if (bestLength >= 3) {
+            Match(bits, static_cast<int>(bestLength), static_cast<int>(bestDistance));
+            i += bestLength;
+        } else {
+            Symbol(bits, raw[i]);
+            ++i;
+        }
+    }
+    Symbol(bits, 256);  // end of block
+    bits.Flush();
+}
+
 }  // namespace
 
 std::vector<std::uint8_t> PngWriter::Encode(int width, int height,
@@ -65,24 +176,11 @@ std::vector<std::uint8_t> PngWriter::Encode(int width, int height,
     }
 
     std::vector<std::uint8_t> zlib{0x78, 0x01};
+    Deflate(raw, rowBytes + 1, zlib);
     std::uint32_t a = 1, b = 0;
     for (std::uint8_t byte : raw) {
         a = (a + byte) % 65521u;
         b = (b + a) % 65521u;
-    }
-    constexpr std::size_t kBlock = 65535;
-    for (std::size_t at = 0; at < raw.size() || at == 0; at += kBlock) {
-        const std::size_t len = std::min(kBlock, raw.size() - at);
-        const bool last = at + len >= raw.size();
-        zlib.push_back(last ? 1 : 0);
-        zlib.push_back(static_cast<std::uint8_t>(len));
-        zlib.push_back(static_cast<std::uint8_t>(len >> 8));
-        zlib.push_back(static_cast<std::uint8_t>(~len));
-        zlib.push_back(static_cast<std::uint8_t>(~len >> 8));
-        zlib.insert(zlib.end(), raw.begin() + static_cast<std::ptrdiff_t>(at),
-                    raw.begin() + static_cast<std::ptrdiff_t>(at + len));
-        if (last)
-            break;
     }
     PutU32(zlib, (b << 16) | a);
 

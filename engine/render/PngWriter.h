@@ -1,6 +1,7 @@
-// Writes 8-bit RGBA pixels as a PNG file. The image data is stored without
-// compression (deflate "stored" blocks), which every PNG reader accepts and
-// which needs no image library; screenshots are small enough for that.
+// Writes 8-bit RGBA pixels as a PNG file without an image library: the
+// image data is one deflate block with the fixed codes, repeats of the
+// pixel to the left or above sent as matches, which every PNG reader
+// accepts and which keeps flat screenshots small.
 #pragma once
 
 #include <cstdint>
