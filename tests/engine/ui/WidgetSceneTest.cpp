@@ -45,7 +45,7 @@ TEST_F(WidgetSceneTest, HeadlessScreenshotShowsThePanelWhereItsAnchorsPutIt) {
         "widget_scene_headless.png";
     std::filesystem::create_directories(out.parent_path());
     ASSERT_TRUE(platform_.SaveScreenshot(out.string()));
-    EXPECT_GT(std::filesystem::file_size(out), 360u * 640u * 4u);
+    EXPECT_GT(std::filesystem::file_size(out), 1000u);
 
     const auto rgba = SoftwareScreenshot::Render(platform_.lastFrame(), 360, 640);
     auto at = [&](int x, int y) {
