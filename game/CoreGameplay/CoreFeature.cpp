@@ -30,6 +30,12 @@ void CoreFeature::Initialize(
         systemArgs->At(GameSystemArgs::LevelManagerParameters));
     BoosterSystem = Systems::Boosters::BoosterSystem::Create(
         systemArgs->At(GameSystemArgs::BoosterSystemParameters));
+    GameplayAreaSystem = Systems::GameplayAreaSystem::Create();
+    FakeRaceSystem = Commons::FakeRaceSystem::FakeRaceSystem::Create();
+}
+
+void CoreFeature::UiInitialization() {
+    GameplayAreaSystem->Initialize();
 }
 
 void CoreFeature::SupportInitialization(

@@ -1,19 +1,21 @@
 // The root of core gameplay: it creates and owns the player lives, the level
-// manager and the boosters, wires them once the outside services are ready,
-// and forwards the frame, pause and quit calls. This holds only what the
-// start-up needs so far; the core game fills it in.
+// manager, the boosters, the play area and the race, wires them once the outside services are
+// ready, and forwards the frame, pause and quit calls. This holds only what the start-up needs so
+// far; the core game fills it in.
 #pragma once
 
 #include <memory>
 
 #include "commons/SystemParameters/SystemParameterDictionary.h"
 #include "commons/activitytrackersystem/IActivityTrackerSystem.h"
+#include "commons/fakeracesystem/FakeRaceSystem.h"
 #include "commons/localnotifications/INotificationSystem.h"
 #include "commons/monetization/IRVSystem.h"
 #include "commons/multiplecurrencysystem/IMultipleCurrencySystem.h"
 #include "commons/support/IRealTimeProvider.h"
 #include "commons/timersystem/ITimerSystem.h"
 #include "game/CoreGameplay/Systems/Boosters/BoosterSystem.h"
+#include "game/CoreGameplay/Systems/GameplayAreaSystem.h"
 #include "game/CoreGameplay/Systems/LevelManagers/ILevelIndexProvider.h"
 #include "game/CoreGameplay/Systems/LevelManagers/LevelManager.h"
 #include "game/CoreGameplay/Systems/LivesSystem/PlayerLivesSystem.h"
@@ -47,7 +49,7 @@ public:
         std::shared_ptr<korvel::Commons::ActivityTrackerSystem::IActivityTrackerSystem>
             activityTrackerSystem,
         std::shared_ptr<Infrastructure::GameplayRecording::IGameplayRecorder> gameplayRecorder);
-    virtual void UiInitialization() {}
+    virtual void UiInitialization();
     virtual void SupportInitialization(
         std::shared_ptr<korvel::Commons::Monetization::IRVSystem> rvSystem,
         std::shared_ptr<korvel::Commons::MultipleCurrencySystem::IMultipleCurrencySystem>
@@ -67,6 +69,8 @@ public:
     std::shared_ptr<Systems::LivesSystem::PlayerLivesSystem> PlayerLivesSystem;
     std::shared_ptr<Systems::LevelManagers::LevelManager> LevelManager;
     std::shared_ptr<Systems::Boosters::BoosterSystem> BoosterSystem;
+    std::shared_ptr<Systems::GameplayAreaSystem> GameplayAreaSystem;
+    std::shared_ptr<korvel::Commons::FakeRaceSystem::FakeRaceSystem> FakeRaceSystem;
 
 protected:
     std::shared_ptr<const korvel::Commons::SystemParameterDictionary> systemArgs;

@@ -2,6 +2,7 @@
 #include "game/Init/GameScenes.h"
 
 #include "commons/SystemParameters/SettingsRecordTable.h"
+#include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/serialization/JsonSettingsReader.h"
@@ -68,8 +69,11 @@ void GameScenes::Register(const Setup& setup) {
     engine::SceneManager::RegisterScene(BootScene,
                                         [setup](engine::Scene&) { CreateInitializer(setup); });
     engine::SceneManager::RegisterScene(
-        setup.sceneControllerSettings.MainSceneName,
-        [](engine::Scene&) { engine::GameObject::Create("Main Camera").SetTag("MainCamera"); });
+        setup.sceneControllerSettings.MainSceneName, [](engine::Scene&) {
+            auto& camera = engine::GameObject::Create("Main Camera");
+            camera.SetTag(engine::Camera::kMainCameraTag);
+            camera.AddComponent<engine::Camera>();
+        });
     engine::SceneManager::RegisterScene(LevelScene, [](engine::Scene&) {});
     engine::SceneManager::RegisterScene(BookstoreScene, [](engine::Scene&) {});
 }

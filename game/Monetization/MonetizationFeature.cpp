@@ -28,8 +28,12 @@ void MonetizationFeature::Initialize(
                 args.At(GameSystemArgs::NewMultipleCurrencySystemParameters)));
     CurrencyTrackerSystem = Monetization::CurrencyTrackerSystem::Create(
         args.At(GameSystemArgs::CurrencyTrackerSystemSettings));
+    // The ad and monetization system comes with the ads.
+    (void)args.At(GameSystemArgs::MonetizationSystemParameters);
     ForcedAdController = Monetization::ForcedAdController::Create(
         args.At(GameSystemArgs::ForcedAdControllerParameters));
+    // The shop comes with its offers.
+    (void)args.At(GameSystemArgs::ShopSystemParameters);
     IAPSystem = std::make_shared<Commons::IapSystem::IAPSystem>();
     RVSystem = Commons::Monetization::RVSystem::Create(args.At(GameSystemArgs::RVSystemParameters));
     PlaneModeFighterSystem = Commons::InternetConnectivity::PlaneModeFighterSystem::Create(

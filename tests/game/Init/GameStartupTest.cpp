@@ -7,13 +7,15 @@
 #include <filesystem>
 
 #include "commons/Persistence/CommonData.h"
+#include "commons/support/StubSupportParameters.h"
+#include "commons/support/SupportSystemParameters.h"
 #include "engine/core/Debug.h"
 #include "engine/core/SceneManager.h"
 #include "game/Gameflow/GameflowFeature.h"
 #include "game/Init/GameSystemArgs.h"
 #include "game/Init/GameSystems.h"
-#include "game/Metagame/MetaFeature.h"
 #include "game/Init/StartupRecording.h"
+#include "game/Metagame/MetaFeature.h"
 
 namespace korvel::Plovets::Init::testing {
 namespace {
@@ -44,8 +46,8 @@ TEST_F(GameStartupTest, FeaturesAreCalledInTheirFixedOrders) {
         // the UI scene is ready
         "Core.UiInitialization", "Meta.UiInitialization", "Flux.UiInitialization",
         // every essential service is ready
-        "Infra.SupportInitialization", "Moneta.SupportInitialization",
-        "Core.SupportInitialization", "Meta.SupportInitialization", "Flux.StartGame"};
+        "Infra.SupportInitialization", "Moneta.SupportInitialization", "Core.SupportInitialization",
+        "Meta.SupportInitialization", "Flux.StartGame"};
     EXPECT_EQ(recording_.journal, waves);
 
     auto* root = GameSystems::Instance();
@@ -54,9 +56,8 @@ TEST_F(GameStartupTest, FeaturesAreCalledInTheirFixedOrders) {
     recording_.recordFrames = true;
     Step(1);
     recording_.recordFrames = false;
-    EXPECT_EQ(recording_.Since(mark),
-              (Journal{"Infra.UpdateFrame", "Moneta.UpdateFrame", "Core.UpdateFrame",
-                       "Flux.UpdateFrame"}));
+    EXPECT_EQ(recording_.Since(mark), (Journal{"Infra.UpdateFrame", "Moneta.UpdateFrame",
+                                               "Core.UpdateFrame", "Flux.UpdateFrame"}));
 
     mark = recording_.journal.size();
     root->OnApplicationPause(true);
@@ -81,7 +82,8 @@ TEST_F(GameStartupTest, WavesRunAtStartWhenTheUiSceneIsInAndWhenServicesAreReady
     StepThroughStartUp();
     ASSERT_TRUE(recording_.Has("Core.UiInitialization"));
     EXPECT_GT(recording_.FramesBefore("Core.UiInitialization"), 0);
-    const auto* main = engine::SceneManager::GetSceneByName(setup_.sceneControllerSettings.MainSceneName);
+    const auto* main =
+        engine::SceneManager::GetSceneByName(setup_.sceneControllerSettings.MainSceneName);
     ASSERT_NE(main, nullptr);
     EXPECT_EQ(engine::SceneManager::GetActiveScene(), main);
     // Offline, every essential service reports at once, so the services wave
@@ -89,13 +91,53 @@ TEST_F(GameStartupTest, WavesRunAtStartWhenTheUiSceneIsInAndWhenServicesAreReady
     EXPECT_EQ(recording_.FramesBefore("Flux.StartGame"),
               recording_.FramesBefore("Core.UiInitialization"));
     EXPECT_EQ(GameSystems::Flux()->GameFlow(), Gameflow::GameFlowState::CoreLoaded);
+    // What each wave wired: the UI scene's camera, then the services.
+    EXPECT_TRUE(GameSystems::Core()->GameplayAreaSystem->HasCamera());
+    EXPECT_TRUE(GameSystems::Meta()->MetaSystem->HasCamera());
+    EXPECT_NE(GameSystems::Infra()->RealtimeProvider, nullptr);
+    EXPECT_TRUE(GameSystems::Infra()->LocalNotificationSystem->HasProvider());
+    EXPECT_TRUE(GameSystems::Moneta()->PlaneModeFighterSystem->HasBegun());
 
     // A later scene load does not repeat the main-scene wave.
-    engine::SceneManager::LoadSceneAsync(GameScenes::BookstoreScene, engine::LoadSceneMode::Additive);
+    engine::SceneManager::LoadSceneAsync(GameScenes::BookstoreScene,
+                                         engine::LoadSceneMode::Additive);
     Step(2);
-    EXPECT_EQ(std::count(recording_.journal.begin(), recording_.journal.end(),
-                         "Core.UiInitialization"),
-              1);
+    EXPECT_EQ(
+        std::count(recording_.journal.begin(), recording_.journal.end(), "Core.UiInitialization"),
+        1);
+}
+
+TEST_F(GameStartupTest, ServicesWaveWaitsForTheLastEssentialService) {
+    setup_ = LoadSetup();
+    // One more essential service that is ready one second after it starts.
+    for (const auto& entry : setup_.parameters->Entries()) {
+        if (entry.id == GameSystemArgs::SupportSystemParam) {
+            korvel::Commons::Support::SystemEntry stub;
+            stub.TypeName = "StubSupportSystem";
+            stub.NameSpace = "korvel.Commons.Support";
+            stub.IsEssentialToLaunch = true;
+            auto wait = std::make_shared<korvel::Commons::Support::StubSupportParameters>();
+            wait->WaitTime = 1.0f;
+            stub.Parameters = wait;
+            std::dynamic_pointer_cast<korvel::Commons::Support::SupportSystemParameters>(
+                entry.value)
+                ->Record.push_back(stub);
+        }
+    }
+    GameScenes::Register(setup_);
+    engine_->LoadFirstScene(GameScenes::BootScene);
+
+    StepThroughStartUp();
+    ASSERT_TRUE(recording_.Has("Flux.UiInitialization"));
+    EXPECT_FALSE(recording_.Has("Infra.SupportInitialization"));
+    Step(30);
+    EXPECT_FALSE(recording_.Has("Infra.SupportInitialization"));
+    Step(60);
+    ASSERT_TRUE(recording_.Has("Flux.StartGame"));
+    EXPECT_GE(recording_.FramesBefore("Infra.SupportInitialization") -
+                  recording_.FramesBefore("Flux.UiInitialization"),
+              60 * 4)
+        << "a second of frames (four feature calls each) passed between the waves";
 }
 
 TEST_F(GameStartupTest, MainSceneAlreadyLoadedRunsTheUiWaveInsideStart) {
