@@ -34,6 +34,10 @@ Engine::Engine(IPlatform& platform, EngineOptions options) : platform_(platform)
 
 Engine::~Engine() {
     Shutdown();
+    servicesClosed_ = true;
+    while (!services_.empty()) {
+        services_.pop_back();
+    }
     scenes_.reset();
     world_.reset();
     Time::SetClock(nullptr);
@@ -45,6 +49,11 @@ Engine* Engine::Current() {
 }
 
 Scene* Engine::LoadFirstScene(std::string_view name) {
+    if (clock_.frameCount() > 0 || shutDown_) {
+        throw std::logic_error(
+            "[Engine] LoadFirstScene builds the first scene before the first frame; later loads "
+            "go through SceneManager::LoadSceneAsync");
+    }
     return scenes_->LoadSceneNow(name, LoadSceneMode::Single);
 }
 

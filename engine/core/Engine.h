@@ -28,8 +28,11 @@
 
 #include <array>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <string_view>
+#include <typeindex>
+#include <vector>
 
 #include "engine/core/Clock.h"
 #include "engine/core/Event.h"
@@ -70,6 +73,13 @@ public:
 
     Event<Engine&>& Phase(FramePhase phase) { return phases_[static_cast<std::size_t>(phase)]; }
 
+    // A per-engine service of a module above the core (routines, tweens,
+    // physics, input): constructed from this engine on first use, so it can
+    // subscribe to phases, and destroyed with the engine after the run's
+    // shutdown (latest first), before the world goes.
+    template <class T>
+    T& Service();
+
     // Builds the first scene at once, before the first frame.
     Scene* LoadFirstScene(std::string_view name);
     // Runs one frame.
@@ -95,6 +105,28 @@ private:
     std::array<Event<Engine&>, static_cast<std::size_t>(FramePhase::Count)> phases_;
     bool paused_ = false;
     bool shutDown_ = false;
+    struct ServiceSlot {
+        std::type_index type;
+        std::shared_ptr<void> object;
+    };
+    std::vector<ServiceSlot> services_;
+    bool servicesClosed_ = false;
 };
+
+template <class T>
+T& Engine::Service() {
+    for (const ServiceSlot& slot : services_) {
+        if (slot.type == std::type_index(typeid(T))) {
+            return *static_cast<T*>(slot.object.get());
+        }
+    }
+    if (servicesClosed_) {
+        throw std::logic_error("[Engine] a service was asked for while the engine is going away");
+    }
+    auto object = std::make_shared<T>(*this);
+    T& ref = *object;
+    services_.push_back({std::type_index(typeid(T)), std::move(object)});
+    return ref;
+}
 
 }  // namespace engine

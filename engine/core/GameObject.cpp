@@ -31,7 +31,13 @@ GameObject::GameObject(detail::GameObjectKey, std::string name,
     components_.push_back(std::move(transform));
 }
 
-GameObject::~GameObject() = default;
+GameObject::~GameObject() {
+    // Newest first, the transform last, so a component's destructor can still
+    // reach the transform and the components added before it.
+    while (!components_.empty()) {
+        components_.pop_back();
+    }
+}
 
 GameObject& GameObject::Create(std::string name, Transform* parent) {
     return CreateWith(std::move(name), parent, std::make_unique<Transform>());

@@ -38,10 +38,14 @@ void Guarded(Component& component, const char* callback, F&& fn) {
 }
 
 // Destroy has been requested for the component, its object or an ancestor:
-// it gets no more frame callbacks.
-bool AwaitingDestroy(const Component& c) {
+// it gets no more frame callbacks. The walk up the hierarchy is only needed
+// while some object's destroy is pending.
+bool AwaitingDestroy(const Component& c, bool objectDestroysPending) {
     if (c.isDestroying()) {
         return true;
+    }
+    if (!objectDestroysPending) {
+        return false;
     }
     for (const Transform* t = &c.gameObject().transform(); t != nullptr; t = t->parent()) {
         if (t->gameObject().isDestroying()) {
@@ -138,6 +142,9 @@ void World::RequestDestroy(Object& object) {
         return;
     }
     object.destroying_ = true;
+    if (dynamic_cast<GameObject*>(&object) != nullptr) {
+        objectDestroysPending_ = true;
+    }
     destroyQueue_.emplace_back(&object);
 }
 
@@ -187,17 +194,14 @@ void World::ApplyDestroys() {
         std::vector<Handle<Object>> batch;
         batch.swap(destroyQueue_);
         std::vector<std::unique_ptr<Component>> graveyard;
-        std::vector<GameObject*> deadRoots;
+        std::vector<Handle<GameObject>> orphans;
         for (const auto& handle : batch) {
             Object* target = handle.Get();
             if (target == nullptr) {
                 continue;
             }
             if (auto* object = dynamic_cast<GameObject*>(target)) {
-                if (!object->doomed_) {
-                    RunDestroyCallbacks(*object);
-                    deadRoots.push_back(object);
-                }
+                RunDestroyCallbacks(*object);
             } else if (auto* component = dynamic_cast<Component*>(target)) {
                 if (!component->gameObject_->doomed_) {
                     RunDestroyCallbacks(*component);
@@ -218,12 +222,23 @@ void World::ApplyDestroys() {
             }
             std::erase_if(list, [](const std::unique_ptr<Component>& c) { return c == nullptr; });
         }
-        for (GameObject* root : deadRoots) {
-            Transform& t = *root->transform_;
+        // Unlink the dead from the living both ways: callbacks may have moved
+        // objects in or out of a dying hierarchy.
+        for (auto& object : objects_) {
+            if (!object->doomed_) {
+                continue;
+            }
+            Transform& t = *object->transform_;
             if (t.parent_ != nullptr && !t.parent_->gameObject().doomed_) {
                 auto& siblings = t.parent_->children_;
                 siblings.erase(std::find(siblings.begin(), siblings.end(), &t));
                 t.parent_->OnChildrenChanged();
+            }
+            for (Transform* child : t.children_) {
+                if (!child->gameObject().doomed_) {
+                    child->parent_ = nullptr;
+                    orphans.push_back(Handle<GameObject>(child->gameObject()));
+                }
             }
         }
         // Handles turn empty before any destructor runs.
@@ -242,16 +257,27 @@ void World::ApplyDestroys() {
         }
         std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->doomed_; });
         graveyard.clear();
+        for (const auto& orphan : orphans) {
+            if (GameObject* object = orphan.Get()) {
+                object->transform_->MarkDirty();
+                object->RefreshActiveState();
+            }
+        }
     }
+    objectDestroysPending_ = false;
 }
 
 void World::DestroyAll() {
-    for (auto& object : objects_) {
-        if (object->transform_->parent_ == nullptr) {
-            RequestDestroy(*object);
+    // OnDestroy may create objects; give those their turn too, a few rounds
+    // at most.
+    for (int round = 0; round < 8 && !objects_.empty(); ++round) {
+        for (auto& object : objects_) {
+            if (object->transform_->parent_ == nullptr) {
+                RequestDestroy(*object);
+            }
         }
+        ApplyDestroys();
     }
-    ApplyDestroys();
     startQueue_.clear();
 }
 
@@ -265,7 +291,7 @@ void World::RunStarts() {
                 continue;
             }
             c->startQueued_ = false;
-            if (!c->started_ && c->live_ && !AwaitingDestroy(*c)) {
+            if (!c->started_ && c->live_ && !AwaitingDestroy(*c, objectDestroysPending_)) {
                 c->started_ = true;
                 Guarded(*c, "Start", [&] { c->Start(); });
             }
@@ -279,7 +305,7 @@ void World::RunUpdates() {
     const std::size_t count = behaviours_.size();
     for (std::size_t i = 0; i < count; ++i) {
         Component* c = behaviours_[i];
-        if (c->live_ && c->started_ && !AwaitingDestroy(*c)) {
+        if (c->live_ && c->started_ && !AwaitingDestroy(*c, objectDestroysPending_)) {
             Guarded(*c, "Update", [&] { c->Update(); });
         }
     }
@@ -289,7 +315,7 @@ void World::RunLateUpdates() {
     const std::size_t count = behaviours_.size();
     for (std::size_t i = 0; i < count; ++i) {
         Component* c = behaviours_[i];
-        if (c->live_ && c->started_ && !AwaitingDestroy(*c)) {
+        if (c->live_ && c->started_ && !AwaitingDestroy(*c, objectDestroysPending_)) {
             Guarded(*c, "LateUpdate", [&] { c->LateUpdate(); });
         }
     }
@@ -299,7 +325,7 @@ void World::SendApplicationPause(bool paused) {
     const std::size_t count = behaviours_.size();
     for (std::size_t i = 0; i < count; ++i) {
         Component* c = behaviours_[i];
-        if (c->live_ && !AwaitingDestroy(*c)) {
+        if (c->live_ && !AwaitingDestroy(*c, objectDestroysPending_)) {
             Guarded(*c, "OnApplicationPause", [&] { c->OnApplicationPause(paused); });
         }
     }
@@ -309,7 +335,7 @@ void World::SendApplicationQuit() {
     const std::size_t count = behaviours_.size();
     for (std::size_t i = 0; i < count; ++i) {
         Component* c = behaviours_[i];
-        if (c->live_ && !AwaitingDestroy(*c)) {
+        if (c->live_ && !AwaitingDestroy(*c, objectDestroysPending_)) {
             Guarded(*c, "OnApplicationQuit", [&] { c->OnApplicationQuit(); });
         }
     }

@@ -74,6 +74,7 @@ private:
     std::vector<Handle<Component>> startQueue_;
     std::vector<Handle<Object>> destroyQueue_;
     Scene* creationScene_ = nullptr;
+    bool objectDestroysPending_ = false;
 };
 
 }  // namespace engine

@@ -118,6 +118,42 @@ TEST_F(LifecycleTest, DestroyingOneComponentKeepsTheObject) {
     EXPECT_TRUE(log_.Contains("cannot be destroyed on its own"));
 }
 
+// Runs a callback from OnDestroy.
+class OnDestroyAction : public Component {
+public:
+    std::function<void()> action;
+
+protected:
+    void OnDestroy() override { action(); }
+};
+
+TEST_F(LifecycleTest, ObjectsMovedByDestroyCallbacksKeepSoundLinks) {
+    GameObject& first = GameObject::Create("First");
+    GameObject& second = GameObject::Create("Second");
+    GameObject& rescued = GameObject::Create("Rescued", &second.transform());
+    GameObject& bystander = GameObject::Create("Bystander");
+    GameObject& swallowed = GameObject::Create("Swallowed");
+    // While the second object dies it rescues its child, moves a live object
+    // under the first (already processed) one, and another under itself.
+    second.AddComponent<OnDestroyAction>().action = [&] {
+        rescued.transform().SetParent(nullptr);
+        bystander.transform().SetParent(&first.transform());
+        swallowed.transform().SetParent(&second.transform());
+    };
+    Handle<GameObject> rescuedHandle(rescued), bystanderHandle(bystander),
+        swallowedHandle(swallowed);
+    Object::Destroy(first);
+    Object::Destroy(second);
+    Step();
+
+    EXPECT_TRUE(rescuedHandle);
+    ASSERT_TRUE(bystanderHandle);
+    EXPECT_EQ(bystanderHandle->transform().parent(), nullptr);
+    EXPECT_TRUE(bystanderHandle->activeInHierarchy());
+    EXPECT_FALSE(swallowedHandle);
+    EXPECT_EQ(engine_->world().objectCount(), 2u);
+}
+
 TEST_F(LifecycleTest, InactiveParentSilencesItsSubtree) {
     GameObject& parent = GameObject::Create("Parent");
     GameObject& child = GameObject::Create("Child", &parent.transform());

@@ -61,6 +61,9 @@ private:
 class EngineFixture : public ::testing::Test {
 protected:
     EngineFixture() : engine_(std::make_unique<Engine>(platform_)) {}
+    // Ends the run while the derived fixture's members still exist, since
+    // the quit and destroy callbacks may write into them.
+    void TearDown() override { engine_->Shutdown(); }
 
     void Step(int frames = 1) {
         for (int i = 0; i < frames; ++i) {

@@ -1,0 +1,192 @@
+// Loading, writing and the once-per-frame guard of the save store.
+#include "commons/Persistence/Persistence.h"
+
+#include <atomic>
+#include <mutex>
+
+#include "engine/core/Application.h"
+#include "engine/core/Debug.h"
+#include "engine/serialization/NrbfDictionary.h"
+#include "engine/serialization/NrbfError.h"
+#include "engine/serialization/NrbfFile.h"
+#include "engine/serialization/NrbfObject.h"
+#include "engine/serialization/NrbfReader.h"
+#include "engine/serialization/NrbfWriter.h"
+
+namespace korvel::Commons {
+
+namespace {
+
+// Guards only the creation of the process-wide store.
+std::mutex SyncLock;
+std::atomic<Persistence*> instance{nullptr};
+std::unique_ptr<Persistence> ownedInstance;
+
+const std::string* ClassNameOf(const engine::NrbfValue& value) {
+    auto* object = std::get_if<std::shared_ptr<engine::NrbfObject>>(&value);
+    return object != nullptr && (*object)->Class ? &(*object)->Class->Name : nullptr;
+}
+
+}  // namespace
+
+Persistence::Persistence(std::filesystem::path dataFolder,
+                         std::function<void(const std::string&)> log)
+    : folder(std::move(dataFolder)), errorLog(std::move(log)) {
+    Load();
+}
+
+Persistence& Persistence::Instance() {
+    Persistence* store = instance.load(std::memory_order_acquire);
+    if (store != nullptr)
+        return *store;
+    std::lock_guard lock(SyncLock);
+    store = instance.load(std::memory_order_relaxed);
+    if (store == nullptr) {
+        // Published before loading, as the store is known to its users from the
+        // moment it exists.
+        ownedInstance = std::make_unique<Persistence>(
+            std::filesystem::path(engine::Application::persistentDataPath()), DeferLoad{});
+        store = ownedInstance.get();
+        instance.store(store, std::memory_order_release);
+        store->Load();
+    }
+    return *store;
+}
+
+void Persistence::Load() {
+    data.clear();
+    index.clear();
+    keepFileAside = false;
+    const std::filesystem::path file = FilePath();
+    std::error_code error;
+    if (!std::filesystem::exists(file, error) && !error)
+        return;  // the first run
+
+    try {
+        const auto bytes = engine::NrbfFile::Read(file);
+        for (auto& [key, value] : engine::NrbfDictionary::Parse(engine::NrbfReader::Read(bytes))) {
+            Put(key, std::move(value), nullptr);
+        }
+    } catch (const std::exception& failure) {
+        data.clear();
+        index.clear();
+        keepFileAside = true;
+        Report(file.string() + " cannot be read (" + failure.what() +
+               "); the store starts empty and the file is kept as " +
+               UnreadableFilePath().string());
+        return;
+    }
+    DecodeLoadedRecords({});
+}
+
+Persistence::Entry* Persistence::Find(std::int32_t key) {
+    auto found = index.find(key);
+    return found == index.end() ? nullptr : &data[found->second];
+}
+
+void Persistence::Put(std::int32_t key, engine::NrbfValue raw,
+                      std::shared_ptr<engine::NrbfRecordHolder> record) {
+    if (Entry* entry = Find(key)) {
+        entry->raw = std::move(raw);
+        entry->record = std::move(record);
+        return;
+    }
+    index.emplace(key, data.size());
+    data.push_back({key, std::move(raw), std::move(record)});
+}
+
+void Persistence::DecodeLoadedRecords(std::string_view className) {
+    for (Entry& entry : data) {
+        const std::string* name = entry.record ? nullptr : ClassNameOf(entry.raw);
+        if (name == nullptr ||
+            !(className.empty() ? recordTypes.Contains(*name) : *name == className)) {
+            continue;
+        }
+        try {
+            entry.record =
+                recordTypes.Decode(*std::get<std::shared_ptr<engine::NrbfObject>>(entry.raw));
+            entry.raw = std::monostate{};
+        } catch (const engine::NrbfError& failure) {
+            // Kept as read, so it is written back unchanged until its owner
+            // replaces it; the file goes aside before the next write.
+            keepFileAside = true;
+            Report(FilePath().string() + ": the record under key " + std::to_string(entry.key) +
+                   " cannot be read (" + failure.what() + "); the file is kept as " +
+                   UnreadableFilePath().string());
+        }
+    }
+}
+
+bool Persistence::IsUnreadableRecord(const Entry& entry, std::string_view className) const {
+    const std::string* name = entry.record ? nullptr : ClassNameOf(entry.raw);
+    return name != nullptr && *name == className;
+}
+
+void Persistence::ThrowCast(const Entry& entry, std::string_view wanted) const {
+    const std::string held = entry.record ? "class " + std::string(entry.record->TypeName())
+                                          : engine::NrbfDescribe(entry.raw);
+    throw InvalidCastError("key " + std::to_string(entry.key) + " holds " + held + ", not " +
+                           std::string(wanted));
+}
+
+void Persistence::Save() {
+    if (hasUsedTheFrame) {
+        savePending = true;
+        return;
+    }
+    hasUsedTheFrame = true;
+    savePending = false;
+    WriteFile();
+}
+
+void Persistence::ResetHasUsedTheFrame() {
+    if (savePending && !hasUsedTheFrame) {
+        savePending = false;
+        try {
+            WriteFile();
+        } catch (...) {
+            hasUsedTheFrame = false;
+            throw;
+        }
+    }
+    hasUsedTheFrame = false;
+}
+
+void Persistence::SaveOnPauseOrQuit() {
+    Save();
+    if (savePending) {
+        savePending = false;
+        WriteFile();
+    }
+}
+
+void Persistence::WriteFile() {
+    std::vector<engine::NrbfDictionary::Entry> entries;
+    entries.reserve(data.size());
+    for (const Entry& entry : data) {
+        entries.emplace_back(entry.key,
+                             entry.record ? engine::NrbfValue(entry.record->Encode()) : entry.raw);
+    }
+    const auto bytes = engine::NrbfWriter::Write(engine::NrbfDictionary::Build(entries));
+
+    const std::filesystem::path file = FilePath();
+    std::error_code error;
+    if (keepFileAside) {
+        if (std::filesystem::exists(file, error) || error) {
+            engine::NrbfFile::MoveAside(file, UnreadableFilePath());
+        }
+        keepFileAside = false;
+    }
+    std::filesystem::create_directories(folder, error);  // a failure shows in the write
+    engine::NrbfFile::Replace(file, bytes);
+}
+
+void Persistence::Report(const std::string& message) const {
+    if (errorLog) {
+        errorLog("[Persistence] " + message);
+    } else {
+        engine::Debug::LogError("[Persistence] " + message);
+    }
+}
+
+}  // namespace korvel::Commons

@@ -1,0 +1,186 @@
+// Building and taking apart the save root dictionary.
+#include "engine/serialization/NrbfDictionary.h"
+
+#include <fmt/format.h>
+
+#include <array>
+#include <unordered_set>
+
+#include "engine/serialization/NrbfArray.h"
+#include "engine/serialization/NrbfError.h"
+#include "engine/serialization/NrbfObject.h"
+#include "engine/serialization/NrbfTypeNames.h"
+
+namespace engine {
+
+namespace {
+
+std::string Int32Name() {
+    return NrbfTypeNames::Qualified("System.Int32", NrbfTypeNames::SystemLibrary);
+}
+std::string ObjectName() {
+    return NrbfTypeNames::Qualified("System.Object", NrbfTypeNames::SystemLibrary);
+}
+
+NrbfMemberInfo Primitive(std::string name) {
+    return {std::move(name), NrbfBinaryType::Primitive, NrbfPrimitiveType::Int32, {}, {}};
+}
+NrbfMemberInfo SystemClass(std::string name, std::string className) {
+    return {std::move(name),
+            NrbfBinaryType::SystemClass,
+            NrbfPrimitiveType::Int32,
+            std::move(className),
+            {}};
+}
+
+std::shared_ptr<const NrbfClassInfo> DictionaryClass(bool withPairs) {
+    auto make = [](bool pairs) {
+        auto info = std::make_shared<NrbfClassInfo>();
+        info->Name = NrbfTypeNames::Dictionary(Int32Name(), ObjectName());
+        info->Members = {Primitive("Version"),
+                         SystemClass("Comparer", NrbfTypeNames::EqualityComparer(Int32Name())),
+                         Primitive("HashSize")};
+        if (pairs) {
+            info->Members.push_back(SystemClass(
+                "KeyValuePairs", NrbfTypeNames::KeyValuePair(Int32Name(), ObjectName()) + "[]"));
+        }
+        return std::shared_ptr<const NrbfClassInfo>(std::move(info));
+    };
+    static const auto full = make(true);
+    static const auto empty = make(false);
+    return withPairs ? full : empty;
+}
+
+std::shared_ptr<const NrbfClassInfo> ComparerClass() {
+    static const auto info = [] {
+        auto made = std::make_shared<NrbfClassInfo>();
+        made->Name = NrbfTypeNames::EqualityComparer(Int32Name());
+        return std::shared_ptr<const NrbfClassInfo>(std::move(made));
+    }();
+    return info;
+}
+
+std::shared_ptr<const NrbfClassInfo> PairClass() {
+    static const auto info = [] {
+        auto made = std::make_shared<NrbfClassInfo>();
+        made->Name = NrbfTypeNames::KeyValuePair(Int32Name(), ObjectName());
+        made->Members = {Primitive("key"),
+                         {"value", NrbfBinaryType::Object, NrbfPrimitiveType::Int32, {}, {}}};
+        return std::shared_ptr<const NrbfClassInfo>(std::move(made));
+    }();
+    return info;
+}
+
+bool IsGeneric(const std::string& name, std::string_view prefix,
+               std::initializer_list<std::string_view> arguments) {
+    if (name.rfind(prefix, 0) != 0)
+        return false;
+    const auto found = NrbfTypeNames::GenericArguments(name);
+    return std::equal(found.begin(), found.end(), arguments.begin(), arguments.end());
+}
+
+}  // namespace
+
+std::int32_t NrbfDictionary::BucketCount(std::int32_t count) {
+    // The sizes the .NET dictionary grows through: the first prime of its table
+    // at least twice the old size.
+    static constexpr std::array<std::int32_t, 72> primes = {
+        3,       7,       11,      17,      23,      29,      37,      47,      59,
+        71,      89,      107,     131,     163,     197,     239,     293,     353,
+        431,     521,     631,     761,     919,     1103,    1327,    1597,    1931,
+        2333,    2801,    3371,    4049,    4861,    5839,    7013,    8419,    10103,
+        12143,   14591,   17519,   21023,   25229,   30293,   36353,   43627,   52361,
+        62851,   75431,   90523,   108631,  130363,  156437,  187751,  225307,  270371,
+        324449,  389357,  467237,  560689,  672827,  807403,  968897,  1162687, 1395263,
+        1674319, 2009191, 2411033, 2893249, 3471899, 4166287, 4999559, 5999471, 7199369};
+    if (count <= 0)
+        return 0;
+    std::int64_t size = 3;
+    while (count > size) {
+        const std::int64_t wanted = size * 2;
+        std::int64_t next = 0;
+        for (std::int32_t prime : primes) {
+            if (prime >= wanted) {
+                next = prime;
+                break;
+            }
+        }
+        if (next == 0) {
+            for (next = wanted | 1;; next += 2) {
+                bool prime = (next - 1) % 101 != 0;
+                for (std::int64_t d = 3; prime && d * d <= next; d += 2)
+                    prime = next % d != 0;
+                if (prime)
+                    break;
+            }
+        }
+        size = next;
+    }
+    return static_cast<std::int32_t>(size);
+}
+
+NrbfValue NrbfDictionary::Build(const std::vector<Entry>& entries) {
+    const auto count = static_cast<std::int32_t>(entries.size());
+    auto dictionary = std::make_shared<NrbfObject>();
+    dictionary->Class = DictionaryClass(count > 0);
+    auto comparer = std::make_shared<NrbfObject>();
+    comparer->Class = ComparerClass();
+    dictionary->Values = {count, comparer, BucketCount(count)};
+    if (count > 0) {
+        auto pairs = std::make_shared<NrbfArray>();
+        pairs->Kind = NrbfArray::Record::Binary;
+        pairs->Lengths = {count};
+        pairs->ElementType = NrbfBinaryType::SystemClass;
+        pairs->ElementClassName = PairClass()->Name;
+        pairs->Items.reserve(entries.size());
+        for (const auto& [key, value] : entries) {
+            auto pair = std::make_shared<NrbfObject>();
+            pair->Class = PairClass();
+            pair->Inline = true;  // a struct: written inside the array
+            pair->Values = {key, value};
+            pairs->Items.emplace_back(std::move(pair));
+        }
+        dictionary->Values.emplace_back(std::move(pairs));
+    }
+    return dictionary;
+}
+
+std::vector<NrbfDictionary::Entry> NrbfDictionary::Parse(const NrbfValue& root) {
+    auto* object = std::get_if<std::shared_ptr<NrbfObject>>(&root);
+    if (object == nullptr || !(*object)->Class ||
+        !IsGeneric((*object)->Class->Name, "System.Collections.Generic.Dictionary`2[[",
+                   {"System.Int32", "System.Object"})) {
+        throw NrbfError("the root is " + NrbfDescribe(root) + ", not a Dictionary<int, object>");
+    }
+    std::vector<Entry> entries;
+    const NrbfValue* pairs = (*object)->Member("KeyValuePairs");
+    if (pairs == nullptr || std::holds_alternative<std::monostate>(*pairs))
+        return entries;
+    auto* array = std::get_if<std::shared_ptr<NrbfArray>>(pairs);
+    if (array == nullptr || (*array)->Lengths.size() != 1) {
+        throw NrbfError("the dictionary's KeyValuePairs is " + NrbfDescribe(*pairs) +
+                        ", not an array");
+    }
+    std::unordered_set<std::int32_t> seen;
+    for (const NrbfValue& item : (*array)->Items) {
+        auto* pair = std::get_if<std::shared_ptr<NrbfObject>>(&item);
+        if (pair == nullptr || !(*pair)->Class ||
+            !IsGeneric((*pair)->Class->Name, "System.Collections.Generic.KeyValuePair`2[[",
+                       {"System.Int32", "System.Object"})) {
+            throw NrbfError("a dictionary entry is " + NrbfDescribe(item) +
+                            ", not a key-value pair");
+        }
+        const NrbfValue* key = (*pair)->Member("key");
+        const NrbfValue* value = (*pair)->Member("value");
+        if (key == nullptr || value == nullptr || !std::holds_alternative<std::int32_t>(*key)) {
+            throw NrbfError("a dictionary entry lacks an Int32 key or a value");
+        }
+        const std::int32_t k = std::get<std::int32_t>(*key);
+        if (!seen.insert(k).second)
+            throw NrbfError(fmt::format("dictionary key {} appears twice", k));
+        entries.emplace_back(k, *value);
+    }
+    return entries;
+}
+
+}  // namespace engine
