@@ -1,14 +1,12 @@
 // The save-store keys of the game. Keys 1-5 and 8 are reserved and unused.
 #pragma once
 
+#include "commons/Persistence/CommonData.h"
+
 namespace korvel::Plovets::CoreGameplay {
 
-struct PersistenceData {
-    // Keys of the foundation.
-    static constexpr int LevelIndex = 10000;
-    static constexpr int SoftCurrency = 10001;
-    static constexpr int Player = 10002;
-
+// The foundation's keys (level index, soft currency, player template) come with CommonData.
+struct PersistenceData : Commons::CommonData {
     static constexpr int MultipleCurrencyPersistence = 1;
     static constexpr int CurrencyTrackerPersistence = 2;
     static constexpr int PhasePersistence = 3;
