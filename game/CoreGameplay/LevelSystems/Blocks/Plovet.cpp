@@ -34,7 +34,7 @@ void Plovet::HandleBlockPickedUp(bool isBooster) {
             }
         }
     }
-    transform().SetLocalScale(PickedUpScale());
+    ScaleTo(PickedUpScale(), Settings().pickUpTime);
     if (!isBooster) {
         GameplayEvents::TriggerPlovetPickedUp(*this);
     }

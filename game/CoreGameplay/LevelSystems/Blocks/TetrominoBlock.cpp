@@ -6,6 +6,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/LayerMask.h"
+#include "engine/tween/Easing.h"
+#include "engine/tween/Tweens.h"
 #include "game/CoreGameplay/LevelSystems/Blocks/BlockCell.h"
 #include "game/CoreGameplay/LevelSystems/Blocks/BlockPiece.h"
 
@@ -85,7 +87,52 @@ void TetrominoBlock::Spawn(engine::Vector3 cellCenter, float cellWidth, float ce
     transform().SetLocalPosition(localPos_);
 }
 
+void TetrominoBlock::MoveTo(engine::Vector3 worldPosition, float duration) {
+    moveTweener_.Kill();
+    if (duration <= 0.0f) {
+        transform().SetPosition(worldPosition);
+        ToggleTrail(false);
+        return;
+    }
+    moveTweener_ = engine::Tweens::Move(transform(), worldPosition, duration)
+                       .SetTarget(engine::Handle<TetrominoBlock>(this))
+                       .OnComplete([handle = engine::Handle<TetrominoBlock>(this)] {
+                           if (TetrominoBlock* block = handle.Get()) {
+                               block->ToggleTrail(false);
+                           }
+                       });
+}
+
+void TetrominoBlock::MoveLocalTo(engine::Vector3 localPosition, float duration) {
+    moveTweener_.Kill();
+    if (duration <= 0.0f) {
+        transform().SetLocalPosition(localPosition);
+        return;
+    }
+    moveTweener_ = engine::Tweens::MoveLocal(transform(), localPosition, duration)
+                       .SetEase(engine::Ease::Linear)
+                       .SetTarget(engine::Handle<TetrominoBlock>(this));
+}
+
+void TetrominoBlock::ScaleTo(engine::Vector3 scale, float duration) {
+    scaleTweener_.Kill();
+    if (duration <= 0.0f) {
+        transform().SetLocalScale(scale);
+        return;
+    }
+    scaleTweener_ = engine::Tweens::Scale(transform(), scale, duration)
+                        .SetEase(engine::Ease::Linear)
+                        .SetTarget(engine::Handle<TetrominoBlock>(this));
+}
+
+void TetrominoBlock::OnDestroy() {
+    moveTweener_.Kill();
+    scaleTweener_.Kill();
+}
+
 void TetrominoBlock::HandleBlockPickedUp(bool) {
+    // A lifted piece follows the pointer: a return still under way must not pull it back.
+    moveTweener_.Kill();
     transform().SetParent(nullptr, true);
     if (BlockCell* cell = myCell_.Get()) {
         cell->BlockPickedUp();
@@ -104,10 +151,9 @@ void TetrominoBlock::PlacePlovetOnGridPosition(engine::Transform& gridRoot,
     ToggleTrail(isBooster);
     UpdateBlockPieceLayer(LayerOf(PlovetLayerName));
     UpdateBlockPiecesOrderInLayer(gridHeight - placedIndex.y);
-    transform().SetPosition(worldPosition);
-    ToggleTrail(false);
+    MoveTo(worldPosition, lastMoveDuration_);
     if (isBooster || isPersistence) {
-        transform().SetLocalScale(pickedUpScaleVector_);
+        ScaleTo(pickedUpScaleVector_, lastMoveDuration_);
     }
     if (isBooster && settings_.lockPlovetIfBoosterIsUsed) {
         MakeBlockPiecesImmovable();
@@ -130,8 +176,8 @@ void TetrominoBlock::ReturnToSpawnPos(bool isForced) {
     transform().SetParent(parent_.Get(), true);
     ToggleTrail(false);
     lastMoveDuration_ = settings_.spawnPosReturnTime;
-    transform().SetLocalPosition(localPos_);
-    transform().SetLocalScale(notPickedUpScaleVector_);
+    MoveLocalTo(localPos_, settings_.spawnPosReturnTime);
+    ScaleTo(notPickedUpScaleVector_, settings_.spawnPosReturnTime);
     if (isForced) {
         ResetBlockPieces();
     }
@@ -209,6 +255,8 @@ void TetrominoBlock::ResetBlockPieces() {
 }
 
 void TetrominoBlock::CleanUp() {
+    moveTweener_.Kill();
+    scaleTweener_.Kill();
     for (const auto& handle : blockPieces_) {
         if (BlockPiece* piece = handle.Get()) {
             piece->CleanUp();

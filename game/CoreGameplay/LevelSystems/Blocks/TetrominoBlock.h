@@ -1,8 +1,8 @@
 // A draggable piece: a box of letter and obstacle squares that moves between its staging
 // cell, the player's hand and the grid.
 //
-// Moves and scale changes are applied at once; the durations they would take are kept so
-// the motion layer can animate them.
+// Moves and scale changes are tweens (each new one replaces the running one); a move of no
+// duration, such as a restored placement, is applied at once.
 #pragma once
 
 #include <functional>
@@ -12,6 +12,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/math/Vector3.h"
+#include "engine/tween/Tween.h"
 #include "game/CoreGameplay/LevelSystems/Blocks/BlockPieceThemeSettings.h"
 #include "game/CoreGameplay/LevelSystems/Blocks/IPlovet.h"
 #include "game/CoreGameplay/LevelSystems/Blocks/PlovetSettings.h"
@@ -84,6 +85,8 @@ public:
     engine::Vector3 StagingLocalPosition() const { return localPos_; }
 
 protected:
+    void OnDestroy() override;
+    void ScaleTo(engine::Vector3 scale, float duration);
     virtual void SpawnGridElement(int x, int y, Data::GridElement element);
     void SetBlockPiece(int x, int y, BlockPiece& piece);
     const PlovetSettings& Settings() const { return settings_; }
@@ -92,6 +95,8 @@ protected:
 private:
     void PopulateGrid();
     void SpawnPlovetGrid();
+    void MoveTo(engine::Vector3 worldPosition, float duration);
+    void MoveLocalTo(engine::Vector3 localPosition, float duration);
 
     PlovetSettings settings_;
     Data::BlockData data_;
@@ -108,6 +113,8 @@ private:
     ImmovableSelectedCallback onImmovableIsSelectedCallback_;
     bool isSelectable_ = false;
     float lastMoveDuration_ = 0.0f;
+    engine::Tween moveTweener_;
+    engine::Tween scaleTweener_;
 };
 
 }  // namespace korvel::Plovets::CoreGameplay::LevelSystems::Blocks

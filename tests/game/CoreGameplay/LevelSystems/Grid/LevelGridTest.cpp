@@ -109,7 +109,8 @@ TEST_F(LevelGridTest, AResumedPhasePutsTheStoredPiecesBackWithoutStoringThemAgai
     Build(phase);  // the level resumes with the same record
     EXPECT_TRUE(OnGrid(Piece(0)));
     EXPECT_EQ(grid_.State()->PositionOf(Piece(0)), std::optional<GridIndex>({2, 2}));
-    EXPECT_EQ(Piece(0).LastMoveDuration(), 0.0f) << "a restored piece jumps into place";
+    EXPECT_EQ(Piece(0).LastMoveDuration(), 0.0f);
+    EXPECT_EQ(Piece(0).transform().position(), WorldOf(2, 2)) << "a restored piece jumps";
     EXPECT_FALSE(OnGrid(Piece(1)));
     EXPECT_EQ(persistence_.record, saved);
     EXPECT_TRUE(persistence_.saves.empty());

@@ -57,8 +57,11 @@ TEST_F(PlacementTest, DropsOnlyWhereEveryLetterAndObstacleLandsOnAFreeUnlockedCe
         if (c.placed) {
             EXPECT_EQ(grid_.State()->PositionOf(Piece(1)), std::optional<GridIndex>(c.at));
             EXPECT_EQ(Piece(1).transform().parent(), &grid_.Parameters()->GridRoot->transform());
+            Step(10);  // it glides onto its cells
+            EXPECT_EQ(Piece(1).transform().position(), WorldOf(c.at.x, c.at.y));
         } else {
             EXPECT_TRUE(InStaging(Piece(1)));
+            Step(10);  // the way back takes a tenth of a second
             EXPECT_EQ(Piece(1).transform().localPosition(), Piece(1).StagingLocalPosition());
         }
     }
