@@ -53,10 +53,9 @@ Data::RowData Row(const std::string& text) {
 
 // Every row and column holds closed runs; the twelve pieces are the words cut out below.
 Data::PhaseDatum FullPhase() {
-    const std::vector<std::string> board = {"CAT#DOG#EA", "ARE#ONE#AT", "TEN#GET#SO",
-                                            "##########", "SEAT#BOAT#", "EARN#ONCE#",
-                                            "ATOM#ANTS#", "TENT#TEAS#", "##########",
-                                            "WORDSPLACE"};
+    const std::vector<std::string> board = {"CAT#DOG#EA", "ARE#ONE#AT", "TEN#GET#SO", "##########",
+                                            "SEAT#BOAT#", "EARN#ONCE#", "ATOM#ANTS#", "TENT#TEAS#",
+                                            "##########", "WORDSPLACE"};
     struct Cut {
         int x;
         int row;  // from the top
@@ -91,7 +90,8 @@ void BM_ValidatorScanAfterDrop10x10With12Pieces(benchmark::State& state) {
     area.Initialize({-6.0f, 6.0f, 10.0f, -10.0f});
     NoSave persistence;
     CoreGameplay::LevelSystems::Grid::LevelGrid grid;
-    grid.Initialize({}, {}, [] {}, persistence, area);
+    grid.Initialize(
+        {}, {}, [] {}, persistence, area);
     grid.LevelCreated();
 
     const auto phase = FullPhase();
@@ -99,7 +99,8 @@ void BM_ValidatorScanAfterDrop10x10With12Pieces(benchmark::State& state) {
     grid.PrepareForPhase(phase, root);
     auto pieces = std::make_shared<std::vector<engine::Handle<Plovet>>>();
     for (const auto& data : phase.blockDataArray) {
-        auto& plovet = engine::GameObject::Create("Plovet", &root.transform()).AddComponent<Plovet>();
+        auto& plovet =
+            engine::GameObject::Create("Plovet", &root.transform()).AddComponent<Plovet>();
         plovet.Initialize({}, data, nullptr);
         pieces->emplace_back(&plovet);
     }

@@ -19,7 +19,9 @@ engine::Handle<PlayerEntity>& PlayerEntity::Player() {
     return player;
 }
 
-IPlayerEntity& PlayerEntity::Current() { return Current(Persistence::Instance()); }
+IPlayerEntity& PlayerEntity::Current() {
+    return Current(Persistence::Instance());
+}
 
 IPlayerEntity& PlayerEntity::Current(Persistence& store) {
     if (PlayerEntity* existing = Player().Get()) {
@@ -46,7 +48,9 @@ void PlayerEntity::PrepareForLevel(engine::Vector3 startingPosition,
     transform().SetPositionAndRotation(startingPosition, startingRotation);
 }
 
-void PlayerEntity::PrepareForLevelDestruction() { gameObject().SetActive(false); }
+void PlayerEntity::PrepareForLevelDestruction() {
+    gameObject().SetActive(false);
+}
 
 void PlayerEntity::CompleteLevel() {
     Deactivate();

@@ -4,8 +4,7 @@
 namespace korvel::Plovets::CoreGameplay {
 
 engine::Event<const LevelParameters&> GameplayEvents::OnLevelStarted;
-engine::Event<const LevelParameters&, const LevelResultParameters&>
-    GameplayEvents::OnLevelResulted;
+engine::Event<const LevelParameters&, const LevelResultParameters&> GameplayEvents::OnLevelResulted;
 engine::Event<> GameplayEvents::OnLevelDestroyed;
 engine::Event<GameplayEvents::Plovet&> GameplayEvents::OnPlovetPickedUp;
 engine::Event<GameplayEvents::Plovet&> GameplayEvents::OnPlovetDragged;
@@ -30,10 +29,18 @@ void GameplayEvents::TriggerLevelResulted(const LevelParameters& parameters,
                                           const LevelResultParameters& result) {
     OnLevelResulted.Raise(parameters, result);
 }
-void GameplayEvents::TriggerLevelDestroyed() { OnLevelDestroyed.Raise(); }
-void GameplayEvents::TriggerPlovetPickedUp(Plovet& plovet) { OnPlovetPickedUp.Raise(plovet); }
-void GameplayEvents::TriggerPlovetDragged(Plovet& plovet) { OnPlovetDragged.Raise(plovet); }
-void GameplayEvents::TriggerPlovetDropped(Plovet& plovet) { OnPlovetDropped.Raise(plovet); }
+void GameplayEvents::TriggerLevelDestroyed() {
+    OnLevelDestroyed.Raise();
+}
+void GameplayEvents::TriggerPlovetPickedUp(Plovet& plovet) {
+    OnPlovetPickedUp.Raise(plovet);
+}
+void GameplayEvents::TriggerPlovetDragged(Plovet& plovet) {
+    OnPlovetDragged.Raise(plovet);
+}
+void GameplayEvents::TriggerPlovetDropped(Plovet& plovet) {
+    OnPlovetDropped.Raise(plovet);
+}
 void GameplayEvents::TriggerPlovetPlacedWithSuccess(Plovet& plovet) {
     OnPlovetPlacedWithSuccess.Raise(plovet);
 }
@@ -46,8 +53,7 @@ void GameplayEvents::TriggerValidWordsCountUpdated(int foundWords, int totalWord
 void GameplayEvents::TriggerStageStarted(LevelType levelType, int currentPhase, int totalPhase) {
     OnStageStarted.Raise(levelType, currentPhase, totalPhase);
 }
-void GameplayEvents::TriggerStageCompleted(LevelType levelType, int currentPhase,
-                                           int totalPhase) {
+void GameplayEvents::TriggerStageCompleted(LevelType levelType, int currentPhase, int totalPhase) {
     OnStageCompleted.Raise(levelType, currentPhase, totalPhase);
 }
 void GameplayEvents::TriggerBoosterPurchased(const BoosterData& data) {
@@ -56,9 +62,15 @@ void GameplayEvents::TriggerBoosterPurchased(const BoosterData& data) {
 void GameplayEvents::TriggerAllGridLettersHighlighted(bool state) {
     OnAllGridLettersHighlighted.Raise(state);
 }
-void GameplayEvents::TriggerRestartStageButtonPressed() { OnRestartStageButtonPressed.Raise(); }
-void GameplayEvents::TriggerSkipLevelRVWatched() { OnSkipLevelRVWatched.Raise(); }
-void GameplayEvents::TriggerLevelTimeRunOut() { OnLevelTimeRunOut.Raise(); }
+void GameplayEvents::TriggerRestartStageButtonPressed() {
+    OnRestartStageButtonPressed.Raise();
+}
+void GameplayEvents::TriggerSkipLevelRVWatched() {
+    OnSkipLevelRVWatched.Raise();
+}
+void GameplayEvents::TriggerLevelTimeRunOut() {
+    OnLevelTimeRunOut.Raise();
+}
 void GameplayEvents::TriggerLevelFreezeTimeStatusChanged(bool isFrozen) {
     OnLevelFreezeTimeStatusChanged.Raise(isFrozen);
 }

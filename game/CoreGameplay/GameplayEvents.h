@@ -7,8 +7,8 @@
 #include "engine/core/Event.h"
 #include "game/CoreGameplay/LevelParameters.h"
 #include "game/CoreGameplay/LevelResultParameters.h"
-#include "game/CoreGameplay/LevelType.h"
 #include "game/CoreGameplay/LevelSystems/Validation/WordConstructedFeedbackParameters.h"
+#include "game/CoreGameplay/LevelType.h"
 #include "game/CoreGameplay/Systems/Boosters/BoosterData.h"
 
 namespace korvel::Plovets::CoreGameplay {

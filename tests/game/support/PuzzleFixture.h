@@ -110,8 +110,8 @@ inline korvel::Plovets::Data::PhaseDatum Phase(const std::vector<std::string>& g
 }
 
 // The level record keeper the grid writes into; each save keeps a copy of the record.
-class FakeLevelPersistence final
-    : public korvel::Plovets::CoreGameplay::Systems::LevelManagers::ILevelDataPersistenceController {
+class FakeLevelPersistence final : public korvel::Plovets::CoreGameplay::Systems::LevelManagers::
+                                       ILevelDataPersistenceController {
 public:
     void SerializePersistence() override { saves.push_back(record); }
     void ResetLevelPersistence() override { record = {}; }
@@ -124,13 +124,13 @@ public:
 // Everything the gameplay events said, in order.
 struct EventLog {
     EventLog() {
-        subscriptions.push_back(GameplayEvents::OnWordConstructed.SubscribeScoped(
-            [this](const auto& p) {
+        subscriptions.push_back(
+            GameplayEvents::OnWordConstructed.SubscribeScoped([this](const auto& p) {
                 words.push_back(p.word);
                 journal.push_back("word " + p.word);
             }));
-        subscriptions.push_back(GameplayEvents::OnValidWordsCountUpdated.SubscribeScoped(
-            [this](int found, int total) {
+        subscriptions.push_back(
+            GameplayEvents::OnValidWordsCountUpdated.SubscribeScoped([this](int found, int total) {
                 counts.emplace_back(found, total);
                 journal.push_back("count " + std::to_string(found) + "/" + std::to_string(total));
             }));
@@ -160,12 +160,13 @@ protected:
     // replay of the record, keys.
     void Build(const korvel::Plovets::Data::PhaseDatum& phase) {
         if (!initialized_) {
-            grid_.Initialize({}, settings_,
-                             [this] {
-                                 ++completions_;
-                                 log_.journal.push_back("completed");
-                             },
-                             persistence_, area_);
+            grid_.Initialize(
+                {}, settings_,
+                [this] {
+                    ++completions_;
+                    log_.journal.push_back("completed");
+                },
+                persistence_, area_);
             grid_.LevelCreated();
             initialized_ = true;
         }
@@ -183,9 +184,11 @@ protected:
         for (const auto& data : phase.blockDataArray) {
             auto& pieceObject = engine::GameObject::Create("Plovet", &root.transform());
             auto& plovet = pieceObject.AddComponent<Plovet>();
-            plovet.Initialize(plovetSettings_, data, [this](auto&) { ++immovableTouches_; },
-                              std::make_shared<korvel::Plovets::CoreGameplay::LevelSystems::
-                                                   Blocks::BlockPieceThemeSettings>(theme_));
+            plovet.Initialize(
+                plovetSettings_, data, [this](auto&) { ++immovableTouches_; },
+                std::make_shared<
+                    korvel::Plovets::CoreGameplay::LevelSystems::Blocks::BlockPieceThemeSettings>(
+                    theme_));
             auto& cellObject = engine::GameObject::Create("PlovetCell", &staging.transform());
             auto& cell = cellObject.AddComponent<BlockCell>();
             const engine::Vector3 centre{x, -6.0f, 0.0f};

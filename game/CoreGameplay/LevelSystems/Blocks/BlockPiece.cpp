@@ -26,7 +26,9 @@ void BlockPiece::SetLetter(Data::Letter letter) {
     letterText_ = std::string(1, static_cast<char>(letter));
 }
 
-void BlockPiece::UpdateLayerOrder(int order) { order_ = order; }
+void BlockPiece::UpdateLayerOrder(int order) {
+    order_ = order;
+}
 
 void BlockPiece::UpdateLayer(int layer) {
     if (layer >= 0) {
@@ -39,8 +41,8 @@ TetrominoBlock* BlockPiece::TryRetrieveBlock() {
     return owner != nullptr ? owner->OnBlockPieceSelected(*this) : nullptr;
 }
 
-void BlockPiece::SetHorizontalValidWordThatBlockPieceIsPartOf(const std::string& word,
-                                                              float delay, bool isBonusWord) {
+void BlockPiece::SetHorizontalValidWordThatBlockPieceIsPartOf(const std::string& word, float delay,
+                                                              bool isBonusWord) {
     visualController_->SetValidHorizontalWord(word, delay, isBonusWord);
     if (!isBonusWord) {
         if (TetrominoBlock* owner = owner_.Get()) {

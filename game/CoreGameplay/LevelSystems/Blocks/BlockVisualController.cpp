@@ -81,11 +81,14 @@ bool BlockVisualController::IsInCorrectPosition() const {
     return owner == nullptr || owner->IsInCorrectPlace();
 }
 
-void BlockVisualController::CleanUp() { feedbackDelay_ = 0.0f; }
+void BlockVisualController::CleanUp() {
+    feedbackDelay_ = 0.0f;
+}
 
 void BlockVisualController::SetValidWordThatBlockPieceIsPartOf(float delay, bool isBonus) {
     if (isBonus) {
-        const bool bothOn = theme_ && theme_->blockUxSettings.wordInDictionaryButNotCorrectPositionIsGreen &&
+        const bool bothOn = theme_ &&
+                            theme_->blockUxSettings.wordInDictionaryButNotCorrectPositionIsGreen &&
                             theme_->blockUxSettings.isRealButNotCorrectWordIndicatorActive;
         if (!bothOn) {
             return;

@@ -12,12 +12,11 @@
 namespace korvel::Plovets::CoreGameplay::LevelSystems::Blocks {
 
 void ResourceLoader::RegisterTemplates() {
-    engine::Resources::RegisterTemplate(
-        BlockPiece, [](engine::GameObject& root) {
-            root.AddComponent<Blocks::BlockPiece>();
-            // One square in the piece's own units; the pointer's cast finds squares by it.
-            root.AddComponent<engine::BoxCollider2D>().SetIsTrigger(true);
-        });
+    engine::Resources::RegisterTemplate(BlockPiece, [](engine::GameObject& root) {
+        root.AddComponent<Blocks::BlockPiece>();
+        // One square in the piece's own units; the pointer's cast finds squares by it.
+        root.AddComponent<engine::BoxCollider2D>().SetIsTrigger(true);
+    });
     engine::Resources::RegisterTemplate(
         GridCell, [](engine::GameObject& root) { root.AddComponent<Grid::GridCell>(); });
     engine::Resources::RegisterTemplate(

@@ -15,7 +15,9 @@ namespace korvel::Plovets::CoreGameplay::LevelSystems::Blocks {
 
 namespace {
 // The layer table may not name the piece layers; then pieces stay on their layer.
-int LayerOf(const char* name) { return engine::LayerMask::NameToLayer(name); }
+int LayerOf(const char* name) {
+    return engine::LayerMask::NameToLayer(name);
+}
 }  // namespace
 
 void TetrominoBlock::Initialize(const PlovetSettings& settings, const Data::BlockData& data,
@@ -34,7 +36,9 @@ void TetrominoBlock::Initialize(const PlovetSettings& settings, const Data::Bloc
     SpawnPlovetGrid();
 }
 
-void TetrominoBlock::InitializeCell(BlockCell& cell) { myCell_ = &cell; }
+void TetrominoBlock::InitializeCell(BlockCell& cell) {
+    myCell_ = &cell;
+}
 
 void TetrominoBlock::PopulateGrid() {
     gridElements_ = Validation::ElementGrid(data_.Width(), data_.Height());
@@ -74,11 +78,10 @@ void TetrominoBlock::Spawn(engine::Vector3 cellCenter, float cellWidth, float ce
     transform().SetParent(&parent, true);
     const float width = static_cast<float>(Width());
     const float height = static_cast<float>(Height());
-    const float s =
-        stagingSize < 0.0f
-            ? NOT_PICKUP_DOWNSCALE_P * stagingSize
-            : std::min({cellHeight / height, cellWidth / width, stagingSize}) *
-                  NOT_PICKUP_DOWNSCALE_P;
+    const float s = stagingSize < 0.0f
+                        ? NOT_PICKUP_DOWNSCALE_P * stagingSize
+                        : std::min({cellHeight / height, cellWidth / width, stagingSize}) *
+                              NOT_PICKUP_DOWNSCALE_P;
     notPickedUpScaleVector_ = engine::Vector3::one() * (s * blockCellToGridCellSizeModifier);
     pickedUpScaleVector_ = engine::Vector3::one() * (gridCellLength * PICKUP_DOWNSCALE_P);
     transform().SetLocalScale(notPickedUpScaleVector_);

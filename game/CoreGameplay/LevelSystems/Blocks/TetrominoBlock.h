@@ -43,8 +43,7 @@ public:
     // Lays the piece out in its staging cell: as large as fits, at most stagingSize per
     // square, and remembers the scales for staged and held.
     void Spawn(engine::Vector3 cellCenter, float cellWidth, float cellHeight, float gridCellLength,
-               float stagingSize, engine::Transform& parent,
-               float blockCellToGridCellSizeModifier);
+               float stagingSize, engine::Transform& parent, float blockCellToGridCellSizeModifier);
 
     virtual void HandleBlockPickedUp(bool isBooster);
     void PlacePlovetOnGridPosition(engine::Transform& gridRoot, engine::Vector3 worldPosition,

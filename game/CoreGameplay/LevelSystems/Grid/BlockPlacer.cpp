@@ -30,7 +30,8 @@ bool BlockPlacer::TryPlacePlovetOnGrid(Blocks::Plovet* plovet, engine::Vector3 w
     if (plovet == nullptr) {
         return false;
     }
-    const auto [canPlace, index] = validator_->IsPlovetOverValidGridPlacement(*plovet, worldPosition);
+    const auto [canPlace, index] =
+        validator_->IsPlovetOverValidGridPlacement(*plovet, worldPosition);
     if (!canPlace) {
         return false;
     }
@@ -80,9 +81,8 @@ void BlockPlacer::RemovePlovetFromGrid(Blocks::Plovet& plovet, BlockRemoveType,
 
 void BlockPlacer::TryToSnapPlovetOnGrid(Blocks::Plovet& plovet, int requiredSnapPoints,
                                         SnapCounts& counts) const {
-    const auto points = GetPointsOnCircleFromWorldPos(plovet.transform().position(),
-                                                      settings_->snapCheckpoints,
-                                                      settings_->snapRadius);
+    const auto points = GetPointsOnCircleFromWorldPos(
+        plovet.transform().position(), settings_->snapCheckpoints, settings_->snapRadius);
     counts.clear();
     for (const auto& point : points) {
         const auto [valid, index] = validator_->IsPlovetOverValidGridPlacement(plovet, point);

@@ -43,8 +43,7 @@ public:
     void PlacePlovetOnGrid(Blocks::Plovet& plovet, int x, int y, bool isBooster,
                            bool isPersistence);
     // Nothing for a booster placement or a piece not on the grid.
-    void RemovePlovetFromGrid(Blocks::Plovet& plovet, BlockRemoveType type,
-                              bool returnToSpawnPos);
+    void RemovePlovetFromGrid(Blocks::Plovet& plovet, BlockRemoveType type, bool returnToSpawnPos);
     void TryToSnapPlovetOnGrid(Blocks::Plovet& plovet, int requiredSnapPoints,
                                SnapCounts& counts) const;
     static std::vector<engine::Vector3> GetPointsOnCircleFromWorldPos(engine::Vector3 centre,

@@ -30,7 +30,9 @@ CurrentGridState::CurrentGridState(const std::vector<Data::RowData>& rows,
     }
 }
 
-void CurrentGridState::AssignCell(int x, int y, GridCell& cell) { cells_[Index(x, y)] = &cell; }
+void CurrentGridState::AssignCell(int x, int y, GridCell& cell) {
+    cells_[Index(x, y)] = &cell;
+}
 
 void CurrentGridState::AssignPiece(int x, int y, BlockPiece& piece) {
     gridBlockPieces_[Index(x, y)] = &piece;
@@ -90,9 +92,8 @@ void CurrentGridState::AddPlovetToMisplacedPlovets(Plovet& plovet) {
     if (plovet.IsInCorrectPlace()) {
         return;
     }
-    const bool listed =
-        std::any_of(MisplacedPlovetsOnPhase.begin(), MisplacedPlovetsOnPhase.end(),
-                    [&](const auto& handle) { return handle.Get() == &plovet; });
+    const bool listed = std::any_of(MisplacedPlovetsOnPhase.begin(), MisplacedPlovetsOnPhase.end(),
+                                    [&](const auto& handle) { return handle.Get() == &plovet; });
     if (!listed) {
         MisplacedPlovetsOnPhase.emplace_back(&plovet);
     }
@@ -172,8 +173,7 @@ void CurrentGridState::SetVerticalValidWordThatBlockPiece(int x, int y, const st
     }
 }
 
-void CurrentGridState::SetHorizontalInvalidWordThatBlockPiece(int x, int y,
-                                                              const std::string& word,
+void CurrentGridState::SetHorizontalInvalidWordThatBlockPiece(int x, int y, const std::string& word,
                                                               float delay) {
     if (BlockPiece* piece = BlockPieceAt(x, y)) {
         piece->SetHorizontalInvalidWordThatBlockPieceIsPartOf(word, delay);

@@ -57,8 +57,7 @@ public:
                                               bool isBonusWord);
     void SetVerticalValidWordThatBlockPiece(int x, int y, const std::string& word, float delay,
                                             bool isBonusWord);
-    void SetHorizontalInvalidWordThatBlockPiece(int x, int y, const std::string& word,
-                                                float delay);
+    void SetHorizontalInvalidWordThatBlockPiece(int x, int y, const std::string& word, float delay);
     void SetVerticalInvalidWordThatBlockPiece(int x, int y, const std::string& word, float delay);
 
     void Release();

@@ -16,8 +16,8 @@ namespace korvel::Plovets::CoreGameplay::LevelSystems::Grid {
 using Blocks::Plovet;
 
 GridControls::GridControls() {
-    subscriptions_.push_back(
-        GameplayEvents::OnPlovetPickedUp.SubscribeScoped([this](Plovet& p) { OnPlovetPickedUp(p); }));
+    subscriptions_.push_back(GameplayEvents::OnPlovetPickedUp.SubscribeScoped(
+        [this](Plovet& p) { OnPlovetPickedUp(p); }));
     subscriptions_.push_back(
         GameplayEvents::OnPlovetDragged.SubscribeScoped([this](Plovet& p) { OnPlovetDragged(p); }));
     subscriptions_.push_back(

@@ -49,8 +49,7 @@ Data::AreaOffsetHolder LevelGrid::GetGridAreaOffsets(const Data::PhaseDatum& pha
             developer_.gridBottomOffset};
 }
 
-void LevelGrid::PrepareForPhase(const Data::PhaseDatum& phaseDatum,
-                                engine::GameObject& phaseRoot) {
+void LevelGrid::PrepareForPhase(const Data::PhaseDatum& phaseDatum, engine::GameObject& phaseRoot) {
     if (persistenceController_ == nullptr || gameplayArea_ == nullptr) {
         throw std::logic_error("[LevelGrid] PrepareForPhase was called before Initialize");
     }
@@ -81,8 +80,8 @@ void LevelGrid::PrepareForPhase(const Data::PhaseDatum& phaseDatum,
         creator.PopulateGrid();
         creator.Release();
     }
-    placer_ = std::make_unique<BlockPlacer>(*state_, settings_, *parameters_, *validator_,
-                                            boosters_);
+    placer_ =
+        std::make_unique<BlockPlacer>(*state_, settings_, *parameters_, *validator_, boosters_);
     if (!controls_) {
         controls_ = std::make_unique<GridControls>();
     }
@@ -113,8 +112,8 @@ void LevelGrid::UpdateFoundWordsCount() {
 
 void LevelGrid::CheckPersistentGrid() {
     RequirePhase("CheckPersistentGrid");
-    persistence_ = std::make_unique<PersistingData>(*persistenceController_, *parameters_,
-                                                    *validator_);
+    persistence_ =
+        std::make_unique<PersistingData>(*persistenceController_, *parameters_, *validator_);
     placer_->SetPersistence(persistence_.get());
     persistence_->Setup([this](Blocks::Plovet& plovet, int x, int y, bool booster, bool restore) {
         placer_->PlacePlovetOnGrid(plovet, x, y, booster, restore);
@@ -177,10 +176,11 @@ void LevelGrid::RequirePhase(const char* operation) const {
     }
 }
 
-float LevelGrid::CellLength() const { return parameters_ ? parameters_->CellLength : 0.0f; }
+float LevelGrid::CellLength() const {
+    return parameters_ ? parameters_->CellLength : 0.0f;
+}
 
-bool LevelGrid::CanWordPlovetGridBePlacedOnGrid(const Blocks::Plovet& plovet, int x,
-                                                int y) const {
+bool LevelGrid::CanWordPlovetGridBePlacedOnGrid(const Blocks::Plovet& plovet, int x, int y) const {
     return validator_ && validator_->CanWordPlovetGridBePlacedOnGrid(plovet, x, y);
 }
 
@@ -205,8 +205,12 @@ const ILevelGrid::PlovetList& LevelGrid::MisplacedPlovetsOnPhase() const {
     return state_ ? state_->MisplacedPlovetsOnPhase : kNone;
 }
 
-int LevelGrid::Width() const { return parameters_ ? parameters_->Width : 0; }
-int LevelGrid::Height() const { return parameters_ ? parameters_->Height : 0; }
+int LevelGrid::Width() const {
+    return parameters_ ? parameters_->Width : 0;
+}
+int LevelGrid::Height() const {
+    return parameters_ ? parameters_->Height : 0;
+}
 
 const Validation::ElementGrid& LevelGrid::GridElements() const {
     static const Validation::ElementGrid kNone;

@@ -69,8 +69,7 @@ public:
     }
 
     // ILevelGrid
-    bool CanWordPlovetGridBePlacedOnGrid(const Blocks::Plovet& plovet, int x,
-                                         int y) const override;
+    bool CanWordPlovetGridBePlacedOnGrid(const Blocks::Plovet& plovet, int x, int y) const override;
     void PlacePlovetOnGrid(Blocks::Plovet& plovet, int x, int y, bool isBooster,
                            bool isPersistence) override;
     void RemovePlovetFromGrid(Blocks::Plovet& plovet, bool returnToSpawnPos) override;

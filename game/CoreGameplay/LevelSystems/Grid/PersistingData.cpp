@@ -30,9 +30,9 @@ void PersistingData::Setup(const PlaceFunction& place) {
         }
         Blocks::Plovet* plovet =
             parameters_->AllPlovetsInPhase[static_cast<std::size_t>(entry.blockIndex)].Get();
-        const bool repeated =
-            std::any_of(kept.begin(), kept.end(),
-                        [&](const auto& k) { return k.blockIndex == entry.blockIndex; });
+        const bool repeated = std::any_of(kept.begin(), kept.end(), [&](const auto& k) {
+            return k.blockIndex == entry.blockIndex;
+        });
         if (plovet == nullptr || repeated) {
             continue;
         }
@@ -92,9 +92,8 @@ bool PersistingData::WasBlockPlacedUsingBooster(const Blocks::Plovet& plovet) co
         return false;
     }
     const auto& entries = controller_->LevelPersistence().plovetPositionHolder;
-    return std::any_of(entries.begin(), entries.end(), [&](const auto& e) {
-        return e.blockIndex == blockIndex && e.booster;
-    });
+    return std::any_of(entries.begin(), entries.end(),
+                       [&](const auto& e) { return e.blockIndex == blockIndex && e.booster; });
 }
 
 int PersistingData::BlockIndexOf(const Blocks::Plovet& plovet) const {

@@ -55,22 +55,22 @@ void GridKeyAndLockController::CreateKeys() {
     std::vector<int> toDraw;
     for (int i = 0; i < static_cast<int>(keys_.size()); ++i) {
         const bool waiting = std::find(pending_.begin(), pending_.end(), i) != pending_.end();
-        const bool early = std::find(foundBeforeCreation_.begin(), foundBeforeCreation_.end(),
-                                     i) != foundBeforeCreation_.end();
+        const bool early = std::find(foundBeforeCreation_.begin(), foundBeforeCreation_.end(), i) !=
+                           foundBeforeCreation_.end();
         if (waiting || early) {
             toDraw.push_back(i);
         }
     }
     if (!toDraw.empty()) {
         engine::GameObject* root = parameters_->GridRoot.Get();
-        auto& holder = engine::GameObject::Create("Keys", root != nullptr ? &root->transform()
-                                                                          : nullptr);
+        auto& holder =
+            engine::GameObject::Create("Keys", root != nullptr ? &root->transform() : nullptr);
         holder.transform().SetLocalPosition(engine::Vector3::zero());
         const Validation::ElementGrid& solution = boosters_->CompletedGrid();
         const float length = parameters_->CellLength;
         for (int i : toDraw) {
-            const Data::GridIndex at = FindWordIndex(keys_[static_cast<std::size_t>(i)].word,
-                                                     solution);
+            const Data::GridIndex at =
+                FindWordIndex(keys_[static_cast<std::size_t>(i)].word, solution);
             // A word missing from the solution ends drawing: later keys stay undrawn.
             if (at == NotFound) {
                 break;

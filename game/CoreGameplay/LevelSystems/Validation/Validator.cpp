@@ -186,8 +186,7 @@ bool Validator::CanWordPlovetGridBePlacedOnGrid(const Plovet& plovet, int x, int
     return true;
 }
 
-Data::GridIndex Validator::CalculateVirtualGridIndicesFromWorldPos(
-    engine::Vector3 position) const {
+Data::GridIndex Validator::CalculateVirtualGridIndicesFromWorldPos(engine::Vector3 position) const {
     const engine::Vector3 root = parameters_->GridRootPosition();
     const float length = parameters_->CellLength;
     return {engine::Mathf::RoundToInt((position.x - root.x) / length),
@@ -218,7 +217,8 @@ bool Validator::IsCellNonBlankOrLetter(int x, int y) const {
 
 bool Validator::IsBonusWord(const std::string& word) const {
     const auto& required = parameters_->RequiredWordsForPhaseCompletion;
-    return required.size() >= 2 && std::find(required.begin(), required.end(), word) == required.end();
+    return required.size() >= 2 &&
+           std::find(required.begin(), required.end(), word) == required.end();
 }
 
 bool Validator::CheckWinCondition(const std::vector<std::string>& validWords,
@@ -226,8 +226,8 @@ bool Validator::CheckWinCondition(const std::vector<std::string>& validWords,
     if (!invalidWords.empty() || validWords.empty()) {
         return false;
     }
-    return std::all_of(parameters_->AllPlovetsInPhase.begin(),
-                       parameters_->AllPlovetsInPhase.end(), [&](const auto& handle) {
+    return std::all_of(parameters_->AllPlovetsInPhase.begin(), parameters_->AllPlovetsInPhase.end(),
+                       [&](const auto& handle) {
                            const Plovet* plovet = handle.Get();
                            return plovet != nullptr && state_->DoesGridHaveThePlovet(*plovet);
                        });

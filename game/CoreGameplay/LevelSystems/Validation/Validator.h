@@ -48,8 +48,8 @@ public:
     Data::GridIndex CalculateVirtualGridIndicesFromWorldPos(engine::Vector3 position) const;
     bool IsPlovetPartiallyInsideOfGrid(const Blocks::Plovet& plovet, int vx, int vy) const;
     // Whether the piece can go at the index under `position`, and that index.
-    std::pair<bool, Data::GridIndex> IsPlovetOverValidGridPlacement(
-        const Blocks::Plovet& plovet, engine::Vector3 position) const;
+    std::pair<bool, Data::GridIndex> IsPlovetOverValidGridPlacement(const Blocks::Plovet& plovet,
+                                                                    engine::Vector3 position) const;
     bool IsCellInsideGrid(int x, int y) const;
     bool IsCellNonBlankOrLetter(int x, int y) const;
     // With two or more required words, any other word is a bonus word.

@@ -18,9 +18,12 @@ using korvel::Plovets::Data::BlockPieceType;
 
 class PieceTest : public PuzzleFixture {
 protected:
-    PieceTest() { korvel::Plovets::CoreGameplay::LevelSystems::Blocks::ResourceLoader::RegisterTemplates(); }
+    PieceTest() {
+        korvel::Plovets::CoreGameplay::LevelSystems::Blocks::ResourceLoader::RegisterTemplates();
+    }
 
-    Plovet& NewPiece(const std::vector<std::string>& rows, std::vector<GridIndex> correct = {{0, 0}}) {
+    Plovet& NewPiece(const std::vector<std::string>& rows,
+                     std::vector<GridIndex> correct = {{0, 0}}) {
         BlockData data;
         data.rowDataArray = Rows(rows);
         data.correctPositions = std::move(correct);
@@ -109,30 +112,45 @@ TEST_F(PieceTest, SquareLooksFollowTheFeedbackSwitches) {
         {"a required word on a correct piece", {}, Word::Required, true, BlockLook::Correct},
         {"a required word on a misplaced piece", {}, Word::Required, false, BlockLook::Default},
         {"a required word on a misplaced piece with green on",
-         {false, false, true}, Word::Required, false, BlockLook::Correct},
-        {"a bonus word with only green on", {false, false, true}, Word::Bonus, true,
+         {false, false, true},
+         Word::Required,
+         false,
+         BlockLook::Correct},
+        {"a bonus word with only green on",
+         {false, false, true},
+         Word::Bonus,
+         true,
          BlockLook::Default},
-        {"a bonus word with only the real-word indicator on", {true, false, false}, Word::Bonus,
-         true, BlockLook::Default},
+        {"a bonus word with only the real-word indicator on",
+         {true, false, false},
+         Word::Bonus,
+         true,
+         BlockLook::Default},
         {"a bonus word with both on", {true, false, true}, Word::Bonus, true, BlockLook::Correct},
         {"a non-word without its indicator", {}, Word::NonWord, true, BlockLook::Default},
-        {"a non-word with its indicator", {false, true, false}, Word::NonWord, true,
+        {"a non-word with its indicator",
+         {false, true, false},
+         Word::NonWord,
+         true,
          BlockLook::Incorrect},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         theme_.blockUxSettings = c.ux;
-        auto& plovet = NewPiece({"A"}, {c.pieceInCorrectPlace ? GridIndex{-1, -1} : GridIndex{0, 0}});
+        auto& plovet =
+            NewPiece({"A"}, {c.pieceInCorrectPlace ? GridIndex{-1, -1} : GridIndex{0, 0}});
         auto* square = plovet.BlockPieceAt(0, 0);
         if (c.word == Word::NonWord) {
             square->SetHorizontalInvalidWordThatBlockPieceIsPartOf("AXE", 0.0f);
         } else {
-            square->SetHorizontalValidWordThatBlockPieceIsPartOf("ATE", 0.0f, c.word == Word::Bonus);
+            square->SetHorizontalValidWordThatBlockPieceIsPartOf("ATE", 0.0f,
+                                                                 c.word == Word::Bonus);
         }
         EXPECT_EQ(square->Visuals()->Look(), c.look);
-        const auto& expected = c.look == BlockLook::Correct     ? theme_.correctBlockSetting
-                               : c.look == BlockLook::Incorrect ? theme_.inCorrectCorrectBlockSetting
-                                                                : theme_.defaultBlockSettings;
+        const auto& expected = c.look == BlockLook::Correct ? theme_.correctBlockSetting
+                               : c.look == BlockLook::Incorrect
+                                   ? theme_.inCorrectCorrectBlockSetting
+                                   : theme_.defaultBlockSettings;
         EXPECT_EQ(square->Visuals()->Colors(), expected);
     }
 }

@@ -34,7 +34,8 @@ TEST_F(LevelGridTest, SizesAndCentresTheGridInThePlayArea) {
         korvel::Plovets::CoreGameplay::GameplayAreaSystem area;
         area.Initialize(c.view);
         LevelGrid grid;
-        grid.Initialize({}, settings_, [] {}, persistence_, area, noOffsets);
+        grid.Initialize(
+            {}, settings_, [] {}, persistence_, area, noOffsets);
         grid.LevelCreated();
         auto& root = engine::GameObject::Create("Phase");
         grid.PrepareForPhase(Phase({".....", ".....", "....."}), root);
@@ -155,10 +156,8 @@ TEST_F(LevelGridTest, AStoredBoosterPlacementGoesToTheSolutionPosition) {
     EXPECT_EQ(grid_.State()->PositionOf(Piece(0)), std::optional<GridIndex>({2, 1}));
     EXPECT_FALSE(Piece(0).IsSelectable()) << "booster placements lock the piece";
     // The booster placement cannot be taken off by the player.
-    grid_.Placer()->RemovePlovetFromGrid(Piece(0),
-                                         korvel::Plovets::CoreGameplay::LevelSystems::Grid::
-                                             BlockRemoveType::Manual,
-                                         true);
+    grid_.Placer()->RemovePlovetFromGrid(
+        Piece(0), korvel::Plovets::CoreGameplay::LevelSystems::Grid::BlockRemoveType::Manual, true);
     EXPECT_TRUE(OnGrid(Piece(0)));
 }
 
@@ -168,13 +167,13 @@ TEST_F(LevelGridTest, APhaseWonByItsFixedLettersIsCompletedOnceItIsBuilt) {
     phase.lockGridData.lockRowDataArray = LockRows({"...", "...", "R.."});
     bool keysDrawnAtCompletion = false;
     auto keep = engine::Subscription();
-    grid_.Initialize({}, settings_,
-                     [&] {
-                         log_.journal.push_back("completed");
-                         keysDrawnAtCompletion =
-                             !engine::Object::FindObjectsOfType<KeyEntity>(true).empty();
-                     },
-                     persistence_, area_);
+    grid_.Initialize(
+        {}, settings_,
+        [&] {
+            log_.journal.push_back("completed");
+            keysDrawnAtCompletion = !engine::Object::FindObjectsOfType<KeyEntity>(true).empty();
+        },
+        persistence_, area_);
     grid_.LevelCreated();
     auto& root = engine::GameObject::Create("Phase");
     grid_.PrepareForPhase(phase, root);
@@ -185,9 +184,9 @@ TEST_F(LevelGridTest, APhaseWonByItsFixedLettersIsCompletedOnceItIsBuilt) {
     grid_.CheckPersistentGrid();
     log_.journal.push_back("built");
 
-    EXPECT_EQ(log_.journal, (std::vector<std::string>{"word CAT", "count 1/0", "registered",
-                                                      "count 1/0", "counted", "completed",
-                                                      "built"}));
+    EXPECT_EQ(log_.journal,
+              (std::vector<std::string>{"word CAT", "count 1/0", "registered", "count 1/0",
+                                        "counted", "completed", "built"}));
     EXPECT_TRUE(keysDrawnAtCompletion);
 }
 

@@ -42,7 +42,9 @@ TEST_F(PlacementTest, DropsOnlyWhereEveryLetterAndObstacleLandsOnAFreeUnlockedCe
         {"an obstacle square on a free cell", {{"#A"}, {{2, 1}}}, {2, 1}, true},
         {"blank squares of the box outside the grid", {{".E", ".A"}, {{0, 1}}}, {-1, 1}, true},
         {"letters of the box outside the grid", {{"E.", "A."}, {{0, 1}}}, {-1, 1}, false},
-        {"blank squares over a fixed letter and an obstacle", {{"E.", ".A"}, {{0, 1}}}, {1, 1},
+        {"blank squares over a fixed letter and an obstacle",
+         {{"E.", ".A"}, {{0, 1}}},
+         {1, 1},
          true},
         {"a letter square over the fixed letter", {{"E.", ".A"}, {{0, 1}}}, {2, 1}, false},
     };
@@ -165,7 +167,8 @@ TEST_F(PlacementTest, RestartSendsEveryMovablePieceBackAndKeepsImmovableOnes) {
     EXPECT_TRUE(InStaging(Piece(0)));
     EXPECT_TRUE(OnGrid(Piece(1)));
     const auto* square = Piece(0).BlockPieceAt(0, 0);
-    EXPECT_EQ(square->Visuals()->Look(), korvel::Plovets::CoreGameplay::LevelSystems::Blocks::BlockLook::Default);
+    EXPECT_EQ(square->Visuals()->Look(),
+              korvel::Plovets::CoreGameplay::LevelSystems::Blocks::BlockLook::Default);
     ASSERT_EQ(persistence_.saves.size(), 1u) << "one save per removed piece";
     EXPECT_EQ(persistence_.record.plovetPositionHolder,
               (std::vector<PlovetPositionHolder>{{1, 2, 0, false}}));
