@@ -208,4 +208,17 @@ TEST_F(LevelGridTest, TheCountAfterTheFirstScanIncludesWordsOfFixedLetters) {
     EXPECT_EQ(*(counted - 1), "count 1/2");
 }
 
+TEST_F(LevelGridTest, AHintLetterHidesUnderAPieceAndShowsAgainWhenItLeaves) {
+    Build(Phase({"...", "###"}, {{{"T"}, {{1, 1}}}, {{"#"}, {{0, 0}}}}));
+    CellAt(1, 1).SetLetterText(korvel::Plovets::Data::Letter::T);
+    ASSERT_TRUE(CellAt(1, 1).ShowsLetterText());
+    EXPECT_EQ(CellAt(1, 1).LetterText(), "T");
+
+    Drag(Piece(0), 1, 1);
+    EXPECT_FALSE(CellAt(1, 1).ShowsLetterText());
+    EXPECT_EQ(CellAt(1, 1).BlockPlacedEffects(), 1);
+    Piece(0).HandleBlockPickedUp(false);
+    EXPECT_TRUE(CellAt(1, 1).ShowsLetterText());
+}
+
 }  // namespace

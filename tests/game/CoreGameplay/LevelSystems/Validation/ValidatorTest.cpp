@@ -1,6 +1,7 @@
 // The board judge, driven through a built phase: which closed runs are judged, in which
 // direction they read, the order words are announced in, the found-word count, and when a
 // phase is won.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "game/CoreGameplay/LevelSystems/Validation/Validator.h"
@@ -115,6 +116,42 @@ TEST_F(ValidatorTest, WorldPositionsRoundHalvesToEven) {
             {root.x + c.cells * length, root.y, 7.0f});
         EXPECT_EQ(index, (GridIndex{c.index, 0})) << c.cells;
     }
+}
+
+TEST_F(ValidatorTest, AnObstacleCarriedByAPieceClosesARunAgainstTheEdge) {
+    Build(Phase({"CAT.", "####"}, {{{"#"}, {{3, 1}}}, {{"#"}, {{0, 0}}}}));
+    EXPECT_TRUE(log_.words.empty());
+    Drag(Piece(0), 3, 1);
+    EXPECT_EQ(log_.words, (std::vector<std::string>{"CAT"}));
+}
+
+TEST_F(ValidatorTest, ALockedEmptyCellLeavesARunOpen) {
+    auto phase = Phase({"CAT.", "####"}, {{{"#"}, {{0, 0}}}});
+    phase.lockGridData.lockRowDataArray = LockRows({"...R", "...."});
+    Build(phase);
+    EXPECT_TRUE(log_.words.empty());
+    EXPECT_TRUE(grid_.State()->CurrentValidWords.empty());
+}
+
+TEST_F(ValidatorTest, AWordFormedTwiceIsOneWordHoldingThePiecesOfBothRuns) {
+    std::vector<std::vector<engine::Handle<Plovet>>> used;
+    auto keep = GameplayEvents::OnWordConstructed.SubscribeScoped(
+        [&](const auto& p) { used.push_back(p.usedPlovets); });
+    // The T leaves the top CAT open; the L piece closes it with an obstacle and spells the
+    // bottom CAT with its own T, so both runs stand after one scan.
+    Build(Phase({"CA..", "###.", "CA.#"}, {{{"T"}, {{2, 2}}}, {{".#", ".#", "T."}, {{2, 0}}}}));
+    Drag(Piece(0), 2, 2);
+    EXPECT_TRUE(log_.words.empty());
+    Drag(Piece(1), 2, 0);
+    ASSERT_TRUE(OnGrid(Piece(1)));
+    ASSERT_EQ(log_.words, (std::vector<std::string>{"CAT"}));
+    ASSERT_EQ(used.size(), 1u);
+    std::vector<Plovet*> pieces;
+    for (const auto& handle : used[0]) {
+        pieces.push_back(handle.Get());
+    }
+    EXPECT_THAT(pieces, ::testing::UnorderedElementsAre(&Piece(0), &Piece(1)));
+    EXPECT_EQ(completions_, 1);
 }
 
 }  // namespace
