@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <string>
 
+#include <fmt/format.h>
+
 #include "engine/core/Resources.h"
 #include "game/CoreGameplay/LevelSystems/Blocks/BlockPiece.h"
 #include "game/CoreGameplay/LevelSystems/Blocks/ResourceLoader.h"
@@ -20,7 +22,7 @@ using Data::EnumConversionUtility;
 
 namespace {
 std::string IndexText(int x, int y) {
-    return "(" + std::to_string(x) + "," + std::to_string(y) + ")";
+    return fmt::format("({},{})", x, y);
 }
 }  // namespace
 
