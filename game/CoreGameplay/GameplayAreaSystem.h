@@ -1,10 +1,9 @@
 // Turns the main camera's visible world rectangle into play-area borders: the grid and the
 // staging area each take a part of the view, given as percent offsets from its edges.
-//
-// Until the camera lands the view is handed in as the world rectangle an orthographic camera
-// shows (left, right, top, bottom at the camera's depth).
 #pragma once
 
+#include "engine/core/Camera.h"
+#include "engine/core/Handle.h"
 #include "game/CoreGameplay/AreaBorders.h"
 #include "game/Data/AreaOffsetHolder.h"
 
@@ -18,7 +17,9 @@ public:
 
     static GameplayAreaSystem Create() { return {}; }
 
-    // The view's raw borders in world units.
+    // Takes the scene's main camera; throws std::logic_error when there is none.
+    void Initialize();
+    // A fixed view instead of a camera: its raw borders in world units.
     void Initialize(AreaBorders view);
     bool IsInitialized() const { return initialized_; }
 
@@ -30,8 +31,11 @@ public:
 
 private:
     void RequireView() const;
+    AreaBorders View() const;
 
+    engine::Handle<engine::Camera> camera_;
     AreaBorders view_;
+    bool usesCamera_ = false;
     bool initialized_ = false;
 };
 

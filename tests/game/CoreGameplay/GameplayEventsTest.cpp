@@ -1,6 +1,9 @@
 // The core game's event hub and the play-area borders.
 #include <gtest/gtest.h>
 
+#include "engine/core/Camera.h"
+#include "engine/core/GameObject.h"
+#include "engine/support/EngineFixture.h"
 #include "game/CoreGameplay/GameplayAreaSystem.h"
 #include "game/CoreGameplay/GameplayEvents.h"
 
@@ -57,6 +60,38 @@ TEST(GameplayAreaSystem, AskingBeforeTheViewIsKnownIsAnError) {
     GameplayAreaSystem area;
     EXPECT_THROW(area.GetGameplayAreaBorders({}), std::logic_error);
     EXPECT_THROW(area.GetGameplayAreaWidth(), std::logic_error);
+}
+
+}  // namespace
+
+namespace {
+
+class GameplayAreaCameraTest : public engine::testing::EngineFixture {};
+
+TEST_F(GameplayAreaCameraTest, TheMainCamerasViewGivesTheRawBorders) {
+    auto& object = engine::GameObject::Create("Main Camera");
+    object.SetTag(engine::Camera::kMainCameraTag);
+    object.transform().SetPosition({1.0f, 2.0f, -10.0f});
+    auto& camera = object.AddComponent<engine::Camera>();
+    camera.SetOrthographic(true);
+    camera.SetOrthographicSize(8.0f);
+
+    GameplayAreaSystem area;
+    area.Initialize();
+    const auto borders = area.GetGameplayAreaBorders({});
+    EXPECT_NEAR(borders.topPos, 10.0f, 1e-4f);
+    EXPECT_NEAR(borders.bottomPos, -6.0f, 1e-4f);
+    EXPECT_NEAR(borders.rightPos - borders.leftPos, 16.0f * camera.aspect(), 1e-3f);
+    EXPECT_NEAR(area.GetGameplayAreaWidth(), 16.0f * camera.aspect(), 1e-3f);
+
+    engine::Object::Destroy(object);
+    Step();
+    EXPECT_THROW(area.GetGameplayAreaBorders({}), std::logic_error);
+}
+
+TEST_F(GameplayAreaCameraTest, ASceneWithoutAMainCameraCannotGiveAPlayArea) {
+    GameplayAreaSystem area;
+    EXPECT_THROW(area.Initialize(), std::logic_error);
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 #include "game/CoreGameplay/LevelSystems/Blocks/BlockPiece.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/render/DrawColor.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
 #include "game/CoreGameplay/LevelSystems/Blocks/TetrominoBlock.h"
 
 namespace korvel::Plovets::CoreGameplay::LevelSystems::Blocks {
@@ -17,8 +20,43 @@ void BlockPiece::Initialize(Data::BlockPieceType type, std::optional<Data::Lette
         SetLetter(*letter);
     }
     ToggleMovabilityAndSelectableState(isImmovable);
-    UpdateLayerOrder(order);
     visualController_ = std::make_unique<BlockVisualController>(owner_, std::move(theme));
+    UpdateLayerOrder(order);
+}
+
+void BlockPiece::Refresh() {
+    auto* face = GetComponent<engine::SpriteRenderer>();
+    if (face == nullptr || !visualController_) {
+        return;
+    }
+    const BlockColorSettings& colors = visualController_->Colors();
+    face->SetColor(colors.blockColor);
+    face->SetSortingOrder(order_);
+    if (face->sprite() == nullptr || face->sprite()->glyph != letterText_ ||
+        !(shownLetterColor_ == colors.letterColor)) {
+        auto sprite = std::make_shared<engine::Sprite>();
+        sprite->name = "Square";
+        sprite->cornerRadius = 0.22f;
+        sprite->shadowColor = {0, 0, 0, 70};
+        sprite->glyph = letterText_;
+        sprite->glyphColor = engine::DrawColor::FromFloats(
+            colors.letterColor.r, colors.letterColor.g, colors.letterColor.b, colors.letterColor.a);
+        face->SetSprite(std::move(sprite));
+        shownLetterColor_ = colors.letterColor;
+    }
+    if (engine::Transform* screwObject = transform().Find(ScrewChild)) {
+        if (auto* screw = screwObject->GetComponent<engine::SpriteRenderer>()) {
+            screw->SetEnabled(type_ == Data::BlockPieceType::Obstacle);
+            screw->SetColor(colors.screwColor);
+            screw->SetSortingOrder(order_ + 1);
+        }
+    }
+    if (engine::Transform* pinObject = transform().Find(PinChild)) {
+        if (auto* pin = pinObject->GetComponent<engine::SpriteRenderer>()) {
+            pin->SetEnabled(immovableVisuals_ && owner_.IsAlive());
+            pin->SetSortingOrder(order_ + 1);
+        }
+    }
 }
 
 void BlockPiece::SetLetter(Data::Letter letter) {
@@ -44,6 +82,7 @@ TetrominoBlock* BlockPiece::TryRetrieveBlock() {
 void BlockPiece::SetHorizontalValidWordThatBlockPieceIsPartOf(const std::string& word, float delay,
                                                               bool isBonusWord) {
     visualController_->SetValidHorizontalWord(word, delay, isBonusWord);
+    Refresh();
     if (!isBonusWord) {
         if (TetrominoBlock* owner = owner_.Get()) {
             owner->ValidWordIsSet();
@@ -54,6 +93,7 @@ void BlockPiece::SetHorizontalValidWordThatBlockPieceIsPartOf(const std::string&
 void BlockPiece::SetVerticalValidWordThatBlockPieceIsPartOf(const std::string& word, float delay,
                                                             bool isBonusWord) {
     visualController_->SetValidVerticalWord(word, delay, isBonusWord);
+    Refresh();
     if (!isBonusWord) {
         if (TetrominoBlock* owner = owner_.Get()) {
             owner->ValidWordIsSet();
@@ -64,19 +104,23 @@ void BlockPiece::SetVerticalValidWordThatBlockPieceIsPartOf(const std::string& w
 void BlockPiece::SetHorizontalInvalidWordThatBlockPieceIsPartOf(const std::string& word,
                                                                 float delay) {
     visualController_->SetInvalidHorizontalWord(word, delay);
+    Refresh();
 }
 
 void BlockPiece::SetVerticalInvalidWordThatBlockPieceIsPartOf(const std::string& word,
                                                               float delay) {
     visualController_->SetInvalidVerticalWord(word, delay);
+    Refresh();
 }
 
 void BlockPiece::ResetHorizontalWordThatBlockPieceIsPartOf() {
     visualController_->ResetHorizontalWord();
+    Refresh();
 }
 
 void BlockPiece::ResetVerticalWordThatBlockPieceIsPartOf() {
     visualController_->ResetVerticalWord();
+    Refresh();
 }
 
 void BlockPiece::CleanUp() {

@@ -18,8 +18,13 @@ namespace korvel::Plovets::CoreGameplay::LevelSystems::Blocks {
 
 class TetrominoBlock;
 
+// The drawn parts, when the template has them: the square's own sprite (its face and
+// letter), a "Screw" child for obstacles and a "Pin" child shown while immovable.
 class BlockPiece final : public engine::Component, public IBlockProvider {
 public:
+    static constexpr const char* ScrewChild = "Screw";
+    static constexpr const char* PinChild = "Pin";
+
     // owner is null for the fixed squares of the level data, which can never be picked.
     void Initialize(Data::BlockPieceType type, std::optional<Data::Letter> letter,
                     engine::Vector3 localSpawnPos, int order, bool isImmovable,
@@ -29,7 +34,10 @@ public:
     void SetLetter(Data::Letter letter);
     void UpdateLayerOrder(int order);
     void UpdateLayer(int layer);
-    void ToggleMovabilityAndSelectableState(bool isImmovable) { immovableVisuals_ = isImmovable; }
+    void ToggleMovabilityAndSelectableState(bool isImmovable) {
+        immovableVisuals_ = isImmovable;
+        Refresh();
+    }
     void ToggleTrail(bool on) { trail_ = on; }
     void SetBlockPieceType(Data::BlockPieceType type) { type_ = type; }
 
@@ -57,12 +65,16 @@ public:
     const BlockVisualController* Visuals() const { return visualController_.get(); }
 
 private:
+    // Shows the current look, letter and order on the drawn parts.
+    void Refresh();
+
     Data::BlockPieceType type_ = Data::BlockPieceType::Letter;
     std::optional<Data::Letter> letter_;
     std::string letterText_;
     int order_ = 0;
     bool immovableVisuals_ = false;
     bool trail_ = false;
+    engine::Color shownLetterColor_ = engine::Color::clear();
     engine::Handle<TetrominoBlock> owner_;
     std::unique_ptr<BlockVisualController> visualController_;
 };

@@ -6,14 +6,25 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/Handle.h"
 #include "engine/math/Color.h"
 #include "game/Data/Letter.h"
 #include "game/Data/LockType.h"
 
+namespace engine {
+class SpriteRenderer;
+}
+
 namespace korvel::Plovets::CoreGameplay::LevelSystems::Grid {
 
+// The drawn parts, when the template has them: the cell sprite, its outline ("Outline"),
+// the padlock ("Padlock") and the hint letter ("Letter") as children.
 class GridCell final : public engine::Component {
 public:
+    static constexpr const char* OutlineChild = "Outline";
+    static constexpr const char* PadlockChild = "Padlock";
+    static constexpr const char* LetterChild = "Letter";
+
     struct Settings {
         engine::Color defaultColor{1.0f, 1.0f, 1.0f, 1.0f};
         engine::Color highlightedColor{0.5f, 0.5f, 0.5f, 1.0f};
@@ -52,6 +63,10 @@ public:
     float BoosterEffectDelay() const { return boosterEffectDelay_; }
 
 private:
+    // Shows the current state on the drawn parts.
+    void Refresh();
+    engine::SpriteRenderer* ChildRenderer(const char* name) const;
+
     Settings settings_;
     bool isLocked_ = false;
     Data::LockType lockType_ = Data::LockType::None;

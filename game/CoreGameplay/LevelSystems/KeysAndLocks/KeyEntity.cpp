@@ -3,6 +3,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/render/SpriteRenderer.h"
 #include "game/CoreGameplay/LevelSystems/Grid/GridCell.h"
 #include "game/Data/EnumConversionUtility.h"
 
@@ -11,6 +12,9 @@ namespace korvel::Plovets::CoreGameplay::LevelSystems::KeysAndLocks {
 void KeyEntity::SetKeyType(Data::LockType type) {
     const auto rgba = Data::EnumConversionUtility::GetColorByLockType(type);
     color_ = {rgba[0], rgba[1], rgba[2], 1.0f};
+    if (auto* sprite = GetComponent<engine::SpriteRenderer>()) {
+        sprite->SetColor(color_);
+    }
 }
 
 void KeyEntity::StartToUnlockCells(std::vector<engine::Handle<Grid::GridCell>> cells) {
