@@ -5,15 +5,20 @@
 #include <charconv>
 #include <cstdio>
 #include <exception>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
 #include "engine/platform/headless/HeadlessPlatform.h"
+#include "engine/platform/sdl/SdlWindowPlatform.h"
+#include "engine/services/PlatformServices.h"
+#include "engine/ui/UiModule.h"
+#include "game/Init/GameScenes.h"
 
 namespace {
 
@@ -75,6 +80,9 @@ Options ParseOptions(int argc, char** argv) {
             throw UsageError{"unknown option '" + std::string(arg) + "'"};
         }
     }
+    if (!options.headless && !options.inputFile.empty()) {
+        throw UsageError{"--input replays into a headless run; add --headless"};
+    }
     return options;
 }
 
@@ -82,7 +90,8 @@ Options ParseOptions(int argc, char** argv) {
 // platform plugs in here.
 std::unique_ptr<engine::IPlatform> CreatePlatform(const Options& options) {
     if (!options.headless) {
-        std::fputs("plovets: the window platform is not built yet; running headless\n", stderr);
+        // Throws with SDL's reason when there is no display to open a window on.
+        return std::make_unique<engine::SdlWindowPlatform>();
     }
     auto platform = std::make_unique<engine::HeadlessPlatform>();
     if (!options.inputFile.empty()) {
@@ -91,13 +100,18 @@ std::unique_ptr<engine::IPlatform> CreatePlatform(const Options& options) {
     return platform;
 }
 
-constexpr const char* kBootScene = "Boot";
-
-// The game's entry: the first scene holds the object that starts the game
-// (its GameInitializer component is added here once the game provides it).
-void RegisterScenes(engine::Engine& engine) {
-    engine.scenes().RegisterScene(
-        kBootScene, [](engine::Scene&) { engine::GameObject::Create("GameInitializer"); });
+// The game's scenes over the process-wide save store, the
+// desktop's outside services and the settings files of the assets folder.
+// A headless run steps frames without following the wall clock, so a web
+// answer would land on an unpredictable frame; it runs offline instead,
+// which keeps every headless run the same.
+void RegisterScenes(bool offline) {
+    korvel::Plovets::Init::GameScenes::Options game;
+    game.services = engine::PlatformServices::Desktop(offline);
+    game.settingsFolder = std::filesystem::path(engine::Application::assetsPath()) / "Settings";
+    game.levelsFolder = std::filesystem::path(engine::Application::assetsPath()) / "Levels";
+    korvel::Plovets::Init::GameScenes::Register(
+        korvel::Plovets::Init::GameScenes::Load(std::move(game)));
 }
 
 }  // namespace
@@ -113,8 +127,11 @@ int main(int argc, char** argv) {
     try {
         std::unique_ptr<engine::IPlatform> platform = CreatePlatform(options);
         engine::Engine engine(*platform, {options.dataDir, options.assetsDir});
-        RegisterScenes(engine);
-        engine.LoadFirstScene(kBootScene);
+        // Draws the scene and the UI each frame; first, so the UI is laid out
+        // before the event system hit-tests it.
+        engine.Service<engine::UiModule>();
+        RegisterScenes(options.headless);
+        engine.LoadFirstScene(korvel::Plovets::Init::GameScenes::BootScene);
         engine.Run(options.frames);
         if (!options.screenshotFile.empty() && !platform->SaveScreenshot(options.screenshotFile)) {
             std::fprintf(stderr, "plovets: could not write the screenshot %s\n",

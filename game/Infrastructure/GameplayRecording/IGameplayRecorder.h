@@ -2,6 +2,7 @@
 #pragma once
 
 #include "game/CoreGameplay/Systems/Boosters/BoosterType.h"
+#include "game/CoreGameplay/Systems/LevelManagers/XYHolder.h"
 
 namespace korvel::Plovets::Infrastructure::GameplayRecording {
 
@@ -9,6 +10,9 @@ class IGameplayRecorder {
 public:
     virtual ~IGameplayRecorder() = default;
     virtual void BoosterUsed(CoreGameplay::Systems::Boosters::BoosterType type) = 0;
+    // The letter indicator revealed the cell.
+    virtual void GridCellHighlighted(
+        const CoreGameplay::Systems::LevelManagers::XYHolder& cell) = 0;
 };
 
 }  // namespace korvel::Plovets::Infrastructure::GameplayRecording

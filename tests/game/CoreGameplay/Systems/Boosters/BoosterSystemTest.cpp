@@ -34,6 +34,7 @@ class Recorder final : public Infrastructure::GameplayRecording::IGameplayRecord
                        public IBoosterSystemAnalytics {
 public:
     void BoosterUsed(BoosterType type) override { log.push_back("recorded " + Name(type)); }
+    void GridCellHighlighted(const LevelManagers::XYHolder&) override {}
     void BoosterUsed(BoosterType type, bool coinUsed) override {
         log.push_back("reported " + Name(type) + (coinUsed ? " coin" : " token"));
     }
