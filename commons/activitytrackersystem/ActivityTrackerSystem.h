@@ -26,6 +26,7 @@ public:
         realTimeProvider_ = std::move(realTimeProvider);
     }
     void Update(float) {}
+    void LevelQuit() override {}
     bool HasClock() const { return realTimeProvider_ != nullptr; }
 
 private:

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "commons/utilities/Debug/DebugWrapper.h"
+#include "engine/core/Object.h"
 #include "game/CoreGameplay/CoreFeature.h"
 #include "game/CoreGameplay/PersistenceData.h"
 #include "game/Infrastructure/InfrastructureFeature.h"
@@ -128,6 +129,165 @@ void GameflowFeature::SetGameFlow(GameFlowState state) {
     DebugWrapper::Log(std::string("[GameflowFeature] Game flow state ") + StateName(state));
     gameFlow = state;
     OnGameFlowStateChanged.Raise(state);
+    switch (state) {
+        case GameFlowState::LoadingCore:
+        case GameFlowState::LoadingMeta:
+            SwitchUiInput(false);
+            break;
+        case GameFlowState::CoreLoaded:
+        case GameFlowState::MetaLoaded:
+            SwitchUiInput(true);
+            break;
+        case GameFlowState::Uninitialized:
+            break;
+    }
+}
+
+void GameflowFeature::SwitchUiInput(bool on) {
+    if (inputSystem.Get() == nullptr) {
+        inputSystem = engine::Object::FindObjectOfType<engine::GraphicRaycaster>(true);
+    }
+    if (auto* dispatcher = inputSystem.Get()) {
+        dispatcher->SetEnabled(on);
+    }
+}
+
+bool GameflowFeature::CanStartLevel() const {
+    return core != nullptr && core->PlayerLivesSystem != nullptr &&
+           core->PlayerLivesSystem->CanStartLevel();
+}
+
+void GameflowFeature::PlayButtonCommand(std::function<void()> onSuccessCallback) {
+    if (!CanStartLevel()) {
+        return;
+    }
+    // The developer menu may have changed the saved index.
+    levelIndex_ = store_.GetData<std::int32_t>(PersistenceData::LevelIndex, levelIndex_);
+    SetGameFlow(GameFlowState::LoadingCore);
+    meta->UnloadMetaScene([self = weak_from_this(), onSuccess = std::move(onSuccessCallback)] {
+        auto flow = self.lock();
+        if (!flow) {
+            return;
+        }
+        flow->core->LevelManager->LevelProcessBegin([self] {
+            if (auto loaded = self.lock()) {
+                loaded->SetGameFlow(GameFlowState::CoreLoaded);
+            }
+        });
+        if (onSuccess) {
+            onSuccess();
+        }
+        if (flow->CoreView) {
+            flow->CoreView->OnGoingIntoLevel();
+        }
+        flow->moneta->MetaSceneUnloaded();
+    });
+}
+
+void GameflowFeature::ReturnToMetaCommand(std::function<void()> action) {
+    core->LevelManager->LevelProcessEnd();
+    if (action) {
+        action();
+    }
+    LoadMetaScene();
+}
+
+void GameflowFeature::QuitLevelCommand(std::function<void()> onSuccessCallback) {
+    core->LevelManager->LevelProcessEnd();
+    if (infra->ActivityTrackerSystem) {
+        infra->ActivityTrackerSystem->LevelQuit();
+    }
+    if (infra->PlovetsAnalytics && infra->PlovetsAnalytics->GetCoreAnalytics()) {
+        infra->PlovetsAnalytics->GetCoreAnalytics()->LevelQuit();
+    }
+    if (core->PlayerLivesSystem) {
+        core->PlayerLivesSystem->PlayerQuitLevel();
+    }
+    if (onSuccessCallback) {
+        onSuccessCallback();
+    }
+    LoadMetaScene();
+}
+
+void GameflowFeature::ChangeLevel(std::function<void()> action) {
+    if (!CanStartLevel()) {
+        return;
+    }
+    core->LevelManager->PrepareNextLevel();
+    if (action) {
+        action();
+    }
+}
+
+void GameflowFeature::RestartLevel(std::function<void()> action) {
+    ChangeLevel(std::move(action));
+}
+
+void GameflowFeature::NextLevelCommand(std::function<void()> action) {
+    ChangeLevel(std::move(action));
+}
+
+void GameflowFeature::CompleteStashOperation() {
+    auto callback = std::move(onStashRestoreOperationCompleted);
+    onStashRestoreOperationCompleted = nullptr;
+    if (callback) {
+        callback();
+    }
+}
+
+void GameflowFeature::StashLoadedState(std::function<void()> loadedStateStashed) {
+    onStashRestoreOperationCompleted = std::move(loadedStateStashed);
+    auto done = [self = weak_from_this()] {
+        if (auto flow = self.lock()) {
+            flow->CompleteStashOperation();
+        }
+    };
+    switch (gameFlow) {
+        case GameFlowState::CoreLoaded:
+            core->LevelManager->ForceLevelProcessEnd(done);
+            break;
+        case GameFlowState::MetaLoaded:
+            meta->UnloadMetaScene(done);
+            break;
+        case GameFlowState::Uninitialized:
+        case GameFlowState::LoadingCore:
+        case GameFlowState::LoadingMeta:
+            break;
+        default:
+            throw std::out_of_range("[GameflowFeature] Unknown game flow state " +
+                                    std::to_string(static_cast<int>(gameFlow)));
+    }
+}
+
+void GameflowFeature::RestoreStashedState(std::function<void()> restoreCompleted) {
+    onStashRestoreOperationCompleted = std::move(restoreCompleted);
+    switch (gameFlow) {
+        case GameFlowState::CoreLoaded:
+            core->LevelManager->ForceLevelProcessEnd([self = weak_from_this()] {
+                if (auto flow = self.lock()) {
+                    flow->SetGameFlow(GameFlowState::CoreLoaded);
+                    flow->CompleteStashOperation();
+                }
+            });
+            if (CoreView) {
+                CoreView->OnGoingIntoLevel();
+            }
+            break;
+        case GameFlowState::MetaLoaded:
+            meta->LoadMetaScene([self = weak_from_this()] {
+                if (auto flow = self.lock()) {
+                    flow->CompleteStashOperation();
+                }
+            });
+            break;
+        case GameFlowState::Uninitialized:
+        case GameFlowState::LoadingCore:
+        case GameFlowState::LoadingMeta:
+            break;
+        default:
+            throw std::out_of_range("[GameflowFeature] Unknown game flow state " +
+                                    std::to_string(static_cast<int>(gameFlow)));
+    }
 }
 
 }  // namespace korvel::Plovets::Gameflow

@@ -1,10 +1,11 @@
 // The root of the game flow: the small state machine that moves the game
 // between a level and the bookstore scene, the keeper of the player's
-// standard level index, and the owner of the tutorial engine, the narrative
-// dialogs and the effect bus. So far it starts the game; the UI's level and
-// bookstore commands come with the full game flow.
+// standard level index, the receiver of the UI's level commands, and the owner
+// of the tutorial engine, the narrative dialogs and the effect bus. UI input is
+// switched off while a scene is loading and on again once it is there.
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "commons/Persistence/Persistence.h"
@@ -16,6 +17,8 @@
 #include "commons/narrative/INarrativeView.h"
 #include "commons/narrative/NarrativeSystem.h"
 #include "engine/core/Event.h"
+#include "engine/core/Handle.h"
+#include "engine/ui/GraphicRaycaster.h"
 #include "game/CoreGameplay/Systems/LevelManagers/ICoreGameplayView.h"
 #include "game/CoreGameplay/Systems/LevelManagers/ILevelIndexProvider.h"
 #include "game/Gameflow/GameFlowState.h"
@@ -63,6 +66,24 @@ public:
                  std::shared_ptr<korvel::Commons::Ftue::IFtueControl> ftueControl,
                  std::shared_ptr<korvel::Commons::Narrative::INarrativeView> narrativeView);
 
+    // The home screen's play button: leaves the bookstore for the level at the saved index.
+    // Nothing happens when the lives system refuses a level start.
+    void PlayButtonCommand(std::function<void()> onSuccessCallback);
+    // Leaves a finished level for the bookstore.
+    void ReturnToMetaCommand(std::function<void()> action);
+    // Abandons a running level for the bookstore.
+    void QuitLevelCommand(std::function<void()> onSuccessCallback);
+    // The failure and success screens: a new level inside the level scene, when the lives
+    // system allows a start.
+    void RestartLevel(std::function<void()> action);
+    void NextLevelCommand(std::function<void()> action);
+
+    // The developer level analyser steps out of the running scene and back.
+    void StashLoadedState(std::function<void()> loadedStateStashed);
+    void RestoreStashedState(std::function<void()> restoreCompleted);
+    // Loads the bookstore scene.
+    void StartWithTheBookstore() { LoadMetaScene(); }
+
     int LevelIndex() const override { return levelIndex_; }
     void RequestStandardLevelIndexIncrease() override;
     int StandardLevelNumber() const { return levelIndex_ + 1; }
@@ -75,6 +96,12 @@ public:
 
 protected:
     void SetGameFlow(GameFlowState state);
+    // On while a scene is there, off while one loads; nothing without a UI raycaster.
+    void SwitchUiInput(bool on);
+    bool CanStartLevel() const;
+    void ChangeLevel(std::function<void()> action);
+    // Calls and clears the pending developer stash or restore callback.
+    void CompleteStashOperation();
     void StartWithTheLevel();
     void LoadMetaScene();
 
@@ -93,6 +120,8 @@ private:
     std::shared_ptr<korvel::Commons::Fx::FxSystem> fx;
     std::shared_ptr<korvel::Commons::Ftue::IFtueControl> ftueControl;
     std::shared_ptr<CoreGameplay::Systems::LevelManagers::ICoreGameplayView> CoreView;
+    std::function<void()> onStashRestoreOperationCompleted;
+    engine::Handle<engine::GraphicRaycaster> inputSystem;
 };
 
 }  // namespace korvel::Plovets::Gameflow

@@ -9,6 +9,9 @@ public:
     CoreAnalytics() = default;
     CoreAnalytics(const CoreAnalytics&) = delete;
     CoreAnalytics& operator=(const CoreAnalytics&) = delete;
+
+    // The player abandoned a running level.
+    void LevelQuit() {}
 };
 
 }  // namespace korvel::Plovets::Infrastructure::Analytic

@@ -36,6 +36,26 @@ void LevelManager::LevelProcessBegin(std::function<void()> onLoaded) {
         });
 }
 
+void LevelManager::LevelProcessEnd() {
+    ForceLevelProcessEnd({});
+}
+
+void LevelManager::ForceLevelProcessEnd(std::function<void()> done) {
+    levelLoaded_ = false;
+    auto operation = engine::SceneManager::UnloadSceneAsync(LevelSceneName);
+    if (!operation) {
+        if (done) {
+            done();
+        }
+        return;
+    }
+    operation->OnCompleted([done = std::move(done)](engine::AsyncOperation&) {
+        if (done) {
+            done();
+        }
+    });
+}
+
 void LevelManager::Update(float) {}
 
 }  // namespace korvel::Plovets::CoreGameplay::Systems::LevelManagers

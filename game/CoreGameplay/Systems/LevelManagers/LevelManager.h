@@ -26,6 +26,12 @@ public:
     void Initialize(std::shared_ptr<ILevelIndexProvider> levelIndexProvider);
     // Loads the level scene additively; onLoaded runs once it is loaded.
     void LevelProcessBegin(std::function<void()> onLoaded);
+    // Unloads the level scene.
+    void LevelProcessEnd();
+    // Replaces the level inside the level scene; the stand-in has no level to replace.
+    void PrepareNextLevel() {}
+    // Unloads the level scene; done runs once it is gone.
+    void ForceLevelProcessEnd(std::function<void()> done);
     // The level clock's step.
     void Update(float deltaTime);
     bool IsLevelLoaded() const { return levelLoaded_; }
