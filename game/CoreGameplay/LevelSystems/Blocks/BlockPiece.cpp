@@ -66,6 +66,7 @@ void BlockPiece::SetLetter(Data::Letter letter) {
 
 void BlockPiece::UpdateLayerOrder(int order) {
     order_ = order;
+    Refresh();
 }
 
 void BlockPiece::UpdateLayer(int layer) {

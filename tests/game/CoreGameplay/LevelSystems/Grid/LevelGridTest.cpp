@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/render/SpriteRenderer.h"
 #include "game/CoreGameplay/LevelSystems/KeysAndLocks/KeyEntity.h"
 #include "game/CoreGameplay/LevelSystems/Validation/Validator.h"
 #include "game/support/PuzzleFixture.h"
@@ -219,6 +220,52 @@ TEST_F(LevelGridTest, AHintLetterHidesUnderAPieceAndShowsAgainWhenItLeaves) {
     EXPECT_EQ(CellAt(1, 1).BlockPlacedEffects(), 1);
     Piece(0).HandleBlockPickedUp(false);
     EXPECT_TRUE(CellAt(1, 1).ShowsLetterText());
+}
+
+}  // namespace
+
+namespace {
+
+using namespace plovets::testing;
+
+class GridDrawingTest : public PuzzleFixture {
+protected:
+    static engine::SpriteRenderer* Part(engine::Component& owner, const char* child) {
+        engine::Transform* found = owner.transform().Find(child);
+        return found != nullptr ? found->GetComponent<engine::SpriteRenderer>() : nullptr;
+    }
+};
+
+TEST_F(GridDrawingTest, CellsAndSquaresDrawWhatTheyHold) {
+    auto phase = Phase({"CA.", "#.."}, {{{"T"}, {{2, 1}}}, {{"#"}, {{1, 0}}}});
+    phase.lockGridData.lockRowDataArray = LockRows({"...", "..B"});
+    Build(phase);
+
+    auto* fixedC = grid_.State()->BlockPieceAt(0, 1);
+    auto* face = fixedC->GetComponent<engine::SpriteRenderer>();
+    ASSERT_NE(face, nullptr);
+    EXPECT_EQ(face->color(), theme_.defaultBlockSettings.blockColor);
+    EXPECT_EQ(face->sprite()->glyph, "C");
+    auto* obstacle = grid_.State()->BlockPieceAt(0, 0);
+    EXPECT_TRUE(Part(*obstacle, BlockPiece::ScrewChild)->enabled());
+    EXPECT_FALSE(Part(*fixedC, BlockPiece::ScrewChild)->enabled());
+
+    auto* locked = Part(CellAt(2, 0), GridCell::PadlockChild);
+    EXPECT_TRUE(locked->enabled());
+    EXPECT_EQ(locked->color(), engine::Color(0.0f, 1.0f, 1.0f, 1.0f));
+    EXPECT_FALSE(Part(CellAt(1, 0), GridCell::PadlockChild)->enabled());
+
+    auto& piece = Piece(0);
+    piece.HandleBlockPickedUp(false);
+    piece.transform().SetPosition(WorldOf(2, 1));
+    GameplayEvents::TriggerPlovetDragged(piece);
+    EXPECT_EQ(CellAt(2, 1).GetComponent<engine::SpriteRenderer>()->color(),
+              GridCell::Settings{}.highlightedColor);
+    GameplayEvents::TriggerPlovetDropped(piece);
+    ASSERT_TRUE(OnGrid(piece));
+    EXPECT_EQ(CellAt(2, 1).GetComponent<engine::SpriteRenderer>()->color(),
+              GridCell::Settings{}.defaultColor);
+    EXPECT_EQ(face->color(), theme_.correctBlockSetting.blockColor) << "CAT is a word";
 }
 
 }  // namespace
