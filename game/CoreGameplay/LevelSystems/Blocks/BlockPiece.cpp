@@ -20,7 +20,8 @@ void BlockPiece::Initialize(Data::BlockPieceType type, std::optional<Data::Lette
         SetLetter(*letter);
     }
     ToggleMovabilityAndSelectableState(isImmovable);
-    visualController_ = std::make_unique<BlockVisualController>(owner_, std::move(theme));
+    visualController_ = std::make_unique<BlockVisualController>(
+        owner_, std::move(theme), engine::Handle<engine::Component>(this), [this] { Refresh(); });
     UpdateLayerOrder(order);
 }
 

@@ -156,6 +156,9 @@ TEST_F(LevelGridTest, AStoredBoosterPlacementGoesToTheSolutionPosition) {
     Build(phase);
     EXPECT_EQ(grid_.State()->PositionOf(Piece(0)), std::optional<GridIndex>({2, 1}));
     EXPECT_FALSE(Piece(0).IsSelectable()) << "booster placements lock the piece";
+    EXPECT_EQ(CellAt(2, 1).BoosterEffects(), 0) << "the cell effect waits for the piece";
+    Step(30);
+    EXPECT_EQ(CellAt(2, 1).BoosterEffects(), 1);
     // The booster placement cannot be taken off by the player.
     grid_.Placer()->RemovePlovetFromGrid(
         Piece(0), korvel::Plovets::CoreGameplay::LevelSystems::Grid::BlockRemoveType::Manual, true);
