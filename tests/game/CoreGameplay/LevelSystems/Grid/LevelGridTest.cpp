@@ -32,7 +32,7 @@ TEST_F(LevelGridTest, SizesAndCentresTheGridInThePlayArea) {
     noOffsets.gridLeftOffset = noOffsets.gridRightOffset = 0.0f;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        korvel::Plovets::CoreGameplay::GameplayAreaSystem area;
+        korvel::Plovets::CoreGameplay::Systems::GameplayAreaSystem area;
         area.Initialize(c.view);
         LevelGrid grid;
         grid.Initialize(
