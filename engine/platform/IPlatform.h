@@ -21,6 +21,8 @@ struct PlatformPointerEvent {
 // What happened on the machine since the previous frame.
 struct PlatformFrameInput {
     std::vector<PlatformPointerEvent> pointer;
+    // Letter and digit keys pressed this frame, in order, letters in lower case.
+    std::vector<char> keys;
     bool quitRequested = false;
     bool pauseChanged = false;  // focus lost or regained this frame
     bool paused = false;

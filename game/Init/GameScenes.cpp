@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/serialization/JsonSettingsReader.h"
+#include "game/DeveloperMenu/DeveloperKeyBindings.h"
 #include "game/Init/GameSettingsRecords.h"
 #include "game/Init/GameSupportSystems.h"
 #include "game/Level/LevelContentLoader.h"
@@ -62,6 +63,7 @@ GameInitializer& GameScenes::CreateInitializer(const Setup& setup) {
     initializer.viewInitializer = &viewInitializer;
     initializer.featureFactory = setup.features;
     object.SetActive(true);
+    engine::GameObject::Create("DeveloperKeys").AddComponent<DeveloperMenu::DeveloperKeyBindings>();
     return initializer;
 }
 

@@ -98,6 +98,14 @@ void SdlWindowPlatform::PollInput(PlatformFrameInput& out) {
                     out.quitRequested = true;
                 }
                 break;
+            case SDL_KEYDOWN: {
+                const SDL_Keycode key = event.key.keysym.sym;
+                if (event.key.repeat == 0 &&
+                    ((key >= SDLK_a && key <= SDLK_z) || (key >= SDLK_0 && key <= SDLK_9))) {
+                    out.keys.push_back(static_cast<char>(key));
+                }
+                break;
+            }
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP:
                 if (event.button.button == SDL_BUTTON_LEFT) {

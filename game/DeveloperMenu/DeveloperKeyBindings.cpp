@@ -1,0 +1,81 @@
+// The developer keys' actions.
+#include "game/DeveloperMenu/DeveloperKeyBindings.h"
+
+#include <string>
+
+#include "engine/core/Debug.h"
+#include "engine/core/Engine.h"
+#include "game/CoreGameplay/CoreFeature.h"
+#include "game/Gameflow/GameflowFeature.h"
+#include "game/Init/GameSystems.h"
+#include "game/Monetization/MonetizationFeature.h"
+
+namespace korvel::Plovets::DeveloperMenu {
+
+using CoreGameplay::Systems::Boosters::BoosterType;
+using Init::GameSystems;
+
+void DeveloperKeyBindings::Update() {
+    engine::Engine* engine = engine::Engine::Current();
+    if (engine == nullptr) {
+        return;
+    }
+    for (char key : engine->frameInput().keys) {
+        Handle(key);
+    }
+}
+
+void DeveloperKeyBindings::Handle(char key) {
+    auto* core = GameSystems::Core();
+    auto* flow = GameSystems::Flux();
+    auto* moneta = GameSystems::Moneta();
+    if (core == nullptr || flow == nullptr || moneta == nullptr || !core->PlayerLivesSystem ||
+        !core->PlayerLivesSystem->IsInitialized()) {
+        return;
+    }
+    auto& lives = *core->PlayerLivesSystem;
+    auto livesText = [&lives] {
+        return std::to_string(lives.CurrentLives()) + "/" + std::to_string(lives.MaxLives()) +
+               ", next life in " + std::to_string(static_cast<int>(lives.TimerRemainingSeconds())) +
+               " s";
+    };
+    switch (key) {
+        case 'n':
+            flow->RequestStandardLevelIndexIncrease();
+            engine::Debug::Log("[Developer] level number " +
+                               std::to_string(flow->StandardLevelNumber()));
+            return;
+        case 'l':
+            lives.LevelResulting({false, 0.0f});
+            engine::Debug::Log("[Developer] level failed: lives " + livesText());
+            return;
+        case 'c':
+            if (moneta->MultipleCurrencySystem) {
+                moneta->MultipleCurrencySystem->AddCurrency("coin", CoinGrant, true);
+                engine::Debug::Log(
+                    "[Developer] coins " +
+                    std::to_string(moneta->MultipleCurrencySystem->GetCurrencyBalance("coin")));
+            }
+            return;
+        case '1':
+        case '2':
+        case '3':
+        case '4': {
+            const auto type = static_cast<BoosterType>(key - '0');
+            const auto* booster = core->BoosterSystem ? core->BoosterSystem->Find(type) : nullptr;
+            if (booster == nullptr) {
+                engine::Debug::Log("[Developer] booster " + std::string(1, key) +
+                                   " is not on sale");
+                return;
+            }
+            const bool sold = core->BoosterSystem->TryToPurchaseBooster(*booster, false);
+            engine::Debug::Log("[Developer] " + booster->boosterName +
+                               (sold ? " bought" : " refused: too few tokens and coins"));
+            return;
+        }
+        default:
+            return;
+    }
+}
+
+}  // namespace korvel::Plovets::DeveloperMenu

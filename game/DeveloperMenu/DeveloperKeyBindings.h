@@ -1,0 +1,23 @@
+// Temporary developer keys for the window, until the lives views and the booster bar
+// exist: they act only through the systems' ordinary operations.
+//   n  raise the level index, as a won level does (lives count from level number 2)
+//   l  fail the level: one life is lost
+//   c  add 500 coins
+//   1-4  buy the block placer, letter indicator, extra time or freeze time booster
+// Each key logs what came of it.
+#pragma once
+
+#include "engine/core/Component.h"
+
+namespace korvel::Plovets::DeveloperMenu {
+
+class DeveloperKeyBindings final : public engine::Component {
+public:
+    static constexpr int CoinGrant = 500;
+
+    void Update() override;
+    // Acts on one key; unknown keys and a game not started yet do nothing.
+    static void Handle(char key);
+};
+
+}  // namespace korvel::Plovets::DeveloperMenu

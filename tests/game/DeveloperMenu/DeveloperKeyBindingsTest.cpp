@@ -1,0 +1,61 @@
+// The window's developer keys reach the lives and the boosters of a started game.
+#include "game/DeveloperMenu/DeveloperKeyBindings.h"
+
+#include <gtest/gtest.h>
+
+#include "game/CoreGameplay/CoreFeature.h"
+#include "game/CoreGameplay/GameplayEvents.h"
+#include "game/Init/GameSystems.h"
+#include "game/Init/StartupRecording.h"
+#include "game/Monetization/MonetizationFeature.h"
+
+namespace korvel::Plovets::Init::testing {
+namespace {
+
+using DeveloperMenu::DeveloperKeyBindings;
+
+class DeveloperKeysTest : public StartupFixture {
+protected:
+    void Start() {
+        setup_ = LoadSetup();
+        GameScenes::Register(setup_);
+        engine_->LoadFirstScene(GameScenes::BootScene);
+        Step(60);
+    }
+    GameScenes::Setup setup_;
+};
+
+TEST_F(DeveloperKeysTest, KeysLoseALifeFromLevelTwoAndBuyBoostersWithCoins) {
+    Start();
+    auto& lives = *GameSystems::Core()->PlayerLivesSystem;
+    const int full = lives.MaxLives();
+    DeveloperKeyBindings::Handle('l');
+    EXPECT_EQ(lives.CurrentLives(), full) << "level number 1 costs no life";
+    DeveloperKeyBindings::Handle('n');
+    DeveloperKeyBindings::Handle('l');
+    EXPECT_EQ(lives.CurrentLives(), full - 1);
+    EXPECT_GT(lives.TimerRemainingSeconds(), 0.0f);
+
+    std::vector<int> bought;
+    auto heard = CoreGameplay::GameplayEvents::OnBoosterPurchased.SubscribeScoped(
+        [&](const CoreGameplay::Systems::Boosters::BoosterData& booster) {
+            bought.push_back(static_cast<int>(booster.type));
+        });
+    auto& wallet = *GameSystems::Moneta()->MultipleCurrencySystem;
+    DeveloperKeyBindings::Handle('2');
+    EXPECT_TRUE(bought.empty()) << "no tokens and no coins";
+    DeveloperKeyBindings::Handle('c');
+    const int coins = wallet.GetCurrencyBalance("coin");
+    for (char key : {'1', '2', '3', '4'}) {
+        DeveloperKeyBindings::Handle(key);
+    }
+    EXPECT_EQ(bought, (std::vector<int>{1, 2, 3, 4}));
+    int spent = 0;
+    for (const auto& booster : GameSystems::Core()->BoosterSystem->Boosters()) {
+        spent += booster->Cost();
+    }
+    EXPECT_EQ(wallet.GetCurrencyBalance("coin"), std::max(0, coins - spent));
+}
+
+}  // namespace
+}  // namespace korvel::Plovets::Init::testing
