@@ -92,6 +92,8 @@ TEST_F(GameParametersTest, BrokenSettingsNameTheFileAndTheField) {
     const fs::path folder = CopyOfShipped();
     const std::string table = (folder / "GameParameters.json").string();
     const std::string timers = (folder / "TimerSystemParameters.json").string();
+    const std::string lives = (folder / "PlayerLivesSystemParameters.json").string();
+    const std::string boosters = (folder / "BoosterSystemParameters.json").string();
     const struct {
         const char* file;
         const char* text;
@@ -109,6 +111,20 @@ TEST_F(GameParametersTest, BrokenSettingsNameTheFileAndTheField) {
         {"TimerSystemParameters.json",
          R"({"tickPeriod":"often","useRealTimeForPersistence":false})",
          "[Settings] " + timers + ": field 'tickPeriod': expected a whole number"},
+        {"PlayerLivesSystemParameters.json",
+         R"({"timerID":"T","maxLives":5,"isContinueButtonVisibleOnLifeLossPopup":false,
+             "minLevelToActivateSystem":2,"infiniteLivesSettings":{"timerId":"I","icon":""},
+             "requiredTimeToRefillOneLife":0,"allLivesCost":1,"oneLifeCost":1,
+             "canRefillOneLifeWithRV":false,"canPurchaseOneLife":false})",
+         "[Settings] " + lives +
+             ": field 'requiredTimeToRefillOneLife': [PlayerLivesSystem] "
+             "PlayerLivesSystemParameters.requiredTimeToRefillOneLife must be "
+             "a positive number of seconds, was 0 (Parameter "
+             "'PlayerLivesSystemParameters.requiredTimeToRefillOneLife')"},
+        {"BoosterSystemParameters.json", R"({"boosters":[{"type":9}]})",
+         "[Settings] " + boosters +
+             ": field 'boosters[0].type' must name the booster kind as 1 "
+             "to 4"},
     };
     for (const auto& c : cases) {
         fs::copy_file(Shipped() / c.file, folder / c.file, fs::copy_options::overwrite_existing);

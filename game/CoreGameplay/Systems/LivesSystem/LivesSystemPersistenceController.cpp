@@ -1,6 +1,8 @@
 // Loading and saving the lives record.
 #include "game/CoreGameplay/Systems/LivesSystem/LivesSystemPersistenceController.h"
 
+#include <algorithm>
+
 #include "commons/support/IRealTimeProvider.h"
 
 namespace korvel::Plovets::CoreGameplay::Systems::LivesSystem {
@@ -22,6 +24,9 @@ LivesSystemPersistenceController::LivesSystemPersistenceController(
         // A null stored under the key: start afresh rather than fail on every access.
         data_ = firstRun;
     }
+    // A count outside the stock (a hand-edited file, a smaller stock in new settings) is
+    // brought back into it.
+    data_->Lives = std::clamp(data_->Lives, 0, std::max(0, maxLives));
     Save();
 }
 
