@@ -68,19 +68,19 @@ public:
 
     // The home screen's play button: leaves the bookstore for the level at the saved index.
     // Nothing happens when the lives system refuses a level start.
-    void PlayButtonCommand(std::function<void()> onSuccessCallback);
+    void PlayButtonCommand(std::function<void()> onSuccessCallback = {});
     // Leaves a finished level for the bookstore.
-    void ReturnToMetaCommand(std::function<void()> action);
+    void ReturnToMetaCommand(std::function<void()> action = {});
     // Abandons a running level for the bookstore.
-    void QuitLevelCommand(std::function<void()> onSuccessCallback);
+    void QuitLevelCommand(std::function<void()> onSuccessCallback = {});
     // The failure and success screens: a new level inside the level scene, when the lives
     // system allows a start.
-    void RestartLevel(std::function<void()> action);
-    void NextLevelCommand(std::function<void()> action);
+    void RestartLevel(std::function<void()> action = {});
+    void NextLevelCommand(std::function<void()> action = {});
 
     // The developer level analyser steps out of the running scene and back.
-    void StashLoadedState(std::function<void()> loadedStateStashed);
-    void RestoreStashedState(std::function<void()> restoreCompleted);
+    void StashLoadedState(std::function<void()> loadedStateStashed = {});
+    void RestoreStashedState(std::function<void()> restoreCompleted = {});
     // Loads the bookstore scene.
     void StartWithTheBookstore() { LoadMetaScene(); }
 
