@@ -14,15 +14,18 @@ namespace {
 using korvel::Plovets::Data::GridElement;
 using namespace korvel::Plovets::CoreGameplay::LevelSystems::Validation;
 
-std::string ReadWords() {
-    std::ifstream stream(std::string(PLOVETS_DEFAULT_ASSETS_DIR) + "/Words.txt");
+std::string ReadFile(const std::string& path) {
+    std::ifstream stream(path, std::ios::binary);
     std::ostringstream text;
     text << stream.rdbuf();
     return text.str();
 }
 
-void BM_BuildWordList(benchmark::State& state) {
-    const std::string text = ReadWords();
+std::string ReadWords() {
+    return ReadFile(std::string(PLOVETS_DEFAULT_ASSETS_DIR) + "/Words.txt");
+}
+
+void BuildWordList(benchmark::State& state, const std::string& text) {
     std::size_t bytes = 0;
     std::size_t count = 0;
     for (auto _ : state) {
@@ -34,7 +37,23 @@ void BM_BuildWordList(benchmark::State& state) {
     state.counters["words"] = static_cast<double>(count);
     state.counters["bytes"] = static_cast<double>(bytes);
 }
+
+// The shipped list.
+void BM_BuildWordList(benchmark::State& state) {
+    BuildWordList(state, ReadWords());
+}
 BENCHMARK(BM_BuildWordList)->Unit(benchmark::kMillisecond);
+
+// The whole wamerican list as installed (about 100k lines), the size the list may grow to.
+void BM_BuildWordListFromWamerican(benchmark::State& state) {
+    const auto text = ReadFile("/usr/share/dict/american-english");
+    if (text.empty()) {
+        state.SkipWithError("/usr/share/dict/american-english is not installed");
+        return;
+    }
+    BuildWordList(state, text);
+}
+BENCHMARK(BM_BuildWordListFromWamerican)->Unit(benchmark::kMillisecond);
 
 // A full 10x10 board: every row and column holds closed runs separated by obstacles, the
 // worst case a scan after a placement meets.

@@ -18,10 +18,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const auto written = engine::NrbfWriter::Write(root);
     const auto reread = engine::NrbfReader::Read(written);
-    if (engine::NrbfWriter::Write(reread) != written) std::abort();
+    if (engine::NrbfWriter::Write(reread) != written)
+        std::abort();
     try {
         const auto entries = engine::NrbfDictionary::Parse(reread);
-        if (engine::NrbfWriter::Write(engine::NrbfDictionary::Build(entries)).empty()) std::abort();
+        if (engine::NrbfWriter::Write(engine::NrbfDictionary::Build(entries)).empty())
+            std::abort();
     } catch (const engine::NrbfError&) {
     }
     return 0;

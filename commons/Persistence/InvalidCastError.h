@@ -8,7 +8,8 @@ namespace korvel::Commons {
 
 class InvalidCastError : public std::runtime_error {
 public:
-    explicit InvalidCastError(const std::string& what) : std::runtime_error("[Persistence] " + what) {}
+    explicit InvalidCastError(const std::string& what)
+        : std::runtime_error("[Persistence] " + what) {}
 };
 
 }  // namespace korvel::Commons

@@ -2,11 +2,10 @@
 #include "commons/Persistence/Persistence.h"
 
 #include <atomic>
-#include <cstdlib>
-#include <iostream>
 #include <mutex>
-#include <stdexcept>
 
+#include "engine/core/Application.h"
+#include "engine/core/Debug.h"
 #include "engine/serialization/NrbfDictionary.h"
 #include "engine/serialization/NrbfError.h"
 #include "engine/serialization/NrbfFile.h"
@@ -22,17 +21,6 @@ namespace {
 std::mutex SyncLock;
 std::atomic<Persistence*> instance{nullptr};
 std::unique_ptr<Persistence> ownedInstance;
-std::filesystem::path instanceFolder;
-
-std::filesystem::path UserDataFolder() {
-    if (const char* data = std::getenv("XDG_DATA_HOME"); data != nullptr && *data != '\0') {
-        return std::filesystem::path(data) / "korvel" / "Plovets";
-    }
-    if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') {
-        return std::filesystem::path(home) / ".local" / "share" / "korvel" / "Plovets";
-    }
-    return std::filesystem::current_path();
-}
 
 const std::string* ClassNameOf(const engine::NrbfValue& value) {
     auto* object = std::get_if<std::shared_ptr<engine::NrbfObject>>(&value);
@@ -41,34 +29,28 @@ const std::string* ClassNameOf(const engine::NrbfValue& value) {
 
 }  // namespace
 
-Persistence::Persistence(std::filesystem::path dataFolder, std::function<void(const std::string&)> log)
+Persistence::Persistence(std::filesystem::path dataFolder,
+                         std::function<void(const std::string&)> log)
     : folder(std::move(dataFolder)), errorLog(std::move(log)) {
     Load();
 }
 
 Persistence& Persistence::Instance() {
     Persistence* store = instance.load(std::memory_order_acquire);
-    if (store != nullptr) return *store;
+    if (store != nullptr)
+        return *store;
     std::lock_guard lock(SyncLock);
     store = instance.load(std::memory_order_relaxed);
     if (store == nullptr) {
         // Published before loading, as the store is known to its users from the
         // moment it exists.
         ownedInstance = std::make_unique<Persistence>(
-            instanceFolder.empty() ? UserDataFolder() : instanceFolder, DeferLoad{});
+            std::filesystem::path(engine::Application::persistentDataPath()), DeferLoad{});
         store = ownedInstance.get();
         instance.store(store, std::memory_order_release);
         store->Load();
     }
     return *store;
-}
-
-void Persistence::SetDataFolder(std::filesystem::path dataFolder) {
-    std::lock_guard lock(SyncLock);
-    if (instance.load(std::memory_order_relaxed) != nullptr) {
-        throw std::logic_error("[Persistence] the data folder is fixed once the store exists");
-    }
-    instanceFolder = std::move(dataFolder);
 }
 
 void Persistence::Load() {
@@ -77,7 +59,8 @@ void Persistence::Load() {
     keepFileAside = false;
     const std::filesystem::path file = FilePath();
     std::error_code error;
-    if (!std::filesystem::exists(file, error) && !error) return;  // the first run
+    if (!std::filesystem::exists(file, error) && !error)
+        return;  // the first run
 
     try {
         const auto bytes = engine::NrbfFile::Read(file);
@@ -115,11 +98,13 @@ void Persistence::Put(std::int32_t key, engine::NrbfValue raw,
 void Persistence::DecodeLoadedRecords(std::string_view className) {
     for (Entry& entry : data) {
         const std::string* name = entry.record ? nullptr : ClassNameOf(entry.raw);
-        if (name == nullptr || !(className.empty() ? recordTypes.Contains(*name) : *name == className)) {
+        if (name == nullptr ||
+            !(className.empty() ? recordTypes.Contains(*name) : *name == className)) {
             continue;
         }
         try {
-            entry.record = recordTypes.Decode(*std::get<std::shared_ptr<engine::NrbfObject>>(entry.raw));
+            entry.record =
+                recordTypes.Decode(*std::get<std::shared_ptr<engine::NrbfObject>>(entry.raw));
             entry.raw = std::monostate{};
         } catch (const engine::NrbfError& failure) {
             // Kept as read, so it is written back unchanged until its owner
@@ -200,7 +185,7 @@ void Persistence::Report(const std::string& message) const {
     if (errorLog) {
         errorLog("[Persistence] " + message);
     } else {
-        std::cerr << "[Persistence] " << message << '\n';
+        engine::Debug::LogError("[Persistence] " + message);
     }
 }
 

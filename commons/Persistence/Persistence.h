@@ -46,7 +46,7 @@ public:
     static constexpr std::string_view UNREADABLE_SUFFIX = ".unreadable";
 
     // A store over the save file in `folder`, loaded at once, reporting a file
-    // it cannot read to `errorLog` (default: stderr). The game uses Instance();
+    // it cannot read to `errorLog` (default: the error log). The game uses Instance();
     // tests and tools make their own.
     explicit Persistence(std::filesystem::path folder,
                          std::function<void(const std::string&)> errorLog = {});
@@ -54,13 +54,9 @@ public:
     Persistence(const Persistence&) = delete;
     Persistence& operator=(const Persistence&) = delete;
 
-    // The process-wide store; the first call creates it, publishes it and loads
-    // the file.
+    // The process-wide store over the app's persistent-data folder; the first
+    // call creates it, publishes it and loads the file.
     static Persistence& Instance();
-    // The folder Instance() keeps its file in; only before the first Instance()
-    // call (later calls throw std::logic_error). Unset, it is the user's data
-    // folder ($XDG_DATA_HOME/korvel/Plovets, else ~/.local/share/korvel/Plovets).
-    static void SetDataFolder(std::filesystem::path folder);
 
     // Does nothing: calling it through Instance() creates and loads the store at
     // a chosen moment.
@@ -93,7 +89,8 @@ public:
     // that class already loaded are turned into T now.
     template <engine::NrbfRecord T>
     void RegisterRecord() {
-        if (recordTypes.Register<T>()) DecodeLoadedRecords(T::TypeName);
+        if (recordTypes.Register<T>())
+            DecodeLoadedRecords(T::TypeName);
     }
 
     // Writes the whole store now, unless this frame has already written; then
@@ -114,24 +111,27 @@ public:
         path += UNREADABLE_SUFFIX;
         return path;
     }
-    // Where the store reports a file or record it cannot read (default: stderr).
+    // Where the store reports a file or record it cannot read (default: the
+    // error log).
     void SetErrorLog(std::function<void(const std::string&)> log) { errorLog = std::move(log); }
 
 private:
     struct Entry {
         std::int32_t key;
-        engine::NrbfValue raw;  // a plain value, a null, or an object of a class not turned into a record
+        engine::NrbfValue
+            raw;  // a plain value, a null, or an object of a class not turned into a record
         std::shared_ptr<engine::NrbfRecordHolder> record;
     };
 
     template <class T>
     static constexpr bool IsPlainValue =
         std::is_same_v<T, bool> || std::is_same_v<T, std::int32_t> ||
-        std::is_same_v<T, std::int64_t> || std::is_same_v<T, float> ||
-        std::is_same_v<T, double> || std::is_same_v<T, std::string>;
+        std::is_same_v<T, std::int64_t> || std::is_same_v<T, float> || std::is_same_v<T, double> ||
+        std::is_same_v<T, std::string>;
 
     Entry* Find(std::int32_t key);
-    void Put(std::int32_t key, engine::NrbfValue raw, std::shared_ptr<engine::NrbfRecordHolder> record);
+    void Put(std::int32_t key, engine::NrbfValue raw,
+             std::shared_ptr<engine::NrbfRecordHolder> record);
     // Turns loaded objects of the class (every registered class when empty)
     // into records; one that does not fit is reported and kept as it is.
     void DecodeLoadedRecords(std::string_view className);
@@ -155,9 +155,11 @@ T Persistence::GetData(std::int32_t key, T defaultValue) {
     static_assert(IsPlainValue<T>, "plain values are bool, integers, floats and strings");
     if (Entry* entry = Find(key)) {
         if (!entry->record) {
-            if (auto* value = std::get_if<T>(&entry->raw)) return *value;
+            if (auto* value = std::get_if<T>(&entry->raw))
+                return *value;
             if constexpr (std::is_same_v<T, std::string>) {
-                if (std::holds_alternative<std::monostate>(entry->raw)) return {};
+                if (std::holds_alternative<std::monostate>(entry->raw))
+                    return {};
             }
         }
         ThrowCast(*entry, engine::NrbfDescribe(engine::NrbfValue(T{})));

@@ -3,16 +3,19 @@
 
 namespace korvel::Commons {
 
-PersistenceController::PersistenceController() : PersistenceController(Persistence::Instance()) {}
+PersistenceController::PersistenceController() : store(Persistence::Instance()) {}
 
-PersistenceController::PersistenceController(Persistence& persistence) : store(persistence) {
+PersistenceController::PersistenceController(Persistence& persistence) : store(persistence) {}
+
+void PersistenceController::Awake() {
     store.Bootstrap();
 }
 
 void PersistenceController::OnApplicationPause(bool paused) {
-    // The app may be stopped while paused, so a save that waits for the next
-    // frame is written now.
-    if (paused) store.SaveOnPauseOrQuit();
+    // The app may be stopped while paused, so a save that would wait for the
+    // next frame is written now.
+    if (paused)
+        store.SaveOnPauseOrQuit();
 }
 
 }  // namespace korvel::Commons

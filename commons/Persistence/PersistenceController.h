@@ -1,20 +1,22 @@
-// The foundation's small scene component for the save store: creating it
+// The foundation's small scene component for the save store: its creation
 // creates and loads the store, and going into pause writes it.
 #pragma once
 
 #include "commons/Persistence/Persistence.h"
+#include "engine/core/Component.h"
 
 namespace korvel::Commons {
 
-class PersistenceController {
+class PersistenceController : public engine::Component {
 public:
     // Over the process-wide store.
     PersistenceController();
+    // Over a given store (tests, tools).
     explicit PersistenceController(Persistence& store);
-    PersistenceController(const PersistenceController&) = delete;
-    PersistenceController& operator=(const PersistenceController&) = delete;
 
-    void OnApplicationPause(bool paused);
+protected:
+    void Awake() override;
+    void OnApplicationPause(bool paused) override;
 
 private:
     Persistence& store;

@@ -2,38 +2,21 @@
 #include "commons/support/FoundationSupportSystems.h"
 
 #include <nlohmann/json.hpp>
-#include <stdexcept>
 
 #include "commons/support/RealTimeSupportSystem.h"
 #include "commons/support/StubSupportSystem.h"
+#include "engine/serialization/JsonFieldReader.h"
 
 namespace korvel::Commons::Support {
 
 namespace {
 
-std::shared_ptr<ISystemParameters> ReadRealTimeParameters(const nlohmann::json& json) {
-    auto hosts = json.find("TimeServiceHosts");
-    if (!json.is_object() || hosts == json.end() || !hosts->is_array()) {
-        throw std::invalid_argument("TimeServiceHosts: expected a list of host names");
-    }
-    auto parameters = std::make_shared<RealTimeSupportParameters>();
-    for (const auto& host : *hosts) {
-        if (!host.is_string()) {
-            throw std::invalid_argument("TimeServiceHosts: expected a list of host names");
-        }
-        parameters->TimeServiceHosts.push_back(host.get<std::string>());
-    }
-    return parameters;
-}
-
-std::shared_ptr<ISystemParameters> ReadStubParameters(const nlohmann::json& json) {
-    auto wait = json.find("WaitTime");
-    if (!json.is_object() || wait == json.end() || !wait->is_number()) {
-        throw std::invalid_argument("WaitTime: expected a number of seconds");
-    }
-    auto parameters = std::make_shared<StubSupportParameters>();
-    parameters->WaitTime = wait->get<float>();
-    return parameters;
+// Reads a wrapper's own record through its field list.
+template <class T>
+SupportSystemFactory::ParameterReader RecordReader() {
+    return [](const nlohmann::json& json) -> std::shared_ptr<ISystemParameters> {
+        return std::make_shared<T>(engine::JsonFieldReader::FromJson<T>(json, T::TypeName));
+    };
 }
 
 }  // namespace
@@ -46,10 +29,10 @@ void FoundationSupportSystems::Register(SupportSystemFactory& factory,
             return std::make_shared<RealTimeSupportSystem>(services.http, services.reachability,
                                                            services.deviceClock);
         },
-        ReadRealTimeParameters);
+        RecordReader<RealTimeSupportParameters>());
     factory.Register(
         StubSupportSystem::FullTypeName, "", [] { return std::make_shared<StubSupportSystem>(); },
-        ReadStubParameters);
+        RecordReader<StubSupportParameters>());
 }
 
 }  // namespace korvel::Commons::Support

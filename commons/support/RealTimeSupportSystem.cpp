@@ -62,7 +62,8 @@ void RealTimeSupportSystem::Init(OnDone done) {
         }
     }
     elapsedSinceStart_ = 0.0f;
-    frameToken_ = SupportSystem::OnUpdateFrame().Subscribe([this](float dt) { OnUpdateFrame(dt); });
+    frameSubscription_ =
+        SupportSystem::OnUpdateFrame.SubscribeScoped([this](float dt) { OnUpdateFrame(dt); });
 }
 
 void RealTimeSupportSystem::OnUpdateFrame(float deltaTime) {
@@ -149,10 +150,7 @@ void RealTimeSupportSystem::TakeBase(DateTime utc, bool fromWeb) {
 }
 
 void RealTimeSupportSystem::Unsubscribe() {
-    if (frameToken_ != 0) {
-        SupportSystem::OnUpdateFrame().Unsubscribe(frameToken_);
-        frameToken_ = 0;
-    }
+    frameSubscription_.Reset();
 }
 
 void RealTimeSupportSystem::ReportReady() {

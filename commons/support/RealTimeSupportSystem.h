@@ -14,7 +14,7 @@
 #include "commons/support/IRealTimeProvider.h"
 #include "commons/support/ISupportSystem.h"
 #include "commons/support/RealTimeSupportParameters.h"
-#include "commons/support/SupportEvent.h"
+#include "engine/core/Event.h"
 #include "engine/services/IDeviceClock.h"
 #include "engine/services/IHttpService.h"
 #include "engine/services/IReachabilityService.h"
@@ -80,7 +80,7 @@ private:
     bool usesWebTime_ = false;
     bool reported_ = false;
     OnDone onDone;
-    SupportEvent<float>::Token frameToken_ = 0;
+    engine::Subscription frameSubscription_;
 };
 
 }  // namespace korvel::Commons::Support

@@ -9,9 +9,7 @@
 namespace korvel::Commons::Support {
 
 StubSupportSystem::~StubSupportSystem() {
-    if (frameToken_ != 0) {
-        SupportSystem::OnUpdateFrame().Unsubscribe(frameToken_);
-    }
+    frameSubscription_.Reset();
 }
 
 void StubSupportSystem::SetParameters(const std::shared_ptr<ISystemParameters>& parameterHolder) {
@@ -30,7 +28,8 @@ void StubSupportSystem::Init(OnDone onDone) {
     }
     onDone_ = std::move(onDone);
     elapsed_ = 0.0f;
-    frameToken_ = SupportSystem::OnUpdateFrame().Subscribe([this](float dt) { OnUpdateFrame(dt); });
+    frameSubscription_ =
+        SupportSystem::OnUpdateFrame.SubscribeScoped([this](float dt) { OnUpdateFrame(dt); });
 }
 
 void StubSupportSystem::OnUpdateFrame(float deltaTime) {
@@ -45,10 +44,7 @@ void StubSupportSystem::OnStubSystemDelayFinished() {
 }
 
 void StubSupportSystem::Finish() {
-    if (frameToken_ != 0) {
-        SupportSystem::OnUpdateFrame().Unsubscribe(frameToken_);
-        frameToken_ = 0;
-    }
+    frameSubscription_.Reset();
     if (onDone_) {
         auto onDone = std::move(onDone_);
         onDone_ = nullptr;

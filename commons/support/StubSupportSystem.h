@@ -6,7 +6,7 @@
 
 #include "commons/support/ISupportSystem.h"
 #include "commons/support/StubSupportParameters.h"
-#include "commons/support/SupportEvent.h"
+#include "engine/core/Event.h"
 
 namespace korvel::Commons::Support {
 
@@ -33,7 +33,7 @@ private:
     std::shared_ptr<StubSupportParameters> parameters_;
     OnDone onDone_;
     float elapsed_ = 0.0f;
-    SupportEvent<float>::Token frameToken_ = 0;
+    engine::Subscription frameSubscription_;
 };
 
 }  // namespace korvel::Commons::Support

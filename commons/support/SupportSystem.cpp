@@ -44,11 +44,6 @@ SupportSystem::SupportSystem(std::shared_ptr<SupportSystemParameters> parameters
                              std::shared_ptr<const SupportSystemFactory> factory)
     : parameters_(std::move(parameters)), factory_(std::move(factory)) {}
 
-SupportEvent<float>& SupportSystem::OnUpdateFrame() {
-    static SupportEvent<float> onUpdateFrame;
-    return onUpdateFrame;
-}
-
 SupportSystem::Wrapper* SupportSystem::FindWrapper(const std::string& key) {
     auto found = std::find_if(wrappers_.begin(), wrappers_.end(),
                               [&key](const Wrapper& w) { return w.key == key; });
@@ -245,9 +240,8 @@ std::shared_ptr<SupportSystem::ISystem> SupportSystem::GetSystem(const std::stri
 }
 
 void SupportSystem::SupportUpdate(float delta) {
-    auto& onUpdateFrame = OnUpdateFrame();
-    if (onUpdateFrame.HasListeners()) {
-        onUpdateFrame.Raise(delta);
+    if (OnUpdateFrame.HasListeners()) {
+        OnUpdateFrame.Raise(delta);
     }
 }
 

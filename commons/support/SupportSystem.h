@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "commons/support/ISupportSystem.h"
-#include "commons/support/SupportEvent.h"
 #include "commons/support/SupportSystemFactory.h"
 #include "commons/support/SupportSystemParameters.h"
+#include "engine/core/Event.h"
 
 namespace korvel::Commons::Support {
 
@@ -48,10 +48,10 @@ public:
     void OnAllEssentialSystemsInitialized();
 
     // Raised once, when no essential wrapper is outstanding.
-    SupportEvent<>& OnInitializationCompleted() { return onInitializationCompleted_; }
+    engine::Event<>& OnInitializationCompleted() { return onInitializationCompleted_; }
     // The frame hook of wrappers that poll, with the frame's delta seconds.
     // Process-wide, as wrappers subscribe without a reference to the registry.
-    static SupportEvent<float>& OnUpdateFrame();
+    static inline engine::Event<float> OnUpdateFrame;
 
     bool HasCompleted() const { return completionRaised_; }
 
@@ -86,7 +86,7 @@ private:
     std::set<std::string> essentialSystems_;
     bool initialized_ = false;
     bool completionRaised_ = false;
-    SupportEvent<> onInitializationCompleted_;
+    engine::Event<> onInitializationCompleted_;
 };
 
 }  // namespace korvel::Commons::Support

@@ -1,9 +1,10 @@
 // JSON form of the registry's settings.
 #include "commons/support/SupportSystemParametersReader.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
+
+#include "engine/serialization/Json.h"
 
 namespace korvel::Commons::Support {
 
@@ -88,16 +89,11 @@ std::shared_ptr<SupportSystemParameters> SupportSystemParametersReader::Read(
 
 std::shared_ptr<SupportSystemParameters> SupportSystemParametersReader::ReadFile(
     const std::string& path, const SupportSystemFactory& factory) {
-    std::ifstream in(path);
-    if (!in) {
-        throw std::invalid_argument("[SupportSystem] " + path + ": cannot be opened");
-    }
     nlohmann::json json;
     try {
-        in >> json;
-    } catch (const nlohmann::json::exception& error) {
-        throw std::invalid_argument("[SupportSystem] " + path +
-                                    ": not valid JSON: " + error.what());
+        json = engine::Json::ParseFile(path, "SupportSystem");
+    } catch (const std::exception& error) {
+        throw std::invalid_argument(error.what());
     }
     return Read(json, factory, path);
 }

@@ -8,9 +8,10 @@ namespace korvel::Commons::TimerSystem {
 void PersistentTimer::Setup(PersistentTimerRecord& record, const engine::DateTime& currentTime,
                             bool updateStartTime) {
     if (updateStartTime) {
-        record.startTime.SetValue(currentTime);
+        record.startTime = DateTimeConversion::ToSerializable(currentTime);
     }
-    const double elapsed = currentTime.SecondsSince(record.startTime.Value());
+    const double elapsed =
+        currentTime.SecondsSince(DateTimeConversion::ToDateTime(record.startTime));
     Remaining = static_cast<float>(double(Duration) - elapsed);
     RemainingWholeSecs = WholeSeconds::Floor(Remaining);
 }

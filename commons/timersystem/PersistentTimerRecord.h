@@ -2,20 +2,21 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "commons/timersystem/SerializableDateTime.h"
 
 namespace korvel::Commons::TimerSystem {
 
 struct PersistentTimerRecord {
-    static constexpr const char* TypeName = "korvel.Commons.TimerSystem.PersistentTimerRecord";
+    static constexpr std::string_view TypeName = "korvel.Commons.TimerSystem.PersistentTimerRecord";
 
     std::string id;
     SerializableDateTime startTime;
 
     PersistentTimerRecord() = default;
     PersistentTimerRecord(std::string timerId, const engine::DateTime& start)
-        : id(std::move(timerId)), startTime(start) {}
+        : id(std::move(timerId)), startTime(DateTimeConversion::ToSerializable(start)) {}
 
     template <class V>
     void Fields(V& v) {

@@ -26,4 +26,13 @@ struct SerializableDateTime {
     }
 };
 
+// Conversions for code that reads better as free functions.
+struct DateTimeConversion {
+    static SerializableDateTime ToSerializable(const engine::DateTime& value) {
+        return SerializableDateTime(value);
+    }
+    // Throws std::out_of_range for a stored value with impossible ticks.
+    static engine::DateTime ToDateTime(const SerializableDateTime& value) { return value.Value(); }
+};
+
 }  // namespace korvel::Commons::TimerSystem

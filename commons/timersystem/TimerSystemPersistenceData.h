@@ -1,6 +1,7 @@
 // The saved record of every persistent countdown.
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "commons/timersystem/PersistentTimerRecord.h"

@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/LayerMask.h"
+
 namespace korvel::Commons::Utility {
 
 class TovikUtility {
@@ -47,6 +49,10 @@ public:
     // bit 31.
     static std::int32_t ComputeLayerMask(const std::vector<std::string>& layerNames,
                                          const LayerLookup& layerOf);
+    // Against the engine's layer table.
+    static std::int32_t ComputeLayerMask(const std::vector<std::string>& layerNames) {
+        return ComputeLayerMask(layerNames, &engine::LayerMask::NameToLayer);
+    }
 
     // The text between the last "/" and the scene extension; nothing when
     // the path has neither. A path with a "/" but no extension gives the

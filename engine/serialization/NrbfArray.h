@@ -34,7 +34,8 @@ struct NrbfArray {
     // The number of elements the shape holds.
     std::int64_t Length() const {
         std::int64_t n = 1;
-        for (std::int32_t length : Lengths) n *= length;
+        for (std::int32_t length : Lengths)
+            n *= length;
         return n;
     }
 };

@@ -34,7 +34,8 @@ struct NrbfClassInfo {
     // The index of the member with that name, or -1.
     int Find(std::string_view memberName) const {
         for (std::size_t i = 0; i < Members.size(); ++i) {
-            if (Members[i].Name == memberName) return static_cast<int>(i);
+            if (Members[i].Name == memberName)
+                return static_cast<int>(i);
         }
         return -1;
     }

@@ -15,15 +15,22 @@ namespace engine {
 
 namespace {
 
-std::string Int32Name() { return NrbfTypeNames::Qualified("System.Int32", NrbfTypeNames::SystemLibrary); }
-std::string ObjectName() { return NrbfTypeNames::Qualified("System.Object", NrbfTypeNames::SystemLibrary); }
+std::string Int32Name() {
+    return NrbfTypeNames::Qualified("System.Int32", NrbfTypeNames::SystemLibrary);
+}
+std::string ObjectName() {
+    return NrbfTypeNames::Qualified("System.Object", NrbfTypeNames::SystemLibrary);
+}
 
 NrbfMemberInfo Primitive(std::string name) {
     return {std::move(name), NrbfBinaryType::Primitive, NrbfPrimitiveType::Int32, {}, {}};
 }
 NrbfMemberInfo SystemClass(std::string name, std::string className) {
-    return {std::move(name), NrbfBinaryType::SystemClass, NrbfPrimitiveType::Int32,
-            std::move(className), {}};
+    return {std::move(name),
+            NrbfBinaryType::SystemClass,
+            NrbfPrimitiveType::Int32,
+            std::move(className),
+            {}};
 }
 
 std::shared_ptr<const NrbfClassInfo> DictionaryClass(bool withPairs) {
@@ -57,7 +64,8 @@ std::shared_ptr<const NrbfClassInfo> PairClass() {
     static const auto info = [] {
         auto made = std::make_shared<NrbfClassInfo>();
         made->Name = NrbfTypeNames::KeyValuePair(Int32Name(), ObjectName());
-        made->Members = {Primitive("key"), {"value", NrbfBinaryType::Object, NrbfPrimitiveType::Int32, {}, {}}};
+        made->Members = {Primitive("key"),
+                         {"value", NrbfBinaryType::Object, NrbfPrimitiveType::Int32, {}, {}}};
         return std::shared_ptr<const NrbfClassInfo>(std::move(made));
     }();
     return info;
@@ -65,7 +73,8 @@ std::shared_ptr<const NrbfClassInfo> PairClass() {
 
 bool IsGeneric(const std::string& name, std::string_view prefix,
                std::initializer_list<std::string_view> arguments) {
-    if (name.rfind(prefix, 0) != 0) return false;
+    if (name.rfind(prefix, 0) != 0)
+        return false;
     const auto found = NrbfTypeNames::GenericArguments(name);
     return std::equal(found.begin(), found.end(), arguments.begin(), arguments.end());
 }
@@ -84,7 +93,8 @@ std::int32_t NrbfDictionary::BucketCount(std::int32_t count) {
         62851,   75431,   90523,   108631,  130363,  156437,  187751,  225307,  270371,
         324449,  389357,  467237,  560689,  672827,  807403,  968897,  1162687, 1395263,
         1674319, 2009191, 2411033, 2893249, 3471899, 4166287, 4999559, 5999471, 7199369};
-    if (count <= 0) return 0;
+    if (count <= 0)
+        return 0;
     std::int64_t size = 3;
     while (count > size) {
         const std::int64_t wanted = size * 2;
@@ -98,8 +108,10 @@ std::int32_t NrbfDictionary::BucketCount(std::int32_t count) {
         if (next == 0) {
             for (next = wanted | 1;; next += 2) {
                 bool prime = (next - 1) % 101 != 0;
-                for (std::int64_t d = 3; prime && d * d <= next; d += 2) prime = next % d != 0;
-                if (prime) break;
+                for (std::int64_t d = 3; prime && d * d <= next; d += 2)
+                    prime = next % d != 0;
+                if (prime)
+                    break;
             }
         }
         size = next;
@@ -135,23 +147,28 @@ NrbfValue NrbfDictionary::Build(const std::vector<Entry>& entries) {
 
 std::vector<NrbfDictionary::Entry> NrbfDictionary::Parse(const NrbfValue& root) {
     auto* object = std::get_if<std::shared_ptr<NrbfObject>>(&root);
-    if (object == nullptr || !(*object)->Class || !IsGeneric((*object)->Class->Name, "System.Collections.Generic.Dictionary`2[[",
-                                        {"System.Int32", "System.Object"})) {
+    if (object == nullptr || !(*object)->Class ||
+        !IsGeneric((*object)->Class->Name, "System.Collections.Generic.Dictionary`2[[",
+                   {"System.Int32", "System.Object"})) {
         throw NrbfError("the root is " + NrbfDescribe(root) + ", not a Dictionary<int, object>");
     }
     std::vector<Entry> entries;
     const NrbfValue* pairs = (*object)->Member("KeyValuePairs");
-    if (pairs == nullptr || std::holds_alternative<std::monostate>(*pairs)) return entries;
+    if (pairs == nullptr || std::holds_alternative<std::monostate>(*pairs))
+        return entries;
     auto* array = std::get_if<std::shared_ptr<NrbfArray>>(pairs);
     if (array == nullptr || (*array)->Lengths.size() != 1) {
-        throw NrbfError("the dictionary's KeyValuePairs is " + NrbfDescribe(*pairs) + ", not an array");
+        throw NrbfError("the dictionary's KeyValuePairs is " + NrbfDescribe(*pairs) +
+                        ", not an array");
     }
     std::unordered_set<std::int32_t> seen;
     for (const NrbfValue& item : (*array)->Items) {
         auto* pair = std::get_if<std::shared_ptr<NrbfObject>>(&item);
-        if (pair == nullptr || !(*pair)->Class || !IsGeneric((*pair)->Class->Name, "System.Collections.Generic.KeyValuePair`2[[",
-                                          {"System.Int32", "System.Object"})) {
-            throw NrbfError("a dictionary entry is " + NrbfDescribe(item) + ", not a key-value pair");
+        if (pair == nullptr || !(*pair)->Class ||
+            !IsGeneric((*pair)->Class->Name, "System.Collections.Generic.KeyValuePair`2[[",
+                       {"System.Int32", "System.Object"})) {
+            throw NrbfError("a dictionary entry is " + NrbfDescribe(item) +
+                            ", not a key-value pair");
         }
         const NrbfValue* key = (*pair)->Member("key");
         const NrbfValue* value = (*pair)->Member("value");
@@ -159,7 +176,8 @@ std::vector<NrbfDictionary::Entry> NrbfDictionary::Parse(const NrbfValue& root) 
             throw NrbfError("a dictionary entry lacks an Int32 key or a value");
         }
         const std::int32_t k = std::get<std::int32_t>(*key);
-        if (!seen.insert(k).second) throw NrbfError(fmt::format("dictionary key {} appears twice", k));
+        if (!seen.insert(k).second)
+            throw NrbfError(fmt::format("dictionary key {} appears twice", k));
         entries.emplace_back(k, *value);
     }
     return entries;

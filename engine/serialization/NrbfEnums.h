@@ -75,23 +75,40 @@ enum class NrbfBinaryArrayType : std::uint8_t {
 // generic type names.
 constexpr std::string_view NrbfPrimitiveTypeName(NrbfPrimitiveType type) {
     switch (type) {
-        case NrbfPrimitiveType::Boolean: return "System.Boolean";
-        case NrbfPrimitiveType::Byte: return "System.Byte";
-        case NrbfPrimitiveType::Char: return "System.Char";
-        case NrbfPrimitiveType::Decimal: return "System.Decimal";
-        case NrbfPrimitiveType::Double: return "System.Double";
-        case NrbfPrimitiveType::Int16: return "System.Int16";
-        case NrbfPrimitiveType::Int32: return "System.Int32";
-        case NrbfPrimitiveType::Int64: return "System.Int64";
-        case NrbfPrimitiveType::SByte: return "System.SByte";
-        case NrbfPrimitiveType::Single: return "System.Single";
-        case NrbfPrimitiveType::TimeSpan: return "System.TimeSpan";
-        case NrbfPrimitiveType::DateTime: return "System.DateTime";
-        case NrbfPrimitiveType::UInt16: return "System.UInt16";
-        case NrbfPrimitiveType::UInt32: return "System.UInt32";
-        case NrbfPrimitiveType::UInt64: return "System.UInt64";
-        case NrbfPrimitiveType::Null: return "null";
-        case NrbfPrimitiveType::String: return "System.String";
+        case NrbfPrimitiveType::Boolean:
+            return "System.Boolean";
+        case NrbfPrimitiveType::Byte:
+            return "System.Byte";
+        case NrbfPrimitiveType::Char:
+            return "System.Char";
+        case NrbfPrimitiveType::Decimal:
+            return "System.Decimal";
+        case NrbfPrimitiveType::Double:
+            return "System.Double";
+        case NrbfPrimitiveType::Int16:
+            return "System.Int16";
+        case NrbfPrimitiveType::Int32:
+            return "System.Int32";
+        case NrbfPrimitiveType::Int64:
+            return "System.Int64";
+        case NrbfPrimitiveType::SByte:
+            return "System.SByte";
+        case NrbfPrimitiveType::Single:
+            return "System.Single";
+        case NrbfPrimitiveType::TimeSpan:
+            return "System.TimeSpan";
+        case NrbfPrimitiveType::DateTime:
+            return "System.DateTime";
+        case NrbfPrimitiveType::UInt16:
+            return "System.UInt16";
+        case NrbfPrimitiveType::UInt32:
+            return "System.UInt32";
+        case NrbfPrimitiveType::UInt64:
+            return "System.UInt64";
+        case NrbfPrimitiveType::Null:
+            return "null";
+        case NrbfPrimitiveType::String:
+            return "System.String";
     }
     return "unknown primitive";
 }

@@ -26,7 +26,8 @@ public:
     Descriptor(const Descriptor&) = delete;
     Descriptor& operator=(const Descriptor&) = delete;
     ~Descriptor() {
-        if (fd >= 0) ::close(fd);
+        if (fd >= 0)
+            ::close(fd);
     }
     int Get() const { return fd; }
     int Close() {
@@ -43,19 +44,26 @@ private:
 
 std::vector<std::uint8_t> NrbfFile::Read(const std::filesystem::path& file) {
     Descriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
-    if (fd.Get() < 0) Fail("cannot open", file, errno);
+    if (fd.Get() < 0)
+        Fail("cannot open", file, errno);
     struct stat info {};
-    if (::fstat(fd.Get(), &info) != 0) Fail("cannot read", file, errno);
-    if (!S_ISREG(info.st_mode)) Fail("cannot read", file, EISDIR);
-    if (static_cast<std::uint64_t>(info.st_size) > MaxSize) Fail("too large to read:", file, EFBIG);
+    if (::fstat(fd.Get(), &info) != 0)
+        Fail("cannot read", file, errno);
+    if (!S_ISREG(info.st_mode))
+        Fail("cannot read", file, EISDIR);
+    if (static_cast<std::uint64_t>(info.st_size) > MaxSize)
+        Fail("too large to read:", file, EFBIG);
 
     std::vector<std::uint8_t> bytes(static_cast<std::size_t>(info.st_size));
     std::size_t done = 0;
     while (done < bytes.size()) {
         const ssize_t got = ::read(fd.Get(), bytes.data() + done, bytes.size() - done);
-        if (got < 0 && errno == EINTR) continue;
-        if (got < 0) Fail("cannot read", file, errno);
-        if (got == 0) break;  // the file shrank while being read
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            Fail("cannot read", file, errno);
+        if (got == 0)
+            break;  // the file shrank while being read
         done += static_cast<std::size_t>(got);
     }
     bytes.resize(done);
@@ -67,11 +75,13 @@ void NrbfFile::Replace(const std::filesystem::path& file, std::span<const std::u
     temporary += ".tmp";
     {
         Descriptor fd(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
-        if (fd.Get() < 0) Fail("cannot create", temporary, errno);
+        if (fd.Get() < 0)
+            Fail("cannot create", temporary, errno);
         std::size_t done = 0;
         while (done < bytes.size()) {
             const ssize_t wrote = ::write(fd.Get(), bytes.data() + done, bytes.size() - done);
-            if (wrote < 0 && errno == EINTR) continue;
+            if (wrote < 0 && errno == EINTR)
+                continue;
             if (wrote < 0) {
                 const int error = errno;
                 ::unlink(temporary.c_str());
@@ -92,13 +102,16 @@ void NrbfFile::Replace(const std::filesystem::path& file, std::span<const std::u
     }
     // The rename itself reaches the disk with the folder's entry.
     std::filesystem::path folder = file.parent_path();
-    if (folder.empty()) folder = ".";
+    if (folder.empty())
+        folder = ".";
     Descriptor directory(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (directory.Get() >= 0) ::fsync(directory.Get());
+    if (directory.Get() >= 0)
+        ::fsync(directory.Get());
 }
 
 void NrbfFile::MoveAside(const std::filesystem::path& file, const std::filesystem::path& aside) {
-    if (::rename(file.c_str(), aside.c_str()) != 0) Fail("cannot move aside", file, errno);
+    if (::rename(file.c_str(), aside.c_str()) != 0)
+        Fail("cannot move aside", file, errno);
 }
 
 }  // namespace engine

@@ -61,16 +61,17 @@ public:
         std::uint32_t length = 0;
         for (int shift = 0;; shift += 7) {
             if (shift > 28) {
-                throw NrbfError(fmt::format("the length of {} at byte {} is malformed", what,
-                                            position));
+                throw NrbfError(
+                    fmt::format("the length of {} at byte {} is malformed", what, position));
             }
             const std::uint8_t byte = U8(what);
             length |= static_cast<std::uint32_t>(byte & 0x7F) << shift;
-            if ((byte & 0x80) == 0) break;
+            if ((byte & 0x80) == 0)
+                break;
         }
         if (length > 0x7FFFFFFFu) {
-            throw NrbfError(fmt::format("the length of {} at byte {} is too large", what,
-                                        position));
+            throw NrbfError(
+                fmt::format("the length of {} at byte {} is too large", what, position));
         }
         Need(length, what);
         std::string text(reinterpret_cast<const char*>(data.data() + position), length);
@@ -113,16 +114,20 @@ struct ValueRead {
 std::size_t MinimumSize(NrbfPrimitiveType type) {
     switch (type) {
         case NrbfPrimitiveType::Int16:
-        case NrbfPrimitiveType::UInt16: return 2;
+        case NrbfPrimitiveType::UInt16:
+            return 2;
         case NrbfPrimitiveType::Int32:
         case NrbfPrimitiveType::UInt32:
-        case NrbfPrimitiveType::Single: return 4;
+        case NrbfPrimitiveType::Single:
+            return 4;
         case NrbfPrimitiveType::Double:
         case NrbfPrimitiveType::Int64:
         case NrbfPrimitiveType::UInt64:
         case NrbfPrimitiveType::TimeSpan:
-        case NrbfPrimitiveType::DateTime: return 8;
-        default: return 1;
+        case NrbfPrimitiveType::DateTime:
+            return 8;
+        default:
+            return 1;
     }
 }
 
@@ -147,7 +152,8 @@ public:
         while (true) {
             const std::size_t at = stream.Position();
             const auto type = static_cast<NrbfRecordType>(stream.U8("a record"));
-            if (type == NrbfRecordType::MessageEnd) break;
+            if (type == NrbfRecordType::MessageEnd)
+                break;
             if (type == NrbfRecordType::BinaryLibrary) {
                 ReadLibrary();
             } else if (IsClassRecord(type)) {
@@ -184,13 +190,14 @@ private:
     NrbfError UnexpectedRecord(NrbfRecordType type, std::size_t at, const char* where) const {
         const auto number = static_cast<int>(type);
         if (type == NrbfRecordType::MethodCall || type == NrbfRecordType::MethodReturn) {
-            return NrbfError(fmt::format("method call and return records are not read (byte {})",
-                                         at));
+            return NrbfError(
+                fmt::format("method call and return records are not read (byte {})", at));
         }
         if (number > static_cast<int>(NrbfRecordType::ArraySingleString)) {
             return NrbfError(fmt::format("unknown record type {} at byte {}", number, at));
         }
-        return NrbfError(fmt::format("record type {} cannot stand {} (byte {})", number, where, at));
+        return NrbfError(
+            fmt::format("record type {} cannot stand {} (byte {})", number, where, at));
     }
 
     void ReadLibrary() {
@@ -210,7 +217,8 @@ private:
     }
 
     void RegisterId(std::int32_t id, Target target) {
-        if (id == 0) throw NrbfError("an object has id 0");
+        if (id == 0)
+            throw NrbfError("an object has id 0");
         if (!ids.emplace(id, std::move(target)).second) {
             throw NrbfError(fmt::format("object id {} is defined twice", id));
         }
@@ -233,9 +241,8 @@ private:
         const std::uint8_t code = stream.U8(what);
         const bool valid = code >= 1 && code <= 16 && code != 4;
         if (!valid) {
-            throw NrbfError(
-                fmt::format("invalid primitive type {} in {} at byte {}", code, what,
-                            stream.Position() - 1));
+            throw NrbfError(fmt::format("invalid primitive type {} in {} at byte {}", code, what,
+                                        stream.Position() - 1));
         }
         return static_cast<NrbfPrimitiveType>(code);
     }
@@ -273,25 +280,39 @@ private:
 
     NrbfValue ReadPrimitive(NrbfPrimitiveType type) {
         switch (type) {
-            case NrbfPrimitiveType::Boolean: return stream.U8("a boolean") != 0;
-            case NrbfPrimitiveType::Byte: return stream.U8("a byte");
-            case NrbfPrimitiveType::SByte: return static_cast<std::int8_t>(stream.U8("a byte"));
-            case NrbfPrimitiveType::Char: return ReadChar();
-            case NrbfPrimitiveType::Decimal: return NrbfDecimal{stream.String("a decimal")};
-            case NrbfPrimitiveType::Double: return stream.Little<double>("a double");
-            case NrbfPrimitiveType::Single: return stream.Little<float>("a float");
-            case NrbfPrimitiveType::Int16: return stream.Little<std::int16_t>("an Int16");
-            case NrbfPrimitiveType::UInt16: return stream.Little<std::uint16_t>("a UInt16");
-            case NrbfPrimitiveType::Int32: return stream.Little<std::int32_t>("an Int32");
-            case NrbfPrimitiveType::UInt32: return stream.Little<std::uint32_t>("a UInt32");
-            case NrbfPrimitiveType::Int64: return stream.Little<std::int64_t>("an Int64");
-            case NrbfPrimitiveType::UInt64: return stream.Little<std::uint64_t>("a UInt64");
+            case NrbfPrimitiveType::Boolean:
+                return stream.U8("a boolean") != 0;
+            case NrbfPrimitiveType::Byte:
+                return stream.U8("a byte");
+            case NrbfPrimitiveType::SByte:
+                return static_cast<std::int8_t>(stream.U8("a byte"));
+            case NrbfPrimitiveType::Char:
+                return ReadChar();
+            case NrbfPrimitiveType::Decimal:
+                return NrbfDecimal{stream.String("a decimal")};
+            case NrbfPrimitiveType::Double:
+                return stream.Little<double>("a double");
+            case NrbfPrimitiveType::Single:
+                return stream.Little<float>("a float");
+            case NrbfPrimitiveType::Int16:
+                return stream.Little<std::int16_t>("an Int16");
+            case NrbfPrimitiveType::UInt16:
+                return stream.Little<std::uint16_t>("a UInt16");
+            case NrbfPrimitiveType::Int32:
+                return stream.Little<std::int32_t>("an Int32");
+            case NrbfPrimitiveType::UInt32:
+                return stream.Little<std::uint32_t>("a UInt32");
+            case NrbfPrimitiveType::Int64:
+                return stream.Little<std::int64_t>("an Int64");
+            case NrbfPrimitiveType::UInt64:
+                return stream.Little<std::uint64_t>("a UInt64");
             case NrbfPrimitiveType::TimeSpan:
                 return NrbfTimeSpan{stream.Little<std::int64_t>("a TimeSpan")};
             case NrbfPrimitiveType::DateTime:
                 return NrbfDateTime{stream.Little<std::int64_t>("a DateTime")};
             case NrbfPrimitiveType::Null:
-            case NrbfPrimitiveType::String: break;
+            case NrbfPrimitiveType::String:
+                break;
         }
         throw NrbfError(fmt::format("primitive type {} has no raw value (byte {})",
                                     static_cast<int>(type), stream.Position()));
@@ -300,8 +321,8 @@ private:
     std::int32_t ReadCount(const char* what) {
         const std::int32_t count = stream.I32(what);
         if (count < 0 || static_cast<std::size_t>(count) > stream.Remaining()) {
-            throw NrbfError(fmt::format("{} {} at byte {} does not fit in the stream", what,
-                                        count, stream.Position() - 4));
+            throw NrbfError(fmt::format("{} {} at byte {} does not fit in the stream", what, count,
+                                        stream.Position() - 4));
         }
         return count;
     }
@@ -315,7 +336,8 @@ private:
         info->Name = stream.String("a class name");
         const std::int32_t count = ReadCount("member count");
         info->Members.resize(count);
-        for (auto& member : info->Members) member.Name = stream.String("a member name");
+        for (auto& member : info->Members)
+            member.Name = stream.String("a member name");
 
         info->HasMemberTypes = type == NrbfRecordType::SystemClassWithMembersAndTypes ||
                                type == NrbfRecordType::ClassWithMembersAndTypes;
@@ -328,7 +350,8 @@ private:
                 }
                 member.Type = static_cast<NrbfBinaryType>(code);
             }
-            for (auto& member : info->Members) ReadAdditionalInfo(member);
+            for (auto& member : info->Members)
+                ReadAdditionalInfo(member);
         }
         if (type == NrbfRecordType::ClassWithMembers ||
             type == NrbfRecordType::ClassWithMembersAndTypes) {
@@ -350,7 +373,8 @@ private:
                 member.ClassName = stream.String("a member class name");
                 member.LibraryName = Library(stream.I32("a member class library"));
                 break;
-            default: break;
+            default:
+                break;
         }
     }
 
@@ -453,26 +477,27 @@ private:
         array.Kind = NrbfArray::Record::Binary;
         const std::uint8_t shape = stream.U8("an array record");
         if (shape > static_cast<std::uint8_t>(NrbfBinaryArrayType::RectangularOffset)) {
-            throw NrbfError(fmt::format("invalid array shape {} at byte {}", shape,
-                                        stream.Position() - 1));
+            throw NrbfError(
+                fmt::format("invalid array shape {} at byte {}", shape, stream.Position() - 1));
         }
         array.Shape = static_cast<NrbfBinaryArrayType>(shape);
         const std::int32_t rank = stream.I32("an array record");
         const bool single = array.Shape == NrbfBinaryArrayType::Single ||
                             array.Shape == NrbfBinaryArrayType::SingleOffset;
         if (rank < 1 || rank > MaxRank || (single && rank != 1)) {
-            throw NrbfError(fmt::format("invalid array rank {} at byte {}", rank,
-                                        stream.Position() - 4));
+            throw NrbfError(
+                fmt::format("invalid array rank {} at byte {}", rank, stream.Position() - 4));
         }
         std::int64_t total = 1;
         for (std::int32_t i = 0; i < rank; ++i) {
             const std::int32_t length = stream.I32("array lengths");
             if (length < 0) {
-                throw NrbfError(fmt::format("negative array length at byte {}",
-                                            stream.Position() - 4));
+                throw NrbfError(
+                    fmt::format("negative array length at byte {}", stream.Position() - 4));
             }
             total *= length;
-            if (total > 0x7FFFFFFF) throw NrbfError("an array has more than 2^31 elements");
+            if (total > 0x7FFFFFFF)
+                throw NrbfError("an array has more than 2^31 elements");
             array.Lengths.push_back(length);
         }
         const bool offset = array.Shape == NrbfBinaryArrayType::SingleOffset ||
@@ -522,25 +547,30 @@ private:
             }
             auto& slots = nodes[node].Slots();
             switch (type) {
-                case NrbfRecordType::BinaryObjectString: slots.push_back(ReadString()); return {};
+                case NrbfRecordType::BinaryObjectString:
+                    slots.push_back(ReadString());
+                    return {};
                 case NrbfRecordType::MemberPrimitiveTyped:
                     slots.push_back(ReadPrimitive(ReadPrimitiveType("a typed primitive")));
                     return {};
                 case NrbfRecordType::MemberReference: {
                     const std::int32_t id = stream.I32("a reference");
-                    if (id == 0) throw NrbfError(fmt::format("reference to id 0 at byte {}", at));
+                    if (id == 0)
+                        throw NrbfError(fmt::format("reference to id 0 at byte {}", at));
                     fixups.push_back({node, slots.size(), id});
                     slots.emplace_back();
                     return {};
                 }
-                case NrbfRecordType::ObjectNull: slots.emplace_back(); return {1, true};
+                case NrbfRecordType::ObjectNull:
+                    slots.emplace_back();
+                    return {1, true};
                 case NrbfRecordType::ObjectNullMultiple256:
                 case NrbfRecordType::ObjectNullMultiple: {
-                    if (nodes[node].object) throw UnexpectedRecord(type, at, "outside an array");
-                    const std::int32_t count =
-                        type == NrbfRecordType::ObjectNullMultiple256
-                            ? stream.U8("a run of nulls")
-                            : stream.I32("a run of nulls");
+                    if (nodes[node].object)
+                        throw UnexpectedRecord(type, at, "outside an array");
+                    const std::int32_t count = type == NrbfRecordType::ObjectNullMultiple256
+                                                   ? stream.U8("a run of nulls")
+                                                   : stream.I32("a run of nulls");
                     if (count < 1 || count > elementsLeft) {
                         throw NrbfError(fmt::format(
                             "a run of {} nulls at byte {} does not fit its array", count, at));
@@ -552,7 +582,8 @@ private:
                     }
                     return {count, true};
                 }
-                default: throw UnexpectedRecord(type, at, "where a value belongs");
+                default:
+                    throw UnexpectedRecord(type, at, "where a value belongs");
             }
         }
     }
@@ -562,28 +593,32 @@ private:
     // never leaves a cycle of shared objects behind.
     void CheckGraph() {
         std::vector<std::vector<std::size_t>> children(nodes.size());
-        for (auto [parent, child] : edges) children[parent].push_back(child);
+        for (auto [parent, child] : edges)
+            children[parent].push_back(child);
         for (const Fixup& fixup : fixups) {
             auto found = ids.find(fixup.id);
             if (found == ids.end()) {
                 throw NrbfError(
                     fmt::format("reference to id {}, which the stream never defines", fixup.id));
             }
-            if (!found->second.isString) children[fixup.node].push_back(found->second.node);
+            if (!found->second.isString)
+                children[fixup.node].push_back(found->second.node);
         }
         enum : std::uint8_t { Unseen, Open, Done };
         std::vector<std::uint8_t> state(nodes.size(), Unseen);
         std::vector<int> height(nodes.size(), 1);
         std::vector<std::pair<std::size_t, std::size_t>> stack;  // node, next child
         for (std::size_t start = 0; start < nodes.size(); ++start) {
-            if (state[start] != Unseen) continue;
+            if (state[start] != Unseen)
+                continue;
             stack.emplace_back(start, 0);
             state[start] = Open;
             while (!stack.empty()) {
                 auto& [current, next] = stack.back();
                 if (next < children[current].size()) {
                     const std::size_t child = children[current][next++];
-                    if (state[child] == Open) throw NrbfError("the object graph has a cycle");
+                    if (state[child] == Open)
+                        throw NrbfError("the object graph has a cycle");
                     if (state[child] == Unseen) {
                         if (static_cast<int>(stack.size()) >= NrbfReader::MaxGraphDepth) {
                             throw NrbfError(fmt::format("objects nest deeper than {}",
@@ -595,7 +630,8 @@ private:
                     continue;
                 }
                 int tallest = 0;
-                for (std::size_t child : children[current]) tallest = std::max(tallest, height[child]);
+                for (std::size_t child : children[current])
+                    tallest = std::max(tallest, height[child]);
                 height[current] = tallest + 1;
                 if (height[current] > NrbfReader::MaxGraphDepth) {
                     throw NrbfError(
@@ -627,9 +663,11 @@ private:
             throw NrbfError(fmt::format("the root id {} names no object of the stream", rootId));
         }
         const Target& target = found->second;
-        if (target.isString) return target.text;
+        if (target.isString)
+            return target.text;
         const Node& node = nodes[target.node];
-        if (node.object) return node.object;
+        if (node.object)
+            return node.object;
         return node.array;
     }
 
@@ -644,6 +682,8 @@ private:
 
 }  // namespace
 
-NrbfValue NrbfReader::Read(std::span<const std::uint8_t> bytes) { return Parser(bytes).Run(); }
+NrbfValue NrbfReader::Read(std::span<const std::uint8_t> bytes) {
+    return Parser(bytes).Run();
+}
 
 }  // namespace engine

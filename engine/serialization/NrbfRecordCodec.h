@@ -73,10 +73,10 @@ template <class T>
 struct Primitive {
     static constexpr bool Is = false;
 };
-#define PLOVETS_NRBF_PRIMITIVE(CppType, Code)                        \
-    template <>                                                      \
-    struct Primitive<CppType> {                                      \
-        static constexpr bool Is = true;                             \
+#define PLOVETS_NRBF_PRIMITIVE(CppType, Code)                              \
+    template <>                                                            \
+    struct Primitive<CppType> {                                            \
+        static constexpr bool Is = true;                                   \
         static constexpr NrbfPrimitiveType Type = NrbfPrimitiveType::Code; \
     };
 PLOVETS_NRBF_PRIMITIVE(bool, Boolean)
@@ -118,8 +118,8 @@ constexpr bool IsValueTypeRecord() {
 
 [[noreturn]] inline void Mismatch(const NrbfFieldPath& where, std::string_view expected,
                                   const NrbfValue& found) {
-    throw NrbfError(fmt::format("{}: expected {}, found {}", where.Text(), expected,
-                                NrbfDescribe(found)));
+    throw NrbfError(
+        fmt::format("{}: expected {}, found {}", where.Text(), expected, NrbfDescribe(found)));
 }
 
 // Visitors handed to a record's Fields: one describes the members, one
@@ -146,7 +146,8 @@ struct Decoder {
     template <class F>
     void operator()(std::string_view name, F& field) {
         const NrbfValue* value = object.Member(name);
-        if (value == nullptr) return;  // absent from the stream: the default stays
+        if (value == nullptr)
+            return;  // absent from the stream: the default stays
         NrbfFieldPath path{&where, name};
         NrbfField<F>::Decode(*value, field, path);
     }
@@ -233,7 +234,8 @@ struct NrbfField {
         } else if constexpr (std::is_same_v<T, std::string>) {
             return value;
         } else if constexpr (nrbf_detail::IsOptional<T>::value) {
-            if (!value) return std::monostate{};
+            if (!value)
+                return std::monostate{};
             return NrbfField<typename T::value_type>::Encode(*value);
         } else if constexpr (NrbfRecord<T>) {
             return EncodeRecord(value);
@@ -292,7 +294,8 @@ struct NrbfField {
                 const NrbfObject& object = ObjectOf(value, FullName(), where);
                 const NrbfValue* items = object.Member("_items");
                 const NrbfValue* size = object.Member("_size");
-                if (items == nullptr || size == nullptr || !std::holds_alternative<std::int32_t>(*size)) {
+                if (items == nullptr || size == nullptr ||
+                    !std::holds_alternative<std::int32_t>(*size)) {
                     throw NrbfError(where.Text() + ": a list without _items or _size");
                 }
                 DecodeItems(*items, out, std::get<std::int32_t>(*size), where);
@@ -303,9 +306,7 @@ struct NrbfField {
     }
 
     // The class description of record T, built once from its field list.
-    static std::shared_ptr<const NrbfClassInfo> RecordClass()
-        requires NrbfRecord<T>
-    {
+    static std::shared_ptr<const NrbfClassInfo> RecordClass() requires NrbfRecord<T> {
         static const std::shared_ptr<const NrbfClassInfo> info = [] {
             auto made = std::make_shared<NrbfClassInfo>();
             made->Name = std::string(T::TypeName);
@@ -318,9 +319,7 @@ struct NrbfField {
         return info;
     }
 
-    static std::shared_ptr<NrbfObject> EncodeRecord(const T& record)
-        requires NrbfRecord<T>
-    {
+    static std::shared_ptr<NrbfObject> EncodeRecord(const T& record) requires NrbfRecord<T> {
         auto object = std::make_shared<NrbfObject>();
         object->Class = RecordClass();
         object->Inline = nrbf_detail::IsValueTypeRecord<T>();
@@ -331,9 +330,8 @@ struct NrbfField {
         return object;
     }
 
-    static void DecodeRecord(const NrbfObject& object, T& record, const NrbfFieldPath& where)
-        requires NrbfRecord<T>
-    {
+    static void DecodeRecord(const NrbfObject& object, T& record,
+                             const NrbfFieldPath& where) requires NrbfRecord<T> {
         if (!object.Class || object.Class->Name != T::TypeName) {
             throw NrbfError(fmt::format("{}: expected class {}, found {}", where.Text(),
                                         T::TypeName, object.Class ? object.Class->Name : "?"));
@@ -355,9 +353,7 @@ private:
         member.ClassName = FullName();
     }
 
-    static std::shared_ptr<const NrbfClassInfo> EnumClass()
-        requires NrbfEnum<T>
-    {
+    static std::shared_ptr<const NrbfClassInfo> EnumClass() requires NrbfEnum<T> {
         static const std::shared_ptr<const NrbfClassInfo> info = [] {
             auto made = std::make_shared<NrbfClassInfo>();
             made->Name = FullName();
@@ -368,9 +364,8 @@ private:
         return info;
     }
 
-    static void DecodeEnum(const NrbfValue& value, T& out, const NrbfFieldPath& where)
-        requires NrbfEnum<T>
-    {
+    static void DecodeEnum(const NrbfValue& value, T& out,
+                           const NrbfFieldPath& where) requires NrbfEnum<T> {
         using Underlying = std::underlying_type_t<T>;
         const NrbfValue* raw = &value;
         if (auto* object = std::get_if<std::shared_ptr<NrbfObject>>(&value)) {
@@ -378,7 +373,8 @@ private:
                 nrbf_detail::Mismatch(where, "enum " + FullName(), value);
             }
             raw = (*object)->Member("value__");
-            if (raw == nullptr) throw NrbfError(where.Text() + ": an enum without value__");
+            if (raw == nullptr)
+                throw NrbfError(where.Text() + ": an enum without value__");
         }
         Underlying number{};
         NrbfField<Underlying>::Decode(*raw, number, where);
@@ -401,7 +397,8 @@ private:
     static const NrbfObject& ObjectOf(const NrbfValue& value, const std::string& expected,
                                       const NrbfFieldPath& where) {
         auto* object = std::get_if<std::shared_ptr<NrbfObject>>(&value);
-        if (object == nullptr) nrbf_detail::Mismatch(where, "class " + expected, value);
+        if (object == nullptr)
+            nrbf_detail::Mismatch(where, "class " + expected, value);
         if (!(*object)->Class || (*object)->Class->Name != expected) {
             throw NrbfError(fmt::format("{}: expected class {}, found {}", where.Text(), expected,
                                         NrbfDescribe(value)));
@@ -431,7 +428,8 @@ private:
             array->ElementLibraryName = std::move(element.LibraryName);
         }
         array->Items.reserve(items.size());
-        for (const U& item : items) array->Items.push_back(NrbfField<U>::Encode(item));
+        for (const U& item : items)
+            array->Items.push_back(NrbfField<U>::Encode(item));
         return array;
     }
 
@@ -446,7 +444,8 @@ private:
             nrbf_detail::Mismatch(where, "an array", value);
         }
         const std::int64_t length = (*array)->Length();
-        if (used < 0) used = static_cast<std::int32_t>(length);
+        if (used < 0)
+            used = static_cast<std::int32_t>(length);
         if (used > length) {
             throw NrbfError(fmt::format("{}: a list of {} items in an array of {}", where.Text(),
                                         used, length));
@@ -454,7 +453,8 @@ private:
         out.clear();
         out.reserve(static_cast<std::size_t>(used));
         for (const NrbfValue& item : (*array)->Items) {
-            if (static_cast<std::int64_t>(out.size()) >= used) break;
+            if (static_cast<std::int64_t>(out.size()) >= used)
+                break;
             if (std::holds_alternative<std::monostate>(item) ||
                 std::holds_alternative<NrbfNullRun>(item)) {
                 throw NrbfError(fmt::format("{}: item {} is null", where.Text(), out.size()));

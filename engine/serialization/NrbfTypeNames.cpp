@@ -6,7 +6,8 @@ namespace engine {
 std::vector<std::string> NrbfTypeNames::GenericArguments(std::string_view name) {
     std::vector<std::string> arguments;
     const auto open = name.find("[[");
-    if (open == std::string_view::npos) return arguments;
+    if (open == std::string_view::npos)
+        return arguments;
     // Walk the bracket nesting: each argument is "[Name, Library]" at depth 1.
     int depth = 0;
     std::size_t start = 0;
@@ -14,7 +15,8 @@ std::vector<std::string> NrbfTypeNames::GenericArguments(std::string_view name) 
         const char c = name[i];
         if (c == '[') {
             ++depth;
-            if (depth == 2) start = i + 1;
+            if (depth == 2)
+                start = i + 1;
         } else if (c == ']') {
             if (depth == 2) {
                 std::string_view argument = name.substr(start, i - start);
@@ -22,8 +24,10 @@ std::vector<std::string> NrbfTypeNames::GenericArguments(std::string_view name) 
                 int inner = 0;
                 std::size_t end = argument.size();
                 for (std::size_t j = 0; j < argument.size(); ++j) {
-                    if (argument[j] == '[') ++inner;
-                    if (argument[j] == ']') --inner;
+                    if (argument[j] == '[')
+                        ++inner;
+                    if (argument[j] == ']')
+                        --inner;
                     if (argument[j] == ',' && inner == 0) {
                         end = j;
                         break;
@@ -32,7 +36,8 @@ std::vector<std::string> NrbfTypeNames::GenericArguments(std::string_view name) 
                 arguments.emplace_back(argument.substr(0, end));
             }
             --depth;
-            if (depth == 0) break;
+            if (depth == 0)
+                break;
         }
     }
     return arguments;

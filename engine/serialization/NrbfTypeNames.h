@@ -31,7 +31,8 @@ struct NrbfTypeNames {
         return "System.Collections.Generic.Dictionary`2[[" + std::string(qualifiedKey) + "],[" +
                std::string(qualifiedValue) + "]]";
     }
-    static std::string KeyValuePair(std::string_view qualifiedKey, std::string_view qualifiedValue) {
+    static std::string KeyValuePair(std::string_view qualifiedKey,
+                                    std::string_view qualifiedValue) {
         return "System.Collections.Generic.KeyValuePair`2[[" + std::string(qualifiedKey) + "],[" +
                std::string(qualifiedValue) + "]]";
     }

@@ -29,12 +29,13 @@ public:
             }
             return false;
         }
-        entries.emplace(name, Entry{std::type_index(typeid(T)), [](const NrbfObject& object) {
-                                        auto record = std::make_shared<T>();
-                                        NrbfRecordCodec::Decode(object, *record);
-                                        return std::shared_ptr<NrbfRecordHolder>(
-                                            std::make_shared<NrbfTypedRecord<T>>(std::move(record)));
-                                    }});
+        entries.emplace(name,
+                        Entry{std::type_index(typeid(T)), [](const NrbfObject& object) {
+                                  auto record = std::make_shared<T>();
+                                  NrbfRecordCodec::Decode(object, *record);
+                                  return std::shared_ptr<NrbfRecordHolder>(
+                                      std::make_shared<NrbfTypedRecord<T>>(std::move(record)));
+                              }});
         return true;
     }
 
@@ -46,7 +47,8 @@ public:
     // class is not registered; throws NrbfError when the object's members do
     // not fit the record.
     std::shared_ptr<NrbfRecordHolder> Decode(const NrbfObject& object) const {
-        if (!object.Class) return nullptr;
+        if (!object.Class)
+            return nullptr;
         auto found = entries.find(object.Class->Name);
         return found == entries.end() ? nullptr : found->second.decode(object);
     }

@@ -59,9 +59,9 @@ struct NrbfNullRun {
 
 using NrbfValue =
     std::variant<std::monostate, bool, std::uint8_t, std::int8_t, std::int16_t, std::uint16_t,
-                 std::int32_t, std::uint32_t, std::int64_t, std::uint64_t, float, double,
-                 NrbfChar, NrbfDecimal, NrbfTimeSpan, NrbfDateTime, std::string,
-                 std::shared_ptr<NrbfObject>, std::shared_ptr<NrbfArray>, NrbfNullRun>;
+                 std::int32_t, std::uint32_t, std::int64_t, std::uint64_t, float, double, NrbfChar,
+                 NrbfDecimal, NrbfTimeSpan, NrbfDateTime, std::string, std::shared_ptr<NrbfObject>,
+                 std::shared_ptr<NrbfArray>, NrbfNullRun>;
 
 // The primitive type a value is written as, or nothing for nulls, strings and
 // objects.

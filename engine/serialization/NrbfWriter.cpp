@@ -56,8 +56,10 @@ public:
 
 private:
     static const void* Identity(const NrbfValue& value) {
-        if (auto* object = std::get_if<std::shared_ptr<NrbfObject>>(&value)) return object->get();
-        if (auto* array = std::get_if<std::shared_ptr<NrbfArray>>(&value)) return array->get();
+        if (auto* object = std::get_if<std::shared_ptr<NrbfObject>>(&value))
+            return object->get();
+        if (auto* array = std::get_if<std::shared_ptr<NrbfArray>>(&value))
+            return array->get();
         return nullptr;
     }
 
@@ -101,16 +103,19 @@ private:
         } else {
             bits = static_cast<std::uint64_t>(value);
         }
-        for (std::size_t i = 0; i < sizeof(T); ++i) out.push_back(static_cast<std::uint8_t>(bits >> (8 * i)));
+        for (std::size_t i = 0; i < sizeof(T); ++i)
+            out.push_back(static_cast<std::uint8_t>(bits >> (8 * i)));
     }
 
     void PutString(const std::string& text) {
-        if (text.size() > 0x7FFFFFFFu) throw NrbfError("a string is longer than 2^31 bytes");
+        if (text.size() > 0x7FFFFFFFu)
+            throw NrbfError("a string is longer than 2^31 bytes");
         auto length = static_cast<std::uint32_t>(text.size());
         do {
             std::uint8_t byte = length & 0x7F;
             length >>= 7;
-            if (length != 0) byte |= 0x80;
+            if (length != 0)
+                byte |= 0x80;
             out.push_back(byte);
         } while (length != 0);
         out.insert(out.end(), text.begin(), text.end());
@@ -132,7 +137,8 @@ private:
             PutU8(static_cast<std::uint8_t>(0x80 | ((c >> 6) & 0x3F)));
             PutU8(static_cast<std::uint8_t>(0x80 | (c & 0x3F)));
         } else {
-            throw NrbfError(fmt::format("char U+{:X} has no UTF-8 form", static_cast<std::uint32_t>(c)));
+            throw NrbfError(
+                fmt::format("char U+{:X} has no UTF-8 form", static_cast<std::uint32_t>(c)));
         }
     }
 
@@ -161,7 +167,8 @@ private:
             value);
     }
 
-    void PutPrimitiveAs(NrbfPrimitiveType declared, const NrbfValue& value, const std::string& where) {
+    void PutPrimitiveAs(NrbfPrimitiveType declared, const NrbfValue& value,
+                        const std::string& where) {
         const auto actual = NrbfPrimitiveTypeOf(value);
         if (!actual || *actual != declared) {
             throw NrbfError(fmt::format("{} is declared {} but holds {}", where,
@@ -171,7 +178,8 @@ private:
     }
 
     void EnsureLibrary(const std::string& name) {
-        if (name.empty() || libraries.contains(name)) return;
+        if (name.empty() || libraries.contains(name))
+            return;
         const std::int32_t id = FreshId();
         libraries.emplace(name, id);
         PutU8(NrbfRecordType::BinaryLibrary);
@@ -181,7 +189,8 @@ private:
 
     std::int32_t LibraryId(const std::string& name) const {
         auto found = libraries.find(name);
-        if (found == libraries.end()) throw NrbfError("library '" + name + "' was never written");
+        if (found == libraries.end())
+            throw NrbfError("library '" + name + "' was never written");
         return found->second;
     }
 
@@ -201,18 +210,24 @@ private:
                      const std::string& libraryName) {
         switch (type) {
             case NrbfBinaryType::Primitive:
-            case NrbfBinaryType::PrimitiveArray: PutU8(static_cast<std::uint8_t>(primitive)); break;
-            case NrbfBinaryType::SystemClass: PutString(className); break;
+            case NrbfBinaryType::PrimitiveArray:
+                PutU8(static_cast<std::uint8_t>(primitive));
+                break;
+            case NrbfBinaryType::SystemClass:
+                PutString(className);
+                break;
             case NrbfBinaryType::Class:
                 PutString(className);
                 PutLittle<std::int32_t>(LibraryId(libraryName));
                 break;
-            default: break;
+            default:
+                break;
         }
     }
 
     void WriteNode(const NrbfValue& node, std::int32_t id, int depth) {
-        if (depth > MaxNesting) throw NrbfError("objects written in place nest too deep");
+        if (depth > MaxNesting)
+            throw NrbfError("objects written in place nest too deep");
         if (auto* object = std::get_if<std::shared_ptr<NrbfObject>>(&node)) {
             WriteObject(**object, id, depth);
         } else {
@@ -221,7 +236,8 @@ private:
     }
 
     void WriteObject(const NrbfObject& object, std::int32_t id, int depth) {
-        if (!object.Class) throw NrbfError("an object has no class description");
+        if (!object.Class)
+            throw NrbfError("an object has no class description");
         const NrbfClassInfo& info = *object.Class;
         if (object.Values.size() != info.Members.size()) {
             throw NrbfError(fmt::format("an object of {} has {} values for {} members", info.Name,
@@ -229,12 +245,14 @@ private:
         }
         EnsureLibrary(info.LibraryName);
         for (std::size_t i = 0; i < info.Members.size(); ++i) {
-            if (const std::string* library = ValueLibrary(object.Values[i])) EnsureLibrary(*library);
+            if (const std::string* library = ValueLibrary(object.Values[i]))
+                EnsureLibrary(*library);
             EnsureLibrary(info.Members[i].LibraryName);
         }
 
         auto written = classes.find(info.Name);
-        if (written != classes.end() && *written->second.info == info) {
+        if (written != classes.end() &&
+            (written->second.info == &info || *written->second.info == info)) {
             PutU8(NrbfRecordType::ClassWithId);
             PutLittle<std::int32_t>(id);
             PutLittle<std::int32_t>(written->second.objectId);
@@ -247,15 +265,20 @@ private:
             PutLittle<std::int32_t>(id);
             PutString(info.Name);
             PutLittle<std::int32_t>(static_cast<std::int32_t>(info.Members.size()));
-            for (const auto& member : info.Members) PutString(member.Name);
+            for (const auto& member : info.Members)
+                PutString(member.Name);
             if (info.HasMemberTypes) {
-                for (const auto& member : info.Members) PutU8(static_cast<std::uint8_t>(member.Type));
+                for (const auto& member : info.Members)
+                    PutU8(static_cast<std::uint8_t>(member.Type));
                 for (const auto& member : info.Members) {
-                    PutTypeInfo(member.Type, member.Primitive, member.ClassName, member.LibraryName);
+                    PutTypeInfo(member.Type, member.Primitive, member.ClassName,
+                                member.LibraryName);
                 }
             }
-            if (!system) PutLittle<std::int32_t>(LibraryId(info.LibraryName));
-            if (written == classes.end()) classes.emplace(info.Name, WrittenClass{id, &info});
+            if (!system)
+                PutLittle<std::int32_t>(LibraryId(info.LibraryName));
+            if (written == classes.end())
+                classes.emplace(info.Name, WrittenClass{id, &info});
         }
 
         for (std::size_t i = 0; i < info.Members.size(); ++i) {
@@ -270,14 +293,16 @@ private:
     }
 
     void WriteArray(const NrbfArray& array, std::int32_t id, int depth) {
-        if (array.Lengths.empty()) throw NrbfError("an array has no lengths");
+        if (array.Lengths.empty())
+            throw NrbfError("an array has no lengths");
         std::int64_t count = 0;
         for (const auto& item : array.Items) {
             auto* run = std::get_if<NrbfNullRun>(&item);
             count += run ? run->Count : 1;
         }
         if (count != array.Length()) {
-            throw NrbfError(fmt::format("an array of {} elements holds {} items", array.Length(), count));
+            throw NrbfError(
+                fmt::format("an array of {} elements holds {} items", array.Length(), count));
         }
         EnsureLibrary(array.ElementLibraryName);
 
@@ -304,8 +329,10 @@ private:
                 PutLittle<std::int32_t>(id);
                 PutU8(static_cast<std::uint8_t>(array.Shape));
                 PutLittle<std::int32_t>(static_cast<std::int32_t>(array.Lengths.size()));
-                for (auto l : array.Lengths) PutLittle<std::int32_t>(l);
-                for (auto b : array.LowerBounds) PutLittle<std::int32_t>(b);
+                for (auto l : array.Lengths)
+                    PutLittle<std::int32_t>(l);
+                for (auto b : array.LowerBounds)
+                    PutLittle<std::int32_t>(b);
                 PutU8(static_cast<std::uint8_t>(array.ElementType));
                 PutTypeInfo(array.ElementType, array.ElementPrimitive, array.ElementClassName,
                             array.ElementLibraryName);
@@ -335,7 +362,8 @@ private:
     }
 
     void PutNulls(std::int64_t count) {
-        if (count == 0) return;
+        if (count == 0)
+            return;
         if (count == 1) {
             PutU8(NrbfRecordType::ObjectNull);
         } else if (count < 256) {
@@ -382,7 +410,8 @@ private:
             return;
         }
         const std::int32_t id = IdFor(identity, isNew);
-        if (isNew) queue.emplace_back(value, id);
+        if (isNew)
+            queue.emplace_back(value, id);
         PutU8(NrbfRecordType::MemberReference);
         PutLittle<std::int32_t>(id);
     }
@@ -404,6 +433,8 @@ private:
 
 }  // namespace
 
-std::vector<std::uint8_t> NrbfWriter::Write(const NrbfValue& root) { return Emitter().Run(root); }
+std::vector<std::uint8_t> NrbfWriter::Write(const NrbfValue& root) {
+    return Emitter().Run(root);
+}
 
 }  // namespace engine

@@ -3,14 +3,13 @@
 
 #include <vector>
 
+#include "commons/SystemParameters/ISystemParameters.h"
 #include "game/Data/LevelDatum.h"
 
 namespace korvel::Plovets::Data {
 
-struct LevelData {
+struct LevelData : Commons::ISystemParameters {
     std::vector<LevelDatum> levelDataArray;
-
-    friend bool operator==(const LevelData&, const LevelData&) = default;
 };
 
 }  // namespace korvel::Plovets::Data

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "commons/SystemParameters/ISystemParameters.h"
 #include "game/Data/LevelDifficulty.h"
 #include "game/Data/LevelGridData.h"
 
@@ -23,10 +24,8 @@ struct LevelTemplateDatum {
     friend bool operator==(const LevelTemplateDatum&, const LevelTemplateDatum&) = default;
 };
 
-struct LevelTemplateData {
+struct LevelTemplateData : Commons::ISystemParameters {
     std::vector<LevelTemplateDatum> levelTemplateDataArray;
-
-    friend bool operator==(const LevelTemplateData&, const LevelTemplateData&) = default;
 };
 
 }  // namespace korvel::Plovets::Data

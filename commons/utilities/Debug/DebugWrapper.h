@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "commons/utilities/Debug/LogSink.h"
+#include "engine/core/Debug.h"
 
 namespace korvel::Commons::Utility::Debug {
 
@@ -18,17 +18,17 @@ public:
 
     static void Log(std::string_view message) {
         if constexpr (Enabled) {
-            LogSink::Write(LogType::Log, message);
+            engine::Debug::Log(message);
         }
     }
     static void LogWarning(std::string_view message) {
         if constexpr (Enabled) {
-            LogSink::Write(LogType::Warning, message);
+            engine::Debug::LogWarning(message);
         }
     }
     static void LogError(std::string_view message) {
         if constexpr (Enabled) {
-            LogSink::Write(LogType::Error, message);
+            engine::Debug::LogError(message);
         }
     }
     // There is no editor to pause on the desktop; a break is a no-op marker

@@ -4,15 +4,19 @@
 
 #include <string_view>
 
-#include "commons/utilities/Debug/LogSink.h"
+#include "engine/core/Debug.h"
 
 namespace korvel::Commons::Utility::Debug {
 
 class KVLogger {
 public:
-    static void Log(std::string_view message) { LogSink::Write(LogType::Log, message); }
-    static void LogWarning(std::string_view message) { LogSink::Write(LogType::Warning, message); }
-    static void LogError(std::string_view message) { LogSink::Write(LogType::Error, message); }
+    static void Log(std::string_view message) {
+        engine::Debug::Write(engine::LogType::Log, message, {});
+    }
+    static void LogWarning(std::string_view message) {
+        engine::Debug::Write(engine::LogType::Warning, message, {});
+    }
+    static void LogError(std::string_view message) { engine::Debug::LogError(message); }
 };
 
 }  // namespace korvel::Commons::Utility::Debug

@@ -12,7 +12,9 @@ namespace korvel::Commons::Utility::LayerMask {
 
 class LayerMaskPack {
 public:
-    explicit LayerMaskPack(TovikUtility::LayerLookup layerOf) : layerOf_(std::move(layerOf)) {}
+    // Against the engine's layer table, or another lookup.
+    explicit LayerMaskPack(TovikUtility::LayerLookup layerOf = &engine::LayerMask::NameToLayer)
+        : layerOf_(std::move(layerOf)) {}
 
     // Throws std::out_of_range for a name that is no layer.
     void SetLayerMask(const std::string& layerName, bool value) {

@@ -10,12 +10,16 @@
 
 #include "commons/Persistence/CommonData.h"
 #include "commons/Persistence/PersistenceController.h"
-#include "commons/Persistence/SerializableDateTime.h"
+#include "commons/timersystem/SerializableDateTime.h"
+#include "commons/timersystem/TimerSystemPersistenceData.h"
+#include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
 #include "engine/serialization/NrbfDictionary.h"
 #include "engine/serialization/NrbfObject.h"
 #include "engine/serialization/NrbfRecordCodec.h"
-#include "engine/serialization/NrbfWriter.h"
 #include "engine/serialization/NrbfTestRecords.h"
+#include "engine/serialization/NrbfWriter.h"
+#include "engine/support/EngineFixture.h"
 
 namespace {
 
@@ -35,18 +39,21 @@ Bytes ReadBytes(const fs::path& path) {
 }
 
 void WriteBytes(const fs::path& path, const Bytes& bytes) {
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                static_cast<std::streamsize>(bytes.size()));
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()),
+               static_cast<std::streamsize>(bytes.size()));
 }
 
-Bytes Fixture(const char* name) { return ReadBytes(fs::path(PLOVETS_TEST_DATA_DIR) / "nrbf" / name); }
+Bytes Fixture(const char* name) {
+    return ReadBytes(fs::path(PLOVETS_TEST_DATA_DIR) / "nrbf" / name);
+}
 
 // The lives record as the game keeps it, for a record with date-times.
 struct Lives {
     static constexpr std::string_view TypeName =
         "korvel.Plovets.CoreGameplay.Systems.LivesSystem.PlayerLivesPersistenceData";
     std::int32_t Lives = 0;
-    korvel::Commons::SerializableDateTime TimerStartTime;
+    korvel::Commons::TimerSystem::SerializableDateTime TimerStartTime;
     template <class V>
     void Fields(V& v) {
         v("Lives", Lives);
@@ -81,7 +88,8 @@ TEST_F(PersistenceTest, FirstRunStoresEachDefaultAndTheFirstSaveWritesThem) {
     EXPECT_EQ(store->GetData(CommonData::Player, "PlayerDefault"), "PlayerDefault");
     EXPECT_TRUE(store->GetData<bool>(6, true));
     auto lives = std::make_shared<Lives>();
-    lives->TimerStartTime = korvel::Commons::SerializableDateTime::FromTicks(638082254450000000);
+    lives->TimerStartTime.binaryValue =
+        engine::NrbfDateTime::FromTicks(638082254450000000, 1).Binary;
     EXPECT_EQ(store->GetData(17, lives), lives) << "the default is the object the store holds";
     EXPECT_FALSE(fs::exists(File()));
 
@@ -97,9 +105,26 @@ TEST_F(PersistenceTest, FirstRunStoresEachDefaultAndTheFirstSaveWritesThem) {
     EXPECT_TRUE(reloaded->GetData<bool>(6, false));
     const auto read = reloaded->GetData(17, std::make_shared<Lives>());
     EXPECT_EQ(read->Lives, 4);
-    EXPECT_EQ(read->TimerStartTime, lives->TimerStartTime);
+    EXPECT_EQ(read->TimerStartTime.binaryValue, lives->TimerStartTime.binaryValue);
     EXPECT_EQ(reloaded->GetData(17, std::make_shared<Lives>()), read) << "one object per key";
     EXPECT_TRUE(reports.empty());
+}
+
+TEST_F(PersistenceTest, TheTimerServiceRecordKeepsItsCountdownsAcrossRuns) {
+    using korvel::Commons::TimerSystem::PersistentTimerRecord;
+    using korvel::Commons::TimerSystem::TimerSystemPersistenceData;
+    const engine::DateTime start =
+        engine::DateTime::FromBinary(engine::NrbfDateTime::FromTicks(638505760890000000, 1).Binary);
+    {
+        auto store = Open();
+        auto timers = store->GetData(12, std::make_shared<TimerSystemPersistenceData>());
+        timers->persistentTimersData.emplace_back("lives-refill", start);
+        store->Save();
+    }
+    const auto timers = Open()->GetData(12, std::make_shared<TimerSystemPersistenceData>());
+    ASSERT_EQ(timers->persistentTimersData.size(), 1u);
+    EXPECT_EQ(timers->persistentTimersData[0].id, "lives-refill");
+    EXPECT_EQ(timers->persistentTimersData[0].startTime.binaryValue, start.ToBinary());
 }
 
 TEST_F(PersistenceTest, SetDataChangesMemoryOnly) {
@@ -157,15 +182,12 @@ TEST_F(PersistenceTest, ASecondSaveInAFrameIsWrittenInTheNextFrame) {
 
 TEST_F(PersistenceTest, PauseWritesARequestThatWouldWaitForTheNextFrame) {
     auto store = Open();
-    PersistenceController controller(*store);
     store->SetData<std::int32_t>(CommonData::LevelIndex, 1);
     store->Save();
     store->SetData<std::int32_t>(CommonData::LevelIndex, 2);
     store->Save();  // waits: this frame has written
-
-    controller.OnApplicationPause(false);
     EXPECT_EQ(Open()->GetData<std::int32_t>(CommonData::LevelIndex, -1), 1);
-    controller.OnApplicationPause(true);
+    store->SaveOnPauseOrQuit();
     EXPECT_EQ(Open()->GetData<std::int32_t>(CommonData::LevelIndex, -1), 2);
 
     store->SetData<std::int32_t>(CommonData::LevelIndex, 3);
@@ -235,8 +257,8 @@ TEST_F(PersistenceTest, ARecordThatDoesNotFitItsClassIsKeptAsideAndStartsAfresh)
     info->Members[0].Type = engine::NrbfBinaryType::String;
     broken->Class = info;
     broken->Values[0] = std::string("one");
-    const Bytes file = engine::NrbfWriter::Write(engine::NrbfDictionary::Build(
-        {{CommonData::LevelIndex, std::int32_t{5}}, {17, broken}}));
+    const Bytes file = engine::NrbfWriter::Write(
+        engine::NrbfDictionary::Build({{CommonData::LevelIndex, std::int32_t{5}}, {17, broken}}));
     WriteBytes(File(), file);
 
     auto store = Open();
@@ -287,15 +309,44 @@ TEST_F(PersistenceTest, InitializeLoadsTheFileAgain) {
 }
 
 // The process-wide store: one per process, so this is the only test that makes it.
-TEST_F(PersistenceTest, TheProcessWideStoreLoadsFromItsFolderOnFirstUse) {
+TEST_F(PersistenceTest, TheProcessWideStoreLoadsFromTheDataFolderOnFirstUse) {
     WriteBytes(File(), Fixture("plovets_save.dat"));
-    Persistence::SetDataFolder(folder);
-    PersistenceController controller;  // creates and loads the store
+    engine::Application::SetPersistentDataPath(folder.string());
     Persistence& store = Persistence::Instance();
     EXPECT_EQ(&store, &Persistence::Instance());
     EXPECT_EQ(store.FilePath(), File());
     EXPECT_EQ(store.GetData<std::int32_t>(CommonData::LevelIndex, 0), 12);
-    EXPECT_THROW(Persistence::SetDataFolder(folder), std::logic_error);
+}
+
+class PersistenceControllerTest : public engine::testing::EngineFixture {
+protected:
+    PersistenceControllerTest()
+        : folder(fs::temp_directory_path() /
+                 ("plovets-controller-" + std::to_string(std::random_device{}()))) {
+        fs::create_directories(folder);
+    }
+    ~PersistenceControllerTest() override { fs::remove_all(folder); }
+    fs::path folder;
+};
+
+TEST_F(PersistenceControllerTest, GoingIntoPauseWritesTheStoreEvenAfterThisFramesWrite) {
+    Persistence store(folder);
+    engine::GameObject::Create("Persistence").AddComponent<PersistenceController>(store);
+    auto level = [&] {
+        return Persistence(folder).GetData<std::int32_t>(CommonData::LevelIndex, -1);
+    };
+
+    store.SetData<std::int32_t>(CommonData::LevelIndex, 1);
+    store.Save();
+    store.SetData<std::int32_t>(CommonData::LevelIndex, 2);
+    store.Save();  // waits for the next frame
+    platform_.QueuePause(false);
+    Step();
+    EXPECT_EQ(level(), 1) << "regaining focus writes nothing";
+
+    platform_.QueuePause(true);
+    Step();
+    EXPECT_EQ(level(), 2);
 }
 
 }  // namespace

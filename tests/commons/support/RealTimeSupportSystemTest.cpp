@@ -5,37 +5,29 @@
 #include <gtest/gtest.h>
 
 #include "commons/support/SupportSystem.h"
-#include "commons/utilities/Debug/LogSink.h"
 #include "engine/services/DesktopReachabilityService.h"
 #include "engine/services/FakeDeviceClock.h"
 #include "engine/services/FakeHttpService.h"
+#include "engine/support/EngineFixture.h"
 
 namespace korvel::Commons::Support {
 namespace {
 
 using engine::DateTime;
 using engine::DateTimeKind;
-using Utility::Debug::LogSink;
-using Utility::Debug::LogType;
 
 class RealTimeSupportSystemTest : public ::testing::Test {
 public:
     RealTimeSupportSystemTest() {
-        previousSink_ = LogSink::Install([this](LogType type, std::string_view message) {
-            if (type == LogType::Error) {
-                errors_.emplace_back(message);
-            }
-        });
         auto parameters = std::make_shared<RealTimeSupportParameters>();
         parameters->TimeServiceHosts = {"time-one.test", "time-two.test"};
         clockService_.SetParameters(parameters);
     }
-    ~RealTimeSupportSystemTest() override { LogSink::Install(std::move(previousSink_)); }
 
     void Start() {
         clockService_.Init([this](ISupportSystem&) { ++ready_; });
     }
-    void Frame(float dt = 1.0f / 60.0f) { SupportSystem::OnUpdateFrame().Raise(dt); }
+    void Frame(float dt = 1.0f / 60.0f) { SupportSystem::OnUpdateFrame.Raise(dt); }
     engine::FakeHttpRequest& Request(std::size_t i) { return *http_->Requests().at(i); }
 
     const DateTime deviceNow_ = DateTime::FromParts(2024, 3, 5, 10, 0, 0, DateTimeKind::Utc);
@@ -47,8 +39,16 @@ public:
         std::make_shared<engine::FakeDeviceClock>(deviceNow_, -5.0);
     RealTimeSupportSystem clockService_{http_, reachability_, device_};
     int ready_ = 0;
-    std::vector<std::string> errors_;
-    LogSink::Writer previousSink_;
+    std::vector<std::string> Errors() const {
+        std::vector<std::string> errors;
+        for (const auto& line : log_.lines) {
+            if (line.type == engine::LogType::Error) {
+                errors.push_back(line.message);
+            }
+        }
+        return errors;
+    }
+    engine::testing::LogCapture log_;
 };
 
 TEST_F(RealTimeSupportSystemTest, OfflineUsesTheDeviceClockAndIsReadyInsideInit) {
@@ -59,7 +59,7 @@ TEST_F(RealTimeSupportSystemTest, OfflineUsesTheDeviceClockAndIsReadyInsideInit)
     EXPECT_EQ(clockService_.UTCNow(), deviceNow_);
     device_->Advance(90.0);
     EXPECT_EQ(clockService_.UTCNow(), deviceNow_.AddSeconds(90.0));
-    EXPECT_FALSE(SupportSystem::OnUpdateFrame().HasListeners());
+    EXPECT_FALSE(SupportSystem::OnUpdateFrame.HasListeners());
 }
 
 TEST_F(RealTimeSupportSystemTest, AsksBothServicesAndTakesTheFirstFinishedInSendingOrder) {
@@ -91,8 +91,8 @@ TEST_F(RealTimeSupportSystemTest, UnreadableAnswerIsLoggedAndTheOtherServiceStil
     Request(0).Answer(R"({"datetime":"half past noon"})");
     Frame();
     EXPECT_EQ(ready_, 0);
-    ASSERT_EQ(errors_.size(), 1u);
-    EXPECT_EQ(errors_[0], "Failed to parse DateTime from the response half past noon");
+    ASSERT_EQ(Errors().size(), 1u);
+    EXPECT_EQ(Errors()[0], "Failed to parse DateTime from the response half past noon");
 
     Request(1).Answer(R"({"currentLocalTime":"2024-03-05T12:00:00"})");
     Frame();
@@ -146,7 +146,7 @@ TEST_F(RealTimeSupportSystemTest, FallsBackExactlyOnceInEveryFailingCase) {
         EXPECT_EQ(ready_, 1);
         EXPECT_FALSE(service.UsesWebTime());
         EXPECT_EQ(service.UTCNow(), device_->UtcNow());
-        EXPECT_FALSE(SupportSystem::OnUpdateFrame().HasListeners());
+        EXPECT_FALSE(SupportSystem::OnUpdateFrame.HasListeners());
     }
 }
 

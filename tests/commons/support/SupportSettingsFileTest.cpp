@@ -55,7 +55,8 @@ TEST(SupportSettingsFileTest, BadEntriesAreNamedByFileEntryAndField) {
          "[SupportSystem] s.json: Record[0].Dependencies: expected a list of type names"},
         {R"({"Record":[{"TypeName":"StubSupportSystem","NameSpace":"korvel.Commons.Support",
              "Parameters":{"WaitTime":"soon"}}]})",
-         "[SupportSystem] s.json: Record[0].Parameters: WaitTime: expected a number of seconds"},
+         "[SupportSystem] s.json: Record[0].Parameters: [Settings] "
+         "korvel.Commons.Support.StubSupportParameters: field 'WaitTime' must be a number"},
         {R"({"Record":[{"TypeName":"Ghost","Parameters":{}}]})",
          "[SupportSystem] s.json: Record[0].Parameters: Ghost takes no settings record"},
     };

@@ -8,13 +8,10 @@
 
 #include "commons/Exceptions/ArgumentException.h"
 #include "commons/support/StubSupportSystem.h"
-#include "commons/utilities/Debug/LogSink.h"
+#include "engine/support/EngineFixture.h"
 
 namespace korvel::Commons::Support {
 namespace {
-
-using Utility::Debug::LogSink;
-using Utility::Debug::LogType;
 
 // A wrapper the test finishes by hand, or that finishes or throws in Init.
 class TestWrapper final : public ISupportSystem {
@@ -48,15 +45,6 @@ private:
 
 class SupportSystemTest : public ::testing::Test {
 protected:
-    SupportSystemTest() {
-        previousSink_ = LogSink::Install([this](LogType type, std::string_view message) {
-            if (type == LogType::Error) {
-                errors_.emplace_back(message);
-            }
-        });
-    }
-    ~SupportSystemTest() override { LogSink::Install(std::move(previousSink_)); }
-
     void Entry(const std::string& name, bool essential, std::vector<std::string> dependencies = {},
                TestWrapper::Mode mode = TestWrapper::Mode::Manual) {
         SystemEntry entry;
@@ -87,9 +75,17 @@ protected:
     std::map<std::string, TestWrapper::Mode> modes_;
     std::map<std::string, std::shared_ptr<TestWrapper>> wrappers_;
     std::vector<std::string> log_;
-    std::vector<std::string> errors_;
+    std::vector<std::string> Errors() const {
+        std::vector<std::string> errors;
+        for (const auto& line : capture_.lines) {
+            if (line.type == engine::LogType::Error) {
+                errors.push_back(line.message);
+            }
+        }
+        return errors;
+    }
+    engine::testing::LogCapture capture_;
     int completions_ = 0;
-    LogSink::Writer previousSink_;
 };
 
 TEST_F(SupportSystemTest, StartsEachWrapperWhenItsLastDependencyIsReady) {
@@ -234,9 +230,9 @@ TEST_F(SupportSystemTest, WrapperThatThrowsIsLoggedAndDoesNotHoldTheLaunch) {
     auto registry = Build();
     registry->Initialize();
     EXPECT_EQ(log_, (std::vector<std::string>{"start Consent", "start Clock"}));
-    ASSERT_EQ(errors_.size(), 2u);
-    EXPECT_EQ(errors_[0], "[Support System] Consent failed to start: no service");
-    EXPECT_EQ(errors_[1],
+    ASSERT_EQ(Errors().size(), 2u);
+    EXPECT_EQ(Errors()[0], "[Support System] Consent failed to start: no service");
+    EXPECT_EQ(Errors()[1],
               "[Support System] Analytics is not started because Consent failed to start");
     EXPECT_EQ(completions_, 0);
 
@@ -269,13 +265,13 @@ TEST_F(StubSupportSystemTest, ReportsOnceItsWaitHasPassedInGameTime) {
     auto zero = StubWaiting(0.0f);
     auto oneSecond = StubWaiting(1.0f);
     EXPECT_EQ(done_, 0);
-    SupportSystem::OnUpdateFrame().Raise(0.5f);
+    SupportSystem::OnUpdateFrame.Raise(0.5f);
     EXPECT_EQ(done_, 1);  // the zero wait, on the first frame
-    SupportSystem::OnUpdateFrame().Raise(0.5f);
+    SupportSystem::OnUpdateFrame.Raise(0.5f);
     EXPECT_EQ(done_, 2);
-    SupportSystem::OnUpdateFrame().Raise(0.5f);
+    SupportSystem::OnUpdateFrame.Raise(0.5f);
     EXPECT_EQ(done_, 2);
-    EXPECT_FALSE(SupportSystem::OnUpdateFrame().HasListeners());
+    EXPECT_FALSE(SupportSystem::OnUpdateFrame.HasListeners());
 }
 
 TEST_F(StubSupportSystemTest, RefusesOtherRecords) {

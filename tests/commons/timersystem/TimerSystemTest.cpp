@@ -231,7 +231,7 @@ TEST_F(TimerSystemTest, PersistentCountdownMeasuresAgainstTheTrustedClock) {
     trusted->now = DateTime::FromParts(2024, 6, 1, 12, 0, 0, DateTimeKind::Utc);
     timers_->SetRealTimeProvider(trusted);
     timers_->RegisterPersistentTimer("offer", 3600.0f, nullptr, nullptr, nullptr, true, true);
-    EXPECT_EQ(saved_.persistentTimersData.at(0).startTime.Value(), trusted->now);
+    EXPECT_EQ(saved_.persistentTimersData.at(0).startTime.binaryValue, trusted->now.ToBinary());
 
     // The player moves the device clock a day ahead while the game is closed;
     // only 20 minutes pass on the trusted clock.
@@ -251,7 +251,8 @@ TEST_F(TimerSystemTest, PersistentCountdownMeasuresAgainstTheTrustedClock) {
 TEST_F(TimerSystemTest, PersistentTimeFallsBackToTheDeviceClockWithoutProvider) {
     parameters_->useRealTime = true;
     timers_->RegisterPersistentTimer("x", 10.0f, nullptr, nullptr, nullptr, true, true);
-    EXPECT_EQ(saved_.persistentTimersData.at(0).startTime.Value(), device_->UtcNow());
+    EXPECT_EQ(saved_.persistentTimersData.at(0).startTime.binaryValue,
+              device_->UtcNow().ToBinary());
 }
 
 TEST_F(TimerSystemTest, RejectsSettingsAndCountdownsThatCannotWork) {

@@ -81,11 +81,13 @@ TEST_F(RoutinesTest, RoutineStopsWhenItsObjectIsDeactivatedOrDestroyed) {
     GameObject& b = GameObject::Create("B");
     Ticker& tb = b.AddComponent<Ticker>();
     Step(3);
+    const RoutineHandle ofB = tb.handle;
+    EXPECT_TRUE(Routines::IsRunning(ofB));
     a.SetActive(false);
     Object::Destroy(b);
     Step(3);
     EXPECT_FALSE(Routines::IsRunning(ta.handle));
-    EXPECT_FALSE(Routines::IsRunning(tb.handle));
+    EXPECT_FALSE(Routines::IsRunning(ofB));
     // Reactivating does not bring a stopped routine back.
     a.SetActive(true);
     const int before = ta.ticks;

@@ -11,9 +11,9 @@
 #include "engine/serialization/NrbfObject.h"
 #include "engine/serialization/NrbfReader.h"
 #include "engine/serialization/NrbfRecordCodec.h"
+#include "engine/serialization/NrbfTestRecords.h"
 #include "engine/serialization/NrbfTypeTable.h"
 #include "engine/serialization/NrbfWriter.h"
-#include "engine/serialization/NrbfTestRecords.h"
 
 namespace {
 
@@ -27,18 +27,22 @@ std::vector<std::uint8_t> Fixture(const char* name) {
 
 const NrbfValue& ValueOf(const std::vector<NrbfDictionary::Entry>& entries, std::int32_t key) {
     for (const auto& [k, v] : entries) {
-        if (k == key) return v;
+        if (k == key)
+            return v;
     }
     throw std::out_of_range("no key " + std::to_string(key));
 }
 
-const NrbfObject& ObjectOf(const NrbfValue& value) { return *std::get<std::shared_ptr<NrbfObject>>(value); }
+const NrbfObject& ObjectOf(const NrbfValue& value) {
+    return *std::get<std::shared_ptr<NrbfObject>>(value);
+}
 
 TEST(NrbfDotNetFixture, ReadsEveryValueKindAndRecordField) {
     const auto entries = NrbfDictionary::Parse(NrbfReader::Read(Fixture("dotnet_save.dat")));
 
     std::vector<std::int32_t> keys;
-    for (const auto& entry : entries) keys.push_back(entry.first);
+    for (const auto& entry : entries)
+        keys.push_back(entry.first);
     EXPECT_EQ(keys, (std::vector<std::int32_t>{1, 6, 10000, 10002, 17, 9, 43}));
     EXPECT_EQ(ValueOf(entries, 6), NrbfValue(true));
     EXPECT_EQ(ValueOf(entries, 10000), NrbfValue(std::int32_t{12}));
@@ -83,7 +87,8 @@ TEST(NrbfDotNetFixture, WritesTheSameBytesTheFormatterWrote) {
         table.Register<nrbf_test::EveryField>();
         for (auto& [key, value] : entries) {
             if (auto* object = std::get_if<std::shared_ptr<NrbfObject>>(&value)) {
-                if (auto typed = table.Decode(**object)) value = typed->Encode();
+                if (auto typed = table.Decode(**object))
+                    value = typed->Encode();
             }
         }
         EXPECT_EQ(NrbfWriter::Write(NrbfDictionary::Build(entries)), original) << name;

@@ -24,10 +24,14 @@ struct Stamp {
 };
 
 enum class Mood : std::int32_t { Calm = 0, Keen = 3 };
-constexpr std::string_view TypeName(Mood) { return "korvel.Plovets.SaveTests.Mood"; }
+constexpr std::string_view TypeName(Mood) {
+    return "korvel.Plovets.SaveTests.Mood";
+}
 
 enum class Tiny : std::uint8_t { Zero = 0, Big = 200 };
-constexpr std::string_view TypeName(Tiny) { return "korvel.Plovets.SaveTests.Tiny"; }
+constexpr std::string_view TypeName(Tiny) {
+    return "korvel.Plovets.SaveTests.Tiny";
+}
 
 struct XYHolder {
     static constexpr std::string_view TypeName = "korvel.Plovets.SaveTests.XYHolder";

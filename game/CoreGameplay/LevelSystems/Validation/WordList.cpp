@@ -71,6 +71,11 @@ std::string_view WordList::Word(std::size_t id) const {
     return std::string_view(arena_).substr(offset, length);
 }
 
+std::string_view WordList::Entry(std::uint32_t id) const {
+    const auto [offset, length] = offsets_[id];
+    return std::string_view(arena_.data() + offset, length);
+}
+
 std::uint64_t WordList::Hash(std::string_view text) {
     // FNV-1a, then a final mix so the low bits used for the slot depend on every byte.
     std::uint64_t hash = 14695981039346656037ull;
@@ -96,7 +101,7 @@ void WordList::BuildTable() {
         std::size_t slot = static_cast<std::size_t>(Hash(word)) & mask;
         bool duplicate = false;
         while (table_[slot] != 0) {
-            if (Word(table_[slot] - 1) == word) {
+            if (Entry(table_[slot] - 1) == word) {
                 duplicate = true;  // the earlier entry answers for both
                 break;
             }
@@ -115,7 +120,7 @@ bool WordList::IsRealWord(std::string_view query) const {
     const std::size_t mask = table_.size() - 1;
     std::size_t slot = static_cast<std::size_t>(Hash(query)) & mask;
     while (table_[slot] != 0) {
-        if (Word(table_[slot] - 1) == query) {
+        if (Entry(table_[slot] - 1) == query) {
             return true;
         }
         slot = (slot + 1) & mask;

@@ -67,6 +67,8 @@ private:
     using PositionMap = std::map<PositionKey, std::vector<std::uint32_t>>;
 
     void BuildTable();
+    // Word() without the bounds check, for ids the table itself holds.
+    std::string_view Entry(std::uint32_t id) const;
     static std::uint64_t Hash(std::string_view text);
     void CheckLength(int length) const;
 

@@ -1,0 +1,603 @@
+// Cost of writing and reading a save that holds a record under every key of the
+// game's key table (stand-in records with the fields their owners keep), in
+// memory and through the save store with its flushed file replace.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <random>
+
+#include "commons/Persistence/Persistence.h"
+#include "commons/timersystem/SerializableDateTime.h"
+#include "engine/serialization/NrbfArrayOf.h"
+#include "engine/serialization/NrbfDictionary.h"
+#include "engine/serialization/NrbfFile.h"
+#include "engine/serialization/NrbfObject.h"
+#include "engine/serialization/NrbfReader.h"
+#include "engine/serialization/NrbfTypeTable.h"
+#include "engine/serialization/NrbfWriter.h"
+
+namespace bench_save {
+
+using engine::NrbfArrayOf;
+using engine::NrbfDateTime;
+using Stamp = korvel::Commons::TimerSystem::SerializableDateTime;
+
+#define PLOVETS_BENCH_TYPE(Name) \
+    static constexpr std::string_view TypeName = "korvel.Plovets.Bench." #Name;
+
+struct XYHolder {
+    PLOVETS_BENCH_TYPE(XYHolder)
+    std::int32_t x = 0, y = 0;
+    template <class V>
+    void Fields(V& v) {
+        v("x", x);
+        v("y", y);
+    }
+};
+struct PlovetPositionHolder {
+    PLOVETS_BENCH_TYPE(PlovetPositionHolder)
+    std::int32_t blockIndex = 0;
+    bool booster = false;
+    XYHolder holder;
+    template <class V>
+    void Fields(V& v) {
+        v("blockIndex", blockIndex);
+        v("booster", booster);
+        v("holder", holder);
+    }
+};
+struct LevelDataPersistence {
+    PLOVETS_BENCH_TYPE(LevelDataPersistence)
+    std::string levelName, appVersion;
+    std::int32_t phaseIndex = 0;
+    float timeLeft = 0;
+    std::vector<PlovetPositionHolder> plovetPositionHolder;
+    std::vector<XYHolder> indicatedLetters;
+    template <class V>
+    void Fields(V& v) {
+        v("levelName", levelName);
+        v("phaseIndex", phaseIndex);
+        v("timeLeft", timeLeft);
+        v("plovetPositionHolder", plovetPositionHolder);
+        v("indicatedLetters", indicatedLetters);
+        v("appVersion", appVersion);
+    }
+};
+struct SettingsPersistenceData {
+    PLOVETS_BENCH_TYPE(SettingsPersistenceData)
+    bool isSoundOn = true, isMusicOn = true, isHapticOn = true;
+    template <class V>
+    void Fields(V& v) {
+        v("isSoundOn", isSoundOn);
+        v("isMusicOn", isMusicOn);
+        v("isHapticOn", isHapticOn);
+    }
+};
+struct SkipLevelPersistence {
+    PLOVETS_BENCH_TYPE(SkipLevelPersistence)
+    std::int32_t skipLevelUsageCounter = 0;
+    template <class V>
+    void Fields(V& v) {
+        v("skipLevelUsageCounter", skipLevelUsageCounter);
+    }
+};
+struct GoldOfferPersistence {
+    PLOVETS_BENCH_TYPE(GoldOfferPersistence)
+    NrbfDateTime lastUsageTime;
+    template <class V>
+    void Fields(V& v) {
+        v("lastUsageTime", lastUsageTime);
+    }
+};
+struct RVSystemPersistence {
+    PLOVETS_BENCH_TYPE(RVSystemPersistence)
+    NrbfDateTime today;
+    SkipLevelPersistence skipLevelPersistence;
+    GoldOfferPersistence goldOfferPersistence;
+    template <class V>
+    void Fields(V& v) {
+        v("today", today);
+        v("skipLevelPersistence", skipLevelPersistence);
+        v("goldOfferPersistence", goldOfferPersistence);
+    }
+};
+struct IAPPersistence {
+    PLOVETS_BENCH_TYPE(IAPPersistence)
+    std::vector<std::string> purchasedProducts, purchasePendingProducts;
+    bool isNoAdsEnabled = false;
+    template <class V>
+    void Fields(V& v) {
+        v("purchasedProducts", purchasedProducts);
+        v("purchasePendingProducts", purchasePendingProducts);
+        v("isNoAdsEnabled", isNoAdsEnabled);
+    }
+};
+struct PersistentTimerRecord {
+    PLOVETS_BENCH_TYPE(PersistentTimerRecord)
+    std::string id;
+    Stamp startTime;
+    template <class V>
+    void Fields(V& v) {
+        v("id", id);
+        v("startTime", startTime);
+    }
+};
+struct TimerSystemPersistenceData {
+    PLOVETS_BENCH_TYPE(TimerSystemPersistenceData)
+    std::vector<PersistentTimerRecord> persistentTimersData;
+    template <class V>
+    void Fields(V& v) {
+        v("persistentTimersData", persistentTimersData);
+    }
+};
+struct ActivityTrackerPersistenceData {
+    PLOVETS_BENCH_TYPE(ActivityTrackerPersistenceData)
+    std::int32_t totalUniqueLoginDays = 0;
+    Stamp lastLoginDateTime, sessionStartTime, sessionEndTime;
+    bool previousSessionTimeSent = false;
+    template <class V>
+    void Fields(V& v) {
+        v("totalUniqueLoginDays", totalUniqueLoginDays);
+        v("lastLoginDateTime", lastLoginDateTime);
+        v("sessionStartTime", sessionStartTime);
+        v("sessionEndTime", sessionEndTime);
+        v("previousSessionTimeSent", previousSessionTimeSent);
+    }
+};
+struct CurrencyPersistence {
+    PLOVETS_BENCH_TYPE(CurrencyPersistence)
+    std::string CurrencyId;
+    std::int32_t CurrencyAmount = 0;
+    template <class V>
+    void Fields(V& v) {
+        v("CurrencyId", CurrencyId);
+        v("CurrencyAmount", CurrencyAmount);
+    }
+};
+struct ExtendedCurrencySystemPersistence {
+    PLOVETS_BENCH_TYPE(ExtendedCurrencySystemPersistence)
+    std::vector<CurrencyPersistence> CurrencyPersistenceList;
+    template <class V>
+    void Fields(V& v) {
+        v("CurrencyPersistenceList", CurrencyPersistenceList);
+    }
+};
+struct ShopOfferPersistence {
+    PLOVETS_BENCH_TYPE(ShopOfferPersistence)
+    std::string Id;
+    std::int32_t PurchaseCountTotal = 0, PurchaseCountSinceCostResetTimerStart = 0;
+    bool IsUnlocked = false;
+    template <class V>
+    void Fields(V& v) {
+        v("Id", Id);
+        v("PurchaseCountTotal", PurchaseCountTotal);
+        v("PurchaseCountSinceCostResetTimerStart", PurchaseCountSinceCostResetTimerStart);
+        v("IsUnlocked", IsUnlocked);
+    }
+};
+struct ShopPersistence {
+    PLOVETS_BENCH_TYPE(ShopPersistence)
+    std::vector<ShopOfferPersistence> OfferPersistences;
+    template <class V>
+    void Fields(V& v) {
+        v("OfferPersistences", OfferPersistences);
+    }
+};
+struct TasksPersistentData {
+    PLOVETS_BENCH_TYPE(TasksPersistentData)
+    std::vector<std::string> CompletedTasks;
+    template <class V>
+    void Fields(V& v) {
+        v("CompletedTasks", CompletedTasks);
+    }
+};
+struct PlayerLivesPersistenceData {
+    PLOVETS_BENCH_TYPE(PlayerLivesPersistenceData)
+    std::int32_t Lives = 5, InfiniteLivesDuration = 0;
+    Stamp TimerStartTime, InfiniteLivesTimerStartTime;
+    template <class V>
+    void Fields(V& v) {
+        v("Lives", Lives);
+        v("TimerStartTime", TimerStartTime);
+        v("InfiniteLivesTimerStartTime", InfiniteLivesTimerStartTime);
+        v("InfiniteLivesDuration", InfiniteLivesDuration);
+    }
+};
+struct PersistingFtueInfo {
+    PLOVETS_BENCH_TYPE(PersistingFtueInfo)
+    std::string completionRewardId, id, persistingEventData;
+    std::int32_t completionRewardAmount = 0, currentStep = 0;
+    std::int64_t activationTimeBinary = 0, completionTimeBinary = 0, startTimeBinary = 0;
+    bool isResumable = false;
+    template <class V>
+    void Fields(V& v) {
+        v("completionRewardId", completionRewardId);
+        v("completionRewardAmount", completionRewardAmount);
+        v("id", id);
+        v("activationTimeBinary", activationTimeBinary);
+        v("persistingEventData", persistingEventData);
+        v("currentStep", currentStep);
+        v("completionTimeBinary", completionTimeBinary);
+        v("startTimeBinary", startTimeBinary);
+        v("isResumable", isResumable);
+    }
+};
+struct FtuePersistence {
+    PLOVETS_BENCH_TYPE(FtuePersistence)
+    NrbfArrayOf<std::string> completedTutorials;
+    NrbfArrayOf<PersistingFtueInfo> activeTutorials;
+    template <class V>
+    void Fields(V& v) {
+        v("completedTutorials", completedTutorials);
+        v("activeTutorials", activeTutorials);
+    }
+};
+struct RaceSpecificPersistenceData {
+    PLOVETS_BENCH_TYPE(RaceSpecificPersistenceData)
+    std::string raceTemplateId;
+    std::int32_t todayRaceCount = 0, successfulRaceCount = 0, failedRaceCount = 0,
+                 totalRaceCount = 0;
+    template <class V>
+    void Fields(V& v) {
+        v("raceTemplateId", raceTemplateId);
+        v("todayRaceCount", todayRaceCount);
+        v("successfulRaceCount", successfulRaceCount);
+        v("failedRaceCount", failedRaceCount);
+        v("totalRaceCount", totalRaceCount);
+    }
+};
+struct RaceParticipantPersistence {
+    PLOVETS_BENCH_TYPE(RaceParticipantPersistence)
+    std::string name, uiName;
+    std::int32_t uiIconIndex = 0, progress = 0, ranking = 0;
+    Stamp progressTime;
+    template <class V>
+    void Fields(V& v) {
+        v("name", name);
+        v("uiName", uiName);
+        v("uiIconIndex", uiIconIndex);
+        v("progress", progress);
+        v("ranking", ranking);
+        v("progressTime", progressTime);
+    }
+};
+struct FakeRacePersistenceData {
+    PLOVETS_BENCH_TYPE(FakeRacePersistenceData)
+    std::string selectedRaceId;
+    Stamp raceStartTime;
+    bool raceActive = false, raceEnded = false, lastRaceWasSuccess = false;
+    std::int32_t playerFailCount = 0;
+    std::vector<RaceSpecificPersistenceData> raceSpecificPersistenceData;
+    std::vector<RaceParticipantPersistence> participantPersistenceData;
+    template <class V>
+    void Fields(V& v) {
+        v("selectedRaceId", selectedRaceId);
+        v("raceStartTime", raceStartTime);
+        v("raceActive", raceActive);
+        v("raceEnded", raceEnded);
+        v("lastRaceWasSuccess", lastRaceWasSuccess);
+        v("playerFailCount", playerFailCount);
+        v("raceSpecificPersistenceData", raceSpecificPersistenceData);
+        v("participantPersistenceData", participantPersistenceData);
+    }
+};
+struct PiggyBankCurrencyPersistence {
+    PLOVETS_BENCH_TYPE(PiggyBankCurrencyPersistence)
+    std::string id;
+    std::int32_t amount = 0;
+    template <class V>
+    void Fields(V& v) {
+        v("id", id);
+        v("amount", amount);
+    }
+};
+struct PiggyBankPersistence {
+    PLOVETS_BENCH_TYPE(PiggyBankPersistence)
+    std::vector<PiggyBankCurrencyPersistence> currencyPersistenceList;
+    template <class V>
+    void Fields(V& v) {
+        v("currencyPersistenceList", currencyPersistenceList);
+    }
+};
+struct PVAnalyticsPersistence {
+    PLOVETS_BENCH_TYPE(PVAnalyticsPersistence)
+    bool testGroupAllocationEventSent = false, installerNameSent = false;
+    std::string abGroupName = "#NOT_ASSIGNED#";
+    template <class V>
+    void Fields(V& v) {
+        v("testGroupAllocationEventSent", testGroupAllocationEventSent);
+        v("abGroupName", abGroupName);
+        v("installerNameSent", installerNameSent);
+    }
+};
+enum class GameplayActionType : std::int32_t { RecordingStarted = 0, BlockPlaced = 4 };
+constexpr std::string_view TypeName(GameplayActionType) {
+    return "korvel.Plovets.Bench.GameplayActionType";
+}
+struct GameplayActionRecord {
+    PLOVETS_BENCH_TYPE(GameplayActionRecord)
+    GameplayActionType actionType = GameplayActionType::RecordingStarted;
+    NrbfArrayOf<std::string> actionParameters;
+    template <class V>
+    void Fields(V& v) {
+        v("actionType", actionType);
+        v("actionParameters", actionParameters);
+    }
+};
+struct GameplayRecorderPersistence {
+    PLOVETS_BENCH_TYPE(GameplayRecorderPersistence)
+    std::int32_t levelIndex = -1, stageIndex = -1;
+    std::optional<std::vector<GameplayActionRecord>> records;
+    template <class V>
+    void Fields(V& v) {
+        v("levelIndex", levelIndex);
+        v("stageIndex", stageIndex);
+        v("records", records);
+    }
+};
+struct MonetizationPersistence {
+    PLOVETS_BENCH_TYPE(MonetizationPersistence)
+    std::int32_t interstitialDisplayCount = 0, bannerDisplayCount = 0,
+                 rewardedVideoDisplayCount = 0, mrecDisplayCount = 0, bannerRevenuePaidCount = 0;
+    template <class V>
+    void Fields(V& v) {
+        v("interstitialDisplayCount", interstitialDisplayCount);
+        v("bannerDisplayCount", bannerDisplayCount);
+        v("rewardedVideoDisplayCount", rewardedVideoDisplayCount);
+        v("mrecDisplayCount", mrecDisplayCount);
+        v("bannerRevenuePaidCount", bannerRevenuePaidCount);
+    }
+};
+struct SerializableVector3 {
+    PLOVETS_BENCH_TYPE(SerializableVector3)
+    float x = 0, y = 0, z = 0;
+    template <class V>
+    void Fields(V& v) {
+        v("x", x);
+        v("y", y);
+        v("z", z);
+    }
+};
+struct CurrentItemData {
+    PLOVETS_BENCH_TYPE(CurrentItemData)
+    std::string itemId, containerId, customizationOptionId;
+    NrbfArrayOf<std::string> ownedCustomizations;
+    template <class V>
+    void Fields(V& v) {
+        v("itemId", itemId);
+        v("containerId", containerId);
+        v("customizationOptionId", customizationOptionId);
+        v("ownedCustomizations", ownedCustomizations);
+    }
+};
+struct BlueprintPersistentData {
+    PLOVETS_BENCH_TYPE(BlueprintPersistentData)
+    NrbfArrayOf<std::string> stagesUnderConstruction, unlockableItems, unlockedStages;
+    NrbfArrayOf<CurrentItemData> activeItems;
+    std::optional<SerializableVector3> lastCameraPosition;
+    bool hasEverLaunchedMeta = false;
+    template <class V>
+    void Fields(V& v) {
+        v("stagesUnderConstruction", stagesUnderConstruction);
+        v("unlockableItems", unlockableItems);
+        v("unlockedStages", unlockedStages);
+        v("activeItems", activeItems);
+        v("lastCameraPosition", lastCameraPosition);
+        v("hasEverLaunchedMeta", hasEverLaunchedMeta);
+    }
+};
+#undef PLOVETS_BENCH_TYPE
+
+std::string Id(const char* prefix, int i) {
+    return prefix + std::to_string(i);
+}
+
+// A save as a player some weeks in would have it.
+void Fill(korvel::Commons::Persistence& store) {
+    Stamp now;
+    now.binaryValue = NrbfDateTime::FromTicks(638505760890000000, 1).Binary;
+    store.SetData<bool>(6, true);
+    auto level = std::make_shared<LevelDataPersistence>();
+    level->levelName = "Level_0142";
+    level->appVersion = "1.4.2";
+    level->phaseIndex = 1;
+    level->timeLeft = 87;
+    for (int i = 0; i < 8; ++i)
+        level->plovetPositionHolder.push_back({i, i == 3, {i % 5, i / 5}});
+    level->indicatedLetters = {{1, 2}, {3, 3}, {0, 4}};
+    store.SetData(7, level);
+    store.SetData(9, std::make_shared<SettingsPersistenceData>());
+    auto rv = std::make_shared<RVSystemPersistence>();
+    rv->today = NrbfDateTime::FromTicks(638505504000000000, 1);
+    store.SetData(10, rv);
+    auto iap = std::make_shared<IAPPersistence>();
+    iap->purchasedProducts = {"com.korvel.plovets.noads", "com.korvel.plovets.coins_small"};
+    store.SetData(11, iap);
+    auto timers = std::make_shared<TimerSystemPersistenceData>();
+    for (int i = 0; i < 5; ++i)
+        timers->persistentTimersData.push_back({Id("3f2a9c1e-0000-4000-8000-00000000000", i), now});
+    store.SetData(12, timers);
+    store.SetData(13, std::make_shared<ActivityTrackerPersistenceData>(
+                          ActivityTrackerPersistenceData{23, now, now, now, true}));
+    auto wallet = std::make_shared<ExtendedCurrencySystemPersistence>();
+    for (const char* id : {"coin", "gem", "rvskip", "blockplacer"})
+        wallet->CurrencyPersistenceList.push_back({id, 1200});
+    store.SetData(14, wallet);
+    auto shop = std::make_shared<ShopPersistence>();
+    for (int i = 0; i < 12; ++i)
+        shop->OfferPersistences.push_back({Id("offer_", i), i, i % 3, i % 2 == 0});
+    store.SetData(15, shop);
+    auto tasks = std::make_shared<TasksPersistentData>();
+    for (int i = 0; i < 40; ++i)
+        tasks->CompletedTasks.push_back(Id("task_section_", i));
+    store.SetData(16, tasks);
+    store.SetData(17, std::make_shared<PlayerLivesPersistenceData>(
+                          PlayerLivesPersistenceData{4, 0, now, now}));
+    auto ftue = std::make_shared<FtuePersistence>();
+    for (int i = 0; i < 15; ++i)
+        ftue->completedTutorials.push_back(Id("ftue_", i));
+    ftue->activeTutorials.push_back(
+        {"coin", "ftue_booster", "", 50, 0, 638505760890000000, 0, 0, true});
+    store.SetData(18, ftue);
+    auto race = std::make_shared<FakeRacePersistenceData>();
+    race->selectedRaceId = "race_weekend";
+    for (int i = 0; i < 3; ++i)
+        race->raceSpecificPersistenceData.push_back({Id("race_", i), 1, 2, 1, 3});
+    for (int i = 0; i < 5; ++i)
+        race->participantPersistenceData.push_back(
+            {Id("bot_", i), Id("Bot ", i), i, 10 - i, i, now});
+    store.SetData(19, race);
+    auto piggy = std::make_shared<PiggyBankPersistence>();
+    piggy->currencyPersistenceList.push_back({"coin", 340});
+    store.SetData(20, piggy);
+    store.SetData(21, std::make_shared<PVAnalyticsPersistence>());
+    auto recording = std::make_shared<GameplayRecorderPersistence>();
+    recording->levelIndex = 141;
+    recording->stageIndex = 1;
+    recording->records.emplace();
+    for (int i = 0; i < 60; ++i) {
+        recording->records->push_back({GameplayActionType::BlockPlaced,
+                                       {std::to_string(i * 3), std::to_string(i % 8), "2", "3"}});
+    }
+    store.SetData(22, recording);
+    store.SetData(1000, std::make_shared<MonetizationPersistence>(
+                            MonetizationPersistence{31, 120, 12, 4, 118}));
+    auto meta = std::make_shared<BlueprintPersistentData>();
+    meta->stagesUnderConstruction = {"section_4"};
+    for (int i = 0; i < 4; ++i)
+        meta->unlockedStages.push_back(Id("section_", i));
+    for (int i = 0; i < 30; ++i)
+        meta->activeItems.push_back(
+            {Id("item_", i), Id("slot-guid-", i), "Variant_B", {"Variant_A", "Variant_B"}});
+    meta->lastCameraPosition = SerializableVector3{1.5f, 0, -12};
+    meta->hasEverLaunchedMeta = true;
+    store.SetData(900, meta);
+    store.SetData<bool>(1088, true);
+    store.SetData<bool>(1089, false);
+    store.SetData<std::int32_t>(10000, 141);
+    store.SetData<std::int32_t>(10001, 0);
+    store.SetData(10002, "PlayerDefault");
+}
+
+template <class... T>
+void RegisterAll(korvel::Commons::Persistence& store) {
+    (store.RegisterRecord<T>(), ...);
+}
+
+void RegisterEveryRecord(korvel::Commons::Persistence& store) {
+    RegisterAll<LevelDataPersistence, SettingsPersistenceData, RVSystemPersistence, IAPPersistence,
+                TimerSystemPersistenceData, ActivityTrackerPersistenceData,
+                ExtendedCurrencySystemPersistence, ShopPersistence, TasksPersistentData,
+                PlayerLivesPersistenceData, FtuePersistence, FakeRacePersistenceData,
+                PiggyBankPersistence, PVAnalyticsPersistence, GameplayRecorderPersistence,
+                MonetizationPersistence, BlueprintPersistentData>(store);
+}
+
+class Folder {
+public:
+    Folder()
+        : path(std::filesystem::temp_directory_path() /
+               ("plovets-bench-" + std::to_string(std::random_device{}()))) {
+        std::filesystem::create_directories(path);
+    }
+    Folder(const Folder&) = delete;
+    Folder& operator=(const Folder&) = delete;
+    ~Folder() { std::filesystem::remove_all(path); }
+    std::filesystem::path path;
+};
+
+// One Save() of the full store: encoding every record, the stream, the flushed
+// temporary file and the rename.
+void BM_SaveStoreWrite(benchmark::State& state) {
+    Folder folder;
+    korvel::Commons::Persistence store(folder.path);
+    Fill(store);
+    for (auto _ : state) {
+        store.Save();
+        store.ResetHasUsedTheFrame();
+    }
+    state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(store.FilePath()));
+}
+BENCHMARK(BM_SaveStoreWrite)->Unit(benchmark::kMicrosecond);
+
+// Loading that file into a new store and turning every record into its type.
+void BM_SaveStoreRead(benchmark::State& state) {
+    Folder folder;
+    {
+        korvel::Commons::Persistence store(folder.path);
+        Fill(store);
+        store.Save();
+    }
+    for (auto _ : state) {
+        korvel::Commons::Persistence store(folder.path);
+        RegisterEveryRecord(store);
+        benchmark::DoNotOptimize(store.GetData(17, std::make_shared<PlayerLivesPersistenceData>()));
+    }
+    state.counters["bytes"] =
+        static_cast<double>(std::filesystem::file_size(folder.path / "playerData.dat"));
+}
+BENCHMARK(BM_SaveStoreRead)->Unit(benchmark::kMicrosecond);
+
+// The stream alone, without the file: every record encoded and the stream
+// written to memory, then the stream read back and every record decoded.
+std::vector<std::uint8_t> SavedBytes() {
+    Folder folder;
+    korvel::Commons::Persistence store(folder.path);
+    Fill(store);
+    store.Save();
+    return engine::NrbfFile::Read(store.FilePath());
+}
+
+template <class... T>
+engine::NrbfTypeTable Table() {
+    engine::NrbfTypeTable table;
+    (table.Register<T>(), ...);
+    return table;
+}
+
+engine::NrbfTypeTable EveryRecordTable() {
+    return Table<LevelDataPersistence, SettingsPersistenceData, RVSystemPersistence, IAPPersistence,
+                 TimerSystemPersistenceData, ActivityTrackerPersistenceData,
+                 ExtendedCurrencySystemPersistence, ShopPersistence, TasksPersistentData,
+                 PlayerLivesPersistenceData, FtuePersistence, FakeRacePersistenceData,
+                 PiggyBankPersistence, PVAnalyticsPersistence, GameplayRecorderPersistence,
+                 MonetizationPersistence, BlueprintPersistentData>();
+}
+
+std::vector<std::pair<std::int32_t, std::shared_ptr<engine::NrbfRecordHolder>>> Decode(
+    const std::vector<std::uint8_t>& bytes, const engine::NrbfTypeTable& table) {
+    std::vector<std::pair<std::int32_t, std::shared_ptr<engine::NrbfRecordHolder>>> records;
+    for (auto& [key, value] : engine::NrbfDictionary::Parse(engine::NrbfReader::Read(bytes))) {
+        if (auto* object = std::get_if<std::shared_ptr<engine::NrbfObject>>(&value)) {
+            records.emplace_back(key, table.Decode(**object));
+        }
+    }
+    return records;
+}
+
+void BM_SaveStreamWriteInMemory(benchmark::State& state) {
+    const auto bytes = SavedBytes();
+    const auto records = Decode(bytes, EveryRecordTable());
+    std::size_t size = 0;
+    for (auto _ : state) {
+        std::vector<engine::NrbfDictionary::Entry> entries;
+        entries.reserve(records.size());
+        for (const auto& [key, record] : records)
+            entries.emplace_back(key, record->Encode());
+        size = engine::NrbfWriter::Write(engine::NrbfDictionary::Build(entries)).size();
+        benchmark::DoNotOptimize(size);
+    }
+    state.counters["bytes"] = static_cast<double>(size);
+}
+BENCHMARK(BM_SaveStreamWriteInMemory)->Unit(benchmark::kMicrosecond);
+
+void BM_SaveStreamReadInMemory(benchmark::State& state) {
+    const auto bytes = SavedBytes();
+    const auto table = EveryRecordTable();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Decode(bytes, table));
+    state.counters["bytes"] = static_cast<double>(bytes.size());
+}
+BENCHMARK(BM_SaveStreamReadInMemory)->Unit(benchmark::kMicrosecond);
+
+}  // namespace bench_save

@@ -1,0 +1,124 @@
+// The level checker accepts a sound catalogue and names the level, phase and rule of each
+// fault in small broken fixtures.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "game/CoreGameplay/LevelSystems/Validation/WordList.h"
+#include "game/Data/LevelDataLoader.h"
+#include "game/Level/LevelContentLoader.h"
+#include "tools/levelcheck/LevelContentChecker.h"
+#include "tools/levelcheck/StagingPageCounter.h"
+
+namespace {
+
+using korvel::Plovets::CoreGameplay::LevelSystems::Validation::WordList;
+using korvel::Plovets::Data::LevelDataLoader;
+using plovets::tools::CheckFinding;
+using plovets::tools::LevelContentChecker;
+
+const std::filesystem::path kFixtures = std::filesystem::path(PLOVETS_TEST_DATA_DIR) / "levelcheck";
+
+class LevelContentCheckerTest : public testing::Test {
+protected:
+    WordList words_ = WordList::FromFile(kFixtures / "good" / "Words.txt");
+    LevelContentChecker checker_{words_};
+};
+
+bool HasRule(const std::vector<CheckFinding>& findings, const std::string& rule) {
+    return std::any_of(findings.begin(), findings.end(),
+                       [&](const CheckFinding& f) { return f.rule == rule; });
+}
+
+std::string Describe(const std::vector<CheckFinding>& findings) {
+    std::string text;
+    for (const auto& finding : findings) {
+        text += finding.ToString() + "\n";
+    }
+    return text;
+}
+
+TEST_F(LevelContentCheckerTest, AcceptsASoundCatalogue) {
+    const auto findings = checker_.CheckAssets(kFixtures / "good");
+    EXPECT_TRUE(findings.empty()) << Describe(findings);
+}
+
+TEST_F(LevelContentCheckerTest, NamesTheRuleEachBrokenLevelBreaks) {
+    const struct {
+        const char* file;
+        const char* rule;
+    } cases[] = {
+        {"overlapping_piece", "solution-fits"}, {"piece_outside_grid", "solution-fits"},
+        {"run_not_a_word", "solution-wins"},    {"phase_words_missing_one", "phase-words"},
+        {"phase_words_extra", "phase-words"},   {"wrong_second_position", "correct-positions"},
+        {"key_stands_at_start", "keys"},        {"key_word_under_its_lock", "keys"},
+        {"key_word_not_in_solution", "keys"},   {"key_drawn_inside_another_word", "keys"},
+        {"lock_without_key", "locks"},
+    };
+    for (const auto& c : cases) {
+        const auto file = (kFixtures / "bad" / (std::string(c.file) + ".json")).generic_string();
+        const auto level = LevelDataLoader::LoadLevelDatum(file);
+        const auto findings = checker_.CheckLevel(level, file);
+        ASSERT_FALSE(findings.empty()) << c.file;
+        EXPECT_TRUE(HasRule(findings, c.rule)) << c.file << ":\n" << Describe(findings);
+        for (const auto& finding : findings) {
+            EXPECT_EQ(finding.level, c.file);
+            EXPECT_EQ(finding.phaseNumber, 1);
+            EXPECT_EQ(finding.file, file);
+        }
+    }
+}
+
+TEST_F(LevelContentCheckerTest, RejectsMorePiecesThanOneStagingPageHolds) {
+    auto level =
+        LevelDataLoader::LoadLevelDatum(kFixtures / "good/Levels/Standard/Check_Good.json");
+    auto& pieces = level.phaseData[0].blockDataArray;
+    while (plovets::tools::StagingPageCounter::CountPages(
+               pieces, plovets::tools::StagingPageCounter::ShippedSettings()) < 2) {
+        pieces.push_back(pieces[0]);
+    }
+    EXPECT_TRUE(HasRule(checker_.CheckLevel(level, "f.json"), "staging"));
+}
+
+TEST_F(LevelContentCheckerTest, CrossChecksNamesOfOrderTimeTableAndData) {
+    korvel::Plovets::Level::PlovetsWorldParameters world;
+    korvel::Plovets::Level::LevelContentLoader::Load(kFixtures / "good" / "Levels", world);
+    world.standardLevelOrderContainer.levelNamesInOrder = {"Check_Good", "Nowhere"};
+    world.timeLimitedLevelsData.levelTimeData.LevelTimeDataArray[0].levelName = "Gone";
+    const auto findings = checker_.CheckCatalogue(world, "Levels");
+    const auto mentions = [&](const std::string& level, const std::string& file) {
+        return std::any_of(findings.begin(), findings.end(), [&](const CheckFinding& f) {
+            return f.rule == "names" && f.level == level && f.file.find(file) != std::string::npos;
+        });
+    };
+    EXPECT_TRUE(mentions("Nowhere", "LevelOrderContainer.json")) << Describe(findings);
+    EXPECT_TRUE(mentions("Check_Second", "LevelOrderContainer.json")) << Describe(findings);
+    EXPECT_TRUE(mentions("Gone", "TimeLimitedLevelsData.json")) << Describe(findings);
+
+    world.timeLimitedLevelsData.levelTimeData.LevelTimeDataArray.push_back(
+        {"Check_Good", 2 * LevelContentChecker::kMinimumSecondsPerPiece - 1, 40, 20});
+    EXPECT_TRUE(HasRule(checker_.CheckCatalogue(world, "Levels"), "time"));
+
+    world.tutorialScenesCount = 2;
+    EXPECT_TRUE(mentions("Nowhere", "LevelOrderContainer.json"));
+    EXPECT_TRUE(HasRule(checker_.CheckCatalogue(world, "Levels"), "names"));
+}
+
+TEST_F(LevelContentCheckerTest, ReportsAFileThatDoesNotLoad) {
+    const auto folder = std::filesystem::path(testing::TempDir()) / "plovets_levelcheck_broken";
+    std::filesystem::remove_all(folder);
+    std::filesystem::copy(kFixtures / "good", folder, std::filesystem::copy_options::recursive);
+    std::ofstream(folder / "Levels/Standard/Check_Second.json")
+        << "{\"levelName\": \"Check_Second\"}";
+    const auto findings = checker_.CheckAssets(folder);
+    ASSERT_EQ(findings.size(), 1u) << Describe(findings);
+    EXPECT_EQ(findings[0].rule, "loads");
+    EXPECT_EQ(findings[0].level, "Check_Second");
+    EXPECT_NE(findings[0].detail.find("phaseData"), std::string::npos) << findings[0].detail;
+}
+
+}  // namespace
