@@ -14,6 +14,8 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/headless/HeadlessPlatform.h"
+#include "engine/platform/sdl/SdlWindowPlatform.h"
+#include "engine/ui/UiModule.h"
 
 namespace {
 
@@ -75,6 +77,9 @@ Options ParseOptions(int argc, char** argv) {
             throw UsageError{"unknown option '" + std::string(arg) + "'"};
         }
     }
+    if (!options.headless && !options.inputFile.empty()) {
+        throw UsageError{"--input replays into a headless run; add --headless"};
+    }
     return options;
 }
 
@@ -82,7 +87,8 @@ Options ParseOptions(int argc, char** argv) {
 // platform plugs in here.
 std::unique_ptr<engine::IPlatform> CreatePlatform(const Options& options) {
     if (!options.headless) {
-        std::fputs("plovets: the window platform is not built yet; running headless\n", stderr);
+        // Throws with SDL's reason when there is no display to open a window on.
+        return std::make_unique<engine::SdlWindowPlatform>();
     }
     auto platform = std::make_unique<engine::HeadlessPlatform>();
     if (!options.inputFile.empty()) {
@@ -113,6 +119,9 @@ int main(int argc, char** argv) {
     try {
         std::unique_ptr<engine::IPlatform> platform = CreatePlatform(options);
         engine::Engine engine(*platform, {options.dataDir, options.assetsDir});
+        // Draws the scene and the UI each frame; first, so the UI is laid out
+        // before the event system hit-tests it.
+        engine.Service<engine::UiModule>();
         RegisterScenes(engine);
         engine.LoadFirstScene(kBootScene);
         engine.Run(options.frames);

@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Screen.h"
 #include "engine/math/Mathf.h"
 
 namespace engine {
@@ -26,13 +26,11 @@ std::vector<Camera*> Camera::allCameras() {
 }
 
 int Camera::pixelWidth() const {
-    Engine* engine = Engine::Current();
-    return engine != nullptr ? std::max(engine->platform().ScreenWidth(), 1) : 1;
+    return std::max(Screen::width(), 1);
 }
 
 int Camera::pixelHeight() const {
-    Engine* engine = Engine::Current();
-    return engine != nullptr ? std::max(engine->platform().ScreenHeight(), 1) : 1;
+    return std::max(Screen::height(), 1);
 }
 
 float Camera::aspect() const {

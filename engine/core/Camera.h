@@ -50,7 +50,7 @@ public:
     Color backgroundColor() const { return backgroundColor_; }
     void SetBackgroundColor(Color color) { backgroundColor_ = color; }
 
-    // The screen of the running engine (1 x 1 without one, so nothing divides by 0).
+    // The screen's size (never below 1, so nothing divides by 0).
     int pixelWidth() const;
     int pixelHeight() const;
     float aspect() const;

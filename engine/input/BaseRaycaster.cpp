@@ -9,8 +9,13 @@ namespace engine {
 
 BaseRaycaster::~BaseRaycaster() {
     if (registration_ != 0) {
-        if (Engine* engine = Engine::Current()) {
-            engine->Service<EventSystem>().UnregisterRaycaster(*this);
+        // Only when the object went without OnDisable; an engine already
+        // closing its services has no list left to leave.
+        try {
+            if (Engine* engine = Engine::Current()) {
+                engine->Service<EventSystem>().UnregisterRaycaster(*this);
+            }
+        } catch (...) {
         }
     }
 }

@@ -4,22 +4,23 @@
 #include <algorithm>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Screen.h"
 #include "engine/input/ExecuteEvents.h"
 #include "engine/input/PointerHandlers.h"
 
 namespace engine {
 
-namespace {
-Vector2 ScreenSizeOf(Engine& engine) {
-    const IPlatform& platform = engine.platform();
-    return {static_cast<float>(platform.ScreenWidth()),
-            static_cast<float>(platform.ScreenHeight())};
-}
-}  // namespace
-
 EventSystem::EventSystem(Engine& engine) {
+    // Made part-way through a frame (the first time anything asks for it):
+    // the polled state still reflects this frame's events, though they are
+    // not delivered to objects any more.
+    if (engine.clock().frameCount() > 0) {
+        Poll(engine.frameInput().pointer,
+             Vector2(static_cast<float>(Screen::width()), static_cast<float>(Screen::height())));
+    }
     input_ = engine.Phase(FramePhase::Input).SubscribeScoped([this](Engine& e) {
-        Process(e.frameInput().pointer, ScreenSizeOf(e));
+        Process(e.frameInput().pointer,
+                Vector2(static_cast<float>(Screen::width()), static_cast<float>(Screen::height())));
     });
 }
 
@@ -93,6 +94,22 @@ bool EventSystem::GetMouseButtonDown(int button) const {
 
 bool EventSystem::GetMouseButtonUp(int button) const {
     return button >= 0 && button < kButtonCount && up_[static_cast<std::size_t>(button)];
+}
+
+void EventSystem::Poll(const std::vector<PlatformPointerEvent>& events, Vector2 screenSize) {
+    down_.fill(false);
+    up_.fill(false);
+    for (const PlatformPointerEvent& e : events) {
+        mouse_ = Vector2(e.x, screenSize.y - e.y);
+        if (e.button < 0 || e.button >= kButtonCount ||
+            e.type == PlatformPointerEvent::Type::Move) {
+            continue;
+        }
+        const auto b = static_cast<std::size_t>(e.button);
+        const bool isDown = e.type == PlatformPointerEvent::Type::Down;
+        held_[b] = isDown;
+        (isDown ? down_ : up_)[b] = true;
+    }
 }
 
 void EventSystem::Process(const std::vector<PlatformPointerEvent>& events, Vector2 screenSize) {

@@ -69,6 +69,8 @@ private:
         std::uint64_t order = 0;
     };
 
+    // Only the polled state, from a frame's events.
+    void Poll(const std::vector<PlatformPointerEvent>& events, Vector2 screenSize);
     RaycastResult FirstHit(const PointerEventData& data) const;
     void Press(Vector2 point);
     void MovePressed();

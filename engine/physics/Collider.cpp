@@ -9,8 +9,13 @@ namespace engine {
 
 Collider::~Collider() {
     if (registration_ != 0) {
-        if (Engine* engine = Engine::Current()) {
-            engine->Service<PhysicsWorld>().Unregister(*this);
+        // Only when the object went without OnDisable; an engine already
+        // closing its services has no list left to leave.
+        try {
+            if (Engine* engine = Engine::Current()) {
+                engine->Service<PhysicsWorld>().Unregister(*this);
+            }
+        } catch (...) {
         }
     }
 }

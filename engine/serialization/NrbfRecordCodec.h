@@ -162,7 +162,12 @@ struct NrbfField {
 
     // The .NET full type name and library of T, as used in generic arguments
     // and array class names.
-    static std::string FullName() {
+    static const std::string& FullName() {
+        static const std::string name = MakeFullName();
+        return name;
+    }
+
+    static std::string MakeFullName() {
         if constexpr (Detail::Is) {
             return std::string(NrbfPrimitiveTypeName(Detail::Type));
         } else if constexpr (std::is_same_v<T, std::string>) {

@@ -167,10 +167,15 @@ private:
             value);
     }
 
+    // `member` and `className` name the place for the message (no member: an
+    // array item).
     void PutPrimitiveAs(NrbfPrimitiveType declared, const NrbfValue& value,
-                        const std::string& where) {
+                        const std::string* member, const std::string* className) {
         const auto actual = NrbfPrimitiveTypeOf(value);
         if (!actual || *actual != declared) {
+            const std::string where = member == nullptr
+                                          ? std::string("an array item")
+                                          : fmt::format("member '{}' of {}", *member, *className);
             throw NrbfError(fmt::format("{} is declared {} but holds {}", where,
                                         NrbfPrimitiveTypeName(declared), NrbfDescribe(value)));
         }
@@ -284,8 +289,7 @@ private:
         for (std::size_t i = 0; i < info.Members.size(); ++i) {
             const NrbfMemberInfo& member = info.Members[i];
             if (info.HasMemberTypes && member.Type == NrbfBinaryType::Primitive) {
-                PutPrimitiveAs(member.Primitive, object.Values[i],
-                               fmt::format("member '{}' of {}", member.Name, info.Name));
+                PutPrimitiveAs(member.Primitive, object.Values[i], &member.Name, &info.Name);
             } else {
                 WriteValue(object.Values[i], depth);
             }
@@ -345,7 +349,7 @@ private:
         std::int64_t nulls = 0;
         for (const auto& item : array.Items) {
             if (raw) {
-                PutPrimitiveAs(array.ElementPrimitive, item, "an array item");
+                PutPrimitiveAs(array.ElementPrimitive, item, nullptr, nullptr);
                 continue;
             }
             if (std::holds_alternative<std::monostate>(item)) {

@@ -1,5 +1,9 @@
 // A handle to a sequence: tweens and callbacks laid out on one timeline that
 // plays, loops and is killed as one tween. Build it before its first step.
+// Children move on the sequence's clock (whether it follows game or real
+// time is the sequence's setting, not theirs); a child's own delay, loops
+// and ease still apply within its slot.
+// Callbacks run when the timeline passes them going forward.
 //
 //     auto seq = tweens.CreateSequence();
 //     seq.Append(moveA).Append(moveB).Join(fade).AppendInterval(0.2f)

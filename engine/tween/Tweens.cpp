@@ -18,7 +18,7 @@ Tween Bind(Transform& transform, T end, float duration, T (Transform::*get)() co
     Handle<Transform> target(transform);
     return Tweens::To([target, get] { return (target.Get()->*get)(); },
                       [target, set](const T& v) { (target.Get()->*set)(v); }, end, duration)
-        .SetTarget([target] { return target.IsAlive(); });
+        .SetTarget(target);
 }
 
 }  // namespace
@@ -58,7 +58,7 @@ Tween Tweens::Path(Transform& transform, std::vector<Vector3> points, float dura
         .Path([target] { return target.Get()->position(); },
               [target](const Vector3& v) { target.Get()->SetPosition(v); }, std::move(points),
               duration, closed, resolution)
-        .SetTarget([target] { return target.IsAlive(); });
+        .SetTarget(target);
 }
 
 }  // namespace engine

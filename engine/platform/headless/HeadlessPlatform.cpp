@@ -1,7 +1,10 @@
 // Headless frames: scripted input in, draw lists kept.
 #include "engine/platform/headless/HeadlessPlatform.h"
 
+#include <exception>
+
 #include "engine/core/Debug.h"
+#include "engine/platform/sdl/SoftwareScreenshot.h"
 
 namespace engine {
 
@@ -59,8 +62,15 @@ void HeadlessPlatform::Present(const DrawList& frame) {
 }
 
 bool HeadlessPlatform::SaveScreenshot(const std::string& path) {
-    Debug::LogError("[Headless] Cannot write the screenshot " + path +
-                    ": screenshots are not available in this build yet");
+    // Painted off screen by SDL's software renderer: no display needed.
+    try {
+        if (SoftwareScreenshot::Write(lastFrame_, width_, height_, path)) {
+            return true;
+        }
+        Debug::LogError("[Headless] Cannot write the screenshot " + path);
+    } catch (const std::exception& error) {
+        Debug::LogError("[Headless] Cannot write the screenshot " + path + ": " + error.what());
+    }
     return false;
 }
 

@@ -284,6 +284,28 @@ TEST_F(EventSystemTest, PolledStateReportsButtonEdgesForOneFrame) {
     EXPECT_THROW(Input::GetTouch(0), std::out_of_range);
 }
 
+// Asks for the pointer state in its update, as polling game code does.
+class Poller : public Component {
+public:
+    bool sawDown = false;
+
+protected:
+    void Update() override { sawDown = sawDown || Input::GetMouseButtonDown(0); }
+};
+
+class FreshEngineTest : public EngineFixture {};
+
+TEST_F(FreshEngineTest, FirstPollInAFrameStillSeesThatFramesPress) {
+    // Nothing has asked for the event system before this frame's update.
+    Poller& poller = GameObject::Create("poller").AddComponent<Poller>();
+    platform_.QueuePointer({PlatformPointerEvent::Type::Down, 5.0f, 5.0f, 0});
+    Step();
+    EXPECT_TRUE(poller.sawDown);
+    Step();
+    EXPECT_FALSE(Input::GetMouseButtonDown(0));
+    EXPECT_TRUE(Input::GetMouseButton(0));
+}
+
 TEST_F(EventSystemTest, HandlerExceptionIsLoggedAndTheSequenceGoesOn) {
     class Throwing : public Component, public IPointerDownHandler, public IPointerUpHandler {
     public:

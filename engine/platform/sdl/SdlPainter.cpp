@@ -1,0 +1,225 @@
+// Draw-list painting with SDL2 and SDL2_ttf.
+#include "engine/platform/sdl/SdlPainter.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <cmath>
+#include <vector>
+
+#include "engine/render/ShapeGeometry.h"
+#include "engine/render/TextLayout.h"
+
+namespace engine {
+
+namespace {
+
+// Text textures not drawn for this many frames are released.
+constexpr std::uint64_t kTextKeepFrames = 120;
+
+void DrawMesh(SDL_Renderer* renderer, const ShapeMesh& mesh, const DrawColor& color) {
+    if (mesh.indices.empty()) {
+        return;
+    }
+    std::vector<SDL_Vertex> vertices;
+    vertices.reserve(mesh.vertices.size());
+    for (const ShapeVertex& v : mesh.vertices) {
+        SDL_Vertex out{};
+        out.position = SDL_FPoint{v.x, v.y};
+        out.color = SDL_Color{color.r, color.g, color.b,
+                              static_cast<Uint8>(std::lround(color.a * v.alpha))};
+        vertices.push_back(out);
+    }
+    SDL_RenderGeometry(renderer, nullptr, vertices.data(), static_cast<int>(vertices.size()),
+                       mesh.indices.data(), static_cast<int>(mesh.indices.size()));
+}
+
+}  // namespace
+
+void SdlPainter::TextureDeleter::operator()(SDL_Texture* texture) const {
+    SDL_DestroyTexture(texture);
+}
+
+SdlPainter::SdlPainter(SDL_Renderer* renderer, SdlFonts& fonts)
+    : renderer_(renderer), fonts_(fonts) {}
+
+SdlPainter::~SdlPainter() = default;
+
+void SdlPainter::Paint(const DrawList& list) {
+    ++frame_;
+    const DrawColor& clear = list.ClearColor();
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);
+    SDL_RenderClear(renderer_);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    for (const DrawItem& item : list.Items()) {
+        if (item.color.a == 0 && item.kind != DrawKind::Text) {
+            continue;
+        }
+        SetClip(item);
+        switch (item.kind) {
+            case DrawKind::Shape:
+                PaintShape(item);
+                break;
+            case DrawKind::Line:
+                PaintLine(item);
+                break;
+            case DrawKind::Text:
+                PaintText(item);
+                break;
+        }
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    EvictUnusedText();
+}
+
+void SdlPainter::SetClip(const DrawItem& item) {
+    if (!item.clip) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        return;
+    }
+    const DrawRect& c = *item.clip;
+    const int x = static_cast<int>(std::floor(c.x));
+    const int y = static_cast<int>(std::floor(c.y));
+    SDL_Rect rect{x, y, std::max(0, static_cast<int>(std::ceil(c.Right())) - x),
+                  std::max(0, static_cast<int>(std::ceil(c.Bottom())) - y)};
+    if (rect.w == 0 || rect.h == 0) {
+        // SDL treats an empty clip rectangle as "no clipping"; keep it empty.
+        rect = SDL_Rect{-10, -10, 1, 1};
+    }
+    SDL_RenderSetClipRect(renderer_, &rect);
+}
+
+void SdlPainter::PaintShape(const DrawItem& item) {
+    const bool whole = item.fill.method == FillMethod::None || item.fill.amount >= 1.0f;
+    // Large areas go through the renderer's rectangle fill, many times
+    // faster than triangles on the software renderer; only rounded corners
+    // and the soft edge are triangles.
+    if (item.shape == ShapeKind::Rect && whole) {
+        FillRects({item.rect}, item.color);
+        return;
+    }
+    constexpr float kLargeShape = 48.0f;  // smaller shapes are cheap as triangles
+    if (item.shape == ShapeKind::RoundedRect && whole && item.color.a == 255 &&
+        item.rect.width >= kLargeShape && item.rect.height >= kLargeShape) {
+        // The bands reach a pixel into the corners so that rectangle and
+        // triangle edges, which renderers round differently, leave no seam;
+        // the overlap only shows on see-through shapes, which take the
+        // triangle path below.
+        std::vector<DrawRect> bands = ShapeGeometry::RoundedBands(item.rect, item.cornerRadius);
+        for (DrawRect& band : bands) {
+            band = DrawRect{band.x - 1.0f, band.y - 1.0f, band.width + 2.0f, band.height + 2.0f}
+                       .Intersect(item.rect);
+        }
+        FillRects(bands, item.color);
+        for (const ShapePolygon& corner :
+             ShapeGeometry::RoundedCorners(item.rect, item.cornerRadius)) {
+            DrawMesh(renderer_, ShapeGeometry::Mesh(corner, 0.0f), item.color);
+        }
+        const ShapePolygon outline =
+            ShapeGeometry::Outline(ShapeKind::RoundedRect, item.rect, item.cornerRadius);
+        DrawMesh(renderer_, ShapeGeometry::Mesh(outline, 1.0f, false), item.color);
+        return;
+    }
+    for (const ShapePolygon& piece :
+         ShapeGeometry::Filled(item.shape, item.rect, item.cornerRadius, item.fill)) {
+        // Plain rectangles sit on whole pixels in UI; a soft edge would blur them.
+        const float feather = item.shape == ShapeKind::Rect ? 0.0f : 1.0f;
+        DrawMesh(renderer_, ShapeGeometry::Mesh(piece, feather), item.color);
+    }
+}
+
+void SdlPainter::FillRects(const std::vector<DrawRect>& rects, const DrawColor& color) {
+    // Opaque fills need no blending, which the software renderer does per pixel.
+    SDL_SetRenderDrawBlendMode(renderer_,
+                               color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
+    for (const DrawRect& r : rects) {
+        // Whole pixels whose centres lie inside, as triangles are filled.
+        const int left = static_cast<int>(std::lround(r.x));
+        const int top = static_cast<int>(std::lround(r.y));
+        const int right = static_cast<int>(std::lround(r.Right()));
+        const int bottom = static_cast<int>(std::lround(r.Bottom()));
+        if (right > left && bottom > top) {
+            const SDL_Rect rect{left, top, right - left, bottom - top};
+            SDL_RenderFillRect(renderer_, &rect);
+        }
+    }
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+void SdlPainter::PaintLine(const DrawItem& item) {
+    const float dx = item.x2 - item.x1;
+    const float dy = item.y2 - item.y1;
+    const float len = std::hypot(dx, dy);
+    if (len < 1e-4f) {
+        return;
+    }
+    const float half = std::max(item.thickness, 0.5f) * 0.5f;
+    const float nx = -dy / len * half;
+    const float ny = dx / len * half;
+    const ShapePolygon quad{{item.x1 + nx, item.y1 + ny},
+                            {item.x2 + nx, item.y2 + ny},
+                            {item.x2 - nx, item.y2 - ny},
+                            {item.x1 - nx, item.y1 - ny}};
+    DrawMesh(renderer_, ShapeGeometry::Mesh(quad, 1.0f), item.color);
+}
+
+void SdlPainter::PaintText(const DrawItem& item) {
+    const TextBlock block = TextLayout::Layout(item.runs, item.rect, item.alignment, item.wrap,
+                                               item.lineSpacing, fonts_);
+    for (const PlacedText& piece : block.pieces) {
+        if (piece.color.a == 0 || piece.text.find_first_not_of(' ') == std::string::npos) {
+            continue;
+        }
+        CachedText* cached = TextTexture(piece.text, piece.size, piece.bold);
+        if (cached == nullptr) {
+            continue;
+        }
+        const float scale = piece.size / static_cast<float>(SdlFonts::PixelSize(piece.size));
+        SDL_SetTextureColorMod(cached->texture.get(), piece.color.r, piece.color.g, piece.color.b);
+        SDL_SetTextureAlphaMod(cached->texture.get(), piece.color.a);
+        const SDL_FRect target{std::round(piece.x), std::round(piece.y),
+                               static_cast<float>(cached->width) * scale,
+                               static_cast<float>(cached->height) * scale};
+        SDL_RenderCopyF(renderer_, cached->texture.get(), nullptr, &target);
+    }
+}
+
+SdlPainter::CachedText* SdlPainter::TextTexture(const std::string& text, float size, bool bold) {
+    TextKey key{text, SdlFonts::PixelSize(size), bold};
+    auto it = textCache_.find(key);
+    if (it == textCache_.end()) {
+        // Rendered white once; colour and alpha are applied per draw.
+        SDL_Surface* surface = TTF_RenderUTF8_Blended(fonts_.Font(size, bold), text.c_str(),
+                                                      SDL_Color{255, 255, 255, 255});
+        if (surface == nullptr) {
+            return nullptr;
+        }
+        CachedText cached;
+        cached.texture.reset(SDL_CreateTextureFromSurface(renderer_, surface));
+        cached.width = surface->w;
+        cached.height = surface->h;
+        SDL_FreeSurface(surface);
+        if (!cached.texture) {
+            return nullptr;
+        }
+        SDL_SetTextureBlendMode(cached.texture.get(), SDL_BLENDMODE_BLEND);
+        it = textCache_.emplace(std::move(key), std::move(cached)).first;
+    }
+    it->second.lastUsed = frame_;
+    return &it->second;
+}
+
+void SdlPainter::EvictUnusedText() {
+    for (auto it = textCache_.begin(); it != textCache_.end();) {
+        if (frame_ - it->second.lastUsed > kTextKeepFrames) {
+            it = textCache_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+}  // namespace engine

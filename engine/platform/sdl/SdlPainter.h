@@ -1,0 +1,57 @@
+// Paints a sorted draw list with an SDL renderer: shapes as soft-edged
+// triangle meshes, text as SDL_ttf textures cached between frames.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "engine/platform/sdl/SdlFonts.h"
+#include "engine/render/DrawList.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace engine {
+
+class SdlPainter {
+public:
+    // Neither the renderer nor the fonts are owned; both must outlive the painter.
+    SdlPainter(SDL_Renderer* renderer, SdlFonts& fonts);
+    ~SdlPainter();
+    SdlPainter(const SdlPainter&) = delete;
+    SdlPainter& operator=(const SdlPainter&) = delete;
+
+    // Clears to the list's clear colour and paints every item in list order.
+    void Paint(const DrawList& list);
+
+private:
+    struct TextureDeleter {
+        void operator()(SDL_Texture* texture) const;
+    };
+    struct CachedText {
+        std::unique_ptr<SDL_Texture, TextureDeleter> texture;
+        int width = 0;
+        int height = 0;
+        std::uint64_t lastUsed = 0;
+    };
+    using TextKey = std::tuple<std::string, int, bool>;
+
+    void PaintShape(const DrawItem& item);
+    void FillRects(const std::vector<DrawRect>& rects, const DrawColor& color);
+    void PaintLine(const DrawItem& item);
+    void PaintText(const DrawItem& item);
+    void SetClip(const DrawItem& item);
+    CachedText* TextTexture(const std::string& text, float size, bool bold);
+    void EvictUnusedText();
+
+    SDL_Renderer* renderer_;
+    SdlFonts& fonts_;
+    std::map<TextKey, CachedText> textCache_;
+    std::uint64_t frame_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,105 @@
+// One entry of a frame's draw list: a filled shape, a line or a block of text,
+// in screen pixels (origin top-left, y down), with the key that orders it.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/render/DrawColor.h"
+
+namespace engine {
+
+struct DrawRect {
+    float x = 0.0f;
+    float y = 0.0f;
+    float width = 0.0f;
+    float height = 0.0f;
+
+    friend bool operator==(const DrawRect&, const DrawRect&) = default;
+    float Right() const { return x + width; }
+    float Bottom() const { return y + height; }
+    bool Contains(float px, float py) const {
+        return px >= x && px < x + width && py >= y && py < y + height;
+    }
+    // The overlap of two rectangles; empty (zero size) when they do not meet.
+    DrawRect Intersect(const DrawRect& other) const;
+};
+
+// Painting order: camera first (world before UI), then sorting layer, then
+// order in layer; items with equal keys keep the order they were added in,
+// which is hierarchy order.
+struct DrawSortKey {
+    int camera = 0;
+    int sortingLayer = 0;
+    int sortingOrder = 0;
+
+    friend bool operator==(const DrawSortKey&, const DrawSortKey&) = default;
+};
+
+enum class ShapeKind { Rect, RoundedRect, Circle };
+
+enum class FillMethod { None, Horizontal, Vertical, Radial360 };
+
+// Where a fill starts: for horizontal fills Left/Right, for vertical fills
+// Bottom/Top, for radial fills the edge the sweep starts from.
+enum class FillOrigin { Left, Right, Bottom, Top };
+
+struct ShapeFill {
+    FillMethod method = FillMethod::None;
+    float amount = 1.0f;  // 0..1
+    FillOrigin origin = FillOrigin::Left;
+    bool clockwise = true;  // radial only
+
+    friend bool operator==(const ShapeFill&, const ShapeFill&) = default;
+};
+
+enum class TextAlignment {
+    TopLeft,
+    Top,
+    TopRight,
+    Left,
+    Center,
+    Right,
+    BottomLeft,
+    Bottom,
+    BottomRight
+};
+
+// A stretch of text with one look; '\n' inside the text breaks the line.
+struct TextRun {
+    std::string text;
+    DrawColor color;
+    float size = 16.0f;  // pixels
+    bool bold = false;
+
+    friend bool operator==(const TextRun&, const TextRun&) = default;
+};
+
+enum class DrawKind { Shape, Line, Text };
+
+struct DrawItem {
+    DrawKind kind = DrawKind::Shape;
+    DrawSortKey key;
+    DrawRect rect;  // shapes and text: the box; lines: unused
+    DrawColor color;
+    std::optional<DrawRect> clip;  // pixels outside are not painted
+    std::string name;              // the object or sprite it came from, for tests and debugging
+
+    // Shape
+    ShapeKind shape = ShapeKind::Rect;
+    float cornerRadius = 0.0f;  // pixels, rounded rectangles only
+    ShapeFill fill;
+
+    // Line
+    float x1 = 0.0f, y1 = 0.0f, x2 = 0.0f, y2 = 0.0f;
+    float thickness = 1.0f;
+
+    // Text
+    std::vector<TextRun> runs;
+    TextAlignment alignment = TextAlignment::TopLeft;
+    bool wrap = true;
+    float lineSpacing = 1.0f;  // multiple of the font's line height
+};
+
+}  // namespace engine

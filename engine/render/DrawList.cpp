@@ -1,0 +1,98 @@
+// Draw list assembly and ordering.
+#include "engine/render/DrawList.h"
+
+#include <algorithm>
+#include <tuple>
+
+namespace engine {
+
+DrawRect DrawRect::Intersect(const DrawRect& other) const {
+    const float left = std::max(x, other.x);
+    const float top = std::max(y, other.y);
+    const float right = std::min(Right(), other.Right());
+    const float bottom = std::min(Bottom(), other.Bottom());
+    if (right <= left || bottom <= top) {
+        return DrawRect{left, top, 0.0f, 0.0f};
+    }
+    return DrawRect{left, top, right - left, bottom - top};
+}
+
+void DrawList::Clear() {
+    items_.clear();
+}
+
+void DrawList::Add(DrawItem item) {
+    items_.push_back(std::move(item));
+}
+
+void DrawList::AddShape(const DrawSortKey& key, const DrawRect& rect, ShapeKind shape,
+                        const DrawColor& color, float cornerRadius) {
+    DrawItem item;
+    item.kind = DrawKind::Shape;
+    item.key = key;
+    item.rect = rect;
+    item.shape = shape;
+    item.color = color;
+    item.cornerRadius = cornerRadius;
+    Add(std::move(item));
+}
+
+void DrawList::AddLine(const DrawSortKey& key, float x1, float y1, float x2, float y2,
+                       float thickness, const DrawColor& color) {
+    DrawItem item;
+    item.kind = DrawKind::Line;
+    item.key = key;
+    item.x1 = x1;
+    item.y1 = y1;
+    item.x2 = x2;
+    item.y2 = y2;
+    item.thickness = thickness;
+    item.color = color;
+    Add(std::move(item));
+}
+
+void DrawList::AddText(const DrawSortKey& key, const DrawRect& rect, std::vector<TextRun> runs,
+                       TextAlignment alignment) {
+    DrawItem item;
+    item.kind = DrawKind::Text;
+    item.key = key;
+    item.rect = rect;
+    item.runs = std::move(runs);
+    item.alignment = alignment;
+    Add(std::move(item));
+}
+
+void DrawList::Sort() {
+    std::stable_sort(items_.begin(), items_.end(), [](const DrawItem& a, const DrawItem& b) {
+        return std::tie(a.key.camera, a.key.sortingLayer, a.key.sortingOrder) <
+               std::tie(b.key.camera, b.key.sortingLayer, b.key.sortingOrder);
+    });
+}
+
+std::vector<const DrawItem*> DrawList::FindByName(std::string_view name) const {
+    std::vector<const DrawItem*> found;
+    for (const DrawItem& item : items_) {
+        if (item.name == name) {
+            found.push_back(&item);
+        }
+    }
+    return found;
+}
+
+std::string DrawList::AllText() const {
+    std::string text;
+    for (const DrawItem& item : items_) {
+        if (item.kind != DrawKind::Text) {
+            continue;
+        }
+        if (!text.empty()) {
+            text += '\n';
+        }
+        for (const TextRun& run : item.runs) {
+            text += run.text;
+        }
+    }
+    return text;
+}
+
+}  // namespace engine

@@ -1,0 +1,116 @@
+// World sprites and texts into the draw list.
+#include "engine/render/SceneRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+#include "engine/core/Camera.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Screen.h"
+#include "engine/render/RichText.h"
+#include "engine/render/SpriteDrawing.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextRenderer.h"
+
+namespace engine {
+
+namespace {
+
+DrawColor ToBytes(const Color& c) {
+    return DrawColor::FromFloats(c.r, c.g, c.b, c.a);
+}
+
+bool Sees(const Camera& camera, const Component& component) {
+    return (camera.cullingMask() & (1 << component.gameObject().layer())) != 0;
+}
+
+// The screen box (y down) of a `size` rectangle centred on the object, or
+// nothing when any corner is outside the camera's clip range.
+std::optional<DrawRect> ScreenBox(const Camera& camera, const Transform& t, Vector2 size,
+                                  float screenHeight) {
+    const Vector2 half = size * 0.5f;
+    float minX = 1e30f, minY = 1e30f, maxX = -1e30f, maxY = -1e30f;
+    for (const Vector2 corner : {Vector2(-half.x, -half.y), Vector2(half.x, -half.y),
+                                 Vector2(half.x, half.y), Vector2(-half.x, half.y)}) {
+        const Vector3 screen =
+            camera.WorldToScreenPoint(t.TransformPoint(Vector3(corner.x, corner.y, 0)));
+        if (screen.z < camera.nearClipPlane() || screen.z > camera.farClipPlane()) {
+            return std::nullopt;
+        }
+        minX = std::min(minX, screen.x);
+        maxX = std::max(maxX, screen.x);
+        minY = std::min(minY, screen.y);
+        maxY = std::max(maxY, screen.y);
+    }
+    return DrawRect{minX, screenHeight - maxY, maxX - minX, maxY - minY};
+}
+
+}  // namespace
+
+int SceneRenderer::CameraKey(const Camera& camera) {
+    return static_cast<int>(std::floor(camera.depth()));
+}
+
+void SceneRenderer::AppendDraw(DrawList& list) {
+    std::vector<Camera*> cameras = Camera::allCameras();
+    std::stable_sort(cameras.begin(), cameras.end(),
+                     [](const Camera* a, const Camera* b) { return a->depth() < b->depth(); });
+    for (Camera* camera : cameras) {
+        if (camera->clearFlags() == CameraClearFlags::SolidColor ||
+            camera->clearFlags() == CameraClearFlags::Skybox) {
+            list.SetClearColor(ToBytes(camera->backgroundColor()));
+            break;
+        }
+    }
+    const float screenHeight = static_cast<float>(Screen::height());
+    const std::vector<SpriteRenderer*> sprites = Object::FindObjectsOfType<SpriteRenderer>();
+    const std::vector<TextRenderer*> texts = Object::FindObjectsOfType<TextRenderer>();
+    for (Camera* camera : cameras) {
+        const int key = CameraKey(*camera);
+        for (SpriteRenderer* sprite : sprites) {
+            if (!sprite->enabled() || !Sees(*camera, *sprite)) {
+                continue;
+            }
+            const std::optional<DrawRect> rect =
+                ScreenBox(*camera, sprite->transform(), sprite->size(), screenHeight);
+            if (!rect) {
+                continue;
+            }
+            SpriteDraw draw;
+            draw.key = DrawSortKey{key, sprite->sortingLayer(), sprite->sortingOrder()};
+            draw.rect = *rect;
+            draw.tint = ToBytes(sprite->color());
+            draw.name = sprite->name();
+            SpriteDrawing::Append(list, sprite->sprite().get(), draw);
+        }
+        for (TextRenderer* text : texts) {
+            if (!text->enabled() || text->text().empty() || !Sees(*camera, *text)) {
+                continue;
+            }
+            const std::optional<DrawRect> rect =
+                ScreenBox(*camera, text->transform(), text->size(), screenHeight);
+            if (!rect) {
+                continue;
+            }
+            // Pixels per world unit along the object's up axis, for the font size.
+            const Transform& t = text->transform();
+            const Vector3 a = camera->WorldToScreenPoint(t.TransformPoint(Vector3(0, 0, 0)));
+            const Vector3 b = camera->WorldToScreenPoint(t.TransformPoint(Vector3(0, 1, 0)));
+            const float pixelsPerUnit = std::hypot(b.x - a.x, b.y - a.y);
+            const RichTextStyle style{ToBytes(text->color()), text->fontSize() * pixelsPerUnit,
+                                      pixelsPerUnit, text->bold()};
+            DrawItem item;
+            item.kind = DrawKind::Text;
+            item.key = DrawSortKey{key, text->sortingLayer(), text->sortingOrder()};
+            item.rect = *rect;
+            item.name = text->name();
+            item.runs = RichText::Parse(text->text(), style);
+            item.alignment = text->alignment();
+            item.wrap = false;
+            list.Add(std::move(item));
+        }
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,73 @@
+// The transform of a UI object: a rectangle placed inside its parent's
+// rectangle by anchors (parts of the parent, 0..1), a pivot (a part of its
+// own size), a size delta and an anchored position. It writes the ordinary
+// local position from those numbers, so the whole transform machinery (world
+// matrices, point conversion) works for UI objects unchanged. Local spaces
+// have y pointing up, as in the world.
+#pragma once
+
+#include <array>
+
+#include "engine/core/Transform.h"
+#include "engine/math/Rect.h"
+#include "engine/math/Vector2.h"
+#include "engine/ui/RectLayout.h"
+
+namespace engine {
+
+class RectTransform : public Transform {
+public:
+    enum class Axis { Horizontal, Vertical };
+
+    RectTransform() = default;
+
+    Vector2 anchorMin() const { return in_.anchorMin; }
+    Vector2 anchorMax() const { return in_.anchorMax; }
+    Vector2 anchoredPosition() const { return in_.anchoredPosition; }
+    Vector2 sizeDelta() const { return in_.sizeDelta; }
+    Vector2 pivot() const { return in_.pivot; }
+    Vector2 offsetMin() const { return RectLayout::OffsetMin(in_); }
+    Vector2 offsetMax() const { return RectLayout::OffsetMax(in_); }
+
+    void SetAnchorMin(Vector2 value);
+    void SetAnchorMax(Vector2 value);
+    void SetAnchors(Vector2 min, Vector2 max);
+    void SetAnchoredPosition(Vector2 value);
+    void SetSizeDelta(Vector2 value);
+    void SetPivot(Vector2 value);
+    void SetOffsetMin(Vector2 value);
+    void SetOffsetMax(Vector2 value);
+    // Stretches over the parent with the given insets (left, bottom) and
+    // (right, top) measured inwards.
+    void Stretch(Vector2 insetMin = Vector2::zero(), Vector2 insetMax = Vector2::zero());
+    // Makes the size along one axis `size`, whatever the anchors span.
+    void SetSizeWithCurrentAnchors(Axis axis, float size);
+
+    // The rectangle in local space (origin at the pivot).
+    Rect rect() const;
+    // World-space corners: bottom-left, top-left, top-right, bottom-right.
+    std::array<Vector3, 4> GetWorldCorners() const;
+    // The world-space bounding rectangle of the corners.
+    Rect WorldRect() const;
+
+    // Re-places this rect and every rect below it from their parents'
+    // current rectangles. Setters do this themselves; the UI's layout pass
+    // calls it when a canvas changes size.
+    void RefreshLayout();
+
+protected:
+    void OnParentChanged() override;
+    void OnLocalPlacementChanged() override;
+    void CopyPlacementFrom(const Transform& previous) override;
+
+private:
+    const RectTransform* ParentRect() const;
+    void Changed();
+
+    RectLayoutInput in_;
+    Vector2 writtenPosition_;  // the local x, y this rect last wrote
+    bool placed_ = false;      // writtenPosition_ is meaningful
+    bool writing_ = false;
+};
+
+}  // namespace engine

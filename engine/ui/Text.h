@@ -1,0 +1,45 @@
+// A UI label: rich text (<color=#RRGGBBAA>, <size=N%>, <b>, line breaks) in
+// the DejaVu font, aligned inside its rectangle, wrapped at word boundaries.
+// The font size is in canvas units; it does not shrink to fit.
+#pragma once
+
+#include <string>
+
+#include "engine/render/DrawItem.h"
+#include "engine/ui/Graphic.h"
+
+namespace engine {
+
+class Text : public Graphic {
+public:
+    Text() { SetRaycastTarget(false); }
+
+    const std::string& text() const { return text_; }
+    void SetText(std::string text) { text_ = std::move(text); }
+    float fontSize() const { return fontSize_; }
+    void SetFontSize(float size) { fontSize_ = size; }
+    bool bold() const { return bold_; }
+    void SetBold(bool bold) { bold_ = bold; }
+    TextAlignment alignment() const { return alignment_; }
+    void SetAlignment(TextAlignment alignment) { alignment_ = alignment; }
+    bool enableWordWrapping() const { return wordWrapping_; }
+    void SetEnableWordWrapping(bool wrap) { wordWrapping_ = wrap; }
+    // Kept for authored data; text is never resized to fit.
+    bool enableAutoSizing() const { return autoSizing_; }
+    void SetEnableAutoSizing(bool value) { autoSizing_ = value; }
+    float lineSpacing() const { return lineSpacing_; }
+    void SetLineSpacing(float spacing) { lineSpacing_ = spacing; }
+
+    void AppendDraw(DrawList& list, const UiDrawState& state) const override;
+
+private:
+    std::string text_;
+    float fontSize_ = 36.0f;
+    bool bold_ = false;
+    TextAlignment alignment_ = TextAlignment::TopLeft;
+    bool wordWrapping_ = true;
+    bool autoSizing_ = false;
+    float lineSpacing_ = 1.0f;
+};
+
+}  // namespace engine
