@@ -5,17 +5,20 @@
 #include <charconv>
 #include <cstdio>
 #include <exception>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
 #include "engine/platform/headless/HeadlessPlatform.h"
 #include "engine/platform/sdl/SdlWindowPlatform.h"
+#include "engine/services/PlatformServices.h"
 #include "engine/ui/UiModule.h"
+#include "game/Init/GameScenes.h"
 
 namespace {
 
@@ -97,13 +100,18 @@ std::unique_ptr<engine::IPlatform> CreatePlatform(const Options& options) {
     return platform;
 }
 
-constexpr const char* kBootScene = "Boot";
-
-// The game's entry: the first scene holds the object that starts the game
-// (its GameInitializer component is added here once the game provides it).
-void RegisterScenes(engine::Engine& engine) {
-    engine.scenes().RegisterScene(
-        kBootScene, [](engine::Scene&) { engine::GameObject::Create("GameInitializer"); });
+// The game's scenes over the process-wide save store, the
+// desktop's outside services and the settings files of the assets folder.
+// A headless run steps frames without following the wall clock, so a web
+// answer would land on an unpredictable frame; it runs offline instead,
+// which keeps every headless run the same.
+void RegisterScenes(bool offline) {
+    korvel::Plovets::Init::GameScenes::Options game;
+    game.services = engine::PlatformServices::Desktop(offline);
+    game.settingsFolder = std::filesystem::path(engine::Application::assetsPath()) / "Settings";
+    game.levelsFolder = std::filesystem::path(engine::Application::assetsPath()) / "Levels";
+    korvel::Plovets::Init::GameScenes::Register(
+        korvel::Plovets::Init::GameScenes::Load(std::move(game)));
 }
 
 }  // namespace
@@ -122,8 +130,8 @@ int main(int argc, char** argv) {
         // Draws the scene and the UI each frame; first, so the UI is laid out
         // before the event system hit-tests it.
         engine.Service<engine::UiModule>();
-        RegisterScenes(engine);
-        engine.LoadFirstScene(kBootScene);
+        RegisterScenes(options.headless);
+        engine.LoadFirstScene(korvel::Plovets::Init::GameScenes::BootScene);
         engine.Run(options.frames);
         if (!options.screenshotFile.empty() && !platform->SaveScreenshot(options.screenshotFile)) {
             std::fprintf(stderr, "plovets: could not write the screenshot %s\n",

@@ -8,13 +8,15 @@
 #include <unordered_map>
 
 #include "commons/Levels/ILevelWorldParameters.h"
+#include "commons/SystemParameters/ISystemParameters.h"
 #include "game/Data/LevelData.h"
 #include "game/Data/TimeLimitedLevelsData.h"
 #include "game/Level/LevelOrderContainer.h"
 
 namespace korvel::Plovets::Level {
 
-class PlovetsWorldParameters : public Commons::Levels::ILevelWorldParameters {
+class PlovetsWorldParameters : public Commons::ISystemParameters,
+                               public Commons::Levels::ILevelWorldParameters {
 public:
     PlovetsWorldParameters() = default;
     PlovetsWorldParameters(const PlovetsWorldParameters&) = delete;

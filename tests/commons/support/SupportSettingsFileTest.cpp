@@ -5,6 +5,9 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "commons/analytics/AttributionSupportSystem.h"
+#include "commons/localnotifications/LocalNotificationsSupportSystem.h"
+#include "commons/monetization/AdSupportSystem.h"
 #include "commons/support/FoundationSupportSystems.h"
 #include "commons/support/RealTimeSupportSystem.h"
 #include "commons/support/SupportSystem.h"
@@ -29,6 +32,14 @@ TEST(SupportSettingsFileTest, ShippedListStartsOfflineAtOnce) {
     auto http = std::make_shared<engine::FakeHttpService>();
     auto factory = std::make_shared<SupportSystemFactory>();
     FoundationSupportSystems::Register(*factory, OfflineServices(http));
+    // The shipped list also names the desktop stand-ins of the game's services.
+    factory->Register(LocalNotifications::LocalNotificationsSupportSystem::FullTypeName, "", [] {
+        return std::make_shared<LocalNotifications::LocalNotificationsSupportSystem>();
+    });
+    factory->Register(Monetization::AdSupportSystem::FullTypeName, "",
+                      [] { return std::make_shared<Monetization::AdSupportSystem>(); });
+    factory->Register(Analytics::AttributionSupportSystem::FullTypeName, "",
+                      [] { return std::make_shared<Analytics::AttributionSupportSystem>(); });
     auto parameters = SupportSystemParametersReader::ReadFile(
         std::string(PLOVETS_DEFAULT_ASSETS_DIR) + "/Settings/SupportSystemParameters.json",
         *factory);

@@ -1,0 +1,17 @@
+// Settings record of the ad and monetization system. It carries no fields yet: the system it
+// configures does only what start-up needs of it so far.
+#pragma once
+
+#include "commons/SystemParameters/ISystemParameters.h"
+
+namespace korvel::Commons::Monetization {
+
+class MonetizationParameters final : public korvel::Commons::ISystemParameters {
+public:
+    static constexpr const char* TypeName = "korvel.Commons.Monetization.MonetizationParameters";
+
+    template <class V>
+    void Fields(V&) {}
+};
+
+}  // namespace korvel::Commons::Monetization

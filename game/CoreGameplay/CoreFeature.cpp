@@ -1,0 +1,75 @@
+// Creation and forwarding of the core gameplay systems.
+#include "game/CoreGameplay/CoreFeature.h"
+
+#include "game/Init/GameSystemArgs.h"
+
+namespace korvel::Plovets::CoreGameplay {
+
+using Init::GameSystemArgs;
+namespace Commons = korvel::Commons;
+
+void CoreFeature::Initialize(
+    std::shared_ptr<Infrastructure::IPoolSystem> poolSystem,
+    std::shared_ptr<Monetization::IForcedAdController> forcedAdController,
+    std::shared_ptr<Commons::Monetization::IRVSystem> rvSystem,
+    std::shared_ptr<Commons::MultipleCurrencySystem::IMultipleCurrencySystem> currencySystem,
+    std::shared_ptr<Monetization::ICurrencyTrackerSystem> currencyTrackerSystem,
+    std::shared_ptr<Commons::TimerSystem::ITimerSystem> timerSystem,
+    std::shared_ptr<Commons::ActivityTrackerSystem::IActivityTrackerSystem> activityTrackerSystem,
+    std::shared_ptr<Infrastructure::GameplayRecording::IGameplayRecorder> gameplayRecorder) {
+    (void)poolSystem;
+    (void)forcedAdController;
+    (void)rvSystem;
+    (void)currencySystem;
+    (void)currencyTrackerSystem;
+    (void)timerSystem;
+    (void)activityTrackerSystem;
+    (void)gameplayRecorder;
+    PlayerLivesSystem = Systems::LivesSystem::PlayerLivesSystem::Create();
+    LevelManager = Systems::LevelManagers::LevelManager::Create(
+        systemArgs->At(GameSystemArgs::LevelManagerParameters));
+    BoosterSystem = Systems::Boosters::BoosterSystem::Create(
+        systemArgs->At(GameSystemArgs::BoosterSystemParameters));
+    GameplayAreaSystem = Systems::GameplayAreaSystem::Create();
+    FakeRaceSystem = Commons::FakeRaceSystem::FakeRaceSystem::Create();
+}
+
+void CoreFeature::UiInitialization() {
+    GameplayAreaSystem->Initialize();
+}
+
+void CoreFeature::SupportInitialization(
+    std::shared_ptr<Commons::Monetization::IRVSystem> rvSystem,
+    std::shared_ptr<Commons::MultipleCurrencySystem::IMultipleCurrencySystem> currencySystem,
+    std::shared_ptr<const Commons::Support::IRealTimeProvider> realTimeProvider,
+    std::shared_ptr<Commons::TimerSystem::ITimerSystem> timerSystem,
+    std::shared_ptr<Commons::LocalNotifications::INotificationSystem> notificationSystem,
+    std::shared_ptr<Systems::LevelManagers::ILevelIndexProvider> levelIndexProvider,
+    std::shared_ptr<Infrastructure::Analytic::CoreAnalytics> levelAnalytics,
+    std::shared_ptr<Infrastructure::Analytic::PlovetsAnalyticTracker> boosterAnalytics,
+    std::shared_ptr<Infrastructure::Analytic::PlovetsAnalyticTracker> livesSystemAnalytics) {
+    (void)rvSystem;
+    (void)currencySystem;
+    (void)realTimeProvider;
+    (void)timerSystem;
+    (void)notificationSystem;
+    (void)levelIndexProvider;
+    (void)levelAnalytics;
+    (void)boosterAnalytics;
+    (void)livesSystemAnalytics;
+    PlayerLivesSystem->Initialize(systemArgs->At(GameSystemArgs::PlayerLivesSystemParameters));
+}
+
+void CoreFeature::UpdateFrame(float deltaTime) {
+    LevelManager->Update(deltaTime);
+}
+
+void CoreFeature::SetApplicationPausedState(bool pauseStatus) {
+    PlayerLivesSystem->OnApplicationPause(pauseStatus);
+}
+
+void CoreFeature::SetApplicationQuit() {
+    PlayerLivesSystem->OnApplicationQuit();
+}
+
+}  // namespace korvel::Plovets::CoreGameplay

@@ -1,0 +1,67 @@
+// Play-area borders from the camera's view and percent offsets.
+#include "game/CoreGameplay/GameplayAreaSystem.h"
+
+#include <stdexcept>
+
+namespace korvel::Plovets::CoreGameplay {
+
+namespace {
+float Move(float border, float offsetPercent) {
+    return border + 2.0f * (border * offsetPercent / -100.0f);
+}
+}  // namespace
+
+void GameplayAreaSystem::Initialize() {
+    engine::Camera* camera = engine::Camera::main();
+    if (camera == nullptr) {
+        throw std::logic_error("[GameplayAreaSystem] The scene has no main camera");
+    }
+    camera_ = camera;
+    usesCamera_ = true;
+    initialized_ = true;
+}
+
+void GameplayAreaSystem::Initialize(AreaBorders view) {
+    camera_.Reset();
+    usesCamera_ = false;
+    view_ = view;
+    initialized_ = true;
+}
+
+AreaBorders GameplayAreaSystem::View() const {
+    const engine::Camera* camera = camera_.Get();
+    if (camera == nullptr) {
+        return view_;
+    }
+    // The viewport's corners at the depth of the camera's own position.
+    const float z = camera->transform().position().z;
+    const engine::Vector3 low = camera->ViewportToWorldPoint({0.0f, 0.0f, z});
+    const engine::Vector3 high = camera->ViewportToWorldPoint({1.0f, 1.0f, z});
+    return {low.x, high.x, high.y, low.y};
+}
+
+AreaBorders GameplayAreaSystem::GetGameplayAreaBorders(
+    const Data::AreaOffsetHolder& offsets) const {
+    RequireView();
+    const AreaBorders view = View();
+    return {Move(view.leftPos, offsets.leftOffset), Move(view.rightPos, offsets.rightOffset),
+            Move(view.topPos, offsets.topOffset), Move(view.bottomPos, offsets.bottomOffset)};
+}
+
+float GameplayAreaSystem::GetGameplayAreaWidth() const {
+    RequireView();
+    const AreaBorders view = View();
+    return view.rightPos - view.leftPos;
+}
+
+void GameplayAreaSystem::RequireView() const {
+    if (!initialized_) {
+        throw std::logic_error(
+            "[GameplayAreaSystem] The play area was asked for before the camera was set");
+    }
+    if (usesCamera_ && !camera_.IsAlive()) {
+        throw std::logic_error("[GameplayAreaSystem] The camera of the play area is gone");
+    }
+}
+
+}  // namespace korvel::Plovets::CoreGameplay

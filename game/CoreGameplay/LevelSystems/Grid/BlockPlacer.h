@@ -1,0 +1,65 @@
+// Puts pieces on the grid and takes them off, and tells everyone who must know: the board,
+// the saved record, the boosters and the validator, which judges the board after each change.
+#pragma once
+
+#include <map>
+#include <vector>
+
+#include "engine/math/Vector3.h"
+#include "game/CoreGameplay/LevelSystems/Grid/BlockRemoveType.h"
+#include "game/Data/GridIndex.h"
+
+namespace korvel::Plovets::CoreGameplay::LevelSystems::Blocks {
+class Plovet;
+}
+namespace korvel::Plovets::CoreGameplay::LevelSystems::Validation {
+class Validator;
+}
+namespace korvel::Plovets::CoreGameplay::LevelSystems::Boosters {
+class GridBoosterController;
+}
+
+namespace korvel::Plovets::CoreGameplay::LevelSystems::Grid {
+
+class CurrentGridState;
+class GridParameters;
+class PersistingData;
+struct GridSettings;
+
+class BlockPlacer {
+public:
+    // Snap sample counts per grid index, in order of first appearance.
+    using SnapCounts = std::vector<std::pair<Data::GridIndex, int>>;
+
+    BlockPlacer(CurrentGridState& state, const GridSettings& settings, GridParameters& parameters,
+                Validation::Validator& validator, Boosters::GridBoosterController& boosters);
+    BlockPlacer(const BlockPlacer&) = delete;
+    BlockPlacer& operator=(const BlockPlacer&) = delete;
+
+    // Places the piece at the index under worldPosition when it may go there.
+    bool TryPlacePlovetOnGrid(Blocks::Plovet* plovet, engine::Vector3 worldPosition);
+    // Throws std::logic_error when the piece is already on the grid. The caller has checked
+    // that the index is valid.
+    void PlacePlovetOnGrid(Blocks::Plovet& plovet, int x, int y, bool isBooster,
+                           bool isPersistence);
+    // Nothing for a booster placement or a piece not on the grid.
+    void RemovePlovetFromGrid(Blocks::Plovet& plovet, BlockRemoveType type, bool returnToSpawnPos);
+    void TryToSnapPlovetOnGrid(Blocks::Plovet& plovet, int requiredSnapPoints,
+                               SnapCounts& counts) const;
+    static std::vector<engine::Vector3> GetPointsOnCircleFromWorldPos(engine::Vector3 centre,
+                                                                      int count, float radius);
+    engine::Vector3 GetWorldPositionByGridIndices(int x, int y) const;
+
+    void SetPersistence(PersistingData* persistence) { persistence_ = persistence; }
+    void Release() { persistence_ = nullptr; }
+
+private:
+    CurrentGridState* state_;
+    const GridSettings* settings_;
+    GridParameters* parameters_;
+    Validation::Validator* validator_;
+    Boosters::GridBoosterController* boosters_;
+    PersistingData* persistence_ = nullptr;
+};
+
+}  // namespace korvel::Plovets::CoreGameplay::LevelSystems::Grid

@@ -1,0 +1,119 @@
+// The grid's facade for the stage flow: told once that a level exists, it builds each phase
+// (board, cells, locks and keys, validator, placer, saved placements) and forwards
+// placement requests. A phase won while it is still being built (by its fixed letters or by
+// the replayed placements) is reported once the build has finished.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/core/Event.h"
+#include "engine/core/GameObject.h"
+#include "game/CoreGameplay/AreaBorders.h"
+#include "game/CoreGameplay/GameplayAreaSystem.h"
+#include "game/CoreGameplay/LevelSystems/Boosters/GridBoosterController.h"
+#include "game/CoreGameplay/LevelSystems/Grid/GridControls.h"
+#include "game/CoreGameplay/LevelSystems/Grid/GridDeveloperSettings.h"
+#include "game/CoreGameplay/LevelSystems/Grid/GridSettings.h"
+#include "game/CoreGameplay/LevelSystems/Grid/GridVisuals.h"
+#include "game/CoreGameplay/LevelSystems/Grid/ILevelGrid.h"
+#include "game/CoreGameplay/Systems/LevelManagers/ILevelDataPersistenceController.h"
+#include "game/Data/PhaseDatum.h"
+
+namespace korvel::Plovets::CoreGameplay::LevelSystems::Validation {
+class Validator;
+}
+namespace korvel::Plovets::CoreGameplay::LevelSystems::KeysAndLocks {
+class GridKeyAndLockController;
+}
+
+namespace korvel::Plovets::CoreGameplay::LevelSystems::Grid {
+
+class BlockPlacer;
+class CurrentGridState;
+class GridParameters;
+class PersistingData;
+
+class LevelGrid final : public ILevelGrid {
+public:
+    LevelGrid();
+    ~LevelGrid() override;
+    LevelGrid(const LevelGrid&) = delete;
+    LevelGrid& operator=(const LevelGrid&) = delete;
+
+    void Initialize(GridVisuals visuals, const GridSettings& gridSettings,
+                    std::function<void()> onPhaseCompleted,
+                    Systems::LevelManagers::ILevelDataPersistenceController& persistenceController,
+                    const GameplayAreaSystem& gameplayArea,
+                    const GridDeveloperSettings& developerSettings = {});
+    void LevelCreated();
+    // Builds the phase under phaseRoot. Throws std::invalid_argument when the phase grid
+    // has no rows; nothing is built then.
+    void PrepareForPhase(const Data::PhaseDatum& phaseDatum, engine::GameObject& phaseRoot);
+    // The phase's pieces, in piece-data order; the list stays shared with its owner, which
+    // sees pieces leave and return to staging. The fixed letters are judged now.
+    void RegisterPlovets(std::shared_ptr<std::vector<engine::Handle<Blocks::Plovet>>> plovets);
+    // Reports the found-word count of the last scan.
+    void UpdateFoundWordsCount();
+    // Replays the saved placements, prepares the solution, draws the keys, and then reports
+    // a phase already won.
+    void CheckPersistentGrid();
+    void CleanUp();
+    void ReleasePhaseControllers();
+
+    float CellLength() const;
+    std::pair<float, float> GridCellSizeLimits() const {
+        return {settings_.minCellLength, settings_.maxCellLength};
+    }
+
+    // ILevelGrid
+    bool CanWordPlovetGridBePlacedOnGrid(const Blocks::Plovet& plovet, int x, int y) const override;
+    void PlacePlovetOnGrid(Blocks::Plovet& plovet, int x, int y, bool isBooster,
+                           bool isPersistence) override;
+    void RemovePlovetFromGrid(Blocks::Plovet& plovet, bool returnToSpawnPos) override;
+    const PlovetList& RemainingPlovetsOnBlockArea() const override;
+    const PlovetList& MisplacedPlovetsOnPhase() const override;
+    int Width() const override;
+    int Height() const override;
+    const Validation::ElementGrid& GridElements() const override;
+    Blocks::Plovet* PlovetInGrid(int x, int y) const override;
+    GridCell* GridCellAt(int x, int y) const override;
+
+    // The current phase's parts; null between phases.
+    CurrentGridState* State() const { return state_.get(); }
+    GridParameters* Parameters() const { return parameters_.get(); }
+    Validation::Validator* GetValidator() const { return validator_.get(); }
+    KeysAndLocks::GridKeyAndLockController* KeyController() const { return keys_.get(); }
+    BlockPlacer* Placer() const { return placer_.get(); }
+    GridControls* Controls() const { return controls_.get(); }
+    AreaBorders Borders() const { return borders_; }
+
+private:
+    Data::AreaOffsetHolder GetGridAreaOffsets(const Data::PhaseDatum& phase) const;
+    void OnValidatorPhaseCompleted();
+    void RequirePhase(const char* operation) const;
+
+    GridVisuals visuals_;
+    GridSettings settings_;
+    GridDeveloperSettings developer_;
+    std::function<void()> onPhaseCompleted_;
+    Systems::LevelManagers::ILevelDataPersistenceController* persistenceController_ = nullptr;
+    const GameplayAreaSystem* gameplayArea_ = nullptr;
+    Boosters::GridBoosterController boosters_;
+    std::unique_ptr<GridControls> controls_;
+    engine::Subscription boosterPurchased_;
+
+    std::unique_ptr<GridParameters> parameters_;
+    std::unique_ptr<CurrentGridState> state_;
+    std::unique_ptr<KeysAndLocks::GridKeyAndLockController> keys_;
+    std::unique_ptr<Validation::Validator> validator_;
+    std::unique_ptr<BlockPlacer> placer_;
+    std::unique_ptr<PersistingData> persistence_;
+    AreaBorders borders_;
+    bool building_ = false;
+    bool wonWhileBuilding_ = false;
+};
+
+}  // namespace korvel::Plovets::CoreGameplay::LevelSystems::Grid

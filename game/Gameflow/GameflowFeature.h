@@ -1,0 +1,98 @@
+// The root of the game flow: the small state machine that moves the game
+// between a level and the bookstore scene, the keeper of the player's
+// standard level index, and the owner of the tutorial engine, the narrative
+// dialogs and the effect bus. So far it starts the game; the UI's level and
+// bookstore commands come with the full game flow.
+#pragma once
+
+#include <memory>
+
+#include "commons/Persistence/Persistence.h"
+#include "commons/SystemParameters/SystemParameterDictionary.h"
+#include "commons/audio/IAudioSystem.h"
+#include "commons/ftue/FtueSystem.h"
+#include "commons/ftue/IFtueControl.h"
+#include "commons/fx/FxSystem.h"
+#include "commons/narrative/INarrativeView.h"
+#include "commons/narrative/NarrativeSystem.h"
+#include "engine/core/Event.h"
+#include "game/CoreGameplay/Systems/LevelManagers/ICoreGameplayView.h"
+#include "game/CoreGameplay/Systems/LevelManagers/ILevelIndexProvider.h"
+#include "game/Gameflow/GameFlowState.h"
+
+namespace korvel::Plovets::Metagame {
+class MetaFeature;
+}
+namespace korvel::Plovets::CoreGameplay {
+class CoreFeature;
+}
+namespace korvel::Plovets::Monetization {
+class MonetizationFeature;
+}
+namespace korvel::Plovets::Infrastructure {
+class InfrastructureFeature;
+}
+
+namespace korvel::Plovets::Gameflow {
+
+class GameflowFeature : public CoreGameplay::Systems::LevelManagers::ILevelIndexProvider,
+                        public std::enable_shared_from_this<GameflowFeature> {
+public:
+    // Reads the level index from the store (storing 0 on a first run) and
+    // creates the tutorial engine, the narrative system and the effect bus.
+    GameflowFeature(std::shared_ptr<const korvel::Commons::SystemParameterDictionary> systemArgs,
+                    korvel::Commons::Persistence& store);
+    GameflowFeature(const GameflowFeature&) = delete;
+    GameflowFeature& operator=(const GameflowFeature&) = delete;
+
+    // The other features are kept without ownership: the composition root
+    // owns them all and they live as long as this one.
+    virtual void Initialize(Metagame::MetaFeature& meta, CoreGameplay::CoreFeature& core,
+                            Monetization::MonetizationFeature& moneta,
+                            Infrastructure::InfrastructureFeature& infra,
+                            std::shared_ptr<korvel::Commons::Audio::IAudioSystem> audioSystem);
+    // Initialises the tutorial engine.
+    virtual void UiInitialization();
+    // A level while the level index is below the bookstore start-up level,
+    // otherwise the bookstore scene.
+    virtual void StartGame();
+    virtual void UpdateFrame(float deltaTime);
+
+    // Installed by the UI root while it initialises.
+    void SetView(std::shared_ptr<CoreGameplay::Systems::LevelManagers::ICoreGameplayView> view,
+                 std::shared_ptr<korvel::Commons::Ftue::IFtueControl> ftueControl,
+                 std::shared_ptr<korvel::Commons::Narrative::INarrativeView> narrativeView);
+
+    int LevelIndex() const override { return levelIndex_; }
+    void RequestStandardLevelIndexIncrease() override;
+    int StandardLevelNumber() const { return levelIndex_ + 1; }
+
+    GameFlowState GameFlow() const { return gameFlow; }
+    engine::Event<GameFlowState> OnGameFlowStateChanged;
+
+    const std::shared_ptr<korvel::Commons::Ftue::FtueSystem>& Ftue() const { return ftue; }
+    const std::shared_ptr<korvel::Commons::Fx::FxSystem>& Fx() const { return fx; }
+
+protected:
+    void SetGameFlow(GameFlowState state);
+    void StartWithTheLevel();
+    void LoadMetaScene();
+
+    std::shared_ptr<const korvel::Commons::SystemParameterDictionary> systemArgs;
+
+private:
+    korvel::Commons::Persistence& store_;
+    GameFlowState gameFlow = GameFlowState::Uninitialized;
+    int levelIndex_ = 0;
+    Metagame::MetaFeature* meta = nullptr;
+    CoreGameplay::CoreFeature* core = nullptr;
+    Monetization::MonetizationFeature* moneta = nullptr;
+    Infrastructure::InfrastructureFeature* infra = nullptr;
+    std::shared_ptr<korvel::Commons::Ftue::FtueSystem> ftue;
+    std::shared_ptr<korvel::Commons::Narrative::NarrativeSystem> narrative;
+    std::shared_ptr<korvel::Commons::Fx::FxSystem> fx;
+    std::shared_ptr<korvel::Commons::Ftue::IFtueControl> ftueControl;
+    std::shared_ptr<CoreGameplay::Systems::LevelManagers::ICoreGameplayView> CoreView;
+};
+
+}  // namespace korvel::Plovets::Gameflow

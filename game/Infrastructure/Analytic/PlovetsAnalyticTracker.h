@@ -1,0 +1,77 @@
+// Stand-in for the game's analytics hub: it is wired at start-up with its
+// sink and the systems it reads, and owns the core and meta sub-trackers,
+// but sends no event yet.
+#pragma once
+
+#include <memory>
+
+#include "commons/SystemParameters/ISystemParameters.h"
+#include "commons/activitytrackersystem/IActivityTrackerSystem.h"
+#include "commons/analytics/Analytics.h"
+#include "commons/multiplecurrencysystem/IMultipleCurrencySystem.h"
+#include "game/CoreGameplay/Systems/LevelManagers/ILevelIndexProvider.h"
+#include "game/Infrastructure/Analytic/CoreAnalytics.h"
+#include "game/Infrastructure/Analytic/MetaAnalytics.h"
+#include "game/Infrastructure/Analytic/PlovetsAnalyticSystemParameters.h"
+#include "game/Infrastructure/Settings/ISettingsHolder.h"
+
+namespace korvel::Plovets::UI {
+class ViewInitializerBase;
+}
+
+namespace korvel::Plovets::Infrastructure::GameplayRecording {
+class IGameplayRecorder;
+}
+
+namespace korvel::Plovets::Infrastructure::Analytic {
+
+class PlovetsAnalyticTracker final {
+public:
+    static std::shared_ptr<PlovetsAnalyticTracker> Create(
+        const std::shared_ptr<korvel::Commons::ISystemParameters>& record) {
+        auto tracker = std::make_shared<PlovetsAnalyticTracker>();
+        tracker->parameters_ = std::dynamic_pointer_cast<PlovetsAnalyticSystemParameters>(record);
+        return tracker;
+    }
+    PlovetsAnalyticTracker() = default;
+    PlovetsAnalyticTracker(const PlovetsAnalyticTracker&) = delete;
+    PlovetsAnalyticTracker& operator=(const PlovetsAnalyticTracker&) = delete;
+
+    void Initialize(
+        std::shared_ptr<korvel::Commons::Analytics::Analytics> analytics,
+        std::shared_ptr<CoreGameplay::Systems::LevelManagers::ILevelIndexProvider>
+            levelIndexProvider,
+        std::shared_ptr<const ISettingsHolder> settingsHolder,
+        std::shared_ptr<korvel::Commons::ActivityTrackerSystem::IActivityTrackerSystem>
+            activityTracker,
+        std::shared_ptr<GameplayRecording::IGameplayRecorder> gameplayRecorder,
+        std::shared_ptr<korvel::Commons::MultipleCurrencySystem::IMultipleCurrencySystem>
+            currencySystem,
+        UI::ViewInitializerBase* viewInitializer) {
+        analytics_ = std::move(analytics);
+        (void)levelIndexProvider;
+        (void)settingsHolder;
+        (void)activityTracker;
+        (void)gameplayRecorder;
+        (void)currencySystem;
+        (void)viewInitializer;
+    }
+    bool IsConnected() const { return analytics_ != nullptr; }
+    const std::shared_ptr<korvel::Commons::Analytics::Analytics>& AnalyticsSystem() const {
+        return analytics_;
+    }
+
+    const std::shared_ptr<CoreAnalytics>& GetCoreAnalytics() const { return coreAnalytics_; }
+    const std::shared_ptr<MetaAnalytics>& GetMetaAnalytics() const { return metaAnalytics_; }
+
+    void SetApplicationPausedState(bool) {}
+    void OnApplicationQuit() {}
+
+private:
+    std::shared_ptr<PlovetsAnalyticSystemParameters> parameters_;
+    std::shared_ptr<korvel::Commons::Analytics::Analytics> analytics_;
+    std::shared_ptr<CoreAnalytics> coreAnalytics_ = std::make_shared<CoreAnalytics>();
+    std::shared_ptr<MetaAnalytics> metaAnalytics_ = std::make_shared<MetaAnalytics>();
+};
+
+}  // namespace korvel::Plovets::Infrastructure::Analytic

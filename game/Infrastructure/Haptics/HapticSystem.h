@@ -1,0 +1,34 @@
+// Stand-in for the haptic queue: nothing asks for feedback yet, so the
+// per-frame step has nothing to play.
+#pragma once
+
+#include <memory>
+
+#include "commons/SystemParameters/ISystemParameters.h"
+#include "game/Infrastructure/Haptics/HapticSystemParameters.h"
+#include "game/Infrastructure/Settings/ISettingsHolder.h"
+
+namespace korvel::Plovets::Infrastructure {
+
+class HapticSystem final {
+public:
+    static std::shared_ptr<HapticSystem> Create(
+        const std::shared_ptr<korvel::Commons::ISystemParameters>& record,
+        std::shared_ptr<const ISettingsHolder> settingsHolder) {
+        auto system = std::make_shared<HapticSystem>();
+        system->parameters_ = std::dynamic_pointer_cast<HapticSystemParameters>(record);
+        system->settingsHolder_ = std::move(settingsHolder);
+        return system;
+    }
+    HapticSystem() = default;
+    HapticSystem(const HapticSystem&) = delete;
+    HapticSystem& operator=(const HapticSystem&) = delete;
+
+    void Update() {}
+
+private:
+    std::shared_ptr<HapticSystemParameters> parameters_;
+    std::shared_ptr<const ISettingsHolder> settingsHolder_;
+};
+
+}  // namespace korvel::Plovets::Infrastructure

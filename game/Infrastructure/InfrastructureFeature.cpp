@@ -1,0 +1,123 @@
+// Creation, wiring and stepping of the infrastructure systems.
+#include "game/Infrastructure/InfrastructureFeature.h"
+
+#include <string>
+#include <vector>
+
+#include "commons/localnotifications/LocalNotificationsSupportSystem.h"
+#include "commons/monetization/AdSupportSystem.h"
+#include "commons/support/RealTimeSupportSystem.h"
+#include "commons/timersystem/FrameTime.h"
+#include "commons/utilities/Debug/DebugWrapper.h"
+#include "engine/core/Time.h"
+#include "game/Infrastructure/Timers/TimerSystemPersistenceController.h"
+#include "game/Init/GameSystemArgs.h"
+#include "game/UI/ViewInitializerBase.h"
+
+namespace korvel::Plovets::Infrastructure {
+
+using Init::GameSystemArgs;
+using korvel::Commons::Utility::Debug::DebugWrapper;
+namespace Commons = korvel::Commons;
+
+InfrastructureFeature::InfrastructureFeature(
+    std::shared_ptr<const Commons::SystemParameterDictionary> args, Commons::Persistence& store,
+    std::shared_ptr<const engine::IDeviceClock> deviceClock)
+    : systemArgs(std::move(args)), store_(store), deviceClock_(std::move(deviceClock)) {}
+
+void InfrastructureFeature::Initialize() {
+    const auto& args = *systemArgs;
+    GameplayRecorder = std::make_shared<GameplayRecording::GameplayRecorderSystem>();
+    PlovetsAnalytics = Analytic::PlovetsAnalyticTracker::Create(
+        args.At(GameSystemArgs::PlovetsAnalyticSystemParameters));
+    TimerSystem = Commons::TimerSystem::TimerSystem::Create(
+        args.At(GameSystemArgs::TimerSystemParameters),
+        std::make_shared<TimerSystemPersistenceController>(store_), deviceClock_,
+        engine::Time::realtimeSinceStartupAsDouble());
+    ActivityTrackerSystem = Commons::ActivityTrackerSystem::ActivityTrackerSystem::Create(
+        args.At(GameSystemArgs::ActivityTrackerSystemParameters));
+    DeveloperSystem =
+        Infrastructure::DeveloperSystem::Create(args.At(GameSystemArgs::DeveloperSystemParameters));
+    PoolSystem = Infrastructure::PoolSystem::Create(args.At(GameSystemArgs::PoolSystemParameters));
+    SettingSystem =
+        Infrastructure::SettingSystem::Create(args.At(GameSystemArgs::SettingSystemParameters));
+    RemoteParameterSystem = Commons::RemoteConfig::RemoteParameterSystem::Create(
+        args.At(GameSystemArgs::RemoteSystemParameters));
+    HapticSystem = Infrastructure::HapticSystem::Create(
+        args.At(GameSystemArgs::HapticSystemParameters), SettingSystem);
+    DebugSettingSystem = Infrastructure::DebugSettingSystem::Create(
+        args.At(GameSystemArgs::DebugSettingSystemParameters));
+    LocalNotificationSystem = Commons::LocalNotifications::LocalNotificationSystem::Create(
+        args.At(GameSystemArgs::LocalNotificationSystemParameters));
+    storeReviewSystem = Infrastructure::StoreReviewSystem::Create(
+        args.At(GameSystemArgs::StoreReviewSystemParameters));
+    EventTrackingSystem = std::make_shared<Commons::ConditionalEvents::GameEventTrackingSystem>();
+}
+
+void InfrastructureFeature::UiInitialization() {
+    PoolSystem->Initialize();
+}
+
+void InfrastructureFeature::SupportInitialization(
+    Commons::Support::SupportSystem& supportSystem,
+    std::shared_ptr<CoreGameplay::Systems::LevelManagers::ILevelIndexProvider> gameflowFeature,
+    std::shared_ptr<Commons::IapSystem::IIAPSystem> iapSystem,
+    std::shared_ptr<Commons::MultipleCurrencySystem::IMultipleCurrencySystem> currencySystem,
+    std::shared_ptr<Commons::Audio::IAudioSystem> audioSystem,
+    UI::ViewInitializerBase* viewInitializer) {
+    (void)iapSystem;
+    RemoteParameterSystem->ApplyRemoteValues();
+
+    std::vector<std::string> providers;
+    if (Consent.Analytics) {
+        providers = {"AmplitudeSupportSystem", "GameAnalyticsSupportSystem"};
+    }
+    AnalyticsSystem = std::make_shared<Commons::Analytics::Analytics>(
+        std::move(providers), supportSystem, IS_DEBUGGING_ANALYTICS);
+    PlovetsAnalytics->Initialize(AnalyticsSystem, gameflowFeature, SettingSystem,
+                                 ActivityTrackerSystem, GameplayRecorder, currencySystem,
+                                 viewInitializer);
+
+    RealtimeProvider =
+        supportSystem.GetSystem<const Commons::Support::IRealTimeProvider>("RealTimeSupportSystem");
+    if (auto clock = std::dynamic_pointer_cast<const Commons::Support::RealTimeSupportSystem>(
+            RealtimeProvider)) {
+        DebugWrapper::Log(clock->UsesWebTime()
+                              ? "[InfrastructureFeature] Trusted clock from a web time service"
+                              : "[InfrastructureFeature] Trusted clock from the device clock");
+    }
+    TimerSystem->SetRealTimeProvider(RealtimeProvider);
+    ActivityTrackerSystem->Initialize(RealtimeProvider);
+
+    LocalNotificationSystem->SetProvider(
+        supportSystem.GetSystem<Commons::LocalNotifications::LocalNotificationsSupportSystem>(
+            "LocalNotificationsSupportSystem"));
+    if (auto ads =
+            supportSystem.GetSystem<Commons::Monetization::AdSupportSystem>("AdSupportSystem")) {
+        ads->SetAudioSystem(std::move(audioSystem));
+    }
+    GameplayRecorder->Initialize(PlovetsAnalytics, std::move(currencySystem),
+                                 std::move(gameflowFeature), RealtimeProvider);
+}
+
+void InfrastructureFeature::UpdateFrame(float deltaTime) {
+    TimerSystem->Update(
+        {deltaTime, engine::Time::realtimeSinceStartupAsDouble(), engine::Time::frameCount()});
+    HapticSystem->Update();
+    ActivityTrackerSystem->Update(deltaTime);
+    storeReviewSystem->Update();
+    EventTrackingSystem->Update(deltaTime);
+}
+
+void InfrastructureFeature::SetApplicationPausedState(bool pauseStatus) {
+    GameplayRecorder->SetApplicationPausedState(pauseStatus);
+    LocalNotificationSystem->SetApplicationPausedState(pauseStatus);
+    PlovetsAnalytics->SetApplicationPausedState(pauseStatus);
+}
+
+void InfrastructureFeature::OnApplicationQuit() {
+    GameplayRecorder->OnApplicationQuit();
+    PlovetsAnalytics->OnApplicationQuit();
+}
+
+}  // namespace korvel::Plovets::Infrastructure

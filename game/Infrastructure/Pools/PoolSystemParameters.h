@@ -1,0 +1,17 @@
+// Settings record of the game's named pools. It carries no fields yet: the system it
+// configures does only what start-up needs of it so far.
+#pragma once
+
+#include "commons/SystemParameters/ISystemParameters.h"
+
+namespace korvel::Plovets::Infrastructure {
+
+class PoolSystemParameters final : public korvel::Commons::ISystemParameters {
+public:
+    static constexpr const char* TypeName = "korvel.Plovets.Infrastructure.PoolSystemParameters";
+
+    template <class V>
+    void Fields(V&) {}
+};
+
+}  // namespace korvel::Plovets::Infrastructure

@@ -1,0 +1,81 @@
+// Settings loading and the builders of the game's scenes.
+#include "game/Init/GameScenes.h"
+
+#include "commons/SystemParameters/SettingsRecordTable.h"
+#include "engine/core/Camera.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/serialization/JsonSettingsReader.h"
+#include "game/Init/GameSettingsRecords.h"
+#include "game/Init/GameSupportSystems.h"
+#include "game/Level/LevelContentLoader.h"
+#include "game/Level/PlovetsWorldParameters.h"
+#include "game/UI/PlovetsUiInitializer.h"
+
+namespace korvel::Plovets::Init {
+
+namespace Commons = korvel::Commons;
+using engine::JsonSettingsReader;
+
+GameScenes::Setup GameScenes::Load(Options options) {
+    const auto& folder = options.settingsFolder;
+    Setup setup;
+    setup.store = options.store;
+    setup.deviceClock = options.services.deviceClock;
+    setup.features = std::move(options.features);
+    setup.supportFactory = GameSupportSystems::Create(options.services);
+    Commons::SettingsRecordTable table;
+    GameSettingsRecords::Register(table, setup.supportFactory);
+    setup.parameters = CoreGameplay::GameParameters::Load(folder, table);
+    setup.levelSystemParameters =
+        JsonSettingsReader::ReadFile<Commons::Levels::LevelSystemParameters>(
+            folder / "LevelSystemParameters.json");
+    auto world = std::make_shared<Level::PlovetsWorldParameters>();
+    Level::LevelContentLoader::Load(options.levelsFolder, *world);
+    setup.levelSystemParameters->levelWorldParameters = std::move(world);
+    setup.currencySystemParameters =
+        JsonSettingsReader::ReadFile<Commons::Currency::CurrencySystemParameters>(
+            folder / "CurrencySystemParameters.json");
+    const auto sceneFile = folder / "SceneControllerSettings.json";
+    JsonSettingsReader::Read(JsonSettingsReader::ParseFile(sceneFile),
+                             setup.sceneControllerSettings, sceneFile.string());
+    if (setup.sceneControllerSettings.MainSceneName.empty()) {
+        JsonSettingsReader::Fail(sceneFile.string(), "MainSceneName", "must name the UI scene");
+    }
+    return setup;
+}
+
+GameInitializer& GameScenes::CreateInitializer(const Setup& setup) {
+    auto& ui = engine::GameObject::Create("UiInitializer");
+    auto& viewInitializer = ui.AddComponent<UI::PlovetsUiInitializer>();
+
+    auto& object = engine::GameObject::Create("GameInitializer");
+    // Inactive while it is set up, so that it wakes with its settings.
+    object.SetActive(false);
+    auto& initializer =
+        object.AddComponent<GameInitializer>(setup.store, setup.deviceClock, setup.supportFactory);
+    initializer.levelSystemParameters = setup.levelSystemParameters;
+    initializer.currencySystemParameters = setup.currencySystemParameters;
+    initializer.parameters = setup.parameters;
+    initializer.sceneControllerSettings = setup.sceneControllerSettings;
+    initializer.localization = std::make_shared<Commons::Localization::JsonLocalizationEndpoint>();
+    initializer.viewInitializer = &viewInitializer;
+    initializer.featureFactory = setup.features;
+    object.SetActive(true);
+    return initializer;
+}
+
+void GameScenes::Register(const Setup& setup) {
+    engine::SceneManager::RegisterScene(BootScene,
+                                        [setup](engine::Scene&) { CreateInitializer(setup); });
+    engine::SceneManager::RegisterScene(
+        setup.sceneControllerSettings.MainSceneName, [](engine::Scene&) {
+            auto& camera = engine::GameObject::Create("Main Camera");
+            camera.SetTag(engine::Camera::kMainCameraTag);
+            camera.AddComponent<engine::Camera>();
+        });
+    engine::SceneManager::RegisterScene(LevelScene, [](engine::Scene&) {});
+    engine::SceneManager::RegisterScene(BookstoreScene, [](engine::Scene&) {});
+}
+
+}  // namespace korvel::Plovets::Init

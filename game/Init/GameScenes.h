@@ -1,0 +1,65 @@
+// The game's scenes: the first scene with the object that starts the game,
+// the main (UI) scene, and the level and bookstore scenes, which are still
+// empty.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "commons/Currency/CurrencySystemParameters.h"
+#include "commons/Levels/LevelSystemParameters.h"
+#include "commons/Persistence/Persistence.h"
+#include "commons/support/SupportSystemFactory.h"
+#include "engine/services/PlatformServices.h"
+#include "game/CoreGameplay/GameParameters.h"
+#include "game/Init/GameFeatureFactory.h"
+#include "game/Init/GameInitializer.h"
+#include "game/Init/SceneController.h"
+
+namespace korvel::Plovets::Init {
+
+class GameScenes {
+public:
+    static constexpr const char* BootScene = "Boot";
+    static constexpr const char* LevelScene = "Level";
+    static constexpr const char* BookstoreScene = "Bookstore";
+
+    struct Options {
+        // Null: the process-wide store.
+        korvel::Commons::Persistence* store = nullptr;
+        engine::PlatformServices services;
+        // Holds one JSON file per settings record.
+        std::filesystem::path settingsFolder;
+        // Holds the level catalogue.
+        std::filesystem::path levelsFolder;
+        // Unset: the game's own features.
+        GameFeatureFactory features;
+    };
+
+    // Everything the first scene's initializer is set up with.
+    struct Setup {
+        korvel::Commons::Persistence* store = nullptr;
+        std::shared_ptr<const engine::IDeviceClock> deviceClock;
+        std::shared_ptr<korvel::Commons::Support::SupportSystemFactory> supportFactory;
+        std::shared_ptr<CoreGameplay::GameParameters> parameters;
+        std::shared_ptr<korvel::Commons::Levels::LevelSystemParameters> levelSystemParameters;
+        std::shared_ptr<korvel::Commons::Currency::CurrencySystemParameters>
+            currencySystemParameters;
+        SceneController::Settings sceneControllerSettings;
+        GameFeatureFactory features;
+    };
+
+    GameScenes() = delete;
+
+    // Reads every settings file; a bad one throws engine::SettingsError
+    // naming the file and the field, before anything starts.
+    static Setup Load(Options options);
+    // Creates the UI start-up hook and the initializer in the scene being
+    // built, the initializer waking with its settings.
+    static GameInitializer& CreateInitializer(const Setup& setup);
+    // Registers the first scene, the main scene named by the scene
+    // controller's settings, and the level and bookstore scenes.
+    static void Register(const Setup& setup);
+};
+
+}  // namespace korvel::Plovets::Init

@@ -1,0 +1,114 @@
+// The game's settings record types.
+#include "game/Init/GameSettingsRecords.h"
+
+#include "commons/activitytrackersystem/ActivityTrackerSystemParameters.h"
+#include "commons/fakeracesystem/FakeRaceSystemParameters.h"
+#include "commons/ftue/FtueSystemParameters.h"
+#include "commons/fx/FxSystemSettings.h"
+#include "commons/iapsystem/IAPSystemParameters.h"
+#include "commons/internetconnectivity/PlaneModeSystemParameters.h"
+#include "commons/localnotifications/LocalNotificationSystemParameters.h"
+#include "commons/metagame/MetaSystemSettings.h"
+#include "commons/monetization/MonetizationParameters.h"
+#include "commons/monetization/RVSystemParameters.h"
+#include "commons/multiplecurrencysystem/MultipleCurrencySystemParameters.h"
+#include "commons/narrative/NarrativeSystemParameters.h"
+#include "commons/piggybanksystem/PiggyBankSystemParameters.h"
+#include "commons/remoteconfig/RemoteSystemParameters.h"
+#include "commons/shopsystem/ShopSystemParameters.h"
+#include "commons/support/SupportSystemParametersReader.h"
+#include "engine/serialization/JsonSettingsReader.h"
+#include "game/CoreGameplay/Systems/Boosters/BoosterSystemParameters.h"
+#include "game/CoreGameplay/Systems/LevelManagers/LevelManagerParameters.h"
+#include "game/CoreGameplay/Systems/LivesSystem/PlayerLivesSystemParameters.h"
+#include "game/Infrastructure/Analytic/PlovetsAnalyticSystemParameters.h"
+#include "game/Infrastructure/Developer/DebugSettingSystemParameters.h"
+#include "game/Infrastructure/Developer/DeveloperSystemParameters.h"
+#include "game/Infrastructure/Haptics/HapticSystemParameters.h"
+#include "game/Infrastructure/Pools/PoolSystemParameters.h"
+#include "game/Infrastructure/Settings/SettingSystemParameters.h"
+#include "game/Infrastructure/StoreReview/StoreReviewSystemParameters.h"
+#include "game/Infrastructure/Timers/TimerSystemParameters.h"
+#include "game/Metagame/Bookstore/BookstoreParameters.h"
+#include "game/Metagame/IdleCoinGenerator/IdleCoinGeneratorParameters.h"
+#include "game/Metagame/SectionRewards/SectionRewardSystemParameters.h"
+#include "game/Metagame/Tasks/TaskSystemParameters.h"
+#include "game/Metagame/Widgets/WidgetSystemParameters.h"
+#include "game/Monetization/CurrencyTracker/CurrencyTrackerSystemParameters.h"
+#include "game/Monetization/ForcedAds/ForcedAdControllerParameters.h"
+#include "game/Monetization/Shop/ShopRemoteSystemParameters.h"
+
+namespace korvel::Plovets::Init {
+
+void GameSettingsRecords::Register(
+    korvel::Commons::SettingsRecordTable& table,
+    std::shared_ptr<const korvel::Commons::Support::SupportSystemFactory> supportFactory) {
+    table.Register("SupportSystemParameters",
+                   [supportFactory](const std::filesystem::path& file)
+                       -> std::shared_ptr<korvel::Commons::ISystemParameters> {
+                       try {
+                           return korvel::Commons::Support::SupportSystemParametersReader::ReadFile(
+                               file.string(), *supportFactory);
+                       } catch (const std::invalid_argument& error) {
+                           throw engine::SettingsError(error.what());
+                       }
+                   });
+    table.Register<korvel::Commons::ActivityTrackerSystem::ActivityTrackerSystemParameters>(
+        "ActivityTrackerSystemParameters");
+    table.Register<korvel::Plovets::Metagame::BookstoreParameters>("BookstoreParameters");
+    table.Register<korvel::Plovets::CoreGameplay::Systems::Boosters::BoosterSystemParameters>(
+        "BoosterSystemParameters");
+    table.Register<korvel::Plovets::Monetization::CurrencyTrackerSystemParameters>(
+        "CurrencyTrackerSystemParameters");
+    table.Register<korvel::Plovets::Infrastructure::DebugSettingSystemParameters>(
+        "DebugSettingSystemParameters");
+    table.Register<korvel::Plovets::Infrastructure::DeveloperSystemParameters>(
+        "DeveloperSystemParameters");
+    table.Register<korvel::Commons::FakeRaceSystem::FakeRaceSystemParameters>(
+        "FakeRaceSystemParameters");
+    table.Register<korvel::Plovets::Monetization::ForcedAdControllerParameters>(
+        "ForcedAdControllerParameters");
+    table.Register<korvel::Commons::Ftue::FtueSystemParameters>("FtueSystemParameters");
+    table.Register<korvel::Commons::Fx::FxSystemSettings>("FxSystemSettings");
+    table.Register<korvel::Plovets::Infrastructure::HapticSystemParameters>(
+        "HapticSystemParameters");
+    table.Register<korvel::Commons::IapSystem::IAPSystemParameters>("IAPSystemParameters");
+    table.Register<korvel::Plovets::Metagame::IdleCoinGeneratorParameters>(
+        "IdleCoinGeneratorParameters");
+    table.Register<korvel::Plovets::CoreGameplay::Systems::LevelManagers::LevelManagerParameters>(
+        "LevelManagerParameters");
+    table.Register<korvel::Commons::LocalNotifications::LocalNotificationSystemParameters>(
+        "LocalNotificationSystemParameters");
+    table.Register<korvel::Commons::MetaGame::MetaSystemSettings>("MetaSystemSettings");
+    table.Register<korvel::Commons::Monetization::MonetizationParameters>("MonetizationParameters");
+    table.Register<korvel::Commons::MultipleCurrencySystem::MultipleCurrencySystemParameters>(
+        "MultipleCurrencySystemParameters");
+    table.Register<korvel::Commons::Narrative::NarrativeSystemParameters>(
+        "NarrativeSystemParameters");
+    table.Register<korvel::Commons::PiggyBankSystem::PiggyBankSystemParameters>(
+        "PiggyBankSystemParameters");
+    table.Register<korvel::Commons::InternetConnectivity::PlaneModeSystemParameters>(
+        "PlaneModeSystemParameters");
+    table
+        .Register<korvel::Plovets::CoreGameplay::Systems::LivesSystem::PlayerLivesSystemParameters>(
+            "PlayerLivesSystemParameters");
+    table.Register<korvel::Plovets::Infrastructure::Analytic::PlovetsAnalyticSystemParameters>(
+        "PlovetsAnalyticSystemParameters");
+    table.Register<korvel::Plovets::Infrastructure::PoolSystemParameters>("PoolSystemParameters");
+    table.Register<korvel::Commons::Monetization::RVSystemParameters>("RVSystemParameters");
+    table.Register<korvel::Commons::RemoteConfig::RemoteSystemParameters>("RemoteSystemParameters");
+    table.Register<korvel::Plovets::Metagame::SectionRewardSystemParameters>(
+        "SectionRewardSystemParameters");
+    table.Register<korvel::Plovets::Infrastructure::SettingSystemParameters>(
+        "SettingSystemParameters");
+    table.Register<korvel::Plovets::Monetization::ShopRemoteSystemParameters>(
+        "ShopRemoteSystemParameters");
+    table.Register<korvel::Commons::ShopSystem::ShopSystemParameters>("ShopSystemParameters");
+    table.Register<korvel::Plovets::Infrastructure::StoreReviewSystemParameters>(
+        "StoreReviewSystemParameters");
+    table.Register<korvel::Plovets::Metagame::TaskSystemParameters>("TaskSystemParameters");
+    table.Register<korvel::Plovets::Infrastructure::TimerSystemParameters>("TimerSystemParameters");
+    table.Register<korvel::Plovets::Metagame::WidgetSystemParameters>("WidgetSystemParameters");
+}
+
+}  // namespace korvel::Plovets::Init

@@ -1,0 +1,30 @@
+// Registration of the game's wrappers.
+#include "game/Init/GameSupportSystems.h"
+
+#include "commons/analytics/AttributionSupportSystem.h"
+#include "commons/localnotifications/LocalNotificationsSupportSystem.h"
+#include "commons/monetization/AdSupportSystem.h"
+#include "commons/support/FoundationSupportSystems.h"
+
+namespace korvel::Plovets::Init {
+
+namespace {
+
+template <class T>
+void RegisterStandIn(korvel::Commons::Support::SupportSystemFactory& factory) {
+    factory.Register(T::FullTypeName, "", [] { return std::make_shared<T>(); });
+}
+
+}  // namespace
+
+std::shared_ptr<korvel::Commons::Support::SupportSystemFactory> GameSupportSystems::Create(
+    const engine::PlatformServices& services) {
+    auto factory = std::make_shared<korvel::Commons::Support::SupportSystemFactory>();
+    korvel::Commons::Support::FoundationSupportSystems::Register(*factory, services);
+    RegisterStandIn<korvel::Commons::LocalNotifications::LocalNotificationsSupportSystem>(*factory);
+    RegisterStandIn<korvel::Commons::Monetization::AdSupportSystem>(*factory);
+    RegisterStandIn<korvel::Commons::Analytics::AttributionSupportSystem>(*factory);
+    return factory;
+}
+
+}  // namespace korvel::Plovets::Init

@@ -1,0 +1,67 @@
+// The root of the meta game: the meta-plugin host, the bookstore and its
+// tasks, created from their settings records in the start wave. It loads and
+// unloads the bookstore scene for the game flow.
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "commons/SystemParameters/SystemParameterDictionary.h"
+#include "commons/ftue/FtueSystem.h"
+#include "commons/iapsystem/IIAPSystem.h"
+#include "commons/localnotifications/INotificationSystem.h"
+#include "commons/metagame/MetaSystem.h"
+#include "commons/monetization/IRVSystem.h"
+#include "commons/multiplecurrencysystem/IMultipleCurrencySystem.h"
+#include "commons/remoteconfig/RemoteParameterSystem.h"
+#include "commons/timersystem/ITimerSystem.h"
+#include "game/CoreGameplay/Systems/LivesSystem/IPlayerLivesSystem.h"
+#include "game/Infrastructure/Analytic/MetaAnalytics.h"
+#include "game/Infrastructure/Attribution/PlovetsAttributionSystem.h"
+#include "game/Metagame/Bookstore/BookstoreSystem.h"
+#include "game/Metagame/Tasks/TaskSystem.h"
+
+namespace korvel::Plovets::Metagame {
+
+class MetaFeature {
+public:
+    // Keeps the dictionary; creates nothing.
+    explicit MetaFeature(
+        std::shared_ptr<const korvel::Commons::SystemParameterDictionary> systemArgs)
+        : systemArgs(std::move(systemArgs)) {}
+    virtual ~MetaFeature() = default;
+    MetaFeature(const MetaFeature&) = delete;
+    MetaFeature& operator=(const MetaFeature&) = delete;
+
+    virtual void Initialize(
+        std::shared_ptr<korvel::Commons::MultipleCurrencySystem::IMultipleCurrencySystem>
+            multipleCurrencySystem,
+        std::shared_ptr<korvel::Commons::Monetization::IRVSystem> rvSystem,
+        std::shared_ptr<korvel::Commons::LocalNotifications::INotificationSystem>
+            localNotificationSystem,
+        std::shared_ptr<korvel::Commons::TimerSystem::ITimerSystem> timerSystem,
+        std::shared_ptr<korvel::Commons::Ftue::FtueSystem> ftue,
+        std::shared_ptr<korvel::Commons::IapSystem::IIAPSystem> iapSystem);
+    // Gives the meta-plugin host the scene's main camera.
+    virtual void UiInitialization();
+    virtual void SupportInitialization(
+        std::shared_ptr<korvel::Commons::RemoteConfig::RemoteParameterSystem> remoteParameters,
+        std::shared_ptr<CoreGameplay::Systems::LivesSystem::IPlayerLivesSystem> playerLivesSystem,
+        std::shared_ptr<Infrastructure::Analytic::MetaAnalytics> pvAnalytics,
+        std::shared_ptr<Infrastructure::Attribution::PlovetsAttributionSystem>
+            blueprintAnalyticsProvider);
+
+    // One pending callback at a time: a second request before the first
+    // completes replaces it.
+    virtual void LoadMetaScene(std::function<void()> onDone);
+    virtual void UnloadMetaScene(std::function<void()> onDone);
+
+    std::shared_ptr<korvel::Commons::MetaGame::MetaSystem> MetaSystem;
+    std::shared_ptr<BookstoreSystem> Bookstore;
+    std::shared_ptr<Metagame::TaskSystem> TaskSystem;
+
+protected:
+    std::shared_ptr<const korvel::Commons::SystemParameterDictionary> systemArgs;
+};
+
+}  // namespace korvel::Plovets::Metagame

@@ -1,0 +1,83 @@
+// The root of the monetization area: the wallet, the currency tracker,
+// rewarded videos, purchases, forced ads, the attribution forwarder and the
+// connectivity guard, created from their settings records in the start wave
+// and wired to the outside services in the services wave.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "commons/SystemParameters/SystemParameterDictionary.h"
+#include "commons/iapsystem/IAPSystem.h"
+#include "commons/internetconnectivity/PlaneModeFighterSystem.h"
+#include "commons/localnotifications/LocalNotificationSystem.h"
+#include "commons/monetization/RVSystem.h"
+#include "commons/multiplecurrencysystem/MultipleCurrencySystem.h"
+#include "commons/support/IRealTimeProvider.h"
+#include "commons/support/SupportSystem.h"
+#include "commons/timersystem/ITimerSystem.h"
+#include "game/CoreGameplay/Systems/LevelManagers/ILevelIndexProvider.h"
+#include "game/CoreGameplay/Systems/LivesSystem/IPlayerLivesSystem.h"
+#include "game/Infrastructure/Attribution/PlovetsAttributionSystem.h"
+#include "game/Infrastructure/Developer/DebugSettingSystem.h"
+#include "game/Infrastructure/Developer/DeveloperSystem.h"
+#include "game/Monetization/CurrencyTracker/CurrencyTrackerSystem.h"
+#include "game/Monetization/ForcedAds/ForcedAdController.h"
+#include "game/Monetization/MonetizationAnalyticsPack.h"
+
+namespace korvel::Plovets::UI {
+class ViewInitializerBase;
+}
+
+namespace korvel::Plovets::Monetization {
+
+class MonetizationFeature {
+public:
+    // Keeps the dictionary; creates nothing.
+    explicit MonetizationFeature(
+        std::shared_ptr<const korvel::Commons::SystemParameterDictionary> systemArgs)
+        : systemArgs(std::move(systemArgs)) {}
+    virtual ~MonetizationFeature() = default;
+    MonetizationFeature(const MonetizationFeature&) = delete;
+    MonetizationFeature& operator=(const MonetizationFeature&) = delete;
+
+    // Creates the area's systems; systemLog is the start-up log buffer the
+    // forced ads are handed.
+    virtual void Initialize(
+        std::shared_ptr<korvel::Commons::LocalNotifications::INotificationSystem>
+            notificationSystem,
+        std::shared_ptr<CoreGameplay::Systems::LevelManagers::ILevelIndexProvider>
+            levelIndexProvider,
+        std::shared_ptr<Infrastructure::DebugSettingSystem> debugSettingSystem,
+        std::string* systemLog);
+    virtual void SupportInitialization(
+        korvel::Commons::Support::SupportSystem& supportSystem,
+        std::shared_ptr<korvel::Commons::TimerSystem::ITimerSystem> timerSystem,
+        std::shared_ptr<const korvel::Commons::Support::IRealTimeProvider> realtimeProvider,
+        std::shared_ptr<CoreGameplay::Systems::LivesSystem::IPlayerLivesSystem> livesSystem,
+        std::shared_ptr<CoreGameplay::Systems::LevelManagers::ILevelIndexProvider>
+            levelIndexProvider,
+        const MonetizationAnalyticsPack& analyticsPack,
+        std::shared_ptr<Infrastructure::DebugSettingSystem> debugSettingSystem,
+        std::string* systemLog, UI::ViewInitializerBase* viewInitializer,
+        std::shared_ptr<Infrastructure::DeveloperSystem> developerSystem);
+    // Each frame from the first on, also before the services are ready.
+    virtual void UpdateFrame(float deltaTime);
+    virtual void MetaSceneLoaded() {}
+    virtual void MetaSceneUnloaded() {}
+
+    std::shared_ptr<korvel::Commons::MultipleCurrencySystem::MultipleCurrencySystem>
+        MultipleCurrencySystem;
+    std::shared_ptr<Monetization::CurrencyTrackerSystem> CurrencyTrackerSystem;
+    std::shared_ptr<korvel::Commons::Monetization::RVSystem> RVSystem;
+    std::shared_ptr<korvel::Commons::IapSystem::IAPSystem> IAPSystem;
+    std::shared_ptr<Monetization::ForcedAdController> ForcedAdController;
+    std::shared_ptr<Infrastructure::Attribution::PlovetsAttributionSystem> AttributionSystem;
+    std::shared_ptr<korvel::Commons::InternetConnectivity::PlaneModeFighterSystem>
+        PlaneModeFighterSystem;
+
+protected:
+    std::shared_ptr<const korvel::Commons::SystemParameterDictionary> systemArgs;
+};
+
+}  // namespace korvel::Plovets::Monetization

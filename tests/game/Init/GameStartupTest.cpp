@@ -1,0 +1,299 @@
+// The game's start from its first scene: the order of every feature call in
+// the three waves and the frame loop, when each wave runs, the main scene
+// already loaded, a second initializer, the log buffer, the saves on pause
+// and quit, and where the game starts.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "commons/Persistence/CommonData.h"
+#include "commons/support/StubSupportParameters.h"
+#include "commons/support/SupportSystemParameters.h"
+#include "engine/core/Debug.h"
+#include "engine/core/SceneManager.h"
+#include "game/Gameflow/GameflowFeature.h"
+#include "game/Init/GameSystemArgs.h"
+#include "game/Init/GameSystems.h"
+#include "game/Init/StartupRecording.h"
+#include "game/Metagame/MetaFeature.h"
+
+namespace korvel::Plovets::Init::testing {
+namespace {
+
+class GameStartupTest : public StartupFixture {
+protected:
+    // Registers the game's scenes and builds the first scene (its objects
+    // wake here); frames are stepped by the test.
+    void BuildBootScene() {
+        setup_ = LoadSetup();
+        GameScenes::Register(setup_);
+        engine_->LoadFirstScene(GameScenes::BootScene);
+    }
+    // Enough frames for the main scene's wait and its load.
+    void StepThroughStartUp() { Step(60); }
+
+    GameScenes::Setup setup_;
+};
+
+TEST_F(GameStartupTest, FeaturesAreCalledInTheirFixedOrders) {
+    BuildBootScene();
+    StepThroughStartUp();
+    const Journal waves = {
+        // created, then initialised with core before meta
+        "Infra.Create", "Moneta.Create", "Meta.Create", "Core.Create", "Flux.Create",
+        "Infra.Initialize", "Moneta.Initialize", "Core.Initialize", "Meta.Initialize",
+        "Flux.Initialize",
+        // the UI scene is ready
+        "Core.UiInitialization", "Meta.UiInitialization", "Flux.UiInitialization",
+        // every essential service is ready
+        "Infra.SupportInitialization", "Moneta.SupportInitialization", "Core.SupportInitialization",
+        "Meta.SupportInitialization", "Flux.StartGame"};
+    EXPECT_EQ(recording_.journal, waves);
+
+    auto* root = GameSystems::Instance();
+    ASSERT_NE(root, nullptr);
+    std::size_t mark = recording_.journal.size();
+    recording_.recordFrames = true;
+    Step(1);
+    recording_.recordFrames = false;
+    EXPECT_EQ(recording_.Since(mark), (Journal{"Infra.UpdateFrame", "Moneta.UpdateFrame",
+                                               "Core.UpdateFrame", "Flux.UpdateFrame"}));
+
+    mark = recording_.journal.size();
+    root->OnApplicationPause(true);
+    root->OnApplicationPause(false);
+    root->OnApplicationQuit();
+    EXPECT_EQ(recording_.Since(mark),
+              (Journal{"Core.Pause(true)", "Infra.Pause(true)", "Core.Pause(false)",
+                       "Infra.Pause(false)", "Core.Quit", "Infra.Quit"}));
+}
+
+TEST_F(GameStartupTest, WavesRunAtStartWhenTheUiSceneIsInAndWhenServicesAreReady) {
+    BuildBootScene();
+    EXPECT_TRUE(recording_.journal.empty()) << "nothing starts before the first frame's start";
+
+    Step(1);
+    // The start wave ran in the start callback, before any frame call.
+    ASSERT_TRUE(recording_.Has("Flux.Initialize"));
+    EXPECT_EQ(recording_.FramesBefore("Flux.Initialize"), 0);
+    EXPECT_FALSE(recording_.Has("Core.UiInitialization"));
+    EXPECT_GT(recording_.frameCalls, 0) << "the frame loop runs while the UI scene is awaited";
+
+    StepThroughStartUp();
+    ASSERT_TRUE(recording_.Has("Core.UiInitialization"));
+    EXPECT_GT(recording_.FramesBefore("Core.UiInitialization"), 0);
+    const auto* main =
+        engine::SceneManager::GetSceneByName(setup_.sceneControllerSettings.MainSceneName);
+    ASSERT_NE(main, nullptr);
+    EXPECT_EQ(engine::SceneManager::GetActiveScene(), main);
+    // Offline, every essential service reports at once, so the services wave
+    // follows the UI wave in the same frame.
+    EXPECT_EQ(recording_.FramesBefore("Flux.StartGame"),
+              recording_.FramesBefore("Core.UiInitialization"));
+    EXPECT_EQ(GameSystems::Flux()->GameFlow(), Gameflow::GameFlowState::CoreLoaded);
+    // What each wave wired: the UI scene's camera, then the services.
+    EXPECT_TRUE(GameSystems::Core()->GameplayAreaSystem->HasCamera());
+    EXPECT_TRUE(GameSystems::Meta()->MetaSystem->HasCamera());
+    EXPECT_NE(GameSystems::Infra()->RealtimeProvider, nullptr);
+    EXPECT_TRUE(GameSystems::Infra()->LocalNotificationSystem->HasProvider());
+    EXPECT_TRUE(GameSystems::Moneta()->PlaneModeFighterSystem->HasBegun());
+
+    // A later scene load does not repeat the main-scene wave.
+    engine::SceneManager::LoadSceneAsync(GameScenes::BookstoreScene,
+                                         engine::LoadSceneMode::Additive);
+    Step(2);
+    EXPECT_EQ(
+        std::count(recording_.journal.begin(), recording_.journal.end(), "Core.UiInitialization"),
+        1);
+}
+
+TEST_F(GameStartupTest, ServicesWaveWaitsForTheLastEssentialService) {
+    setup_ = LoadSetup();
+    // One more essential service that is ready one second after it starts.
+    for (const auto& entry : setup_.parameters->Entries()) {
+        if (entry.id == GameSystemArgs::SupportSystemParam) {
+            korvel::Commons::Support::SystemEntry stub;
+            stub.TypeName = "StubSupportSystem";
+            stub.NameSpace = "korvel.Commons.Support";
+            stub.IsEssentialToLaunch = true;
+            auto wait = std::make_shared<korvel::Commons::Support::StubSupportParameters>();
+            wait->WaitTime = 1.0f;
+            stub.Parameters = wait;
+            std::dynamic_pointer_cast<korvel::Commons::Support::SupportSystemParameters>(
+                entry.value)
+                ->Record.push_back(stub);
+        }
+    }
+    GameScenes::Register(setup_);
+    engine_->LoadFirstScene(GameScenes::BootScene);
+
+    StepThroughStartUp();
+    ASSERT_TRUE(recording_.Has("Flux.UiInitialization"));
+    EXPECT_FALSE(recording_.Has("Infra.SupportInitialization"));
+    Step(30);
+    EXPECT_FALSE(recording_.Has("Infra.SupportInitialization"));
+    Step(60);
+    ASSERT_TRUE(recording_.Has("Flux.StartGame"));
+    EXPECT_GE(recording_.FramesBefore("Infra.SupportInitialization") -
+                  recording_.FramesBefore("Flux.UiInitialization"),
+              60 * 4)
+        << "a second of frames (four feature calls each) passed between the waves";
+}
+
+TEST_F(GameStartupTest, MainSceneAlreadyLoadedRunsTheUiWaveInsideStart) {
+    setup_ = LoadSetup();
+    GameScenes::Register(setup_);
+    const std::string mainScene = setup_.sceneControllerSettings.MainSceneName;
+    // The first scene is the UI scene itself.
+    engine::SceneManager::RegisterScene(mainScene, [this](engine::Scene&) {
+        engine::GameObject::Create("Main Camera").SetTag("MainCamera");
+        GameScenes::CreateInitializer(setup_);
+    });
+    engine_->LoadFirstScene(mainScene);
+
+    Step(1);
+    ASSERT_TRUE(recording_.Has("Core.UiInitialization"));
+    EXPECT_EQ(recording_.FramesBefore("Core.UiInitialization"), 0);
+    EXPECT_TRUE(recording_.Has("Flux.StartGame"));
+    Step(60);
+    // No countdown loaded the UI scene a second time.
+    int mainScenes = 0;
+    for (int i = 0; i < engine::SceneManager::sceneCount(); ++i) {
+        mainScenes += engine::SceneManager::GetSceneAt(i)->name() == mainScene ? 1 : 0;
+    }
+    EXPECT_EQ(mainScenes, 1);
+}
+
+TEST_F(GameStartupTest, SecondInitializerFailsAndForwardsNothing) {
+    setup_ = LoadSetup();
+    GameScenes::Register(setup_);
+    GameInitializer* first = nullptr;
+    GameInitializer* second = nullptr;
+    engine::SceneManager::RegisterScene("TwoInitializers", [&](engine::Scene&) {
+        first = &GameScenes::CreateInitializer(setup_);
+        second = &GameScenes::CreateInitializer(setup_);
+    });
+    engine_->LoadFirstScene("TwoInitializers");
+    StepThroughStartUp();
+
+    EXPECT_TRUE(log_.Contains("Duplicate GameSystems detected. Something is wrong."));
+    ASSERT_NE(first->gameSystemsInstance(), nullptr);
+    EXPECT_EQ(GameSystems::Instance(), first->gameSystemsInstance());
+    EXPECT_EQ(second->gameSystemsInstance(), nullptr);
+    EXPECT_EQ(std::count(recording_.journal.begin(), recording_.journal.end(), "Infra.Create"), 1);
+
+    const std::size_t mark = recording_.journal.size();
+    recording_.recordFrames = true;
+    Step(1);
+    EXPECT_EQ(std::count(recording_.journal.begin() + static_cast<std::ptrdiff_t>(mark),
+                         recording_.journal.end(), "Infra.UpdateFrame"),
+              1);
+}
+
+TEST_F(GameStartupTest, EveryLogMessageAddsOneColouredLine) {
+    BuildBootScene();
+    Step(1);
+    GameSystems::SystemLog().clear();
+    engine::Debug::LogError("Level data is broken");
+    engine::Debug::LogException(std::runtime_error("boom"));
+    // The fixture's clock reads 15:07 UTC with no offset.
+    const std::string log = GameSystems::SystemLog();
+    EXPECT_EQ(log.substr(0, log.find('\n') + 1),
+              "<color=#ff4444ff>[Error][3:07 PM]Level data is broken</color>\n");
+    EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 2);
+    EXPECT_NE(log.find("<color=#ffa500ff>[Exception][3:07 PM]"), std::string::npos);
+}
+
+TEST(GameInitializerLogLineTest, ColourAndNameFollowTheKind) {
+    const struct {
+        engine::LogType type;
+        int hour;
+        int minute;
+        const char* line;
+    } cases[] = {
+        {engine::LogType::Error, 9, 5, "<color=#ff4444ff>[Error][9:05 AM]m</color>\n"},
+        {engine::LogType::Assert, 0, 0, "<color=#ffff00ff>[Assert][12:00 AM]m</color>\n"},
+        {engine::LogType::Warning, 12, 30, "<color=#ffff00ff>[Warning][12:30 PM]m</color>\n"},
+        {engine::LogType::Log, 23, 59, "<color=#1299ffff>[Log][11:59 PM]m</color>\n"},
+        {engine::LogType::Exception, 13, 1, "<color=#ffa500ff>[Exception][1:01 PM]m</color>\n"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(GameInitializer::FormatLogLine("m", c.type, c.hour, c.minute), c.line);
+    }
+}
+
+TEST_F(GameStartupTest, PauseSavesAndResumeDoesNot) {
+    BuildBootScene();
+    StepThroughStartUp();
+    auto* root = GameSystems::Instance();
+    std::filesystem::remove(SaveFile());
+
+    root->OnApplicationPause(false);
+    EXPECT_FALSE(std::filesystem::exists(SaveFile()));
+    root->OnApplicationPause(true);
+    EXPECT_TRUE(std::filesystem::exists(SaveFile()));
+
+    // A pause in a frame that has already written still writes what changed
+    // since: the app may never see another frame.
+    store_->Save();
+    store_->SetData<std::int32_t>(korvel::Commons::CommonData::LevelIndex, 7);
+    root->OnApplicationPause(true);
+    EXPECT_EQ(korvel::Commons::Persistence(folder_).GetData<std::int32_t>(
+                  korvel::Commons::CommonData::LevelIndex, 0),
+              7);
+
+    store_->Save();
+    store_->SetData<std::int32_t>(korvel::Commons::CommonData::LevelIndex, 8);
+    root->OnApplicationQuit();
+    EXPECT_EQ(korvel::Commons::Persistence(folder_).GetData<std::int32_t>(
+                  korvel::Commons::CommonData::LevelIndex, 0),
+              8);
+}
+
+TEST_F(GameStartupTest, SaveAskedForTwiceInOneFrameIsWrittenByALaterFrame) {
+    BuildBootScene();
+    StepThroughStartUp();
+    store_->Save();
+    store_->SetData<std::int32_t>(korvel::Commons::CommonData::LevelIndex, 9);
+    store_->Save();
+    Step(2);
+    EXPECT_EQ(korvel::Commons::Persistence(folder_).GetData<std::int32_t>(
+                  korvel::Commons::CommonData::LevelIndex, 0),
+              9);
+}
+
+TEST_F(GameStartupTest, StartsInALevelBelowTheBookstoreLevelAndInTheBookstoreFromIt) {
+    const struct {
+        int offsetFromBookstoreLevel;
+        Gameflow::GameFlowState state;
+        const char* scene;
+    } cases[] = {{-1, Gameflow::GameFlowState::CoreLoaded, GameScenes::LevelScene},
+                 {0, Gameflow::GameFlowState::MetaLoaded, GameScenes::BookstoreScene}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.scene);
+        engine_.reset();
+        engine_ = std::make_unique<engine::Engine>(platform_);
+        std::filesystem::remove(SaveFile());
+        store_ = std::make_unique<korvel::Commons::Persistence>(folder_);
+        setup_ = LoadSetup();
+        int bookstoreLevel = -1;
+        for (const auto& entry : setup_.parameters->Entries()) {
+            if (entry.id == GameSystemArgs::BookstoreParameters) {
+                bookstoreLevel =
+                    std::dynamic_pointer_cast<Metagame::BookstoreParameters>(entry.value)
+                        ->BookstoreStartupLevelIndex;
+            }
+        }
+        ASSERT_GT(bookstoreLevel, 0) << "the shipped bookstore starts after some levels";
+        store_->SetData<std::int32_t>(korvel::Commons::CommonData::LevelIndex,
+                                      bookstoreLevel + c.offsetFromBookstoreLevel);
+        GameScenes::Register(setup_);
+        engine_->LoadFirstScene(GameScenes::BootScene);
+        StepThroughStartUp();
+        EXPECT_EQ(GameSystems::Flux()->GameFlow(), c.state);
+        EXPECT_NE(engine::SceneManager::GetSceneByName(c.scene), nullptr);
+    }
+}
+
+}  // namespace
+}  // namespace korvel::Plovets::Init::testing
