@@ -18,30 +18,8 @@ namespace korvel::Plovets::Level {
 using CoreGameplay::Systems::LevelManagers::LevelManager;
 using CoreGameplay::Systems::LevelManagers::LevelManagerParameters;
 
-namespace {
-
-LevelManagerParameters DefaultParameters() {
-    LevelManagerParameters parameters;
-    auto& staging = parameters.stageControllerSettings.plovetControllerSettings.pvSpawnAreaSettings;
-    staging.stagingTileType = Data::StagingTileType::ElasticWidth;
-    staging.rowCount = 2;
-    staging.columnCount = 4;
-    staging.rowSpacing = 0.3f;
-    staging.columnSpacing = 0.4f;
-    staging.stagingBlockSizeRatioToMaxGridSize = 0.5f;
-    staging.willUseElasticHorizontalSpacing = true;
-    staging.maxColumnSpacingByGridCellWidth = 1.0f;
-    staging.blockCellToGridCellSizeModifier = 1.0f;
-    auto& transition = parameters.stageControllerSettings.stageTransitionSettings;
-    transition.enterDuration = 1.0f;
-    transition.expandDuration = 0.5f;
-    return parameters;
-}
-
-}  // namespace
-
 void StandaloneLevelFlow::Start() {
-    auto parameters = std::make_shared<LevelManagerParameters>(DefaultParameters());
+    auto parameters = std::make_shared<LevelManagerParameters>();
     parameters->worldParameters = std::make_shared<PlovetsWorldParameters>();
     const std::filesystem::path folder =
         levelsFolder.empty() ? std::filesystem::path(engine::Application::assetsPath()) / "Levels"

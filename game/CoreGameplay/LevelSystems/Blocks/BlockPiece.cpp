@@ -19,9 +19,10 @@ void BlockPiece::Initialize(Data::BlockPieceType type, std::optional<Data::Lette
     if (type == Data::BlockPieceType::Letter && letter.has_value()) {
         SetLetter(*letter);
     }
-    ToggleMovabilityAndSelectableState(isImmovable);
     visualController_ = std::make_unique<BlockVisualController>(owner_, std::move(theme));
     UpdateLayerOrder(order);
+    // Last, so the square is drawn with its letter and colours from the start.
+    ToggleMovabilityAndSelectableState(isImmovable);
 }
 
 void BlockPiece::Refresh() {

@@ -10,13 +10,16 @@
 
 namespace korvel::Plovets::CoreGameplay::LevelSystems::Staging {
 
-void PlovetController::Initialize(Settings settingsValue, const GameplayAreaSystem& area,
-                                  StagingDeveloperSettings developerSettings,
-                                  std::function<void(Blocks::TetrominoBlock&)> failedPickUp) {
+void PlovetController::Initialize(
+    Settings settingsValue, const GameplayAreaSystem& area,
+    StagingDeveloperSettings developerSettings,
+    std::function<void(Blocks::TetrominoBlock&)> failedPickUp,
+    std::shared_ptr<const Blocks::BlockPieceThemeSettings> themeValue) {
     settings = std::move(settingsValue);
     gameplayArea = &area;
     developer = developerSettings;
     onFailedPickUp = std::move(failedPickUp);
+    theme = std::move(themeValue);
 }
 
 void PlovetController::PrepareForPhase(const Data::PhaseDatum& phaseDatum,

@@ -37,10 +37,12 @@ public:
     PlovetController(const PlovetController&) = delete;
     PlovetController& operator=(const PlovetController&) = delete;
 
-    // onFailedPickUp hears a touch on a piece that can no longer be moved.
+    // onFailedPickUp hears a touch on a piece that can no longer be moved; theme is the
+    // level's square looks.
     void Initialize(Settings settings, const GameplayAreaSystem& gameplayArea,
                     StagingDeveloperSettings developerSettings = {},
-                    std::function<void(Blocks::TetrominoBlock&)> onFailedPickUp = {});
+                    std::function<void(Blocks::TetrominoBlock&)> onFailedPickUp = {},
+                    std::shared_ptr<const Blocks::BlockPieceThemeSettings> theme = nullptr);
     // Builds the phase's pieces under phaseRoot and stages them. gridCellSizeLimits is the
     // grid's (minimum, maximum) cell length.
     void PrepareForPhase(const Data::PhaseDatum& phaseDatum, engine::Transform& phaseRoot,
@@ -59,6 +61,7 @@ private:
     const GameplayAreaSystem* gameplayArea = nullptr;
     StagingDeveloperSettings developer;
     std::function<void(Blocks::TetrominoBlock&)> onFailedPickUp;
+    std::shared_ptr<const Blocks::BlockPieceThemeSettings> theme;
 
     std::shared_ptr<PlovetList> plovetsInLevel = std::make_shared<PlovetList>();
     AreaBorders stagingAreaBorders;

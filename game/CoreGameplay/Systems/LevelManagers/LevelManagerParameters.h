@@ -20,6 +20,24 @@ public:
     static constexpr const char* TypeName =
         "korvel.Plovets.CoreGameplay.Systems.LevelManagers.LevelManagerParameters";
 
+    // The phases' settings start with the values the game plays with: pieces packed by
+    // width into pages of two rows, and a board hand-over of about two seconds.
+    LevelManagerParameters() {
+        auto& staging = stageControllerSettings.plovetControllerSettings.pvSpawnAreaSettings;
+        staging.stagingTileType = Data::StagingTileType::ElasticWidth;
+        staging.rowCount = 2;
+        staging.columnCount = 4;
+        staging.rowSpacing = 0.3f;
+        staging.columnSpacing = 0.4f;
+        staging.stagingBlockSizeRatioToMaxGridSize = 0.5f;
+        staging.willUseElasticHorizontalSpacing = true;
+        staging.maxColumnSpacingByGridCellWidth = 1.0f;
+        staging.blockCellToGridCellSizeModifier = 1.0f;
+        auto& transition = stageControllerSettings.stageTransitionSettings;
+        transition.enterDuration = 1.0f;
+        transition.expandDuration = 0.5f;
+    }
+
     std::shared_ptr<Level::PlovetsWorldParameters> worldParameters;
     StageControllerSettings stageControllerSettings;
 

@@ -25,6 +25,7 @@ void StageController::Initialize(const GameplayAreaSystem& area,
                                  LevelSystems::Grid::GridDeveloperSettings gridDeveloperSettings,
                                  LevelSystems::Staging::StagingDeveloperSettings stagingDeveloper) {
     gameplayArea = &area;
+    auto theme = visuals.blockTheme;
     levelGrid.Initialize(
         std::move(visuals), settings.gridControllerLevelSettings,
         [this] {
@@ -35,7 +36,8 @@ void StageController::Initialize(const GameplayAreaSystem& area,
             }
         },
         persistenceController, area, gridDeveloperSettings);
-    plovetController.Initialize(settings.plovetControllerSettings, area, stagingDeveloper);
+    plovetController.Initialize(settings.plovetControllerSettings, area, stagingDeveloper, {},
+                                std::move(theme));
 }
 
 void StageController::IntroduceAnalytics(ICoreAnalytics* analytics) {
