@@ -11,12 +11,12 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/headless/HeadlessPlatform.h"
-#include "game/CoreGameplay/GameplayAreaSystem.h"
 #include "game/CoreGameplay/LevelSystems/Blocks/Plovet.h"
 #include "game/CoreGameplay/LevelSystems/Blocks/ResourceLoader.h"
 #include "game/CoreGameplay/LevelSystems/Grid/LevelGrid.h"
 #include "game/CoreGameplay/LevelSystems/Validation/Validator.h"
 #include "game/CoreGameplay/LevelSystems/Validation/WordLookup.h"
+#include "game/CoreGameplay/Systems/GameplayAreaSystem.h"
 #include "game/CoreGameplay/Systems/LevelManagers/ILevelDataPersistenceController.h"
 
 namespace {
@@ -86,7 +86,7 @@ void BM_ValidatorScanAfterDrop10x10With12Pieces(benchmark::State& state) {
     engine::Engine engine(platform);
     CoreGameplay::LevelSystems::Blocks::ResourceLoader::RegisterTemplates();
     CoreGameplay::LevelSystems::Validation::WordLookup::InitializeRuntime(ReadWords());
-    CoreGameplay::GameplayAreaSystem area;
+    CoreGameplay::Systems::GameplayAreaSystem area;
     area.Initialize({-6.0f, 6.0f, 10.0f, -10.0f});
     NoSave persistence;
     CoreGameplay::LevelSystems::Grid::LevelGrid grid;

@@ -11,7 +11,7 @@
 #include "commons/Persistence/Persistence.h"
 #include "engine/core/Component.h"
 #include "engine/tween/Tween.h"
-#include "game/CoreGameplay/GameplayAreaSystem.h"
+#include "game/CoreGameplay/Systems/GameplayAreaSystem.h"
 #include "game/CoreGameplay/Systems/LevelManagers/ICoreGameplayView.h"
 #include "game/CoreGameplay/Systems/LevelManagers/IExtraTimeOfferView.h"
 #include "game/CoreGameplay/Systems/LevelManagers/ILevelIndexProvider.h"
@@ -71,7 +71,7 @@ protected:
 private:
     Commons::Persistence& Store() const;
 
-    CoreGameplay::GameplayAreaSystem gameplayArea;
+    CoreGameplay::Systems::GameplayAreaSystem gameplayArea;
     std::unique_ptr<CoreGameplay::Systems::LevelManagers::LevelManager> levelManager;
     CoreGameplay::Systems::LevelManagers::ILevelTimeController* timeController = nullptr;
     engine::Tween nextLevel;

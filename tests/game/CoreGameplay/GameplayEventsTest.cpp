@@ -4,15 +4,15 @@
 #include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/support/EngineFixture.h"
-#include "game/CoreGameplay/GameplayAreaSystem.h"
 #include "game/CoreGameplay/GameplayEvents.h"
+#include "game/CoreGameplay/Systems/GameplayAreaSystem.h"
 
 namespace {
 
 using korvel::Plovets::CoreGameplay::AreaBorders;
-using korvel::Plovets::CoreGameplay::GameplayAreaSystem;
 using korvel::Plovets::CoreGameplay::GameplayEvents;
 using korvel::Plovets::CoreGameplay::LevelType;
+using korvel::Plovets::CoreGameplay::Systems::GameplayAreaSystem;
 
 TEST(GameplayEvents, TriggersWithoutListenersDoNothingAndEachSubscriptionIsCalled) {
     EXPECT_NO_THROW({
@@ -91,7 +91,9 @@ TEST_F(GameplayAreaCameraTest, TheMainCamerasViewGivesTheRawBorders) {
 
 TEST_F(GameplayAreaCameraTest, ASceneWithoutAMainCameraCannotGiveAPlayArea) {
     GameplayAreaSystem area;
-    EXPECT_THROW(area.Initialize(), std::logic_error);
+    area.Initialize();
+    EXPECT_FALSE(area.HasCamera());
+    EXPECT_THROW(area.GetGameplayAreaBorders({}), std::logic_error);
 }
 
 }  // namespace

@@ -12,7 +12,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/support/EngineFixture.h"
-#include "game/CoreGameplay/GameplayAreaSystem.h"
 #include "game/CoreGameplay/GameplayEvents.h"
 #include "game/CoreGameplay/LevelSystems/Blocks/BlockCell.h"
 #include "game/CoreGameplay/LevelSystems/Blocks/BlockPiece.h"
@@ -24,6 +23,7 @@
 #include "game/CoreGameplay/LevelSystems/Grid/GridParameters.h"
 #include "game/CoreGameplay/LevelSystems/Grid/LevelGrid.h"
 #include "game/CoreGameplay/LevelSystems/Validation/WordLookup.h"
+#include "game/CoreGameplay/Systems/GameplayAreaSystem.h"
 #include "game/CoreGameplay/Systems/LevelManagers/ILevelDataPersistenceController.h"
 #include "game/Data/PhaseDatum.h"
 
@@ -229,7 +229,7 @@ protected:
     korvel::Plovets::CoreGameplay::LevelSystems::Grid::GridSettings settings_;
     PlovetSettings plovetSettings_;
     korvel::Plovets::CoreGameplay::LevelSystems::Blocks::BlockPieceThemeSettings theme_;
-    korvel::Plovets::CoreGameplay::GameplayAreaSystem area_;
+    korvel::Plovets::CoreGameplay::Systems::GameplayAreaSystem area_;
     FakeLevelPersistence persistence_;
     EventLog log_;
     LevelGrid grid_;

@@ -19,14 +19,29 @@ void BlockPiece::Initialize(Data::BlockPieceType type, std::optional<Data::Lette
     if (type == Data::BlockPieceType::Letter && letter.has_value()) {
         SetLetter(*letter);
     }
-    visualController_ = std::make_unique<BlockVisualController>(owner_, std::move(theme));
+    visualController_ = std::make_unique<BlockVisualController>(
+        owner_, std::move(theme), engine::Handle<engine::Component>(this), [this] { Refresh(); });
     UpdateLayerOrder(order);
     // Last, so the square is drawn with its letter and colours from the start.
     ToggleMovabilityAndSelectableState(isImmovable);
 }
 
+void BlockPiece::FindDrawnParts() {
+    partsFound_ = true;
+    face_ = GetComponent<engine::SpriteRenderer>();
+    if (engine::Transform* screw = transform().Find(ScrewChild)) {
+        screw_ = screw->GetComponent<engine::SpriteRenderer>();
+    }
+    if (engine::Transform* pin = transform().Find(PinChild)) {
+        pin_ = pin->GetComponent<engine::SpriteRenderer>();
+    }
+}
+
 void BlockPiece::Refresh() {
-    auto* face = GetComponent<engine::SpriteRenderer>();
+    if (!partsFound_) {
+        FindDrawnParts();
+    }
+    engine::SpriteRenderer* face = face_.Get();
     if (face == nullptr || !visualController_) {
         return;
     }
@@ -45,18 +60,14 @@ void BlockPiece::Refresh() {
         face->SetSprite(std::move(sprite));
         shownLetterColor_ = colors.letterColor;
     }
-    if (engine::Transform* screwObject = transform().Find(ScrewChild)) {
-        if (auto* screw = screwObject->GetComponent<engine::SpriteRenderer>()) {
-            screw->SetEnabled(type_ == Data::BlockPieceType::Obstacle);
-            screw->SetColor(colors.screwColor);
-            screw->SetSortingOrder(order_ + 1);
-        }
+    if (engine::SpriteRenderer* screw = screw_.Get()) {
+        screw->SetEnabled(type_ == Data::BlockPieceType::Obstacle);
+        screw->SetColor(colors.screwColor);
+        screw->SetSortingOrder(order_ + 1);
     }
-    if (engine::Transform* pinObject = transform().Find(PinChild)) {
-        if (auto* pin = pinObject->GetComponent<engine::SpriteRenderer>()) {
-            pin->SetEnabled(immovableVisuals_ && owner_.IsAlive());
-            pin->SetSortingOrder(order_ + 1);
-        }
+    if (engine::SpriteRenderer* pin = pin_.Get()) {
+        pin->SetEnabled(immovableVisuals_ && owner_.IsAlive());
+        pin->SetSortingOrder(order_ + 1);
     }
 }
 
@@ -67,6 +78,7 @@ void BlockPiece::SetLetter(Data::Letter letter) {
 
 void BlockPiece::UpdateLayerOrder(int order) {
     order_ = order;
+    Refresh();
 }
 
 void BlockPiece::UpdateLayer(int layer) {
@@ -83,7 +95,6 @@ TetrominoBlock* BlockPiece::TryRetrieveBlock() {
 void BlockPiece::SetHorizontalValidWordThatBlockPieceIsPartOf(const std::string& word, float delay,
                                                               bool isBonusWord) {
     visualController_->SetValidHorizontalWord(word, delay, isBonusWord);
-    Refresh();
     if (!isBonusWord) {
         if (TetrominoBlock* owner = owner_.Get()) {
             owner->ValidWordIsSet();
@@ -94,7 +105,6 @@ void BlockPiece::SetHorizontalValidWordThatBlockPieceIsPartOf(const std::string&
 void BlockPiece::SetVerticalValidWordThatBlockPieceIsPartOf(const std::string& word, float delay,
                                                             bool isBonusWord) {
     visualController_->SetValidVerticalWord(word, delay, isBonusWord);
-    Refresh();
     if (!isBonusWord) {
         if (TetrominoBlock* owner = owner_.Get()) {
             owner->ValidWordIsSet();
@@ -105,23 +115,19 @@ void BlockPiece::SetVerticalValidWordThatBlockPieceIsPartOf(const std::string& w
 void BlockPiece::SetHorizontalInvalidWordThatBlockPieceIsPartOf(const std::string& word,
                                                                 float delay) {
     visualController_->SetInvalidHorizontalWord(word, delay);
-    Refresh();
 }
 
 void BlockPiece::SetVerticalInvalidWordThatBlockPieceIsPartOf(const std::string& word,
                                                               float delay) {
     visualController_->SetInvalidVerticalWord(word, delay);
-    Refresh();
 }
 
 void BlockPiece::ResetHorizontalWordThatBlockPieceIsPartOf() {
     visualController_->ResetHorizontalWord();
-    Refresh();
 }
 
 void BlockPiece::ResetVerticalWordThatBlockPieceIsPartOf() {
     visualController_->ResetVerticalWord();
-    Refresh();
 }
 
 void BlockPiece::CleanUp() {

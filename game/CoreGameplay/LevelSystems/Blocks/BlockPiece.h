@@ -9,6 +9,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/math/Vector3.h"
+#include "engine/render/SpriteRenderer.h"
 #include "game/CoreGameplay/LevelSystems/Blocks/BlockVisualController.h"
 #include "game/CoreGameplay/LevelSystems/Blocks/IBlockProvider.h"
 #include "game/Data/BlockPieceType.h"
@@ -67,6 +68,7 @@ public:
 private:
     // Shows the current look, letter and order on the drawn parts.
     void Refresh();
+    void FindDrawnParts();
 
     Data::BlockPieceType type_ = Data::BlockPieceType::Letter;
     std::optional<Data::Letter> letter_;
@@ -77,6 +79,10 @@ private:
     engine::Color shownLetterColor_ = engine::Color::clear();
     engine::Handle<TetrominoBlock> owner_;
     std::unique_ptr<BlockVisualController> visualController_;
+    bool partsFound_ = false;
+    engine::Handle<engine::SpriteRenderer> face_;
+    engine::Handle<engine::SpriteRenderer> screw_;
+    engine::Handle<engine::SpriteRenderer> pin_;
 };
 
 }  // namespace korvel::Plovets::CoreGameplay::LevelSystems::Blocks

@@ -1,16 +1,51 @@
 // Word feedback rules of a square.
 #include "game/CoreGameplay/LevelSystems/Blocks/BlockVisualController.h"
 
+#include <limits>
+
+#include "engine/core/Engine.h"
+#include "engine/tween/Tweens.h"
 #include "game/CoreGameplay/LevelSystems/Blocks/TetrominoBlock.h"
 
 namespace korvel::Plovets::CoreGameplay::LevelSystems::Blocks {
 
 BlockVisualController::BlockVisualController(engine::Handle<TetrominoBlock> owner,
-                                             std::shared_ptr<const BlockPieceThemeSettings> theme)
-    : owner_(std::move(owner)), theme_(std::move(theme)) {
+                                             std::shared_ptr<const BlockPieceThemeSettings> theme,
+                                             engine::Handle<engine::Component> square,
+                                             std::function<void()> onChanged)
+    : owner_(std::move(owner)),
+      theme_(std::move(theme)),
+      square_(std::move(square)),
+      onChanged_(std::move(onChanged)) {
     if (theme_) {
         colors_ = theme_->defaultBlockSettings;
     }
+}
+
+BlockVisualController::~BlockVisualController() {
+    CancelPending();
+}
+
+void BlockVisualController::Schedule(float delay, std::function<void()> feedback) {
+    // Below the smallest positive float counts as no delay; without a running engine there
+    // is no game time to wait in.
+    if (delay < std::numeric_limits<float>::min() || engine::Engine::Current() == nullptr) {
+        feedback();
+        return;
+    }
+    CancelPending();
+    feedbackDelay_ = delay;
+    pending_ = engine::Tweens::DelayedCall(delay, std::move(feedback));
+    if (square_ != nullptr) {
+        pending_.SetTarget(square_);
+    }
+}
+
+void BlockVisualController::CancelPending() {
+    if (pending_.IsActive()) {
+        pending_.Kill();
+    }
+    pending_ = {};
 }
 
 void BlockVisualController::SetValidHorizontalWord(const std::string& word, float delay,
@@ -54,7 +89,7 @@ void BlockVisualController::ResetHorizontalWord() {
         if (!IsSet(validWordVertical_)) {
             ResetBlockPieceToDefaultState();
         }
-    } else {
+    } else if (!IsFeedbackPending()) {
         UpdateColors(false, false, true);
     }
 }
@@ -66,13 +101,13 @@ void BlockVisualController::ResetVerticalWord() {
         if (!IsSet(validWordHorizontal_)) {
             ResetBlockPieceToDefaultState();
         }
-    } else {
+    } else if (!IsFeedbackPending()) {
         UpdateColors(false, false, true);
     }
 }
 
 void BlockVisualController::ResetBlockPieceToDefaultState() {
-    feedbackDelay_ = 0.0f;
+    CancelPending();
     UpdateColors(false, false, false);
 }
 
@@ -94,19 +129,18 @@ void BlockVisualController::SetValidWordThatBlockPieceIsPartOf(float delay, bool
             return;
         }
     }
-    feedbackDelay_ = delay;
-    HandleCorrectFeedback(isBonus);
+    Schedule(delay, [this, isBonus] { HandleCorrectFeedback(isBonus); });
 }
 
 void BlockVisualController::SetInvalidWordThatBlockPieceIsPartOf(float delay) {
     if (!theme_ || !theme_->blockUxSettings.isIncorrectWordIndicatorActive || HasValidWord()) {
         return;
     }
-    feedbackDelay_ = delay;
-    HandleIncorrectFeedback();
+    Schedule(delay, [this] { HandleIncorrectFeedback(); });
 }
 
 void BlockVisualController::HandleCorrectFeedback(bool isBonus) {
+    pending_ = {};
     ++feedbackCount_;
     UpdateColors(true, isBonus, false);
 }
@@ -115,6 +149,7 @@ void BlockVisualController::HandleIncorrectFeedback() {
     if (HasValidWord()) {
         return;
     }
+    pending_ = {};
     ++feedbackCount_;
     UpdateColors(false, false, true);
 }
@@ -125,6 +160,9 @@ void BlockVisualController::UpdateColors(bool correct, bool isBonus, bool isInco
     }
     look_ = LookOf(correct, isBonus, isIncorrect);
     colors_ = GetBlockColorSettings(correct, isBonus, isIncorrect);
+    if (onChanged_) {
+        onChanged_();
+    }
 }
 
 BlockLook BlockVisualController::LookOf(bool correct, bool isBonus, bool isIncorrect) const {

@@ -1,15 +1,18 @@
 // The word feedback of one square: which horizontal and vertical word it belongs to, and
 // the look (default, correct, real-but-misplaced, incorrect) that follows from them.
 //
-// Looks switch at once; the feedback delay of a sweep is kept so the renderer can stagger
-// the colour change along a word.
+// Feedback with a delay (the sweep along a word) waits that long in game time; newer
+// feedback, a reset to default or clean-up cancels it.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 
+#include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/tween/Tween.h"
 #include "game/CoreGameplay/LevelSystems/Blocks/BlockColorSettings.h"
 #include "game/CoreGameplay/LevelSystems/Blocks/BlockLook.h"
 #include "game/CoreGameplay/LevelSystems/Blocks/BlockPieceThemeSettings.h"
@@ -21,8 +24,13 @@ class TetrominoBlock;
 class BlockVisualController {
 public:
     // Without a theme (pieces built outside a level) the square shows no feedback colours.
+    // onChanged runs whenever the look changes; square is the drawn square, which a pending
+    // feedback must outlive.
     BlockVisualController(engine::Handle<TetrominoBlock> owner,
-                          std::shared_ptr<const BlockPieceThemeSettings> theme);
+                          std::shared_ptr<const BlockPieceThemeSettings> theme,
+                          engine::Handle<engine::Component> square = nullptr,
+                          std::function<void()> onChanged = nullptr);
+    ~BlockVisualController();
     BlockVisualController(const BlockVisualController&) = delete;
     BlockVisualController& operator=(const BlockVisualController&) = delete;
 
@@ -42,8 +50,9 @@ public:
 
     BlockLook Look() const { return look_; }
     const BlockColorSettings& Colors() const { return colors_; }
-    // The delay of the last feedback, for staggering the colour change.
+    // The delay of the last feedback that had to wait.
     float FeedbackDelay() const { return feedbackDelay_; }
+    bool IsFeedbackPending() const { return pending_.IsActive(); }
     // How many times a correct or incorrect feedback ran (each plays an effect).
     int FeedbackCount() const { return feedbackCount_; }
     const std::optional<std::string>& ValidWordHorizontal() const { return validWordHorizontal_; }
@@ -63,6 +72,9 @@ private:
     void HandleCorrectFeedback(bool isBonus);
     void HandleIncorrectFeedback();
     void UpdateColors(bool correct, bool isBonus, bool isIncorrect);
+    // Runs feedback now, or after `delay` seconds of game time.
+    void Schedule(float delay, std::function<void()> feedback);
+    void CancelPending();
     BlockLook LookOf(bool correct, bool isBonus, bool isIncorrect) const;
 
     engine::Handle<TetrominoBlock> owner_;
@@ -75,6 +87,9 @@ private:
     BlockColorSettings colors_;
     float feedbackDelay_ = 0.0f;
     int feedbackCount_ = 0;
+    engine::Handle<engine::Component> square_;
+    std::function<void()> onChanged_;
+    engine::Tween pending_;
 };
 
 }  // namespace korvel::Plovets::CoreGameplay::LevelSystems::Blocks

@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Sprites.h"
+#include "engine/tween/Tweens.h"
 #include "game/Data/EnumConversionUtility.h"
 
 namespace korvel::Plovets::CoreGameplay::LevelSystems::Grid {
@@ -73,7 +74,14 @@ void GridCell::UnlockCell() {
 
 void GridCell::BlockPlacerBoosterUsed(float delay) {
     boosterEffectDelay_ = delay;
-    ++boosterEffects_;
+    boosterEffect_.Kill();
+    boosterEffect_ = engine::Tweens::DelayedCall(delay, [this] {
+                         ++boosterEffects_;
+                     }).SetTarget(engine::Handle<GridCell>(this));
+}
+
+GridCell::~GridCell() {
+    boosterEffect_.Kill();
 }
 
 void GridCell::SetLetterText(Data::Letter letter) {

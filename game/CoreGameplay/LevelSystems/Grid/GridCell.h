@@ -8,6 +8,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/math/Color.h"
+#include "engine/tween/Tween.h"
 #include "game/Data/Letter.h"
 #include "game/Data/LockType.h"
 
@@ -39,7 +40,8 @@ public:
     void SetLockType(Data::LockType type);
     void UnlockCell();
     void BlockPlaced() { ++blockPlacedEffects_; }
-    // The booster's cell effect plays after `delay` seconds.
+    // The booster's cell effect plays after `delay` seconds of game time; a newer request
+    // replaces a waiting one.
     void BlockPlacerBoosterUsed(float delay);
 
     void SetLetterText(Data::Letter letter);
@@ -47,6 +49,7 @@ public:
     void TryToEnableLetterText();
     void DisableLetterText();
     void TryToSynchronizeLetterHintAnimation();
+    ~GridCell() override;
 
     bool IsLocked() const { return isLocked_; }
     Data::LockType LockType() const { return lockType_; }
@@ -81,6 +84,7 @@ private:
     int blockPlacedEffects_ = 0;
     int boosterEffects_ = 0;
     float boosterEffectDelay_ = 0.0f;
+    engine::Tween boosterEffect_;
 };
 
 }  // namespace korvel::Plovets::CoreGameplay::LevelSystems::Grid

@@ -21,7 +21,7 @@ LevelGrid::~LevelGrid() = default;
 void LevelGrid::Initialize(GridVisuals visuals, const GridSettings& gridSettings,
                            std::function<void()> onPhaseCompleted,
                            Systems::LevelManagers::ILevelDataPersistenceController& persistence,
-                           const GameplayAreaSystem& gameplayArea,
+                           const Systems::GameplayAreaSystem& gameplayArea,
                            const GridDeveloperSettings& developerSettings) {
     visuals_ = std::move(visuals);
     settings_ = gridSettings;

@@ -12,13 +12,13 @@
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "game/CoreGameplay/AreaBorders.h"
-#include "game/CoreGameplay/GameplayAreaSystem.h"
 #include "game/CoreGameplay/LevelSystems/Boosters/GridBoosterController.h"
 #include "game/CoreGameplay/LevelSystems/Grid/GridControls.h"
 #include "game/CoreGameplay/LevelSystems/Grid/GridDeveloperSettings.h"
 #include "game/CoreGameplay/LevelSystems/Grid/GridSettings.h"
 #include "game/CoreGameplay/LevelSystems/Grid/GridVisuals.h"
 #include "game/CoreGameplay/LevelSystems/Grid/ILevelGrid.h"
+#include "game/CoreGameplay/Systems/GameplayAreaSystem.h"
 #include "game/CoreGameplay/Systems/LevelManagers/ILevelDataPersistenceController.h"
 #include "game/Data/PhaseDatum.h"
 
@@ -46,7 +46,7 @@ public:
     void Initialize(GridVisuals visuals, const GridSettings& gridSettings,
                     std::function<void()> onPhaseCompleted,
                     Systems::LevelManagers::ILevelDataPersistenceController& persistenceController,
-                    const GameplayAreaSystem& gameplayArea,
+                    const Systems::GameplayAreaSystem& gameplayArea,
                     const GridDeveloperSettings& developerSettings = {});
     void LevelCreated();
     // Builds the phase under phaseRoot. Throws std::invalid_argument when the phase grid
@@ -100,7 +100,7 @@ private:
     GridDeveloperSettings developer_;
     std::function<void()> onPhaseCompleted_;
     Systems::LevelManagers::ILevelDataPersistenceController* persistenceController_ = nullptr;
-    const GameplayAreaSystem* gameplayArea_ = nullptr;
+    const Systems::GameplayAreaSystem* gameplayArea_ = nullptr;
     Boosters::GridBoosterController boosters_;
     std::unique_ptr<GridControls> controls_;
     engine::Subscription boosterPurchased_;

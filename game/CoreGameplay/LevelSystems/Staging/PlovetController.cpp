@@ -11,7 +11,7 @@
 namespace korvel::Plovets::CoreGameplay::LevelSystems::Staging {
 
 void PlovetController::Initialize(
-    Settings settingsValue, const GameplayAreaSystem& area,
+    Settings settingsValue, const Systems::GameplayAreaSystem& area,
     StagingDeveloperSettings developerSettings,
     std::function<void(Blocks::TetrominoBlock&)> failedPickUp,
     std::shared_ptr<const Blocks::BlockPieceThemeSettings> themeValue) {

@@ -11,10 +11,10 @@
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "game/CoreGameplay/AreaBorders.h"
-#include "game/CoreGameplay/GameplayAreaSystem.h"
 #include "game/CoreGameplay/LevelSystems/Blocks/Plovet.h"
 #include "game/CoreGameplay/LevelSystems/Blocks/PlovetSettings.h"
 #include "game/CoreGameplay/LevelSystems/Staging/StagingDeveloperSettings.h"
+#include "game/CoreGameplay/Systems/GameplayAreaSystem.h"
 #include "game/Data/PhaseDatum.h"
 #include "game/Data/PlovetSpawnAreaSettings.h"
 
@@ -39,7 +39,7 @@ public:
 
     // onFailedPickUp hears a touch on a piece that can no longer be moved; theme is the
     // level's square looks.
-    void Initialize(Settings settings, const GameplayAreaSystem& gameplayArea,
+    void Initialize(Settings settings, const Systems::GameplayAreaSystem& gameplayArea,
                     StagingDeveloperSettings developerSettings = {},
                     std::function<void(Blocks::TetrominoBlock&)> onFailedPickUp = {},
                     std::shared_ptr<const Blocks::BlockPieceThemeSettings> theme = nullptr);
@@ -58,7 +58,7 @@ public:
 
 private:
     Settings settings;
-    const GameplayAreaSystem* gameplayArea = nullptr;
+    const Systems::GameplayAreaSystem* gameplayArea = nullptr;
     StagingDeveloperSettings developer;
     std::function<void(Blocks::TetrominoBlock&)> onFailedPickUp;
     std::shared_ptr<const Blocks::BlockPieceThemeSettings> theme;

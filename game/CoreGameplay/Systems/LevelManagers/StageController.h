@@ -9,7 +9,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
-#include "game/CoreGameplay/GameplayAreaSystem.h"
 #include "game/CoreGameplay/LevelParameters.h"
 #include "game/CoreGameplay/LevelSystems/Grid/GridDeveloperSettings.h"
 #include "game/CoreGameplay/LevelSystems/Grid/GridVisuals.h"
@@ -17,6 +16,7 @@
 #include "game/CoreGameplay/LevelSystems/Staging/PlovetController.h"
 #include "game/CoreGameplay/LevelSystems/Staging/StagingDeveloperSettings.h"
 #include "game/CoreGameplay/Systems/Boosters/BoosterType.h"
+#include "game/CoreGameplay/Systems/GameplayAreaSystem.h"
 #include "game/CoreGameplay/Systems/LevelManagers/ICoreAnalytics.h"
 #include "game/CoreGameplay/Systems/LevelManagers/ICoreGameplayView.h"
 #include "game/CoreGameplay/Systems/LevelManagers/ILevelDataPersistenceController.h"

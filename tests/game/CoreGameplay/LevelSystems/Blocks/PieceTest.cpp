@@ -160,13 +160,44 @@ TEST_F(PieceTest, AValidWordOutranksANonWordAcrossAndResettingItBringsTheNonWord
     auto& plovet = NewPiece({"A"}, {{-1, -1}});  // never placed: at its correct place
     auto* square = plovet.BlockPieceAt(0, 0);
     square->SetHorizontalInvalidWordThatBlockPieceIsPartOf("AXE", 0.0f);
+    EXPECT_EQ(square->Visuals()->Look(), BlockLook::Incorrect);
+
+    // The word's sweep reaches this square 0.3 s later.
     square->SetVerticalValidWordThatBlockPieceIsPartOf("ATE", 0.3f, false);
+    EXPECT_EQ(square->Visuals()->Look(), BlockLook::Incorrect);
+    EXPECT_TRUE(square->Visuals()->IsFeedbackPending());
+    Step(20);
     EXPECT_EQ(square->Visuals()->Look(), BlockLook::Correct);
-    EXPECT_FLOAT_EQ(square->Visuals()->FeedbackDelay(), 0.3f);
+
     square->ResetVerticalWordThatBlockPieceIsPartOf();
     EXPECT_EQ(square->Visuals()->Look(), BlockLook::Incorrect);
     square->ResetHorizontalWordThatBlockPieceIsPartOf();
     EXPECT_EQ(square->Visuals()->Look(), BlockLook::Default);
+}
+
+TEST_F(PieceTest, AResetCancelsFeedbackStillWaiting) {
+    auto& plovet = NewPiece({"A"}, {{-1, -1}});
+    auto* square = plovet.BlockPieceAt(0, 0);
+    square->SetHorizontalValidWordThatBlockPieceIsPartOf("ATE", 0.2f, false);
+    square->ResetHorizontalWordThatBlockPieceIsPartOf();
+    Step(30);
+    EXPECT_EQ(square->Visuals()->Look(), BlockLook::Default);
+    EXPECT_EQ(square->Visuals()->FeedbackCount(), 0);
+}
+
+TEST_F(PieceTest, AWordsFeedbackSweepsAlongItInReadingOrder) {
+    Build(Phase({"CA.", "###"}, {{{"T"}, {{2, 1}}}, {{"#"}, {{0, 0}}}}));
+    Drag(Piece(0), 2, 1);
+    const auto look = [this](int x) {
+        return grid_.State()->BlockPieceAt(x, 1)->Visuals()->Look();
+    };
+    EXPECT_EQ(look(0), BlockLook::Correct) << "the first letter at once";
+    EXPECT_EQ(look(1), BlockLook::Default);
+    Step(7);  // past 0.1 s
+    EXPECT_EQ(look(1), BlockLook::Correct);
+    EXPECT_EQ(look(2), BlockLook::Default);
+    Step(7);
+    EXPECT_EQ(look(2), BlockLook::Correct);
 }
 
 TEST_F(PieceTest, TheSameValidWordTwiceRunsItsFeedbackOnce) {

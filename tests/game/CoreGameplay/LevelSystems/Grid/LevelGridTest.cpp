@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/render/SpriteRenderer.h"
 #include "game/CoreGameplay/LevelSystems/KeysAndLocks/KeyEntity.h"
 #include "game/CoreGameplay/LevelSystems/Validation/Validator.h"
 #include "game/support/PuzzleFixture.h"
@@ -31,7 +32,7 @@ TEST_F(LevelGridTest, SizesAndCentresTheGridInThePlayArea) {
     noOffsets.gridLeftOffset = noOffsets.gridRightOffset = 0.0f;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        korvel::Plovets::CoreGameplay::GameplayAreaSystem area;
+        korvel::Plovets::CoreGameplay::Systems::GameplayAreaSystem area;
         area.Initialize(c.view);
         LevelGrid grid;
         grid.Initialize(
@@ -155,6 +156,9 @@ TEST_F(LevelGridTest, AStoredBoosterPlacementGoesToTheSolutionPosition) {
     Build(phase);
     EXPECT_EQ(grid_.State()->PositionOf(Piece(0)), std::optional<GridIndex>({2, 1}));
     EXPECT_FALSE(Piece(0).IsSelectable()) << "booster placements lock the piece";
+    EXPECT_EQ(CellAt(2, 1).BoosterEffects(), 0) << "the cell effect waits for the piece";
+    Step(30);
+    EXPECT_EQ(CellAt(2, 1).BoosterEffects(), 1);
     // The booster placement cannot be taken off by the player.
     grid_.Placer()->RemovePlovetFromGrid(
         Piece(0), korvel::Plovets::CoreGameplay::LevelSystems::Grid::BlockRemoveType::Manual, true);
@@ -219,6 +223,52 @@ TEST_F(LevelGridTest, AHintLetterHidesUnderAPieceAndShowsAgainWhenItLeaves) {
     EXPECT_EQ(CellAt(1, 1).BlockPlacedEffects(), 1);
     Piece(0).HandleBlockPickedUp(false);
     EXPECT_TRUE(CellAt(1, 1).ShowsLetterText());
+}
+
+}  // namespace
+
+namespace {
+
+using namespace plovets::testing;
+
+class GridDrawingTest : public PuzzleFixture {
+protected:
+    static engine::SpriteRenderer* Part(engine::Component& owner, const char* child) {
+        engine::Transform* found = owner.transform().Find(child);
+        return found != nullptr ? found->GetComponent<engine::SpriteRenderer>() : nullptr;
+    }
+};
+
+TEST_F(GridDrawingTest, CellsAndSquaresDrawWhatTheyHold) {
+    auto phase = Phase({"CA.", "#.."}, {{{"T"}, {{2, 1}}}, {{"#"}, {{1, 0}}}});
+    phase.lockGridData.lockRowDataArray = LockRows({"...", "..B"});
+    Build(phase);
+
+    auto* fixedC = grid_.State()->BlockPieceAt(0, 1);
+    auto* face = fixedC->GetComponent<engine::SpriteRenderer>();
+    ASSERT_NE(face, nullptr);
+    EXPECT_EQ(face->color(), theme_.defaultBlockSettings.blockColor);
+    EXPECT_EQ(face->sprite()->glyph, "C");
+    auto* obstacle = grid_.State()->BlockPieceAt(0, 0);
+    EXPECT_TRUE(Part(*obstacle, BlockPiece::ScrewChild)->enabled());
+    EXPECT_FALSE(Part(*fixedC, BlockPiece::ScrewChild)->enabled());
+
+    auto* locked = Part(CellAt(2, 0), GridCell::PadlockChild);
+    EXPECT_TRUE(locked->enabled());
+    EXPECT_EQ(locked->color(), engine::Color(0.0f, 1.0f, 1.0f, 1.0f));
+    EXPECT_FALSE(Part(CellAt(1, 0), GridCell::PadlockChild)->enabled());
+
+    auto& piece = Piece(0);
+    piece.HandleBlockPickedUp(false);
+    piece.transform().SetPosition(WorldOf(2, 1));
+    GameplayEvents::TriggerPlovetDragged(piece);
+    EXPECT_EQ(CellAt(2, 1).GetComponent<engine::SpriteRenderer>()->color(),
+              GridCell::Settings{}.highlightedColor);
+    GameplayEvents::TriggerPlovetDropped(piece);
+    ASSERT_TRUE(OnGrid(piece));
+    EXPECT_EQ(CellAt(2, 1).GetComponent<engine::SpriteRenderer>()->color(),
+              GridCell::Settings{}.defaultColor);
+    EXPECT_EQ(face->color(), theme_.correctBlockSetting.blockColor) << "CAT is a word";
 }
 
 }  // namespace

@@ -1,9 +1,9 @@
 // Play-area borders from the camera's view and percent offsets.
-#include "game/CoreGameplay/GameplayAreaSystem.h"
+#include "game/CoreGameplay/Systems/GameplayAreaSystem.h"
 
 #include <stdexcept>
 
-namespace korvel::Plovets::CoreGameplay {
+namespace korvel::Plovets::CoreGameplay::Systems {
 
 namespace {
 float Move(float border, float offsetPercent) {
@@ -12,23 +12,19 @@ float Move(float border, float offsetPercent) {
 }  // namespace
 
 void GameplayAreaSystem::Initialize() {
-    engine::Camera* camera = engine::Camera::main();
-    if (camera == nullptr) {
-        throw std::logic_error("[GameplayAreaSystem] The scene has no main camera");
-    }
-    camera_ = camera;
+    camera_ = engine::Camera::main();
     usesCamera_ = true;
     initialized_ = true;
 }
 
-void GameplayAreaSystem::Initialize(AreaBorders view) {
+void GameplayAreaSystem::Initialize(CoreGameplay::AreaBorders view) {
     camera_.Reset();
     usesCamera_ = false;
     view_ = view;
     initialized_ = true;
 }
 
-AreaBorders GameplayAreaSystem::View() const {
+CoreGameplay::AreaBorders GameplayAreaSystem::View() const {
     const engine::Camera* camera = camera_.Get();
     if (camera == nullptr) {
         return view_;
@@ -40,17 +36,17 @@ AreaBorders GameplayAreaSystem::View() const {
     return {low.x, high.x, high.y, low.y};
 }
 
-AreaBorders GameplayAreaSystem::GetGameplayAreaBorders(
+CoreGameplay::AreaBorders GameplayAreaSystem::GetGameplayAreaBorders(
     const Data::AreaOffsetHolder& offsets) const {
     RequireView();
-    const AreaBorders view = View();
+    const CoreGameplay::AreaBorders view = View();
     return {Move(view.leftPos, offsets.leftOffset), Move(view.rightPos, offsets.rightOffset),
             Move(view.topPos, offsets.topOffset), Move(view.bottomPos, offsets.bottomOffset)};
 }
 
 float GameplayAreaSystem::GetGameplayAreaWidth() const {
     RequireView();
-    const AreaBorders view = View();
+    const CoreGameplay::AreaBorders view = View();
     return view.rightPos - view.leftPos;
 }
 
@@ -60,8 +56,8 @@ void GameplayAreaSystem::RequireView() const {
             "[GameplayAreaSystem] The play area was asked for before the camera was set");
     }
     if (usesCamera_ && !camera_.IsAlive()) {
-        throw std::logic_error("[GameplayAreaSystem] The camera of the play area is gone");
+        throw std::logic_error("[GameplayAreaSystem] The play area has no main camera");
     }
 }
 
-}  // namespace korvel::Plovets::CoreGameplay
+}  // namespace korvel::Plovets::CoreGameplay::Systems

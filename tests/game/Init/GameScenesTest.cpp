@@ -1,0 +1,65 @@
+// The start-up's own settings files: a broken one stops the start with an
+// error naming the file and the field, before any scene is built.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+
+#include "engine/serialization/JsonSettingsReader.h"
+#include "engine/services/DesktopReachabilityService.h"
+#include "engine/services/FakeDeviceClock.h"
+#include "engine/services/FakeHttpService.h"
+#include "game/Init/GameScenes.h"
+
+namespace korvel::Plovets::Init {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(GameScenesTest, BrokenStartUpSettingsNameTheFileAndTheField) {
+    const fs::path shipped = fs::path(PLOVETS_DEFAULT_ASSETS_DIR) / "Settings";
+    const fs::path folder =
+        fs::temp_directory_path() / ("plovets-scenes-" + std::to_string(std::random_device{}()));
+    fs::copy(shipped, folder);
+    const struct {
+        const char* file;
+        const char* text;
+        const char* field;
+        const char* problem;
+    } cases[] = {
+        {"SceneControllerSettings.json", R"({"MainSceneName":"","WaitBeforeMainSceneLoad":1})",
+         "MainSceneName", "must name the UI scene"},
+        {"SceneControllerSettings.json",
+         R"({"MainSceneName":"Main","WaitBeforeMainSceneLoad":"1"})", "WaitBeforeMainSceneLoad",
+         "expected a number"},
+        {"SceneControllerSettings.json", R"({"MainSceneName":"Main"})", "WaitBeforeMainSceneLoad",
+         "missing"},
+        {"CurrencySystemParameters.json",
+         R"({"startingSoftCurrencyAmount":true,"immediatelyAddCollectedCurrencyToBank":false})",
+         "startingSoftCurrencyAmount", "expected a whole number"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        std::ofstream(folder / c.file) << c.text;
+        GameScenes::Options options;
+        options.services.http = std::make_shared<engine::FakeHttpService>();
+        options.services.reachability = std::make_shared<engine::DesktopReachabilityService>(false);
+        options.services.deviceClock = std::make_shared<engine::FakeDeviceClock>(
+            engine::DateTime::FromParts(2026, 1, 1, 0, 0, 0, engine::DateTimeKind::Utc));
+        options.settingsFolder = folder;
+        options.levelsFolder = fs::path(PLOVETS_DEFAULT_ASSETS_DIR) / "Levels";
+        try {
+            GameScenes::Load(std::move(options));
+            ADD_FAILURE() << "accepted " << c.text;
+        } catch (const engine::SettingsError& error) {
+            EXPECT_EQ(std::string(error.what()), "[Settings] " + (folder / c.file).string() +
+                                                     ": field '" + c.field + "': " + c.problem);
+        }
+        fs::copy_file(shipped / c.file, folder / c.file, fs::copy_options::overwrite_existing);
+    }
+    fs::remove_all(folder);
+}
+
+}  // namespace
+}  // namespace korvel::Plovets::Init
