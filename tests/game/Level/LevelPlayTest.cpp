@@ -1,10 +1,13 @@
-// Whole levels played headless from the level flow's entry through real pointer events: a
-// two-phase level won piece by piece, a timed level lost to its clock, and a level quit in
-// its second phase that resumes with every placed piece where it was after a restart.
+// Whole levels played headless from the game's first scene, through its start-up and game
+// flow, with real pointer events: a two-phase level won piece by piece, a timed level lost to
+// its clock, and a level quit in its second phase that resumes with every placed piece where it
+// was after a restart.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,13 +18,20 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/headless/HeadlessPlatform.h"
+#include "engine/services/DesktopReachabilityService.h"
+#include "engine/services/FakeHttpService.h"
+#include "engine/services/PlatformServices.h"
+#include "engine/ui/UiModule.h"
+#include "game/CoreGameplay/CoreFeature.h"
 #include "game/CoreGameplay/GameplayEvents.h"
 #include "game/CoreGameplay/LevelSystems/Blocks/BlockPiece.h"
 #include "game/CoreGameplay/LevelSystems/Blocks/Plovet.h"
 #include "game/CoreGameplay/LevelSystems/Grid/BlockPlacer.h"
 #include "game/CoreGameplay/LevelSystems/Grid/CurrentGridState.h"
 #include "game/CoreGameplay/Systems/LevelManagers/LevelPersistenceController.h"
-#include "game/Level/StandaloneLevelFlow.h"
+#include "game/Init/GameFeatureFactory.h"
+#include "game/Init/GameScenes.h"
+#include "game/Init/GameSystems.h"
 #include "tests/game/support/TempFolder.h"
 
 namespace {
@@ -37,7 +47,8 @@ using korvel::Plovets::CoreGameplay::Systems::LevelManagers::LevelDataPersistenc
 using korvel::Plovets::CoreGameplay::Systems::LevelManagers::LevelManager;
 using korvel::Plovets::CoreGameplay::Systems::LevelManagers::LevelPersistenceController;
 using korvel::Plovets::CoreGameplay::Systems::LevelManagers::LevelState;
-using korvel::Plovets::Level::StandaloneLevelFlow;
+using korvel::Plovets::Init::GameScenes;
+using korvel::Plovets::Init::GameSystems;
 
 // Indices in the shipped level order.
 constexpr int kTwoPhaseLevel = 14;  // Level_012
@@ -45,6 +56,15 @@ constexpr int kTimedLevel = 12;     // Level_010, 60 seconds
 
 class LevelPlayTest : public ::testing::Test {
 protected:
+    // The shipped settings, with the bookstore opening only far beyond the levels played
+    // here, so the game starts straight in the level of the saved index.
+    LevelPlayTest() {
+        const std::filesystem::path shipped =
+            std::filesystem::path(PLOVETS_DEFAULT_ASSETS_DIR) / "Settings";
+        std::filesystem::copy(shipped, settings.Path(), std::filesystem::copy_options::recursive);
+        std::ofstream(settings.Path() / "BookstoreParameters.json")
+            << R"({"BookstoreStartupLevelIndex": 1000})";
+    }
     ~LevelPlayTest() override { Quit(); }
 
     // Starts the game on the data folder (a fresh process each time) and runs until the level
@@ -55,9 +75,18 @@ protected:
             store->SetData<std::int32_t>(CommonData::LevelIndex, *levelIndex);
         engine = std::make_unique<engine::Engine>(
             platform, engine::EngineOptions{folder.Path().string(), PLOVETS_DEFAULT_ASSETS_DIR});
-        engine::GameObject& object = engine::GameObject::Create("Level Flow");
-        flow = &object.AddComponent<StandaloneLevelFlow>();
-        flow->store = store.get();
+        engine->Service<engine::UiModule>();
+        GameScenes::Options options;
+        options.store = store.get();
+        options.services = engine::PlatformServices::Desktop(true);
+        options.services.http = std::make_shared<engine::FakeHttpService>();
+        options.services.reachability = std::make_shared<engine::DesktopReachabilityService>(false);
+        options.settingsFolder = settings.Path();
+        options.levelsFolder = std::filesystem::path(PLOVETS_DEFAULT_ASSETS_DIR) / "Levels";
+        options.features = korvel::Plovets::Init::GameFeatureFactory::Default(
+            *store, options.services.deviceClock);
+        GameScenes::Register(GameScenes::Load(std::move(options)));
+        engine->LoadFirstScene(GameScenes::BootScene);
         subscriptions.push_back(
             GameplayEvents::OnStageStarted.SubscribeScoped([this](LevelType, int phase, int total) {
                 journal.push_back("phase " + std::to_string(phase) + "/" + std::to_string(total));
@@ -67,7 +96,11 @@ protected:
                 journal.push_back(std::string(result.success ? "won " : "lost ") +
                                   std::to_string(level.levelIndex));
             }));
-        RunUntil([this] { return flow->IsReady() && Manager().State() == LevelState::Started; });
+        RunUntil([] {
+            auto* core = GameSystems::Core();
+            return core != nullptr && core->LevelManager &&
+                   core->LevelManager->State() == LevelState::Started;
+        });
     }
 
     void Quit() {
@@ -78,7 +111,7 @@ protected:
         store.reset();
     }
 
-    LevelManager& Manager() { return flow->Manager(); }
+    LevelManager& Manager() { return *GameSystems::Core()->LevelManager; }
 
     template <class Condition>
     void RunUntil(Condition done, int maxFrames = 1200) {
@@ -146,10 +179,10 @@ protected:
     }
 
     game_test::TempFolder folder;
+    game_test::TempFolder settings;
     engine::HeadlessPlatform platform;
     std::unique_ptr<Persistence> store;
     std::unique_ptr<engine::Engine> engine;
-    engine::Handle<StandaloneLevelFlow> flow;
     std::vector<std::string> journal;
     std::vector<engine::Subscription> subscriptions;
 };

@@ -41,7 +41,8 @@ public:
     // The start-up's factory over the settings record (a LevelManagerParameters), with the
     // process-wide save store and the running app's version.
     static std::shared_ptr<LevelManager> Create(
-        const std::shared_ptr<korvel::Commons::ISystemParameters>& record);
+        const std::shared_ptr<korvel::Commons::ISystemParameters>& record,
+        Commons::Persistence& store = Commons::Persistence::Instance());
 
     // The store keeps the in-progress level record; lives may be null until the lives system
     // exists.
