@@ -1,6 +1,7 @@
-// A running level stepped headless, frame by frame, with a piece held and dragged back and
-// forth over the grid: the level clock, the drag input, the piece controls, the grid's probe
-// and the drawing of the frame. Reports the peak resident memory of the process.
+// A running level of the whole game (started from its first scene) stepped headless, frame by
+// frame, with a piece held and dragged back and forth over the grid: every feature's frame,
+// the level clock, the drag input, the piece controls, the grid's probe and the drawing of the
+// frame. Reports the peak resident memory of the process.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -19,7 +20,7 @@
 #include "engine/ui/UiModule.h"
 #include "game/CoreGameplay/LevelSystems/Blocks/BlockPiece.h"
 #include "game/CoreGameplay/LevelSystems/Blocks/Plovet.h"
-#include "game/Level/StandaloneLevelFlow.h"
+#include "tests/game/support/GameLaunch.h"
 
 namespace {
 
@@ -52,15 +53,20 @@ void BM_RunningLevelFrame(benchmark::State& state) {
         store.SetData<std::int32_t>(korvel::Commons::CommonData::LevelIndex, 12);
         engine::Engine engine(platform, {data.string(), PLOVETS_DEFAULT_ASSETS_DIR});
         engine.Service<engine::UiModule>();
-        auto& flow = engine::GameObject::Create("Level Flow")
-                         .AddComponent<korvel::Plovets::Level::StandaloneLevelFlow>();
-        flow.store = &store;
-        for (int frame = 0;
-             frame < 300 && !(flow.IsReady() && flow.Manager().State() == LevelState::Started);
-             ++frame) {
+        game_test::WriteLevelSettings(data / "Settings");
+        game_test::StartGame(engine, store, data / "Settings");
+        auto started = [] {
+            auto* manager = game_test::RunningLevelManager();
+            return manager != nullptr && manager->State() == LevelState::Started;
+        };
+        for (int frame = 0; frame < 300 && !started(); ++frame)
             engine.Step();
+        if (!started()) {
+            state.SkipWithError("the level did not start");
+            return;
         }
-        auto& pieces = *flow.Manager().GetStageController().PlovetController().PlovetsInLevel();
+        auto& manager = *game_test::RunningLevelManager();
+        auto& pieces = *manager.GetStageController().PlovetController().PlovetsInLevel();
         if (pieces.empty()) {
             state.SkipWithError("the level did not start");
             return;
@@ -87,7 +93,7 @@ void BM_RunningLevelFrame(benchmark::State& state) {
             ++frame;
             // Keep the clock from running out mid-run, away from the whole seconds at which it
             // writes the save file (that write is the save store's cost, measured apart).
-            flow.Manager().GetStageController().TimeController().SetRemainingTime(58.5f);
+            manager.GetStageController().TimeController().SetRemainingTime(58.5f);
         }
         state.counters["peak_rss_MB"] = PeakResidentKilobytes() / 1024.0;
         engine.Shutdown();

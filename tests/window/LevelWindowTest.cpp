@@ -1,5 +1,6 @@
-// A level in a real SDL window: a piece dragged with real mouse events (press on the piece,
-// moves with the button held, release over its place) lands on the grid.
+// The game in a real SDL window, started from its first scene: a piece dragged with real mouse
+// events (press on the piece, moves with the button held, release over its place) lands on
+// the grid.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -21,7 +22,7 @@
 #include "game/CoreGameplay/LevelSystems/Blocks/Plovet.h"
 #include "game/CoreGameplay/LevelSystems/Grid/BlockPlacer.h"
 #include "game/CoreGameplay/LevelSystems/Grid/CurrentGridState.h"
-#include "game/Level/StandaloneLevelFlow.h"
+#include "tests/game/support/GameLaunch.h"
 
 namespace {
 
@@ -43,16 +44,17 @@ TEST(LevelWindowTest, APieceDraggedWithTheMouseIsPlacedOnTheGrid) {
             engine::SdlWindowOptions{"Plovets level", kWidth, kHeight});
         engine::Engine engine(window, {data.string(), PLOVETS_DEFAULT_ASSETS_DIR});
         engine.Service<engine::UiModule>();
-        auto& flow = engine::GameObject::Create("Level Flow")
-                         .AddComponent<korvel::Plovets::Level::StandaloneLevelFlow>();
-        flow.store = &store;
-        for (int frame = 0;
-             frame < 300 && !(flow.IsReady() && flow.Manager().State() == LevelState::Started);
-             ++frame) {
+        game_test::WriteLevelSettings(data / "Settings");
+        game_test::StartGame(engine, store, data / "Settings");
+        auto started = [] {
+            auto* manager = game_test::RunningLevelManager();
+            return manager != nullptr && manager->State() == LevelState::Started;
+        };
+        for (int frame = 0; frame < 300 && !started(); ++frame)
             engine.Step();
-        }
-        ASSERT_EQ(flow.Manager().State(), LevelState::Started);
-        auto& stage = flow.Manager().GetStageController();
+        ASSERT_TRUE(started());
+        auto& manager = *game_test::RunningLevelManager();
+        auto& stage = manager.GetStageController();
         ASSERT_FALSE(stage.PlovetController().PlovetsInLevel()->empty());
         Plovet& plovet = *stage.PlovetController().PlovetsInLevel()->front();
 
@@ -95,7 +97,7 @@ TEST(LevelWindowTest, APieceDraggedWithTheMouseIsPlacedOnTheGrid) {
         // The one-piece first level is won by that placement.
         EXPECT_TRUE(plovet.IsInCorrectPlace());
         EXPECT_EQ(plovet.PlacedIndex(), correct);
-        EXPECT_EQ(flow.Manager().State(), LevelState::Success);
+        EXPECT_EQ(manager.State(), LevelState::Success);
         engine.Shutdown();
     }
     std::error_code ignored;

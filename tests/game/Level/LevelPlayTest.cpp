@@ -18,20 +18,14 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/headless/HeadlessPlatform.h"
-#include "engine/services/DesktopReachabilityService.h"
-#include "engine/services/FakeHttpService.h"
-#include "engine/services/PlatformServices.h"
 #include "engine/ui/UiModule.h"
-#include "game/CoreGameplay/CoreFeature.h"
 #include "game/CoreGameplay/GameplayEvents.h"
 #include "game/CoreGameplay/LevelSystems/Blocks/BlockPiece.h"
 #include "game/CoreGameplay/LevelSystems/Blocks/Plovet.h"
 #include "game/CoreGameplay/LevelSystems/Grid/BlockPlacer.h"
 #include "game/CoreGameplay/LevelSystems/Grid/CurrentGridState.h"
 #include "game/CoreGameplay/Systems/LevelManagers/LevelPersistenceController.h"
-#include "game/Init/GameFeatureFactory.h"
-#include "game/Init/GameScenes.h"
-#include "game/Init/GameSystems.h"
+#include "tests/game/support/GameLaunch.h"
 #include "tests/game/support/TempFolder.h"
 
 namespace {
@@ -47,8 +41,6 @@ using korvel::Plovets::CoreGameplay::Systems::LevelManagers::LevelDataPersistenc
 using korvel::Plovets::CoreGameplay::Systems::LevelManagers::LevelManager;
 using korvel::Plovets::CoreGameplay::Systems::LevelManagers::LevelPersistenceController;
 using korvel::Plovets::CoreGameplay::Systems::LevelManagers::LevelState;
-using korvel::Plovets::Init::GameScenes;
-using korvel::Plovets::Init::GameSystems;
 
 // Indices in the shipped level order.
 constexpr int kTwoPhaseLevel = 14;  // Level_012
@@ -56,15 +48,7 @@ constexpr int kTimedLevel = 12;     // Level_010, 60 seconds
 
 class LevelPlayTest : public ::testing::Test {
 protected:
-    // The shipped settings, with the bookstore opening only far beyond the levels played
-    // here, so the game starts straight in the level of the saved index.
-    LevelPlayTest() {
-        const std::filesystem::path shipped =
-            std::filesystem::path(PLOVETS_DEFAULT_ASSETS_DIR) / "Settings";
-        std::filesystem::copy(shipped, settings.Path(), std::filesystem::copy_options::recursive);
-        std::ofstream(settings.Path() / "BookstoreParameters.json")
-            << R"({"BookstoreStartupLevelIndex": 1000})";
-    }
+    LevelPlayTest() { game_test::WriteLevelSettings(settings.Path()); }
     ~LevelPlayTest() override { Quit(); }
 
     // Starts the game on the data folder (a fresh process each time) and runs until the level
@@ -76,17 +60,7 @@ protected:
         engine = std::make_unique<engine::Engine>(
             platform, engine::EngineOptions{folder.Path().string(), PLOVETS_DEFAULT_ASSETS_DIR});
         engine->Service<engine::UiModule>();
-        GameScenes::Options options;
-        options.store = store.get();
-        options.services = engine::PlatformServices::Desktop(true);
-        options.services.http = std::make_shared<engine::FakeHttpService>();
-        options.services.reachability = std::make_shared<engine::DesktopReachabilityService>(false);
-        options.settingsFolder = settings.Path();
-        options.levelsFolder = std::filesystem::path(PLOVETS_DEFAULT_ASSETS_DIR) / "Levels";
-        options.features = korvel::Plovets::Init::GameFeatureFactory::Default(
-            *store, options.services.deviceClock);
-        GameScenes::Register(GameScenes::Load(std::move(options)));
-        engine->LoadFirstScene(GameScenes::BootScene);
+        game_test::StartGame(*engine, *store, settings.Path());
         subscriptions.push_back(
             GameplayEvents::OnStageStarted.SubscribeScoped([this](LevelType, int phase, int total) {
                 journal.push_back("phase " + std::to_string(phase) + "/" + std::to_string(total));
@@ -97,9 +71,8 @@ protected:
                                   std::to_string(level.levelIndex));
             }));
         RunUntil([] {
-            auto* core = GameSystems::Core();
-            return core != nullptr && core->LevelManager &&
-                   core->LevelManager->State() == LevelState::Started;
+            auto* manager = game_test::RunningLevelManager();
+            return manager != nullptr && manager->State() == LevelState::Started;
         });
     }
 
@@ -111,7 +84,7 @@ protected:
         store.reset();
     }
 
-    LevelManager& Manager() { return *GameSystems::Core()->LevelManager; }
+    LevelManager& Manager() { return *game_test::RunningLevelManager(); }
 
     template <class Condition>
     void RunUntil(Condition done, int maxFrames = 1200) {
