@@ -65,6 +65,10 @@ protected:
             GameplayEvents::OnStageStarted.SubscribeScoped([this](LevelType, int phase, int total) {
                 journal.push_back("phase " + std::to_string(phase) + "/" + std::to_string(total));
             }));
+        subscriptions.push_back(
+            GameplayEvents::OnStageCompleted.SubscribeScoped([this](LevelType, int won, int) {
+                journal.push_back("won phase " + std::to_string(won));
+            }));
         subscriptions.push_back(GameplayEvents::OnLevelResulted.SubscribeScoped(
             [this](const LevelParameters& level, const LevelResultParameters& result) {
                 journal.push_back(std::string(result.success ? "won " : "lost ") +
@@ -180,8 +184,9 @@ TEST_F(LevelPlayTest, ATwoPhaseLevelIsWonByDraggingEachPieceToItsPlace) {
         }
     }
     RunUntil([this] { return journal.back() == "won " + std::to_string(kTwoPhaseLevel); });
-    EXPECT_EQ(journal, (std::vector<std::string>{"phase 1/2", "phase 2/2",
-                                                 "won " + std::to_string(kTwoPhaseLevel)}));
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"phase 1/2", "won phase 1", "phase 2/2", "won phase 2",
+                                        "won " + std::to_string(kTwoPhaseLevel)}));
     EXPECT_EQ(store->GetData<std::int32_t>(CommonData::LevelIndex, 0), kTwoPhaseLevel + 1);
     // The record is emptied (on disk once the frame's one write is due), and the next level
     // follows.
@@ -233,6 +238,29 @@ TEST_F(LevelPlayTest, ALevelQuitInItsSecondPhaseResumesWithItsPiecesPlaced) {
     EXPECT_EQ(resumed[0]->PlacedIndex(), placedAt);
     for (std::size_t i = 1; i < resumed.size(); ++i)
         EXPECT_FALSE(OnGrid(*resumed[i]));
+}
+
+TEST_F(LevelPlayTest, APhaseAlreadyWonByItsSavedPlacementsIsAnnouncedBeforeItIsCompleted) {
+    Launch(kTwoPhaseLevel);
+    LevelDataPersistence won;
+    won.levelName = "Level_012";
+    const auto pieces = Pieces();
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        const auto at = pieces[i]->CorrectPositions().front();
+        won.plovetPositionHolder.push_back({static_cast<int>(i), at.x, at.y, false});
+    }
+    Quit();
+    {
+        Persistence writer(folder.Path());
+        writer.SetData(LevelPersistenceController::RecordKey,
+                       std::make_shared<LevelDataPersistence>(won));
+        writer.Save();
+    }
+
+    journal.clear();
+    Launch();
+    RunUntil([this] { return journal.back() == "phase 2/2"; });
+    EXPECT_EQ(journal, (std::vector<std::string>{"phase 1/2", "won phase 1", "phase 2/2"}));
 }
 
 }  // namespace
