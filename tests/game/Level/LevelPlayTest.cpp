@@ -211,6 +211,32 @@ TEST_F(LevelPlayTest, AClockThatRunsOutFailsTheLevelAndTheSameLevelComesBack) {
     EXPECT_EQ(Manager().GetStageController().TimeController().RemainingTime(), 60.0f);
 }
 
+TEST_F(LevelPlayTest, TimeBoostersActOnTimedLevelsOnly) {
+    using korvel::Plovets::CoreGameplay::Systems::Boosters::BoosterData;
+    using korvel::Plovets::CoreGameplay::Systems::Boosters::BoosterType;
+    Launch(kTimedLevel);
+    auto& clock = Manager().GetStageController().TimeController();
+    const float before = clock.RemainingTime();
+    GameplayEvents::TriggerBoosterPurchased(BoosterData{BoosterType::ExtraTime, 30, 0});
+    EXPECT_FLOAT_EQ(clock.RemainingTime(), before + 30.0f);
+    GameplayEvents::TriggerBoosterPurchased(BoosterData{BoosterType::FreezeTime, 0, 2});
+    engine->Step();
+    const float frozenAt = clock.RemainingTime();
+    for (int frame = 0; frame < 60; ++frame)
+        engine->Step();
+    EXPECT_EQ(clock.RemainingTime(), frozenAt);
+    for (int frame = 0; frame < 120; ++frame)
+        engine->Step();
+    EXPECT_LT(clock.RemainingTime(), frozenAt);
+    Quit();
+
+    Launch(kTwoPhaseLevel);
+    auto& untimed = Manager().GetStageController().TimeController();
+    const float unchanged = untimed.RemainingTime();
+    GameplayEvents::TriggerBoosterPurchased(BoosterData{BoosterType::ExtraTime, 30, 0});
+    EXPECT_EQ(untimed.RemainingTime(), unchanged);
+}
+
 TEST_F(LevelPlayTest, ALevelQuitInItsSecondPhaseResumesWithItsPiecesPlaced) {
     Launch(kTwoPhaseLevel);
     for (const auto& piece : Pieces())

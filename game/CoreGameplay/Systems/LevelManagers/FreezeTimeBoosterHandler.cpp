@@ -1,7 +1,17 @@
 // Starting, running down and ending a freeze of the level clock.
 #include "game/CoreGameplay/Systems/LevelManagers/FreezeTimeBoosterHandler.h"
 
+#include "game/CoreGameplay/GameplayEvents.h"
+
 namespace korvel::Plovets::CoreGameplay::Systems::LevelManagers {
+
+FreezeTimeBoosterHandler::FreezeTimeBoosterHandler(const LevelTimeLinks& linksValue)
+    : links(linksValue) {
+    boosterPurchased = GameplayEvents::OnBoosterPurchased.SubscribeScoped(
+        [this](const Boosters::BoosterData& booster) {
+            OnBoosterPurchased(booster.type, static_cast<float>(booster.duration));
+        });
+}
 
 void FreezeTimeBoosterHandler::OnBoosterPurchased(Boosters::BoosterType type, float duration) {
     if (type != Boosters::BoosterType::FreezeTime)

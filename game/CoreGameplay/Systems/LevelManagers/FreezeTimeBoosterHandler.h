@@ -2,6 +2,7 @@
 // runs down only in frames where the clock would run.
 #pragma once
 
+#include "engine/core/Event.h"
 #include "game/CoreGameplay/Systems/Boosters/BoosterType.h"
 #include "game/CoreGameplay/Systems/LevelManagers/IFreezeTimeBoosterIndicatorUI.h"
 #include "game/CoreGameplay/Systems/LevelManagers/LevelTimeLinks.h"
@@ -10,7 +11,8 @@ namespace korvel::Plovets::CoreGameplay::Systems::LevelManagers {
 
 class FreezeTimeBoosterHandler {
 public:
-    explicit FreezeTimeBoosterHandler(const LevelTimeLinks& links) : links(links) {}
+    // Listens to every booster bought while it lives.
+    explicit FreezeTimeBoosterHandler(const LevelTimeLinks& links);
     FreezeTimeBoosterHandler(const FreezeTimeBoosterHandler&) = delete;
     FreezeTimeBoosterHandler& operator=(const FreezeTimeBoosterHandler&) = delete;
 
@@ -30,6 +32,7 @@ private:
     void Lift();
 
     const LevelTimeLinks& links;
+    engine::Subscription boosterPurchased;
     IFreezeTimeBoosterIndicatorUI* ui = nullptr;
     float freezeTimeDuration = 0.0f;
     float remainingFreezeTime = 0.0f;

@@ -18,7 +18,12 @@ StageController::StageController(StageControllerSettings settingsValue, ILevelMa
       persistenceController(persistence),
       timeController(settings.timeControllerSettings, persistence, std::move(timeLinks),
                      [this] { OnPlayerRejectTimeOffer(); }),
-      stageTransitionController(settings.stageTransitionSettings) {}
+      stageTransitionController(settings.stageTransitionSettings) {
+    boosterPurchased = GameplayEvents::OnBoosterPurchased.SubscribeScoped(
+        [this](const Boosters::BoosterData& booster) {
+            OnBoosterPurchased(booster.type, static_cast<float>(booster.extraTime));
+        });
+}
 
 void StageController::Initialize(const GameplayAreaSystem& area,
                                  LevelSystems::Grid::GridVisuals visuals,

@@ -56,6 +56,7 @@ public:
     void OnPlayerRejectTimeOffer() { EndLevel(false, 0.0f); }
     void CleanUp();
     // An extra-time booster adds its seconds on a timed level; other kinds are not handled here.
+    // Hears every booster bought while the controller lives.
     void OnBoosterPurchased(Boosters::BoosterType type, float extraTime);
 
     void Update(float deltaTime) { timeController.Update(deltaTime); }
@@ -96,6 +97,7 @@ private:
     // after it has been announced.
     bool buildingPhase = false;
     bool wonWhileBuilding = false;
+    engine::Subscription boosterPurchased;
 };
 
 }  // namespace korvel::Plovets::CoreGameplay::Systems::LevelManagers
