@@ -28,7 +28,7 @@ void CoreFeature::Initialize(
     PlayerLivesSystem = Systems::LivesSystem::PlayerLivesSystem::Create();
     LevelManager = Systems::LevelManagers::LevelManager::Create(
         systemArgs->At(GameSystemArgs::LevelManagerParameters),
-        store != nullptr ? *store : Commons::Persistence::Instance());
+        store != nullptr ? *store : Commons::Persistence::Instance(), PlayerLivesSystem.get());
     BoosterSystem = Systems::Boosters::BoosterSystem::Create(
         systemArgs->At(GameSystemArgs::BoosterSystemParameters));
     GameplayAreaSystem = Systems::GameplayAreaSystem::Create();

@@ -50,14 +50,14 @@ std::string LevelManager::SceneNameOf(const LevelManagerParameters& parameters) 
 }
 
 std::shared_ptr<LevelManager> LevelManager::Create(
-    const std::shared_ptr<korvel::Commons::ISystemParameters>& record,
-    Commons::Persistence& store) {
+    const std::shared_ptr<korvel::Commons::ISystemParameters>& record, Commons::Persistence& store,
+    LivesSystem::IPlayerLivesSystem* playerLivesSystem) {
     auto parameters = std::dynamic_pointer_cast<LevelManagerParameters>(record);
     if (!parameters) {
         throw std::invalid_argument(
             "[LevelManager] its settings record is not a LevelManagerParameters");
     }
-    return std::make_shared<LevelManager>(parameters, store, LevelTimeLinks{}, nullptr,
+    return std::make_shared<LevelManager>(parameters, store, LevelTimeLinks{}, playerLivesSystem,
                                           engine::Application::version());
 }
 

@@ -38,11 +38,12 @@ public:
     // The level scene when the catalogue names none.
     static constexpr const char* LevelSceneName = "Level";
 
-    // The start-up's factory over the settings record (a LevelManagerParameters), with the
-    // process-wide save store and the running app's version.
+    // The start-up's factory over the settings record (a LevelManagerParameters), the save
+    // store and the lives (which must outlive the manager), with the running app's version.
     static std::shared_ptr<LevelManager> Create(
         const std::shared_ptr<korvel::Commons::ISystemParameters>& record,
-        Commons::Persistence& store = Commons::Persistence::Instance());
+        Commons::Persistence& store = Commons::Persistence::Instance(),
+        LivesSystem::IPlayerLivesSystem* playerLivesSystem = nullptr);
 
     // The store keeps the in-progress level record; lives may be null until the lives system
     // exists.
