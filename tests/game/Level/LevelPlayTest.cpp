@@ -192,6 +192,9 @@ TEST_F(LevelPlayTest, ATwoPhaseLevelIsWonByDraggingEachPieceToItsPlace) {
     // follows.
     engine->Step();
     EXPECT_EQ(*SavedRecord(), LevelDataPersistence{});
+    // The won level is on disk with the emptied record, not only in memory.
+    EXPECT_EQ(Persistence(folder.Path()).GetData<std::int32_t>(CommonData::LevelIndex, 0),
+              kTwoPhaseLevel + 1);
     RunUntil([this] {
         return Manager().State() == LevelState::Started &&
                Manager().Parameters().levelIndex == kTwoPhaseLevel + 1;

@@ -174,10 +174,12 @@ void LevelManager::EndLevel(bool success, float remainingTime) {
         pvAnalytics->LevelResulted(result);
     levelState = success ? LevelState::Success : LevelState::Failed;
     stageController.SetStagePlaying(false);
-    levelPersistenceController.LevelEnded();
+    // The index goes up before the emptied record is written, so that one write carries both:
+    // a won level is never lost to a crash between the two.
     if (success && levelIndexProvider != nullptr) {
         levelIndexProvider->RequestStandardLevelIndexIncrease();
     }
+    levelPersistenceController.LevelEnded();
     if (Player::PlovetsPlayerEntity* entity = GamePlayer())
         entity->EndLevel(success);
     GameplayEvents::TriggerLevelResulted(levelParameters, result);
