@@ -26,7 +26,8 @@ void CoreFeature::Initialize(
     (void)activityTrackerSystem;
     PlayerLivesSystem = Systems::LivesSystem::PlayerLivesSystem::Create();
     LevelManager = Systems::LevelManagers::LevelManager::Create(
-        systemArgs->At(GameSystemArgs::LevelManagerParameters));
+        systemArgs->At(GameSystemArgs::LevelManagerParameters),
+        store != nullptr ? *store : Commons::Persistence::Instance(), PlayerLivesSystem.get());
     BoosterSystem = Systems::Boosters::BoosterSystem::Create(
         systemArgs->At(GameSystemArgs::BoosterSystemParameters), std::move(currencySystem),
         std::move(gameplayRecorder), [](const Systems::Boosters::BoosterData& booster) {

@@ -49,6 +49,7 @@ void GameflowFeature::UiInitialization() {
 }
 
 void GameflowFeature::StartGame() {
+    core->LevelManager->SetView(CoreView.get());
     core->LevelManager->Initialize(shared_from_this());
     if (levelIndex_ < meta->Bookstore->BookstoreStartupLevel()) {
         StartWithTheLevel();

@@ -84,7 +84,10 @@ TEST_F(GameflowTest, CommandsMoveBetweenTheLevelAndTheBookstoreThroughTheFiveSta
 
 TEST_F(GameflowTest, UiInputIsOffWhileASceneLoadsAndOnOnceItIsThere) {
     Start();
-    raycaster_ = &engine::GameObject::Create("Canvas").AddComponent<engine::GraphicRaycaster>();
+    // Kept apart from the scenes that come and go, as the UI scene's raycaster is.
+    auto& canvas = engine::GameObject::Create("Canvas");
+    engine::Object::DontDestroyOnLoad(canvas);
+    raycaster_ = &canvas.AddComponent<engine::GraphicRaycaster>();
     flow_->QuitLevelCommand({});
     EXPECT_FALSE(UiInputOn());
     Step(10);
