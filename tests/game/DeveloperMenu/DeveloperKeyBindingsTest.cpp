@@ -5,6 +5,8 @@
 
 #include "game/CoreGameplay/CoreFeature.h"
 #include "game/CoreGameplay/GameplayEvents.h"
+#include "game/CoreGameplay/LevelSystems/Grid/CurrentGridState.h"
+#include "game/CoreGameplay/Systems/LevelManagers/LevelManager.h"
 #include "game/Init/GameSystems.h"
 #include "game/Init/StartupRecording.h"
 #include "game/Monetization/MonetizationFeature.h"
@@ -45,11 +47,17 @@ TEST_F(DeveloperKeysTest, KeysLoseALifeFromLevelTwoAndBuyBoostersWithCoins) {
     DeveloperKeyBindings::Handle('2');
     EXPECT_TRUE(bought.empty()) << "no tokens and no coins";
     DeveloperKeyBindings::Handle('c');
+    auto& grid = GameSystems::Core()->LevelManager->GetStageController().Grid();
+    ASSERT_NE(grid.State(), nullptr) << "the first level is being played";
+    const auto staged = grid.RemainingPlovetsOnBlockArea().size();
+    ASSERT_GT(staged, 0u);
     const int coins = wallet.GetCurrencyBalance("coin");
     for (char key : {'1', '2', '3', '4'}) {
         DeveloperKeyBindings::Handle(key);
     }
     EXPECT_EQ(bought, (std::vector<int>{1, 2, 3, 4}));
+    // The block placer put one staged piece onto the grid.
+    EXPECT_EQ(grid.RemainingPlovetsOnBlockArea().size(), staged - 1);
     int spent = 0;
     for (const auto& booster : GameSystems::Core()->BoosterSystem->Boosters()) {
         spent += booster->Cost();
