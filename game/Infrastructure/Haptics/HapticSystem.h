@@ -1,10 +1,11 @@
-// Stand-in for the haptic queue: nothing asks for feedback yet, so the
-// per-frame step has nothing to play.
+// Stand-in for the haptic queue: requests are taken and not played yet, so
+// the per-frame step has nothing to play.
 #pragma once
 
 #include <memory>
 
 #include "commons/SystemParameters/ISystemParameters.h"
+#include "game/Infrastructure/Haptics/HapticFeedbackType.h"
 #include "game/Infrastructure/Haptics/HapticSystemParameters.h"
 #include "game/Infrastructure/Settings/ISettingsHolder.h"
 
@@ -24,6 +25,8 @@ public:
     HapticSystem(const HapticSystem&) = delete;
     HapticSystem& operator=(const HapticSystem&) = delete;
 
+    // The one entry through which the game asks for a haptic.
+    void Trigger(HapticFeedbackType) {}
     void Update() {}
 
 private:
