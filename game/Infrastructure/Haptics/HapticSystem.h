@@ -11,7 +11,7 @@
 
 namespace korvel::Plovets::Infrastructure {
 
-class HapticSystem final {
+class HapticSystem {
 public:
     static std::shared_ptr<HapticSystem> Create(
         const std::shared_ptr<korvel::Commons::ISystemParameters>& record,
@@ -22,11 +22,12 @@ public:
         return system;
     }
     HapticSystem() = default;
+    virtual ~HapticSystem() = default;
     HapticSystem(const HapticSystem&) = delete;
     HapticSystem& operator=(const HapticSystem&) = delete;
 
     // The one entry through which the game asks for a haptic.
-    void Trigger(HapticFeedbackType) {}
+    virtual void Trigger(HapticFeedbackType) {}
     void Update() {}
 
 private:
