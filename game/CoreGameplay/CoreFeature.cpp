@@ -27,7 +27,8 @@ void CoreFeature::Initialize(
     (void)gameplayRecorder;
     PlayerLivesSystem = Systems::LivesSystem::PlayerLivesSystem::Create();
     LevelManager = Systems::LevelManagers::LevelManager::Create(
-        systemArgs->At(GameSystemArgs::LevelManagerParameters));
+        systemArgs->At(GameSystemArgs::LevelManagerParameters),
+        store != nullptr ? *store : Commons::Persistence::Instance(), PlayerLivesSystem.get());
     BoosterSystem = Systems::Boosters::BoosterSystem::Create(
         systemArgs->At(GameSystemArgs::BoosterSystemParameters));
     GameplayAreaSystem = Systems::GameplayAreaSystem::Create();

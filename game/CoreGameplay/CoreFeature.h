@@ -31,9 +31,11 @@ namespace korvel::Plovets::CoreGameplay {
 class CoreFeature {
 public:
     // Keeps the dictionary; creates nothing.
+    // The store keeps the in-progress level; without one, the process-wide store.
     explicit CoreFeature(
-        std::shared_ptr<const korvel::Commons::SystemParameterDictionary> systemArgs)
-        : systemArgs(std::move(systemArgs)) {}
+        std::shared_ptr<const korvel::Commons::SystemParameterDictionary> systemArgs,
+        korvel::Commons::Persistence* store = nullptr)
+        : systemArgs(std::move(systemArgs)), store(store) {}
     virtual ~CoreFeature() = default;
     CoreFeature(const CoreFeature&) = delete;
     CoreFeature& operator=(const CoreFeature&) = delete;
@@ -74,6 +76,7 @@ public:
 
 protected:
     std::shared_ptr<const korvel::Commons::SystemParameterDictionary> systemArgs;
+    korvel::Commons::Persistence* store;
 };
 
 }  // namespace korvel::Plovets::CoreGameplay

@@ -48,6 +48,7 @@ void GameflowFeature::UiInitialization() {
 }
 
 void GameflowFeature::StartGame() {
+    core->LevelManager->SetView(CoreView.get());
     core->LevelManager->Initialize(shared_from_this());
     if (levelIndex_ < meta->Bookstore->BookstoreStartupLevel()) {
         StartWithTheLevel();
@@ -128,6 +129,18 @@ void GameflowFeature::SetGameFlow(GameFlowState state) {
     DebugWrapper::Log(std::string("[GameflowFeature] Game flow state ") + StateName(state));
     gameFlow = state;
     OnGameFlowStateChanged.Raise(state);
+}
+
+}  // namespace korvel::Plovets::Gameflow
+
+namespace korvel::Plovets::Gameflow {
+
+void GameflowFeature::NextLevelCommand(std::function<void()> action) {
+    if (core->PlayerLivesSystem && !core->PlayerLivesSystem->CanStartLevel())
+        return;
+    core->LevelManager->PrepareNextLevel();
+    if (action)
+        action();
 }
 
 }  // namespace korvel::Plovets::Gameflow

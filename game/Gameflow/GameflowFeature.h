@@ -5,6 +5,8 @@
 // bookstore commands come with the full game flow.
 #pragma once
 
+#include <functional>
+
 #include <memory>
 
 #include "commons/Persistence/Persistence.h"
@@ -62,6 +64,12 @@ public:
     void SetView(std::shared_ptr<CoreGameplay::Systems::LevelManagers::ICoreGameplayView> view,
                  std::shared_ptr<korvel::Commons::Ftue::IFtueControl> ftueControl,
                  std::shared_ptr<korvel::Commons::Narrative::INarrativeView> narrativeView);
+
+    // After a result: when the lives allow a level to start, the level scene is refilled with
+    // the level the index now names (the next after a win, the same after a failure), then
+    // action runs.
+    void NextLevelCommand(std::function<void()> action = {});
+    void RestartLevel(std::function<void()> action = {}) { NextLevelCommand(std::move(action)); }
 
     int LevelIndex() const override { return levelIndex_; }
     void RequestStandardLevelIndexIncrease() override;

@@ -39,8 +39,8 @@ struct GameFeatureFactory {
         factory.meta = [](const Args& args) {
             return std::make_shared<Metagame::MetaFeature>(args);
         };
-        factory.core = [](const Args& args) {
-            return std::make_shared<CoreGameplay::CoreFeature>(args);
+        factory.core = [&store](const Args& args) {
+            return std::make_shared<CoreGameplay::CoreFeature>(args, &store);
         };
         factory.flux = [&store](const Args& args) {
             return std::make_shared<Gameflow::GameflowFeature>(args, store);

@@ -6,10 +6,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/serialization/JsonSettingsReader.h"
+#include "game/CoreGameplay/Systems/LevelManagers/LevelManagerParameters.h"
 #include "game/Init/GameLayers.h"
 #include "game/Init/GameSettingsRecords.h"
 #include "game/Init/GameSupportSystems.h"
 #include "game/Level/LevelContentLoader.h"
+#include "game/Level/LevelScene.h"
 #include "game/Level/PlovetsWorldParameters.h"
 #include "game/UI/PlovetsUiInitializer.h"
 
@@ -34,6 +36,12 @@ GameScenes::Setup GameScenes::Load(Options options) {
             folder / "LevelSystemParameters.json");
     auto world = std::make_shared<Level::PlovetsWorldParameters>();
     Level::LevelContentLoader::Load(options.levelsFolder, *world);
+    for (const auto& entry : setup.parameters->Entries()) {
+        if (auto level = std::dynamic_pointer_cast<
+                CoreGameplay::Systems::LevelManagers::LevelManagerParameters>(entry.value)) {
+            level->worldParameters = world;
+        }
+    }
     setup.levelSystemParameters->levelWorldParameters = std::move(world);
     setup.currencySystemParameters =
         JsonSettingsReader::ReadFile<Commons::Currency::CurrencySystemParameters>(
@@ -76,7 +84,7 @@ void GameScenes::Register(const Setup& setup) {
             camera.SetTag(engine::Camera::kMainCameraTag);
             camera.AddComponent<engine::Camera>();
         });
-    engine::SceneManager::RegisterScene(LevelScene, [](engine::Scene&) {});
+    Level::LevelScene::Register(LevelScene);
     engine::SceneManager::RegisterScene(BookstoreScene, [](engine::Scene&) {});
 }
 

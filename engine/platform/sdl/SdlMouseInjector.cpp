@@ -33,6 +33,19 @@ void SdlMouseInjector::Release(SdlWindowPlatform& window, int x, int y) {
     PushButton(window.Window(), SDL_MOUSEBUTTONUP, x, y);
 }
 
+void SdlMouseInjector::Drag(SdlWindowPlatform& window, int x, int y) {
+    SDL_Window* sdlWindow = window.Window();
+    SDL_WarpMouseInWindow(sdlWindow, x, y);
+    SDL_Event event{};
+    event.type = SDL_MOUSEMOTION;
+    event.motion.windowID = SDL_GetWindowID(sdlWindow);
+    event.motion.which = 0;
+    event.motion.state = SDL_BUTTON_LMASK;
+    event.motion.x = x;
+    event.motion.y = y;
+    SDL_PushEvent(&event);
+}
+
 void SdlMouseInjector::Click(SdlWindowPlatform& window, int x, int y) {
     Press(window, x, y);
     Release(window, x, y);

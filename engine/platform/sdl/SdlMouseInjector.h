@@ -13,6 +13,8 @@ public:
     static void Click(SdlWindowPlatform& window, int x, int y);
     static void Press(SdlWindowPlatform& window, int x, int y);
     static void Release(SdlWindowPlatform& window, int x, int y);
+    // Moves the pointer to window pixel (x, y) with the left button held, as in a drag.
+    static void Drag(SdlWindowPlatform& window, int x, int y);
 };
 
 }  // namespace engine

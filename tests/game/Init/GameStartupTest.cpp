@@ -85,7 +85,9 @@ TEST_F(GameStartupTest, WavesRunAtStartWhenTheUiSceneIsInAndWhenServicesAreReady
     const auto* main =
         engine::SceneManager::GetSceneByName(setup_.sceneControllerSettings.MainSceneName);
     ASSERT_NE(main, nullptr);
-    EXPECT_EQ(engine::SceneManager::GetActiveScene(), main);
+    // The first level is in by now, and its scene is the active one.
+    EXPECT_EQ(engine::SceneManager::GetActiveScene(),
+              engine::SceneManager::GetSceneByName(Init::GameScenes::LevelScene));
     // Offline, every essential service reports at once, so the services wave
     // follows the UI wave in the same frame.
     EXPECT_EQ(recording_.FramesBefore("Flux.StartGame"),

@@ -168,7 +168,7 @@ protected:
                     log_.journal.push_back("completed");
                 },
                 persistence_, area_, {}, recorder_, forcedAds_);
-            grid_.IntroduceAnalytics(analytics_);
+            grid_.IntroduceAnalytics(analytics_.get());
             grid_.LevelCreated();
             initialized_ = true;
         }

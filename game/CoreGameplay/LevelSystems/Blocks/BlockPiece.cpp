@@ -19,10 +19,11 @@ void BlockPiece::Initialize(Data::BlockPieceType type, std::optional<Data::Lette
     if (type == Data::BlockPieceType::Letter && letter.has_value()) {
         SetLetter(*letter);
     }
-    ToggleMovabilityAndSelectableState(isImmovable);
     visualController_ = std::make_unique<BlockVisualController>(
         owner_, std::move(theme), engine::Handle<engine::Component>(this), [this] { Refresh(); });
     UpdateLayerOrder(order);
+    // Last, so the square is drawn with its letter and colours from the start.
+    ToggleMovabilityAndSelectableState(isImmovable);
 }
 
 void BlockPiece::FindDrawnParts() {

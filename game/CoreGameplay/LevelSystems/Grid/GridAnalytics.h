@@ -1,8 +1,6 @@
 // The grid's two analytics reports: a piece taken off the grid, and a stage restart.
 #pragma once
 
-#include <memory>
-
 #include "game/CoreGameplay/LevelSystems/Grid/BlockRemoveType.h"
 #include "game/CoreGameplay/Systems/LevelManagers/ICoreAnalytics.h"
 
@@ -14,10 +12,8 @@ public:
     GridAnalytics(const GridAnalytics&) = delete;
     GridAnalytics& operator=(const GridAnalytics&) = delete;
 
-    // Until a sink is given, the reports go nowhere.
-    void Initialize(std::shared_ptr<Systems::LevelManagers::ICoreAnalytics> sink) {
-        sink_ = std::move(sink);
-    }
+    // Until a sink is given, the reports go nowhere. The sink lives for the whole run.
+    void Initialize(Systems::LevelManagers::ICoreAnalytics* sink) { sink_ = sink; }
     void PlovetRemovedFromGrid(BlockRemoveType type) {
         if (sink_) {
             sink_->BlockRemovedFromGrid(type);
@@ -30,7 +26,7 @@ public:
     }
 
 private:
-    std::shared_ptr<Systems::LevelManagers::ICoreAnalytics> sink_;
+    Systems::LevelManagers::ICoreAnalytics* sink_ = nullptr;
 };
 
 }  // namespace korvel::Plovets::CoreGameplay::LevelSystems::Grid

@@ -55,8 +55,8 @@ public:
         std::shared_ptr<Infrastructure::GameplayRecording::IGameplayRecorder> recorder = nullptr,
         std::shared_ptr<Monetization::IForcedAdController> forcedAdController = nullptr);
     // The sink of the grid's removal and restart reports.
-    void IntroduceAnalytics(std::shared_ptr<Systems::LevelManagers::ICoreAnalytics> analytics) {
-        analytics_.Initialize(std::move(analytics));
+    void IntroduceAnalytics(Systems::LevelManagers::ICoreAnalytics* analytics) {
+        analytics_.Initialize(analytics);
     }
     void LevelCreated();
     // Builds the phase under phaseRoot. Throws std::invalid_argument when the phase grid

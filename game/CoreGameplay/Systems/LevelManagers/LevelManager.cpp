@@ -1,41 +1,246 @@
-// Level scene loading of the level manager stand-in.
+// The level life cycle and its fixed orders of notifications.
 #include "game/CoreGameplay/Systems/LevelManagers/LevelManager.h"
 
-#include "engine/core/SceneManager.h"
+#include <fmt/format.h>
+
+#include <stdexcept>
+#include <utility>
+
+#include "engine/core/Application.h"
+#include "engine/core/Camera.h"
+#include "engine/core/Resources.h"
+#include "engine/tween/Tweens.h"
+#include "game/CoreGameplay/GameplayEvents.h"
+#include "game/CoreGameplay/LevelSystems/Blocks/ResourceLoader.h"
+#include "game/CoreGameplay/LevelSystems/Validation/WordLookup.h"
+#include "game/Level/LevelScene.h"
 
 namespace korvel::Plovets::CoreGameplay::Systems::LevelManagers {
 
-std::shared_ptr<LevelManager> LevelManager::Create(
-    const std::shared_ptr<korvel::Commons::ISystemParameters>& record) {
-    auto manager = std::make_shared<LevelManager>();
-    manager->parameters_ = std::dynamic_pointer_cast<LevelManagerParameters>(record);
-    return manager;
+LevelManager::LevelManager(std::shared_ptr<const LevelManagerParameters> parametersValue,
+                           Commons::Persistence& store, LevelTimeLinks timeLinks,
+                           LivesSystem::IPlayerLivesSystem* lives, std::string appVersion)
+    : parameters(std::move(parametersValue)),
+      playerLivesSystem(lives),
+      levelPersistenceController(*this, store, std::move(appVersion)),
+      stageController(parameters->stageControllerSettings, *this, levelPersistenceController,
+                      std::move(timeLinks)),
+      sceneLoader(
+          SceneNameOf(*parameters), [this] { OnSceneLoaded(); }, [this] { OnSceneUnloaded(); }),
+      store(store) {
+    using LevelSystems::Blocks::ResourceLoader;
+    if (!engine::Resources::HasTemplate(ResourceLoader::PlovetCell)) {
+        ResourceLoader::RegisterTemplates();
+    }
+    if (!engine::Resources::HasTemplate(Player::PlovetsPlayerEntity::DefaultResourceName)) {
+        Player::PlayerControlSettings controls;
+        controls.picker.hitLayerMask = Level::LevelScene::PickerLayerMask();
+        Player::PlovetsPlayerEntity::RegisterTemplate(controls);
+    }
+    if (auto words = engine::Resources::LoadTextAsset("Words")) {
+        LevelSystems::Validation::WordLookup::InitializeRuntime(words->text());
+    }
 }
 
-void LevelManager::Initialize(std::shared_ptr<ILevelIndexProvider> levelIndexProvider) {
-    levelIndexProvider_ = std::move(levelIndexProvider);
+std::string LevelManager::SceneNameOf(const LevelManagerParameters& parameters) {
+    if (parameters.worldParameters && !parameters.worldParameters->LevelSceneName().empty()) {
+        return parameters.worldParameters->LevelSceneName();
+    }
+    return LevelSceneName;
+}
+
+std::shared_ptr<LevelManager> LevelManager::Create(
+    const std::shared_ptr<korvel::Commons::ISystemParameters>& record, Commons::Persistence& store,
+    LivesSystem::IPlayerLivesSystem* playerLivesSystem) {
+    auto parameters = std::dynamic_pointer_cast<LevelManagerParameters>(record);
+    if (!parameters) {
+        throw std::invalid_argument(
+            "[LevelManager] its settings record is not a LevelManagerParameters");
+    }
+    return std::make_shared<LevelManager>(parameters, store, LevelTimeLinks{}, playerLivesSystem,
+                                          engine::Application::version());
+}
+
+void LevelManager::Initialize(std::shared_ptr<ILevelIndexProvider> provider) {
+    if (!provider)
+        throw std::invalid_argument("[LevelManager] no level index provider");
+    sharedIndexProvider = std::move(provider);
+    usesOwnGameplayArea = true;
+    Initialize(*sharedIndexProvider, ownGameplayArea);
+}
+
+LevelManager::~LevelManager() {
+    nextLevelTimer.Kill(false);
+}
+
+void LevelManager::SetView(ICoreGameplayView* view) {
+    coreGameplayView = view;
+    stageController.SetGameplayView(view);
+}
+
+void LevelManager::Initialize(ILevelIndexProvider& provider, const GameplayAreaSystem& area,
+                              LevelSystems::Grid::GridVisuals visuals) {
+    levelIndexProvider = &provider;
+    player =
+        dynamic_cast<Player::PlovetsPlayerEntity*>(&Commons::Player::PlayerEntity::Current(store));
+    stageController.Initialize(area, std::move(visuals));
+}
+
+void LevelManager::IntroduceAnalytics(ICoreAnalytics* analytics) {
+    pvAnalytics = analytics;
+    stageController.IntroduceAnalytics(analytics);
+}
+
+std::string LevelManager::LevelSceneNameOf(int levelIndex) {
+    return fmt::format("Level_{:04d}", levelIndex + 1);
+}
+
+std::optional<std::string> LevelManager::TryGetTutorialID() const {
+    if (currentLevelDatum == nullptr)
+        return std::nullopt;
+    return currentLevelDatum->tutorialID;
+}
+
+void LevelManager::SetCurrentLevel(int levelIndex) {
+    currentLevelDatum = &parameters->GetLevelDatum(levelIndex);
+    currentLevelTimeDatum = parameters->GetLevelTimeDatum(currentLevelDatum->levelName);
+}
+
+LevelParameters LevelManager::GetLevelParameters() {
+    if (levelIndexProvider == nullptr) {
+        throw std::logic_error("[LevelManager] no level index provider: Initialize first");
+    }
+    const int levelIndex = levelIndexProvider->LevelIndex();
+    SetCurrentLevel(levelIndex);
+    LevelParameters result;
+    result.levelIndex = levelIndex;
+    result.levelType = LevelType::Standard;
+    result.levelTimeDatum = CurrentLevelTimeDatum();
+    result.difficulty = currentLevelDatum->difficulty;
+    return result;
 }
 
 void LevelManager::LevelProcessBegin(std::function<void()> onLoaded) {
-    auto operation =
-        engine::SceneManager::LoadSceneAsync(LevelSceneName, engine::LoadSceneMode::Additive);
-    if (!operation) {
-        // The scene system has logged the unknown scene; the level never loads.
-        return;
-    }
-    operation->OnCompleted(
-        [self = weak_from_this(), onLoaded = std::move(onLoaded)](engine::AsyncOperation&) {
-            auto manager = self.lock();
-            if (!manager) {
-                return;
-            }
-            manager->levelLoaded_ = true;
-            if (onLoaded) {
-                onLoaded();
-            }
-        });
+    onLevelLoaded = std::move(onLoaded);
+    levelState = LevelState::Loading;
+    sceneLoader.Load();
 }
 
-void LevelManager::Update(float) {}
+void LevelManager::OnSceneLoaded() {
+    if (usesOwnGameplayArea && engine::Camera::main() != nullptr)
+        ownGameplayArea.Initialize();
+    if (onLevelLoaded)
+        onLevelLoaded();
+    if (willNotCreateTheLevel)
+        return;
+    CreateLevel(levelIndexProvider->LevelIndex());
+    StartLevel();
+}
+
+void LevelManager::CreateLevel(int levelIndex) {
+    const std::string sceneName = LevelSceneNameOf(levelIndex);
+    SetCurrentLevel(levelIndex);
+    levelPersistenceController.DeserializePersistence();
+    levelParameters = GetLevelParameters();
+    if (Player::PlovetsPlayerEntity* entity = GamePlayer()) {
+        entity->PrepareForLevel(engine::Vector3::zero(), engine::Quaternion::identity(), sceneName);
+    }
+    if (coreGameplayView != nullptr)
+        coreGameplayView->OnLevelCreated(levelParameters);
+    stageController.SetupForNewLevel(levelParameters, levelParameters.levelTimeDatum);
+}
+
+void LevelManager::StartLevel() {
+    if (coreGameplayView != nullptr)
+        coreGameplayView->OnLevelStarted(levelParameters);
+    if (playerLivesSystem != nullptr)
+        playerLivesSystem->LevelStarted();
+    if (Player::PlovetsPlayerEntity* entity = GamePlayer())
+        entity->StartLevel();
+    if (pvAnalytics != nullptr)
+        pvAnalytics->LevelStarted();
+    stageController.LoadInitialPhase();
+    levelState = LevelState::Started;
+    GameplayEvents::TriggerLevelStarted(levelParameters);
+}
+
+void LevelManager::EndLevel(bool success, float remainingTime) {
+    const LevelResultParameters result{success, remainingTime};
+    if (coreGameplayView != nullptr)
+        coreGameplayView->OnLevelResulting(levelParameters, result);
+    if (playerLivesSystem != nullptr)
+        playerLivesSystem->LevelResulting(result);
+    if (pvAnalytics != nullptr)
+        pvAnalytics->LevelResulted(result);
+    levelState = success ? LevelState::Success : LevelState::Failed;
+    stageController.SetStagePlaying(false);
+    levelPersistenceController.LevelEnded();
+    if (success && levelIndexProvider != nullptr) {
+        levelIndexProvider->RequestStandardLevelIndexIncrease();
+    }
+    if (Player::PlovetsPlayerEntity* entity = GamePlayer())
+        entity->EndLevel(success);
+    GameplayEvents::TriggerLevelResulted(levelParameters, result);
+    if (coreGameplayView != nullptr)
+        coreGameplayView->OnLevelResulted(levelParameters, result);
+}
+
+void LevelManager::LevelProcessEnd() {
+    if (coreGameplayView != nullptr)
+        coreGameplayView->OnLevelDestroying(levelParameters);
+    stageController.CleanUp();
+    levelState = LevelState::Destroying;
+    sceneLoader.Unload();
+}
+
+void LevelManager::PrepareNextLevel() {
+    LevelProcessEnd();
+    levelState = LevelState::DestroyingButAwaitingNext;
+}
+
+void LevelManager::ForceLevelProcessEnd(std::function<void()> stashMetaUnloaded) {
+    unloadCallback = std::move(stashMetaUnloaded);
+    sceneLoader.Unload();
+}
+
+void LevelManager::OnSceneUnloaded() {
+    if (levelState == LevelState::DestroyingButAwaitingNext) {
+        if (coreGameplayView != nullptr)
+            coreGameplayView->OnLevelDestroyed(levelParameters);
+        if (playerLivesSystem != nullptr)
+            playerLivesSystem->LevelDestroyed();
+        if (coreGameplayView != nullptr)
+            coreGameplayView->OnLevelCreating(levelParameters);
+        nextLevelTimer =
+            engine::Tweens::DelayedCall(NextLevelDelay, [this] { LevelProcessBegin(); });
+        return;
+    }
+    if (unloadCallback) {
+        auto callback = std::move(unloadCallback);
+        unloadCallback = nullptr;
+        callback();
+        return;
+    }
+    levelState = LevelState::Inactive;
+    if (coreGameplayView != nullptr)
+        coreGameplayView->OnLevelDestroyed(levelParameters);
+    if (playerLivesSystem != nullptr)
+        playerLivesSystem->LevelDestroyed();
+    GameplayEvents::TriggerLevelDestroyed();
+}
+
+void LevelManager::PauseLevelTimer(bool pause) {
+    stageController.TimeController().PauseTimer(pause);
+    if (Player::PlovetsPlayerEntity* entity = GamePlayer())
+        entity->LevelPaused(pause);
+}
+
+void LevelManager::SetRemainingTimeIndicatorUI(IRemainingTimeIndicator* indicator) {
+    stageController.TimeController().SetTimeIndicator(indicator);
+}
+
+void LevelManager::SetExtraTimeOfferView(IExtraTimeOfferView* view) {
+    stageController.TimeController().SetExtraTimeOfferView(view);
+}
 
 }  // namespace korvel::Plovets::CoreGameplay::Systems::LevelManagers

@@ -1,39 +1,134 @@
-// Stand-in for the level manager: it owns the level life cycle by loading
-// the (still empty) level scene beside the UI scene and telling the caller
-// when it is there. Levels themselves come with the core game.
+// The life of one level at a time: loads the level scene, creates the level from the current
+// level index's data (resuming its saved record), starts it, ends it with a result, and
+// unloads the scene for good or to go straight on to the next (or the same) level. Tells the
+// view, the lives, the analytics, the player and the gameplay-event listeners in fixed orders.
 #pragma once
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
-#include "commons/SystemParameters/ISystemParameters.h"
+#include "commons/Persistence/Persistence.h"
+#include "engine/core/Handle.h"
+#include "engine/tween/Tween.h"
+#include "game/CoreGameplay/LevelParameters.h"
+#include "game/CoreGameplay/Player/PlovetsPlayerEntity.h"
+#include "game/CoreGameplay/Systems/GameplayAreaSystem.h"
+#include "game/CoreGameplay/Systems/LevelManagers/ICoreAnalytics.h"
+#include "game/CoreGameplay/Systems/LevelManagers/ICoreGameplayView.h"
+#include "game/CoreGameplay/Systems/LevelManagers/IExtraTimeOfferView.h"
 #include "game/CoreGameplay/Systems/LevelManagers/ILevelIndexProvider.h"
+#include "game/CoreGameplay/Systems/LevelManagers/ILevelManager.h"
+#include "game/CoreGameplay/Systems/LevelManagers/IRemainingTimeIndicator.h"
 #include "game/CoreGameplay/Systems/LevelManagers/LevelManagerParameters.h"
+#include "game/CoreGameplay/Systems/LevelManagers/LevelPersistenceController.h"
+#include "game/CoreGameplay/Systems/LevelManagers/LevelSceneLoader.h"
+#include "game/CoreGameplay/Systems/LevelManagers/LevelState.h"
+#include "game/CoreGameplay/Systems/LevelManagers/LevelTimeLinks.h"
+#include "game/CoreGameplay/Systems/LevelManagers/StageController.h"
+#include "game/CoreGameplay/Systems/LivesSystem/IPlayerLivesSystem.h"
 
 namespace korvel::Plovets::CoreGameplay::Systems::LevelManagers {
 
-class LevelManager final : public std::enable_shared_from_this<LevelManager> {
+class LevelManager final : public ILevelManager {
 public:
+    // The seconds between the unload of a finished level and the load of the next.
+    static constexpr float NextLevelDelay = 0.5f;
+    // The level scene when the catalogue names none.
     static constexpr const char* LevelSceneName = "Level";
 
+    // The start-up's factory over the settings record (a LevelManagerParameters), the save
+    // store and the lives (which must outlive the manager), with the running app's version.
     static std::shared_ptr<LevelManager> Create(
-        const std::shared_ptr<korvel::Commons::ISystemParameters>& record);
-    LevelManager() = default;
+        const std::shared_ptr<korvel::Commons::ISystemParameters>& record,
+        Commons::Persistence& store = Commons::Persistence::Instance(),
+        LivesSystem::IPlayerLivesSystem* playerLivesSystem = nullptr);
+
+    // The store keeps the in-progress level record; lives may be null until the lives system
+    // exists.
+    LevelManager(std::shared_ptr<const LevelManagerParameters> parameters,
+                 Commons::Persistence& store, LevelTimeLinks timeLinks,
+                 LivesSystem::IPlayerLivesSystem* playerLivesSystem, std::string appVersion);
+    ~LevelManager() override;
     LevelManager(const LevelManager&) = delete;
     LevelManager& operator=(const LevelManager&) = delete;
 
+    void SetView(ICoreGameplayView* view);
+    // The provider and the play area must outlive the manager. Takes the current player.
+    void Initialize(ILevelIndexProvider& levelIndexProvider, const GameplayAreaSystem& gameplayArea,
+                    LevelSystems::Grid::GridVisuals visuals = {});
+    // The game flow's form: the play area follows the main camera of the loaded level.
     void Initialize(std::shared_ptr<ILevelIndexProvider> levelIndexProvider);
-    // Loads the level scene additively; onLoaded runs once it is loaded.
-    void LevelProcessBegin(std::function<void()> onLoaded);
-    // The level clock's step.
-    void Update(float deltaTime);
-    bool IsLevelLoaded() const { return levelLoaded_; }
+    bool IsLevelLoaded() const { return sceneLoader.IsLoaded(); }
+    void IntroduceAnalytics(ICoreAnalytics* analytics);
+
+    void LevelProcessBegin(std::function<void()> onLoaded = {});
+    void PrepareNextLevel();
+    void LevelProcessEnd();
+    void ForceLevelProcessEnd(std::function<void()> stashMetaUnloaded);
+    void EndLevel(bool success, float remainingTime) override;
+
+    void Update(float deltaTime) { stageController.Update(deltaTime); }
+    void PauseLevelTimer(bool pause);
+    void SetRemainingTimeIndicatorUI(IRemainingTimeIndicator* indicator);
+    void SetExtraTimeOfferView(IExtraTimeOfferView* view);
+
+    // The upcoming level's parameters; also makes it the current level datum.
+    LevelParameters GetLevelParameters();
+
+    const Data::LevelDatum* CurrentLevelDatum() const override { return currentLevelDatum; }
+    const Data::LevelTimeDatum* CurrentLevelTimeDatum() const override {
+        return currentLevelTimeDatum ? &*currentLevelTimeDatum : nullptr;
+    }
+    std::optional<std::string> TryGetTutorialID() const override;
+
+    LevelParameters Parameters() const { return levelParameters; }
+    int StageNumber() const { return stageController.PhaseIndex() + 1; }
+    StageController& GetStageController() { return stageController; }
+    LevelPersistenceController& PersistenceController() { return levelPersistenceController; }
+    LevelState State() const { return levelState; }
+    bool WillAutoCreateTheNextLevel() const { return !willNotCreateTheLevel; }
+    void SetWillAutoCreateTheNextLevel(bool value) { willNotCreateTheLevel = !value; }
+    const LevelSceneLoader& SceneLoader() const { return sceneLoader; }
+
+    // "Level_0012" for index 11.
+    static std::string LevelSceneNameOf(int levelIndex);
 
 private:
-    std::shared_ptr<LevelManagerParameters> parameters_;
-    std::shared_ptr<ILevelIndexProvider> levelIndexProvider_;
-    bool levelLoaded_ = false;
+    void OnSceneLoaded();
+    void OnSceneUnloaded();
+    void CreateLevel(int levelIndex);
+    void StartLevel();
+    void SetCurrentLevel(int levelIndex);
+    Player::PlovetsPlayerEntity* GamePlayer() const { return player.Get(); }
+
+    std::shared_ptr<const LevelManagerParameters> parameters;
+    // Keeps the catalogue's scene name before the scene loader is built.
+    static std::string SceneNameOf(const LevelManagerParameters& parameters);
+    LivesSystem::IPlayerLivesSystem* playerLivesSystem;
+    LevelPersistenceController levelPersistenceController;
+    StageController stageController;
+    LevelSceneLoader sceneLoader;
+    Commons::Persistence& store;
+
+    ICoreAnalytics* pvAnalytics = nullptr;
+    ICoreGameplayView* coreGameplayView = nullptr;
+    ILevelIndexProvider* levelIndexProvider = nullptr;
+    std::shared_ptr<ILevelIndexProvider> sharedIndexProvider;
+    GameplayAreaSystem ownGameplayArea;
+    bool usesOwnGameplayArea = false;
+    engine::Handle<Player::PlovetsPlayerEntity> player;
+
+    LevelParameters levelParameters;
+    LevelState levelState = LevelState::Inactive;
+    const Data::LevelDatum* currentLevelDatum = nullptr;
+    std::optional<Data::LevelTimeDatum> currentLevelTimeDatum;
+
+    std::function<void()> onLevelLoaded;
+    std::function<void()> unloadCallback;
+    bool willNotCreateTheLevel = false;
+    engine::Tween nextLevelTimer;
 };
 
 }  // namespace korvel::Plovets::CoreGameplay::Systems::LevelManagers

@@ -2,6 +2,8 @@
 // and meta areas hold them.
 #pragma once
 
+#include "game/CoreGameplay/LevelResultParameters.h"
+
 namespace korvel::Plovets::CoreGameplay::Systems::LivesSystem {
 
 class IPlayerLivesSystem {
@@ -9,6 +11,10 @@ public:
     virtual ~IPlayerLivesSystem() = default;
     // Whether a level may start now.
     virtual bool CanStartLevel() const = 0;
+    // The level flow's moments: a level started, has a result, was left.
+    virtual void LevelStarted() = 0;
+    virtual void LevelResulting(const LevelResultParameters& result) = 0;
+    virtual void LevelDestroyed() = 0;
 };
 
 }  // namespace korvel::Plovets::CoreGameplay::Systems::LivesSystem

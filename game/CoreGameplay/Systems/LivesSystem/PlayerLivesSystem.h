@@ -25,6 +25,10 @@ public:
     }
     bool IsInitialized() const { return initialized_; }
     bool CanStartLevel() const override { return true; }
+    // Lives are not spent or refilled yet.
+    void LevelStarted() override {}
+    void LevelResulting(const LevelResultParameters&) override {}
+    void LevelDestroyed() override {}
     void OnApplicationPause(bool) {}
     void OnApplicationQuit() {}
 

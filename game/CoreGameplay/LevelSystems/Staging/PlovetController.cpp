@@ -1,0 +1,78 @@
+// Building and staging a phase's pieces.
+#include "game/CoreGameplay/LevelSystems/Staging/PlovetController.h"
+
+#include <fmt/format.h>
+
+#include <stdexcept>
+
+#include "engine/core/GameObject.h"
+#include "game/CoreGameplay/LevelSystems/Staging/StagingAreaConstructorFactory.h"
+
+namespace korvel::Plovets::CoreGameplay::LevelSystems::Staging {
+
+void PlovetController::Initialize(
+    Settings settingsValue, const Systems::GameplayAreaSystem& area,
+    StagingDeveloperSettings developerSettings,
+    std::function<void(Blocks::TetrominoBlock&)> failedPickUp,
+    std::shared_ptr<const Blocks::BlockPieceThemeSettings> themeValue) {
+    settings = std::move(settingsValue);
+    gameplayArea = &area;
+    developer = developerSettings;
+    onFailedPickUp = std::move(failedPickUp);
+    theme = std::move(themeValue);
+}
+
+void PlovetController::PrepareForPhase(const Data::PhaseDatum& phaseDatum,
+                                       engine::Transform& phaseRoot, float currentGridCellSize,
+                                       engine::Vector2 gridCellSizeLimits) {
+    if (gameplayArea == nullptr) {
+        throw std::logic_error("[PlovetController] PrepareForPhase before Initialize");
+    }
+    stagingAreaBorders = gameplayArea->GetGameplayAreaBorders(developer.Offsets());
+
+    // A fresh list: the grid keeps its own hold on the previous phase's.
+    plovetsInLevel = std::make_shared<PlovetList>();
+    engine::GameObject& pages = engine::GameObject::Create("Plovet Pages", &phaseRoot);
+    engine::GameObject& cellZone =
+        engine::GameObject::Create("Plovet Cell Zone", &pages.transform());
+    pagesRoot = &pages.transform();
+    plovetCellZone = &cellZone.transform();
+
+    for (std::size_t i = 0; i < phaseDatum.blockDataArray.size(); ++i) {
+        engine::GameObject& object =
+            engine::GameObject::Create(fmt::format("Plovet {}", i), &phaseRoot);
+        auto& plovet = object.AddComponent<Blocks::Plovet>();
+        plovet.Initialize(
+            settings.plovetSettings, phaseDatum.blockDataArray[i],
+            [this](Blocks::TetrominoBlock& block) { OnImmovablePlovetIsSelected(block); });
+        plovetsInLevel->emplace_back(&plovet);
+    }
+
+    Data::PlovetSpawnAreaSettings chosen = settings.pvSpawnAreaSettings;
+    if (phaseDatum.usesCustomSpawnAreaSettings) {
+        chosen = phaseDatum.spawnAreaSettings;
+        if (chosen.rowSizeOverride.empty()) {
+            chosen.rowSizeOverride = settings.pvSpawnAreaSettings.rowSizeOverride;
+        }
+    }
+    // The layout kind is always the global one, even under a phase's own settings.
+    auto layout = StagingAreaConstructorFactory::Get(settings.pvSpawnAreaSettings.stagingTileType);
+    plovetPagePositions =
+        layout->Build(*plovetsInLevel, chosen, stagingAreaBorders, cellZone.transform(),
+                      pages.transform(), currentGridCellSize, gridCellSizeLimits);
+}
+
+void PlovetController::CleanUp() {
+    for (const auto& plovet : *plovetsInLevel) {
+        if (Blocks::Plovet* alive = plovet.Get())
+            alive->CleanUp();
+    }
+    plovetsInLevel->clear();
+}
+
+void PlovetController::OnImmovablePlovetIsSelected(Blocks::TetrominoBlock& block) {
+    if (onFailedPickUp)
+        onFailedPickUp(block);
+}
+
+}  // namespace korvel::Plovets::CoreGameplay::LevelSystems::Staging

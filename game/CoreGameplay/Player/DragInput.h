@@ -1,0 +1,42 @@
+// Receives the pointer's press, drag and release over the play area and passes them to the
+// player: the drag as moves in this object's local space, each at most
+// maxDragMagnitudePerFrame long so a sudden jump of the pointer cannot fling a piece. Live
+// from a level's start until the player completes or fails it.
+#pragma once
+
+#include "commons/Input/BaseSinglePointerInput.h"
+#include "commons/Input/IDragInputHandler.h"
+#include "engine/core/Event.h"
+#include "engine/input/PointerHandlers.h"
+#include "engine/math/Vector3.h"
+
+namespace korvel::Plovets::CoreGameplay::Player {
+
+class DragInput final
+    : public Commons::Input::BaseSinglePointerInput<Commons::Input::IDragInputHandler>,
+      public engine::IPointerDownHandler,
+      public engine::IDragHandler,
+      public engine::IPointerUpHandler {
+public:
+    // World units in this object's local space.
+    float maxDragMagnitudePerFrame = 0.5f;
+
+    void OnPointerDown(engine::PointerEventData& data) override;
+    void OnDrag(engine::PointerEventData& data) override;
+    void OnPointerUp(engine::PointerEventData& data) override;
+
+    // The move handed on for a pointer that went from `previous` to `current`.
+    engine::Vector3 LimitedDelta(engine::Vector3 previous, engine::Vector3 current) const;
+
+protected:
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    float maxSqrDragMagnitudePerFrame = 0.25f;
+    engine::Vector3 previousLocalHitPos;
+    engine::Subscription levelStarted;
+};
+
+}  // namespace korvel::Plovets::CoreGameplay::Player

@@ -1,0 +1,179 @@
+// The phase sequence of a level.
+#include "game/CoreGameplay/Systems/LevelManagers/StageController.h"
+
+#include <fmt/format.h>
+
+#include <stdexcept>
+#include <utility>
+
+#include "game/CoreGameplay/GameplayEvents.h"
+
+namespace korvel::Plovets::CoreGameplay::Systems::LevelManagers {
+
+StageController::StageController(StageControllerSettings settingsValue, ILevelManager& manager,
+                                 ILevelDataPersistenceController& persistence,
+                                 LevelTimeLinks timeLinks)
+    : settings(std::move(settingsValue)),
+      levelManager(manager),
+      persistenceController(persistence),
+      timeController(settings.timeControllerSettings, persistence, std::move(timeLinks),
+                     [this] { OnPlayerRejectTimeOffer(); }),
+      stageTransitionController(settings.stageTransitionSettings) {
+    boosterPurchased = GameplayEvents::OnBoosterPurchased.SubscribeScoped(
+        [this](const Boosters::BoosterData& booster) {
+            OnBoosterPurchased(booster.type, static_cast<float>(booster.extraTime));
+        });
+}
+
+void StageController::Initialize(const GameplayAreaSystem& area,
+                                 LevelSystems::Grid::GridVisuals visuals,
+                                 LevelSystems::Grid::GridDeveloperSettings gridDeveloperSettings,
+                                 LevelSystems::Staging::StagingDeveloperSettings stagingDeveloper) {
+    gameplayArea = &area;
+    auto theme = visuals.blockTheme;
+    levelGrid.Initialize(
+        std::move(visuals), settings.gridControllerLevelSettings,
+        [this] {
+            if (buildingPhase) {
+                wonWhileBuilding = true;
+            } else {
+                OnPhaseCompleted();
+            }
+        },
+        persistenceController, area, gridDeveloperSettings);
+    plovetController.Initialize(settings.plovetControllerSettings, area, stagingDeveloper, {},
+                                std::move(theme));
+}
+
+void StageController::IntroduceAnalytics(ICoreAnalytics* analytics) {
+    pvAnalytics = analytics;
+    timeController.IntroduceAnalytics(analytics);
+}
+
+int StageController::PhaseCount() const {
+    const Data::LevelDatum* datum = levelManager.CurrentLevelDatum();
+    return datum == nullptr ? 0 : static_cast<int>(datum->phaseData.size());
+}
+
+const Data::PhaseDatum& StageController::CurrentPhase() const {
+    return levelManager.CurrentLevelDatum()->phaseData[static_cast<std::size_t>(PhaseIndex())];
+}
+
+void StageController::SetupForNewLevel(const LevelParameters& levelParameters,
+                                       const Data::LevelTimeDatum* levelTimeDatum) {
+    currentLevelParameters = levelParameters;
+    if (PhaseIndex() < 0 || PhaseIndex() >= PhaseCount()) {
+        persistenceController.ResetLevelPersistence();
+    }
+    levelGrid.LevelCreated();
+    timeController.LevelCreated(levelTimeDatum);
+}
+
+void StageController::LoadInitialPhase() {
+    if (PhaseCount() == 0) {
+        throw std::logic_error("[StageController] the level has no phases to play");
+    }
+    timeController.SetStagePlaying(true);
+    BuildBoard();
+    BuildPiecesAndStart();
+}
+
+void StageController::BuildBoard() {
+    engine::GameObject& root = engine::GameObject::Create(
+        fmt::format("Level: {} - Phase: {}", currentLevelParameters.levelIndex, PhaseIndex() + 1));
+    activeGridRoot = &root;
+    buildingPhase = true;
+    wonWhileBuilding = false;
+    try {
+        levelGrid.PrepareForPhase(CurrentPhase(), root);
+    } catch (...) {
+        buildingPhase = false;
+        throw;
+    }
+}
+
+void StageController::BuildPiecesAndStart() {
+    engine::GameObject* root = activeGridRoot.Get();
+    if (root == nullptr)
+        return;
+    buildingPhase = true;
+    try {
+        const auto [minimum, maximum] = levelGrid.GridCellSizeLimits();
+        plovetController.PrepareForPhase(CurrentPhase(), root->transform(), levelGrid.CellLength(),
+                                         {minimum, maximum});
+        levelGrid.RegisterPlovets(plovetController.PlovetsInLevel());
+        levelGrid.UpdateFoundWordsCount();
+        levelGrid.CheckPersistentGrid();
+    } catch (...) {
+        buildingPhase = false;
+        throw;
+    }
+    buildingPhase = false;
+
+    const int number = PhaseIndex() + 1;
+    const int count = PhaseCount();
+    if (coreGameplayView != nullptr)
+        coreGameplayView->StageStarted(LevelType::Standard, number, count);
+    if (pvAnalytics != nullptr)
+        pvAnalytics->StageStarted(number);
+    GameplayEvents::TriggerStageStarted(LevelType::Standard, number, count);
+
+    if (wonWhileBuilding) {
+        wonWhileBuilding = false;
+        OnPhaseCompleted();
+    }
+}
+
+void StageController::OnPhaseCompleted() {
+    timeController.SetStagePlaying(false);
+    LevelDataPersistence& record = persistenceController.LevelPersistence();
+    record.phaseIndex += 1;
+    record.plovetPositionHolder = {};
+    record.indicatedLetters = {};
+
+    const int won = record.phaseIndex;
+    const int count = PhaseCount();
+    if (coreGameplayView != nullptr)
+        coreGameplayView->StageCompleted(LevelType::Standard, won, count);
+    if (pvAnalytics != nullptr)
+        pvAnalytics->StageCompleted(won);
+    GameplayEvents::TriggerStageCompleted(LevelType::Standard, won, count);
+
+    if (won >= count) {
+        EndLevel(true, timeController.RemainingTime());
+        return;
+    }
+    persistenceController.SerializePersistence();
+    engine::GameObject* previous = activeGridRoot.Get();
+    BuildBoard();
+    buildingPhase = false;
+    engine::GameObject* next = activeGridRoot.Get();
+    if (previous == nullptr || next == nullptr)
+        return;
+    stageTransitionController.PlayArcTransition(previous->transform(), next->transform(),
+                                                gameplayArea->GetGameplayAreaWidth(), [this] {
+                                                    timeController.SetStagePlaying(true);
+                                                    BuildPiecesAndStart();
+                                                });
+}
+
+void StageController::EndLevel(bool success, float remainingTime) {
+    levelManager.EndLevel(success, remainingTime);
+    timeController.LevelEnded();
+}
+
+void StageController::CleanUp() {
+    timeController.SetStagePlaying(false);
+    stageTransitionController.CleanUp();
+    levelGrid.CleanUp();
+    plovetController.CleanUp();
+    activeGridRoot = nullptr;
+}
+
+void StageController::OnBoosterPurchased(Boosters::BoosterType type, float extraTime) {
+    if (type != Boosters::BoosterType::ExtraTime || !timeController.IsTimed())
+        return;
+    timeController.SetRemainingTime(timeController.RemainingTime() + extraTime);
+}
+
+}  // namespace korvel::Plovets::CoreGameplay::Systems::LevelManagers

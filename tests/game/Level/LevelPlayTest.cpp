@@ -1,0 +1,292 @@
+// Whole levels played headless from the game's first scene, through its start-up and game
+// flow, with real pointer events: a two-phase level won piece by piece, a timed level lost to
+// its clock, and a level quit in its second phase that resumes with every placed piece where it
+// was after a restart.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "commons/Persistence/CommonData.h"
+#include "commons/Persistence/Persistence.h"
+#include "engine/core/Camera.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/platform/headless/HeadlessPlatform.h"
+#include "engine/ui/UiModule.h"
+#include "game/CoreGameplay/GameplayEvents.h"
+#include "game/CoreGameplay/LevelSystems/Blocks/BlockPiece.h"
+#include "game/CoreGameplay/LevelSystems/Blocks/Plovet.h"
+#include "game/CoreGameplay/LevelSystems/Grid/BlockPlacer.h"
+#include "game/CoreGameplay/LevelSystems/Grid/CurrentGridState.h"
+#include "game/CoreGameplay/Systems/LevelManagers/LevelPersistenceController.h"
+#include "tests/game/support/GameLaunch.h"
+#include "tests/game/support/TempFolder.h"
+
+namespace {
+
+using korvel::Commons::CommonData;
+using korvel::Commons::Persistence;
+using korvel::Plovets::CoreGameplay::GameplayEvents;
+using korvel::Plovets::CoreGameplay::LevelParameters;
+using korvel::Plovets::CoreGameplay::LevelResultParameters;
+using korvel::Plovets::CoreGameplay::LevelType;
+using korvel::Plovets::CoreGameplay::LevelSystems::Blocks::Plovet;
+using korvel::Plovets::CoreGameplay::Systems::LevelManagers::LevelDataPersistence;
+using korvel::Plovets::CoreGameplay::Systems::LevelManagers::LevelManager;
+using korvel::Plovets::CoreGameplay::Systems::LevelManagers::LevelPersistenceController;
+using korvel::Plovets::CoreGameplay::Systems::LevelManagers::LevelState;
+
+// Indices in the shipped level order.
+constexpr int kTwoPhaseLevel = 14;  // Level_012
+constexpr int kTimedLevel = 12;     // Level_010, 60 seconds
+
+class LevelPlayTest : public ::testing::Test {
+protected:
+    LevelPlayTest() { game_test::WriteLevelSettings(settings.Path()); }
+    ~LevelPlayTest() override { Quit(); }
+
+    // Starts the game on the data folder (a fresh process each time) and runs until the level
+    // has started.
+    void Launch(std::optional<int> levelIndex = std::nullopt) {
+        store = std::make_unique<Persistence>(folder.Path());
+        if (levelIndex)
+            store->SetData<std::int32_t>(CommonData::LevelIndex, *levelIndex);
+        engine = std::make_unique<engine::Engine>(
+            platform, engine::EngineOptions{folder.Path().string(), PLOVETS_DEFAULT_ASSETS_DIR});
+        engine->Service<engine::UiModule>();
+        game_test::StartGame(*engine, *store, settings.Path());
+        subscriptions.push_back(
+            GameplayEvents::OnStageStarted.SubscribeScoped([this](LevelType, int phase, int total) {
+                journal.push_back("phase " + std::to_string(phase) + "/" + std::to_string(total));
+            }));
+        subscriptions.push_back(
+            GameplayEvents::OnStageCompleted.SubscribeScoped([this](LevelType, int won, int) {
+                journal.push_back("won phase " + std::to_string(won));
+            }));
+        subscriptions.push_back(GameplayEvents::OnLevelResulted.SubscribeScoped(
+            [this](const LevelParameters& level, const LevelResultParameters& result) {
+                journal.push_back(std::string(result.success ? "won " : "lost ") +
+                                  std::to_string(level.levelIndex));
+            }));
+        RunUntil([] {
+            auto* manager = game_test::RunningLevelManager();
+            return manager != nullptr && manager->State() == LevelState::Started;
+        });
+    }
+
+    void Quit() {
+        subscriptions.clear();
+        if (engine)
+            engine->Shutdown();
+        engine.reset();
+        store.reset();
+    }
+
+    LevelManager& Manager() { return *game_test::RunningLevelManager(); }
+
+    template <class Condition>
+    void RunUntil(Condition done, int maxFrames = 1200) {
+        for (int frame = 0; frame < maxFrames && !done(); ++frame)
+            engine->Step();
+        ASSERT_TRUE(done()) << "not reached within " << maxFrames << " frames";
+    }
+
+    // The phase's pieces, in piece-record order, wherever they are (staged or on the grid).
+    std::vector<engine::Handle<Plovet>> Pieces() {
+        engine::GameObject* board = Manager().GetStageController().ActiveGridRoot();
+        std::vector<Plovet*> found = board->GetComponentsInChildren<Plovet>(true);
+        std::sort(found.begin(), found.end(), [](Plovet* a, Plovet* b) {
+            return std::stoi(a->gameObject().name().substr(7)) <
+                   std::stoi(b->gameObject().name().substr(7));
+        });
+        return {found.begin(), found.end()};
+    }
+
+    void Pointer(engine::PlatformPointerEvent::Type type, engine::Vector3 world) {
+        const engine::Vector3 screen = engine::Camera::main()->WorldToScreenPoint(world);
+        platform.QueuePointer(
+            {type, screen.x, static_cast<float>(platform.ScreenHeight()) - screen.y, 0});
+        engine->Step();
+    }
+
+    // Presses on one of the piece's squares, drags in small steps so that the held piece ends
+    // over its correct place, waits for it to settle there and lets go.
+    void DragToItsPlace(Plovet& plovet) {
+        auto& grid = Manager().GetStageController().Grid();
+        engine::Vector3 press;
+        for (int y = 0; y < plovet.Height(); ++y) {
+            for (int x = 0; x < plovet.Width(); ++x) {
+                if (auto* square = plovet.BlockPieceAt(x, y))
+                    press = square->transform().position();
+            }
+        }
+        const auto correct = plovet.CorrectPositions().front();
+        const engine::Vector3 goal =
+            grid.Placer()->GetWorldPositionByGridIndices(correct.x, correct.y);
+        const engine::Vector3 start = plovet.transform().position();
+        using Type = engine::PlatformPointerEvent::Type;
+        Pointer(Type::Down, press);
+        // The held piece follows the drag one to one sideways, 1.3 times upwards, and is held
+        // 0.5 above the press.
+        const engine::Vector3 travel{goal.x - start.x, (goal.y - (press.y + 0.5f)) / 1.3f, 0.0f};
+        const int steps = std::max(1, static_cast<int>(std::ceil(travel.magnitude() / 0.3f)));
+        for (int i = 1; i <= steps; ++i) {
+            Pointer(Type::Move,
+                    press + travel * (static_cast<float>(i) / static_cast<float>(steps)));
+        }
+        for (int frame = 0; frame < 30; ++frame)
+            engine->Step();
+        Pointer(Type::Up, press + travel);
+    }
+
+    bool OnGrid(const Plovet& plovet) {
+        return Manager().GetStageController().Grid().State()->DoesGridHaveThePlovet(plovet);
+    }
+
+    std::shared_ptr<LevelDataPersistence> SavedRecord() {
+        Persistence reopened(folder.Path());
+        return reopened.GetData<LevelDataPersistence>(LevelPersistenceController::RecordKey,
+                                                      nullptr);
+    }
+
+    game_test::TempFolder folder;
+    game_test::TempFolder settings;
+    engine::HeadlessPlatform platform;
+    std::unique_ptr<Persistence> store;
+    std::unique_ptr<engine::Engine> engine;
+    std::vector<std::string> journal;
+    std::vector<engine::Subscription> subscriptions;
+};
+
+TEST_F(LevelPlayTest, ATwoPhaseLevelIsWonByDraggingEachPieceToItsPlace) {
+    Launch(kTwoPhaseLevel);
+    EXPECT_EQ(journal, (std::vector<std::string>{"phase 1/2"}));
+    for (int phase = 1; phase <= 2; ++phase) {
+        SCOPED_TRACE("phase " + std::to_string(phase));
+        const auto pieces = Pieces();
+        ASSERT_FALSE(pieces.empty());
+        for (const auto& piece : pieces) {
+            DragToItsPlace(*piece);
+            // The last piece wins the phase, and the grid moves on to the next board.
+            if (piece != pieces.back()) {
+                EXPECT_TRUE(OnGrid(*piece));
+            }
+        }
+        if (phase == 1) {
+            // The next board slides in, and only then come its pieces.
+            RunUntil([this] { return journal.back() == "phase 2/2"; });
+        }
+    }
+    RunUntil([this] { return journal.back() == "won " + std::to_string(kTwoPhaseLevel); });
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"phase 1/2", "won phase 1", "phase 2/2", "won phase 2",
+                                        "won " + std::to_string(kTwoPhaseLevel)}));
+    EXPECT_EQ(store->GetData<std::int32_t>(CommonData::LevelIndex, 0), kTwoPhaseLevel + 1);
+    // The record is emptied (on disk once the frame's one write is due), and the next level
+    // follows.
+    engine->Step();
+    EXPECT_EQ(*SavedRecord(), LevelDataPersistence{});
+    RunUntil([this] {
+        return Manager().State() == LevelState::Started &&
+               Manager().Parameters().levelIndex == kTwoPhaseLevel + 1;
+    });
+}
+
+TEST_F(LevelPlayTest, AClockThatRunsOutFailsTheLevelAndTheSameLevelComesBack) {
+    Launch(kTimedLevel);
+    ASSERT_TRUE(Manager().GetStageController().TimeController().IsTimed());
+    RunUntil([this] { return journal.back() == "lost " + std::to_string(kTimedLevel); }, 62 * 60);
+    EXPECT_EQ(Manager().State(), LevelState::Failed);
+    EXPECT_LT(Manager().GetStageController().TimeController().RemainingTime(), 0.0f);
+    EXPECT_EQ(store->GetData<std::int32_t>(CommonData::LevelIndex, 0), kTimedLevel);
+    // A failure brings the same level back with a fresh record and its full time.
+    RunUntil([this] { return Manager().State() == LevelState::Started; });
+    EXPECT_EQ(Manager().Parameters().levelIndex, kTimedLevel);
+    EXPECT_EQ(Manager().GetStageController().TimeController().RemainingTime(), 60.0f);
+}
+
+TEST_F(LevelPlayTest, TimeBoostersActOnTimedLevelsOnly) {
+    using korvel::Plovets::CoreGameplay::Systems::Boosters::BoosterData;
+    using korvel::Plovets::CoreGameplay::Systems::Boosters::BoosterType;
+    Launch(kTimedLevel);
+    auto& clock = Manager().GetStageController().TimeController();
+    const float before = clock.RemainingTime();
+    GameplayEvents::TriggerBoosterPurchased(BoosterData{BoosterType::ExtraTime, 30, 0});
+    EXPECT_FLOAT_EQ(clock.RemainingTime(), before + 30.0f);
+    GameplayEvents::TriggerBoosterPurchased(BoosterData{BoosterType::FreezeTime, 0, 2});
+    engine->Step();
+    const float frozenAt = clock.RemainingTime();
+    for (int frame = 0; frame < 60; ++frame)
+        engine->Step();
+    EXPECT_EQ(clock.RemainingTime(), frozenAt);
+    for (int frame = 0; frame < 120; ++frame)
+        engine->Step();
+    EXPECT_LT(clock.RemainingTime(), frozenAt);
+    Quit();
+
+    Launch(kTwoPhaseLevel);
+    auto& untimed = Manager().GetStageController().TimeController();
+    const float unchanged = untimed.RemainingTime();
+    GameplayEvents::TriggerBoosterPurchased(BoosterData{BoosterType::ExtraTime, 30, 0});
+    EXPECT_EQ(untimed.RemainingTime(), unchanged);
+}
+
+TEST_F(LevelPlayTest, ALevelQuitInItsSecondPhaseResumesWithItsPiecesPlaced) {
+    Launch(kTwoPhaseLevel);
+    for (const auto& piece : Pieces())
+        DragToItsPlace(*piece);
+    RunUntil([this] { return journal.back() == "phase 2/2"; });
+    const auto pieces = Pieces();
+    ASSERT_GE(pieces.size(), 2u);
+    DragToItsPlace(*pieces[0]);
+    ASSERT_TRUE(OnGrid(*pieces[0]));
+    const auto placedAt = pieces[0]->PlacedIndex();
+    Quit();
+
+    const std::shared_ptr<LevelDataPersistence> saved = SavedRecord();
+    ASSERT_NE(saved, nullptr);
+    EXPECT_EQ(saved->phaseIndex, 1);
+    ASSERT_EQ(saved->plovetPositionHolder.size(), 1u);
+    EXPECT_EQ(saved->plovetPositionHolder[0].blockIndex, 0);
+
+    journal.clear();
+    Launch();
+    EXPECT_EQ(journal, (std::vector<std::string>{"phase 2/2"}));
+    const auto resumed = Pieces();
+    ASSERT_EQ(resumed.size(), pieces.size());
+    EXPECT_TRUE(OnGrid(*resumed[0]));
+    EXPECT_EQ(resumed[0]->PlacedIndex(), placedAt);
+    for (std::size_t i = 1; i < resumed.size(); ++i)
+        EXPECT_FALSE(OnGrid(*resumed[i]));
+}
+
+TEST_F(LevelPlayTest, APhaseAlreadyWonByItsSavedPlacementsIsAnnouncedBeforeItIsCompleted) {
+    Launch(kTwoPhaseLevel);
+    LevelDataPersistence won;
+    won.levelName = "Level_012";
+    const auto pieces = Pieces();
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        const auto at = pieces[i]->CorrectPositions().front();
+        won.plovetPositionHolder.push_back({static_cast<int>(i), at.x, at.y, false});
+    }
+    Quit();
+    {
+        Persistence writer(folder.Path());
+        writer.SetData(LevelPersistenceController::RecordKey,
+                       std::make_shared<LevelDataPersistence>(won));
+        writer.Save();
+    }
+
+    journal.clear();
+    Launch();
+    RunUntil([this] { return journal.back() == "phase 2/2"; });
+    EXPECT_EQ(journal, (std::vector<std::string>{"phase 1/2", "won phase 1", "phase 2/2"}));
+}
+
+}  // namespace

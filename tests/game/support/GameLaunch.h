@@ -1,0 +1,56 @@
+// Starting the whole game in a test or benchmark as the executable does, offline, over a
+// given save store: the first scene, the start-up waves and the game flow. The settings are
+// the shipped ones, except that the bookstore opens only far beyond the levels played here, so
+// the game starts straight in the level of the saved index.
+#pragma once
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+#include "commons/Persistence/Persistence.h"
+#include "engine/core/Engine.h"
+#include "engine/services/DesktopReachabilityService.h"
+#include "engine/services/FakeHttpService.h"
+#include "engine/services/PlatformServices.h"
+#include "game/CoreGameplay/CoreFeature.h"
+#include "game/Init/GameFeatureFactory.h"
+#include "game/Init/GameScenes.h"
+#include "game/Init/GameSystems.h"
+
+namespace game_test {
+
+// Copies the shipped settings into `folder` with the bookstore moved out of the way.
+inline void WriteLevelSettings(const std::filesystem::path& folder) {
+    const std::filesystem::path shipped =
+        std::filesystem::path(PLOVETS_DEFAULT_ASSETS_DIR) / "Settings";
+    std::filesystem::copy(shipped, folder,
+                          std::filesystem::copy_options::recursive |
+                              std::filesystem::copy_options::overwrite_existing);
+    std::ofstream(folder / "BookstoreParameters.json") << R"({"BookstoreStartupLevelIndex": 1000})";
+}
+
+// Registers the game's scenes and loads the first one; frames are stepped by the caller.
+inline void StartGame(engine::Engine& engine, korvel::Commons::Persistence& store,
+                      const std::filesystem::path& settingsFolder) {
+    using korvel::Plovets::Init::GameScenes;
+    GameScenes::Options options;
+    options.store = &store;
+    options.services = engine::PlatformServices::Desktop(true);
+    options.services.http = std::make_shared<engine::FakeHttpService>();
+    options.services.reachability = std::make_shared<engine::DesktopReachabilityService>(false);
+    options.settingsFolder = settingsFolder;
+    options.levelsFolder = std::filesystem::path(PLOVETS_DEFAULT_ASSETS_DIR) / "Levels";
+    options.features =
+        korvel::Plovets::Init::GameFeatureFactory::Default(store, options.services.deviceClock);
+    GameScenes::Register(GameScenes::Load(std::move(options)));
+    engine.LoadFirstScene(GameScenes::BootScene);
+}
+
+// The running game's level manager; null until the core game exists.
+inline korvel::Plovets::CoreGameplay::Systems::LevelManagers::LevelManager* RunningLevelManager() {
+    auto* core = korvel::Plovets::Init::GameSystems::Core();
+    return core != nullptr ? core->LevelManager.get() : nullptr;
+}
+
+}  // namespace game_test
