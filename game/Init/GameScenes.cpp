@@ -7,6 +7,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/serialization/JsonSettingsReader.h"
 #include "game/CoreGameplay/Systems/LevelManagers/LevelManagerParameters.h"
+#include "game/Init/GameLayers.h"
 #include "game/Init/GameSettingsRecords.h"
 #include "game/Init/GameSupportSystems.h"
 #include "game/Level/LevelContentLoader.h"
@@ -20,6 +21,7 @@ namespace Commons = korvel::Commons;
 using engine::JsonSettingsReader;
 
 GameScenes::Setup GameScenes::Load(Options options) {
+    GameLayers::Register();
     const auto& folder = options.settingsFolder;
     Setup setup;
     setup.store = options.store;

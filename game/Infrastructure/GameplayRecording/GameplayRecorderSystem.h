@@ -35,6 +35,14 @@ public:
     void SetApplicationPausedState(bool) {}
     void OnApplicationQuit() {}
 
+    // Grid actions are not recorded yet.
+    void BlockPickedUp(const CoreGameplay::LevelSystems::Blocks::TetrominoBlock&, bool) override {}
+    void BlockPlacedIntoGrid(const CoreGameplay::LevelSystems::Blocks::Plovet&, int, int,
+                             bool) override {}
+    void BlockReturnedToSpawnPos() override {}
+    void ResetStageButtonPressed() override {}
+    void SetupForPhase(const CoreGameplay::LevelSystems::Grid::GridParameters&) override {}
+
 private:
     std::shared_ptr<Analytic::PlovetsAnalyticTracker> analytics_;
     std::shared_ptr<const korvel::Commons::Support::IRealTimeProvider> realTimeProvider_;

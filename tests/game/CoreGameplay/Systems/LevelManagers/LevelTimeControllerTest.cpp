@@ -63,6 +63,8 @@ public:
     void LevelResulted(const LevelResultParameters&) override {}
     void ExtraTimeUsed() override { Add("ExtraTimeUsed"); }
     void StageRestarted() override {}
+    void BlockRemovedFromGrid(
+        korvel::Plovets::CoreGameplay::LevelSystems::Grid::BlockRemoveType) override {}
 
     void Add(std::string line) { calls.push_back(std::move(line)); }
 
