@@ -8,6 +8,7 @@
 #include "engine/serialization/JsonSettingsReader.h"
 #include "game/CoreGameplay/Systems/LevelManagers/LevelManagerParameters.h"
 #include "game/DeveloperMenu/DeveloperKeyBindings.h"
+#include "game/Init/GameLayers.h"
 #include "game/Init/GameSettingsRecords.h"
 #include "game/Init/GameSupportSystems.h"
 #include "game/Level/LevelContentLoader.h"
@@ -21,6 +22,7 @@ namespace Commons = korvel::Commons;
 using engine::JsonSettingsReader;
 
 GameScenes::Setup GameScenes::Load(Options options) {
+    GameLayers::Register();
     const auto& folder = options.settingsFolder;
     Setup setup;
     setup.store = options.store;

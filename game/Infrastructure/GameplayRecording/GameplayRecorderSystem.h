@@ -38,6 +38,13 @@ public:
     // Booster actions are not recorded yet.
     void BoosterUsed(CoreGameplay::Systems::Boosters::BoosterType) override {}
     void GridCellHighlighted(const CoreGameplay::Systems::LevelManagers::XYHolder&) override {}
+    // Grid actions are not recorded yet.
+    void BlockPickedUp(const CoreGameplay::LevelSystems::Blocks::TetrominoBlock&, bool) override {}
+    void BlockPlacedIntoGrid(const CoreGameplay::LevelSystems::Blocks::Plovet&, int, int,
+                             bool) override {}
+    void BlockReturnedToSpawnPos() override {}
+    void ResetStageButtonPressed() override {}
+    void SetupForPhase(const CoreGameplay::LevelSystems::Grid::GridParameters&) override {}
 
 private:
     std::shared_ptr<Analytic::PlovetsAnalyticTracker> analytics_;

@@ -3,6 +3,13 @@
 
 #include "game/CoreGameplay/Systems/Boosters/BoosterType.h"
 #include "game/CoreGameplay/Systems/LevelManagers/XYHolder.h"
+namespace korvel::Plovets::CoreGameplay::LevelSystems::Blocks {
+class TetrominoBlock;
+class Plovet;
+}  // namespace korvel::Plovets::CoreGameplay::LevelSystems::Blocks
+namespace korvel::Plovets::CoreGameplay::LevelSystems::Grid {
+class GridParameters;
+}
 
 namespace korvel::Plovets::Infrastructure::GameplayRecording {
 
@@ -13,6 +20,16 @@ public:
     // The letter indicator revealed the cell.
     virtual void GridCellHighlighted(
         const CoreGameplay::Systems::LevelManagers::XYHolder& cell) = 0;
+    // isSucess is false when the player touched a piece that cannot move.
+    virtual void BlockPickedUp(const CoreGameplay::LevelSystems::Blocks::TetrominoBlock& block,
+                               bool isSucess) = 0;
+    virtual void BlockPlacedIntoGrid(const CoreGameplay::LevelSystems::Blocks::Plovet& plovet,
+                                     int x, int y, bool isPersistence) = 0;
+    virtual void BlockReturnedToSpawnPos() = 0;
+    virtual void ResetStageButtonPressed() = 0;
+    // The grid of the phase about to start.
+    virtual void SetupForPhase(
+        const CoreGameplay::LevelSystems::Grid::GridParameters& parameters) = 0;
 };
 
 }  // namespace korvel::Plovets::Infrastructure::GameplayRecording

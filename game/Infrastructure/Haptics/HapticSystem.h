@@ -1,16 +1,17 @@
-// Stand-in for the haptic queue: nothing asks for feedback yet, so the
-// per-frame step has nothing to play.
+// Stand-in for the haptic queue: requests are taken and not played yet, so
+// the per-frame step has nothing to play.
 #pragma once
 
 #include <memory>
 
 #include "commons/SystemParameters/ISystemParameters.h"
+#include "game/Infrastructure/Haptics/HapticFeedbackType.h"
 #include "game/Infrastructure/Haptics/HapticSystemParameters.h"
 #include "game/Infrastructure/Settings/ISettingsHolder.h"
 
 namespace korvel::Plovets::Infrastructure {
 
-class HapticSystem final {
+class HapticSystem {
 public:
     static std::shared_ptr<HapticSystem> Create(
         const std::shared_ptr<korvel::Commons::ISystemParameters>& record,
@@ -21,9 +22,12 @@ public:
         return system;
     }
     HapticSystem() = default;
+    virtual ~HapticSystem() = default;
     HapticSystem(const HapticSystem&) = delete;
     HapticSystem& operator=(const HapticSystem&) = delete;
 
+    // The one entry through which the game asks for a haptic.
+    virtual void Trigger(HapticFeedbackType) {}
     void Update() {}
 
 private:

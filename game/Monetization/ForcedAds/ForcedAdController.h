@@ -21,6 +21,7 @@ public:
     ForcedAdController(const ForcedAdController&) = delete;
     ForcedAdController& operator=(const ForcedAdController&) = delete;
     void Update(float) {}
+    void BlockPlaced(bool) override {}
 
 private:
     std::shared_ptr<ForcedAdControllerParameters> parameters_;

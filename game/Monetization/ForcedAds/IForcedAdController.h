@@ -6,6 +6,8 @@ namespace korvel::Plovets::Monetization {
 class IForcedAdController {
 public:
     virtual ~IForcedAdController() = default;
+    // After every piece placement on the grid, replayed ones included.
+    virtual void BlockPlaced(bool isBooster) = 0;
 };
 
 }  // namespace korvel::Plovets::Monetization

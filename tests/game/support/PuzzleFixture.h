@@ -1,7 +1,8 @@
 // Test support for the puzzle: a headless engine with the puzzle's templates and a small
 // word list, phases and pieces drawn as text (top row first: '.' Blank, '#' Obstacle,
 // '_' Void, letters), a level record that counts its saves, a recorder of the gameplay
-// events, and a drag helper that lifts, moves and drops a piece through the events.
+// events, optional receivers of the grid's outward calls, and a drag helper that lifts,
+// moves and drops a piece through the events.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -166,7 +167,8 @@ protected:
                     ++completions_;
                     log_.journal.push_back("completed");
                 },
-                persistence_, area_);
+                persistence_, area_, {}, recorder_, forcedAds_);
+            grid_.IntroduceAnalytics(analytics_.get());
             grid_.LevelCreated();
             initialized_ = true;
         }
@@ -232,6 +234,12 @@ protected:
     korvel::Plovets::CoreGameplay::Systems::GameplayAreaSystem area_;
     FakeLevelPersistence persistence_;
     EventLog log_;
+    // Receivers the grid tells of its actions; none unless a test sets them before Build.
+    std::shared_ptr<korvel::Plovets::Infrastructure::GameplayRecording::IGameplayRecorder>
+        recorder_;
+    std::shared_ptr<korvel::Plovets::Monetization::IForcedAdController> forcedAds_;
+    std::shared_ptr<korvel::Plovets::CoreGameplay::Systems::LevelManagers::ICoreAnalytics>
+        analytics_;
     LevelGrid grid_;
     int completions_ = 0;
     int immovableTouches_ = 0;

@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/tween/Tweens.h"
 #include "game/CoreGameplay/LevelSystems/Blocks/TetrominoBlock.h"
+#include "game/Infrastructure/Haptics/HapticRequest.h"
 
 namespace korvel::Plovets::CoreGameplay::LevelSystems::Blocks {
 
@@ -143,6 +144,7 @@ void BlockVisualController::HandleCorrectFeedback(bool isBonus) {
     pending_ = {};
     ++feedbackCount_;
     UpdateColors(true, isBonus, false);
+    Infrastructure::RequestHaptic(Infrastructure::HapticFeedbackType::MediumImpact);
 }
 
 void BlockVisualController::HandleIncorrectFeedback() {
@@ -152,6 +154,7 @@ void BlockVisualController::HandleIncorrectFeedback() {
     pending_ = {};
     ++feedbackCount_;
     UpdateColors(false, false, true);
+    Infrastructure::RequestHaptic(Infrastructure::HapticFeedbackType::MediumImpact);
 }
 
 void BlockVisualController::UpdateColors(bool correct, bool isBonus, bool isIncorrect) {

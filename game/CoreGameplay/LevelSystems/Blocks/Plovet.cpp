@@ -7,6 +7,8 @@
 #include "game/CoreGameplay/LevelSystems/Blocks/BlockPiece.h"
 #include "game/CoreGameplay/LevelSystems/Blocks/ResourceLoader.h"
 #include "game/Data/EnumConversionUtility.h"
+#include "game/Gameflow/GameFx/GameFxRaiser.h"
+#include "game/Infrastructure/Haptics/HapticRequest.h"
 
 namespace korvel::Plovets::CoreGameplay::LevelSystems::Blocks {
 
@@ -35,7 +37,9 @@ void Plovet::HandleBlockPickedUp(bool isBooster) {
         }
     }
     ScaleTo(PickedUpScale(), Settings().pickUpTime);
+    Infrastructure::RequestHaptic(Infrastructure::HapticFeedbackType::MediumImpact);
     if (!isBooster) {
+        Gameflow::GameFx::RaiseFxEvent(Gameflow::GameFx::GameFxEvents::BlockTaken);
         GameplayEvents::TriggerPlovetPickedUp(*this);
     }
 }

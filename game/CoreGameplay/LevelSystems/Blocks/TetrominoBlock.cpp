@@ -10,6 +10,8 @@
 #include "engine/tween/Tweens.h"
 #include "game/CoreGameplay/LevelSystems/Blocks/BlockCell.h"
 #include "game/CoreGameplay/LevelSystems/Blocks/BlockPiece.h"
+#include "game/Gameflow/GameFx/GameFxRaiser.h"
+#include "game/Infrastructure/Haptics/HapticRequest.h"
 
 namespace korvel::Plovets::CoreGameplay::LevelSystems::Blocks {
 
@@ -165,7 +167,9 @@ void TetrominoBlock::PlacePlovetOnGridPosition(engine::Transform& gridRoot,
         if (BlockCell* cell = myCell_.Get()) {
             cell->BlockPickedUp();
         }
+        return;
     }
+    Infrastructure::RequestHaptic(Infrastructure::HapticFeedbackType::MediumImpact);
 }
 
 float TetrominoBlock::GetMoveTweenTime(bool isBooster, bool isPersistence) const {
@@ -189,6 +193,7 @@ void TetrominoBlock::ReturnToSpawnPos(bool isForced) {
     }
     UpdateBlockPieceLayer(LayerOf(PlovetLayerName));
     UpdateBlockPiecesOrderInLayer(Height());
+    Gameflow::GameFx::RaiseFxEvent(Gameflow::GameFx::GameFxEvents::BlockReturned);
 }
 
 TetrominoBlock* TetrominoBlock::OnBlockPieceSelected(BlockPiece&) {

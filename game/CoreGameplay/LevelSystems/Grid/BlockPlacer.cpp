@@ -10,21 +10,31 @@
 #include "game/CoreGameplay/LevelSystems/Blocks/Plovet.h"
 #include "game/CoreGameplay/LevelSystems/Boosters/GridBoosterController.h"
 #include "game/CoreGameplay/LevelSystems/Grid/CurrentGridState.h"
+#include "game/CoreGameplay/LevelSystems/Grid/GridAnalytics.h"
 #include "game/CoreGameplay/LevelSystems/Grid/GridParameters.h"
 #include "game/CoreGameplay/LevelSystems/Grid/GridSettings.h"
 #include "game/CoreGameplay/LevelSystems/Grid/PersistingData.h"
 #include "game/CoreGameplay/LevelSystems/Validation/Validator.h"
+#include "game/Gameflow/GameFx/GameFxRaiser.h"
+#include "game/Infrastructure/GameplayRecording/IGameplayRecorder.h"
+#include "game/Monetization/ForcedAds/IForcedAdController.h"
 
 namespace korvel::Plovets::CoreGameplay::LevelSystems::Grid {
 
-BlockPlacer::BlockPlacer(CurrentGridState& state, const GridSettings& settings,
-                         GridParameters& parameters, Validation::Validator& validator,
-                         Boosters::GridBoosterController& boosters)
+BlockPlacer::BlockPlacer(
+    CurrentGridState& state, const GridSettings& settings, GridParameters& parameters,
+    Validation::Validator& validator, GridAnalytics* analytics,
+    Boosters::GridBoosterController& boosters,
+    std::shared_ptr<Infrastructure::GameplayRecording::IGameplayRecorder> recorder,
+    std::shared_ptr<Monetization::IForcedAdController> forcedAdController)
     : state_(&state),
       settings_(&settings),
       parameters_(&parameters),
       validator_(&validator),
-      boosters_(&boosters) {}
+      analytics_(analytics),
+      boosters_(&boosters),
+      recorder_(std::move(recorder)),
+      forcedAdController_(std::move(forcedAdController)) {}
 
 bool BlockPlacer::TryPlacePlovetOnGrid(Blocks::Plovet* plovet, engine::Vector3 worldPosition) {
     if (plovet == nullptr) {
@@ -57,11 +67,18 @@ void BlockPlacer::PlacePlovetOnGrid(Blocks::Plovet& plovet, int x, int y, bool i
                                          {x, y}, parameters_->Height, isBooster, isPersistence);
     }
     state_->TransferPlovetToGrid(plovet, x, y);
+    Gameflow::GameFx::RaiseFxEvent(Gameflow::GameFx::GameFxEvents::BlockPlaced);
+    if (recorder_) {
+        recorder_->BlockPlacedIntoGrid(plovet, x, y, isPersistence);
+    }
+    if (forcedAdController_) {
+        forcedAdController_->BlockPlaced(isBooster);
+    }
     boosters_->PlovetPlaced();
     validator_->CheckGridCondition(isBooster);
 }
 
-void BlockPlacer::RemovePlovetFromGrid(Blocks::Plovet& plovet, BlockRemoveType,
+void BlockPlacer::RemovePlovetFromGrid(Blocks::Plovet& plovet, BlockRemoveType type,
                                        bool returnToSpawnPos) {
     if (persistence_ != nullptr && persistence_->WasBlockPlacedUsingBooster(plovet)) {
         return;
@@ -71,6 +88,9 @@ void BlockPlacer::RemovePlovetFromGrid(Blocks::Plovet& plovet, BlockRemoveType,
     }
     if (returnToSpawnPos) {
         plovet.ReturnToSpawnPos(true);
+    }
+    if (analytics_ != nullptr) {
+        analytics_->PlovetRemovedFromGrid(type);
     }
     if (persistence_ != nullptr) {
         persistence_->Remove(plovet);

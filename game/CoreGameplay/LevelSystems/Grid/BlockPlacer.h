@@ -3,6 +3,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <vector>
 
 #include "engine/math/Vector3.h"
@@ -18,10 +19,17 @@ class Validator;
 namespace korvel::Plovets::CoreGameplay::LevelSystems::Boosters {
 class GridBoosterController;
 }
+namespace korvel::Plovets::Infrastructure::GameplayRecording {
+class IGameplayRecorder;
+}
+namespace korvel::Plovets::Monetization {
+class IForcedAdController;
+}
 
 namespace korvel::Plovets::CoreGameplay::LevelSystems::Grid {
 
 class CurrentGridState;
+class GridAnalytics;
 class GridParameters;
 class PersistingData;
 struct GridSettings;
@@ -31,8 +39,12 @@ public:
     // Snap sample counts per grid index, in order of first appearance.
     using SnapCounts = std::vector<std::pair<Data::GridIndex, int>>;
 
+    // The analytics, recorder and forced ads may be absent; then they are not told.
     BlockPlacer(CurrentGridState& state, const GridSettings& settings, GridParameters& parameters,
-                Validation::Validator& validator, Boosters::GridBoosterController& boosters);
+                Validation::Validator& validator, GridAnalytics* analytics,
+                Boosters::GridBoosterController& boosters,
+                std::shared_ptr<Infrastructure::GameplayRecording::IGameplayRecorder> recorder,
+                std::shared_ptr<Monetization::IForcedAdController> forcedAdController);
     BlockPlacer(const BlockPlacer&) = delete;
     BlockPlacer& operator=(const BlockPlacer&) = delete;
 
@@ -58,7 +70,10 @@ private:
     const GridSettings* settings_;
     GridParameters* parameters_;
     Validation::Validator* validator_;
+    GridAnalytics* analytics_;
     Boosters::GridBoosterController* boosters_;
+    std::shared_ptr<Infrastructure::GameplayRecording::IGameplayRecorder> recorder_;
+    std::shared_ptr<Monetization::IForcedAdController> forcedAdController_;
     PersistingData* persistence_ = nullptr;
 };
 

@@ -6,10 +6,12 @@
 #include "game/CoreGameplay/GameplayEvents.h"
 #include "game/CoreGameplay/LevelSystems/Blocks/Plovet.h"
 #include "game/CoreGameplay/LevelSystems/Grid/CurrentGridState.h"
+#include "game/CoreGameplay/LevelSystems/Grid/GridAnalytics.h"
 #include "game/CoreGameplay/LevelSystems/Grid/GridParameters.h"
 #include "game/CoreGameplay/LevelSystems/Grid/GridSettings.h"
 #include "game/CoreGameplay/LevelSystems/Validation/Validator.h"
 #include "game/Data/EnumConversionUtility.h"
+#include "game/Infrastructure/GameplayRecording/IGameplayRecorder.h"
 
 namespace korvel::Plovets::CoreGameplay::LevelSystems::Grid {
 
@@ -26,13 +28,18 @@ GridControls::GridControls() {
         [this] { OnRestartStageButtonPressed(); }));
 }
 
-void GridControls::Setup(GridParameters& parameters, CurrentGridState& state, BlockPlacer& placer,
-                         Validation::Validator& validator, const GridSettings& settings) {
+void GridControls::Setup(
+    GridParameters& parameters, CurrentGridState& state, BlockPlacer& placer,
+    Validation::Validator& validator, const GridSettings& settings, GridAnalytics* analytics,
+    std::shared_ptr<Infrastructure::GameplayRecording::IGameplayRecorder> recorder) {
     parameters_ = &parameters;
     state_ = &state;
     placer_ = &placer;
     validator_ = &validator;
     settings_ = &settings;
+    analytics_ = analytics;
+    recorder_ = std::move(recorder);
+    feedbacks_.PrepareForPhase(settings);
     requiredSnapPoints_ = settings.snapCheckpoints * settings.minimumRequiredSnapPointPercent / 100;
     currentSnaps_.clear();
 }
@@ -44,6 +51,15 @@ void GridControls::Release() {
     placer_ = nullptr;
     validator_ = nullptr;
     settings_ = nullptr;
+    analytics_ = nullptr;
+    recorder_.reset();
+    feedbacks_.CleanUp();
+}
+
+void GridControls::RecordReturnToSpawnPos() {
+    if (recorder_) {
+        recorder_->BlockReturnedToSpawnPos();
+    }
 }
 
 bool GridControls::IsTap(float releaseTime, float pressTime) const {
@@ -95,6 +111,9 @@ void GridControls::Highlight(const Plovet& plovet, Data::GridIndex at) {
 }
 
 void GridControls::OnPlovetPickedUp(Plovet& plovet) {
+    if (recorder_) {
+        recorder_->BlockPickedUp(plovet, true);
+    }
     if (state_ == nullptr || !state_->DoesGridHaveThePlovet(plovet)) {
         return;
     }
@@ -116,6 +135,7 @@ void GridControls::OnPlovetDragged(Plovet& plovet) {
     }
     state_->ResetHighlightedCells();
     const auto result = GetPlacementResultParameters(plovet);
+    feedbacks_.PlovetDragged(result.canPlace, result.indices);
     if (result.canPlace) {
         Highlight(plovet, result.indices);
     }
@@ -126,6 +146,7 @@ void GridControls::OnPlovetDropped(Plovet& plovet) {
         return;
     }
     state_->ResetHighlightedCells();
+    feedbacks_.PlovetDropped();
     // A booster placement that could be lifted stays registered on the grid: it goes back to
     // its own cells there.
     if (const auto position = state_->PositionOf(plovet)) {
@@ -138,11 +159,13 @@ void GridControls::OnPlovetDropped(Plovet& plovet) {
     }
     if (InTapWindow()) {
         plovet.ReturnToSpawnPos(false);
+        RecordReturnToSpawnPos();
         return;
     }
     const auto result = GetPlacementResultParameters(plovet);
     if (!result.canPlace) {
         plovet.ReturnToSpawnPos(false);
+        RecordReturnToSpawnPos();
         return;
     }
     if (placer_->TryPlacePlovetOnGrid(&plovet, result.position)) {
@@ -155,6 +178,12 @@ void GridControls::OnPlovetDropped(Plovet& plovet) {
 void GridControls::OnRestartStageButtonPressed() {
     if (parameters_ == nullptr) {
         return;
+    }
+    if (recorder_) {
+        recorder_->ResetStageButtonPressed();
+    }
+    if (analytics_ != nullptr) {
+        analytics_->RestartStageButtonPressed();
     }
     const auto pieces = parameters_->AllPlovetsInPhase;
     for (const auto& handle : pieces) {

@@ -3,12 +3,14 @@
 // placed piece takes it off the grid; a stage restart sends every movable piece back.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <vector>
 
 #include "engine/core/Event.h"
 #include "game/CoreGameplay/LevelSystems/Grid/BlockPlacementResultParameters.h"
 #include "game/CoreGameplay/LevelSystems/Grid/BlockPlacer.h"
+#include "game/CoreGameplay/LevelSystems/Grid/GridPlacementFeedbacks.h"
 
 namespace korvel::Plovets::CoreGameplay::LevelSystems::Blocks {
 class Plovet;
@@ -17,9 +19,14 @@ namespace korvel::Plovets::CoreGameplay::LevelSystems::Validation {
 class Validator;
 }
 
+namespace korvel::Plovets::Infrastructure::GameplayRecording {
+class IGameplayRecorder;
+}
+
 namespace korvel::Plovets::CoreGameplay::LevelSystems::Grid {
 
 class CurrentGridState;
+class GridAnalytics;
 class GridParameters;
 struct GridSettings;
 
@@ -30,8 +37,11 @@ public:
     GridControls(const GridControls&) = delete;
     GridControls& operator=(const GridControls&) = delete;
 
+    // The analytics and recorder may be absent; then they are not told.
     void Setup(GridParameters& parameters, CurrentGridState& state, BlockPlacer& placer,
-               Validation::Validator& validator, const GridSettings& settings);
+               Validation::Validator& validator, const GridSettings& settings,
+               GridAnalytics* analytics,
+               std::shared_ptr<Infrastructure::GameplayRecording::IGameplayRecorder> recorder);
     void Release();
 
     void ClearSnaps() { currentSnaps_.clear(); }
@@ -57,6 +67,7 @@ public:
 private:
     bool InTapWindow() const;
     void Highlight(const Blocks::Plovet& plovet, Data::GridIndex at);
+    void RecordReturnToSpawnPos();
 
     std::vector<engine::Subscription> subscriptions_;
     BlockPlacer::SnapCounts currentSnaps_;
@@ -65,12 +76,15 @@ private:
     float highlightRadius_ = 0.0f;
     // Game time of the last lift of a placed piece; none before the first.
     std::optional<float> blockPickUpTime_;
+    GridPlacementFeedbacks feedbacks_;
 
     GridParameters* parameters_ = nullptr;
     CurrentGridState* state_ = nullptr;
     BlockPlacer* placer_ = nullptr;
     Validation::Validator* validator_ = nullptr;
     const GridSettings* settings_ = nullptr;
+    GridAnalytics* analytics_ = nullptr;
+    std::shared_ptr<Infrastructure::GameplayRecording::IGameplayRecorder> recorder_;
 };
 
 }  // namespace korvel::Plovets::CoreGameplay::LevelSystems::Grid

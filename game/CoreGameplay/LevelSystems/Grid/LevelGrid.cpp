@@ -22,14 +22,17 @@ void LevelGrid::Initialize(
     GridVisuals visuals, const GridSettings& gridSettings, std::function<void()> onPhaseCompleted,
     Systems::LevelManagers::ILevelDataPersistenceController& persistence,
     const Systems::GameplayAreaSystem& gameplayArea, const GridDeveloperSettings& developerSettings,
-    std::shared_ptr<Infrastructure::GameplayRecording::IGameplayRecorder> recorder) {
+    std::shared_ptr<Infrastructure::GameplayRecording::IGameplayRecorder> recorder,
+    std::shared_ptr<Monetization::IForcedAdController> forcedAdController) {
     visuals_ = std::move(visuals);
     settings_ = gridSettings;
     onPhaseCompleted_ = std::move(onPhaseCompleted);
     persistenceController_ = &persistence;
     gameplayArea_ = &gameplayArea;
     developer_ = developerSettings;
-    boosters_.Initialize(*this, std::move(recorder));
+    recorder_ = std::move(recorder);
+    forcedAdController_ = std::move(forcedAdController);
+    boosters_.Initialize(*this, recorder_);
 }
 
 void LevelGrid::LevelCreated() {
@@ -87,16 +90,20 @@ void LevelGrid::PrepareForPhase(const Data::PhaseDatum& phaseDatum, engine::Game
         creator.PopulateGrid();
         creator.Release();
     }
-    placer_ =
-        std::make_unique<BlockPlacer>(*state_, settings_, *parameters_, *validator_, boosters_);
+    placer_ = std::make_unique<BlockPlacer>(*state_, settings_, *parameters_, *validator_,
+                                            &analytics_, boosters_, recorder_, forcedAdController_);
     if (!controls_) {
         controls_ = std::make_unique<GridControls>();
     }
-    controls_->Setup(*parameters_, *state_, *placer_, *validator_, settings_);
+    controls_->Setup(*parameters_, *state_, *placer_, *validator_, settings_, &analytics_,
+                     recorder_);
     // The developer values replace the ones the controls derived from the settings.
     controls_->SetHighlightRadius(developer_.highlightRadius);
     controls_->SetSnap(developer_.snapToggle,
                        settings_.snapCheckpoints * static_cast<int>(developer_.snapPercent) / 100);
+    if (recorder_) {
+        recorder_->SetupForPhase(*parameters_);
+    }
     boosters_.PrepareForNewPhase(phaseDatum);
 }
 

@@ -13,6 +13,7 @@
 #include "engine/core/GameObject.h"
 #include "game/CoreGameplay/AreaBorders.h"
 #include "game/CoreGameplay/LevelSystems/Boosters/GridBoosterController.h"
+#include "game/CoreGameplay/LevelSystems/Grid/GridAnalytics.h"
 #include "game/CoreGameplay/LevelSystems/Grid/GridControls.h"
 #include "game/CoreGameplay/LevelSystems/Grid/GridDeveloperSettings.h"
 #include "game/CoreGameplay/LevelSystems/Grid/GridSettings.h"
@@ -22,6 +23,7 @@
 #include "game/CoreGameplay/Systems/LevelManagers/ILevelDataPersistenceController.h"
 #include "game/Data/PhaseDatum.h"
 #include "game/Infrastructure/GameplayRecording/IGameplayRecorder.h"
+#include "game/Monetization/ForcedAds/IForcedAdController.h"
 
 namespace korvel::Plovets::CoreGameplay::LevelSystems::Validation {
 class Validator;
@@ -50,7 +52,12 @@ public:
         Systems::LevelManagers::ILevelDataPersistenceController& persistenceController,
         const Systems::GameplayAreaSystem& gameplayArea,
         const GridDeveloperSettings& developerSettings = {},
-        std::shared_ptr<Infrastructure::GameplayRecording::IGameplayRecorder> recorder = nullptr);
+        std::shared_ptr<Infrastructure::GameplayRecording::IGameplayRecorder> recorder = nullptr,
+        std::shared_ptr<Monetization::IForcedAdController> forcedAdController = nullptr);
+    // The sink of the grid's removal and restart reports.
+    void IntroduceAnalytics(Systems::LevelManagers::ICoreAnalytics* analytics) {
+        analytics_.Initialize(analytics);
+    }
     void LevelCreated();
     // Builds the phase under phaseRoot. Throws std::invalid_argument when the phase grid
     // has no rows; nothing is built then.
@@ -107,6 +114,9 @@ private:
     std::function<void()> onPhaseCompleted_;
     Systems::LevelManagers::ILevelDataPersistenceController* persistenceController_ = nullptr;
     const Systems::GameplayAreaSystem* gameplayArea_ = nullptr;
+    std::shared_ptr<Infrastructure::GameplayRecording::IGameplayRecorder> recorder_;
+    std::shared_ptr<Monetization::IForcedAdController> forcedAdController_;
+    GridAnalytics analytics_;
     Boosters::GridBoosterController boosters_;
     std::unique_ptr<GridControls> controls_;
     engine::Subscription boosterPurchased_;

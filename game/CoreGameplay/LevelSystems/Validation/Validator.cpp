@@ -1,5 +1,6 @@
 // The board judge of a phase.
 #include "game/CoreGameplay/LevelSystems/Validation/Validator.h"
+#include "game/Gameflow/GameFx/GameFxRaiser.h"
 
 #include <algorithm>
 #include <cmath>
@@ -84,6 +85,7 @@ void Validator::CheckGridCondition(bool boosterUsed) {
         for (const WordEntry* entry : fresh) {
             GameplayEvents::TriggerWordConstructed(
                 {entry->word, IsBonusWord(entry->word), boosterUsed, delay0, entry->usedPlovets});
+            Gameflow::GameFx::RaiseFxEvent(Gameflow::GameFx::GameFxEvents::WordCompleted);
         }
     }
 

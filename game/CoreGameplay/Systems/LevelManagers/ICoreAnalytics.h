@@ -2,6 +2,7 @@
 #pragma once
 
 #include "game/CoreGameplay/LevelResultParameters.h"
+#include "game/CoreGameplay/LevelSystems/Grid/BlockRemoveType.h"
 
 namespace korvel::Plovets::CoreGameplay::Systems::LevelManagers {
 
@@ -15,6 +16,7 @@ public:
     virtual void LevelResulted(const LevelResultParameters& result) = 0;
     virtual void ExtraTimeUsed() = 0;
     virtual void StageRestarted() = 0;
+    virtual void BlockRemovedFromGrid(LevelSystems::Grid::BlockRemoveType type) = 0;
 };
 
 }  // namespace korvel::Plovets::CoreGameplay::Systems::LevelManagers

@@ -61,6 +61,7 @@ void LevelTimeController::LevelCreated(const Data::LevelTimeDatum* datum) {
     paused = false;
     extraTimeShown = false;
     levelEnded = false;
+    lastSavedSecond.reset();
     boosterHandler.LevelCreated();
     pauseTimerWhileTutorial = datum != nullptr && levelsToPauseTimer.contains(datum->levelName);
     if (!IsTimed()) {
@@ -101,7 +102,10 @@ void LevelTimeController::Update(float deltaTime) {
     if (timeIndicator != nullptr)
         timeIndicator->OnTimerTick(remainingTime, seconds, timeLimit);
     RaiseStatus(true, seconds);
-    if (seconds % settings.intervalToUpdateTimePersistence == 0) {
+    // The saved value only changes once per whole second, so one write per interval second is
+    // enough; writing in every frame of that second would rewrite the save file ~60 times.
+    if (seconds % settings.intervalToUpdateTimePersistence == 0 && seconds != lastSavedSecond) {
+        lastSavedSecond = seconds;
         persistenceController.LevelPersistence().timeLeft = static_cast<float>(seconds);
         persistenceController.SerializePersistence();
     }

@@ -81,6 +81,7 @@ private:
 
     std::optional<Data::LevelTimeDatum> levelTimeDatum;
     float remainingTime = 0.0f;
+    std::optional<int> lastSavedSecond;
     bool stagePlaying = false;
     bool paused = false;
     bool extraTimeShown = false;

@@ -51,6 +51,7 @@ void StageController::Initialize(const GameplayAreaSystem& area,
 void StageController::IntroduceAnalytics(ICoreAnalytics* analytics) {
     pvAnalytics = analytics;
     timeController.IntroduceAnalytics(analytics);
+    levelGrid.IntroduceAnalytics(analytics);
 }
 
 int StageController::PhaseCount() const {

@@ -35,6 +35,11 @@ class Recorder final : public Infrastructure::GameplayRecording::IGameplayRecord
 public:
     void BoosterUsed(BoosterType type) override { log.push_back("recorded " + Name(type)); }
     void GridCellHighlighted(const LevelManagers::XYHolder&) override {}
+    void BlockPickedUp(const LevelSystems::Blocks::TetrominoBlock&, bool) override {}
+    void BlockPlacedIntoGrid(const LevelSystems::Blocks::Plovet&, int, int, bool) override {}
+    void BlockReturnedToSpawnPos() override {}
+    void ResetStageButtonPressed() override {}
+    void SetupForPhase(const LevelSystems::Grid::GridParameters&) override {}
     void BoosterUsed(BoosterType type, bool coinUsed) override {
         log.push_back("reported " + Name(type) + (coinUsed ? " coin" : " token"));
     }

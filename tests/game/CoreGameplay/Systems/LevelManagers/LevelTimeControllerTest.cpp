@@ -63,6 +63,8 @@ public:
     void LevelResulted(const LevelResultParameters&) override {}
     void ExtraTimeUsed() override { Add("ExtraTimeUsed"); }
     void StageRestarted() override {}
+    void BlockRemovedFromGrid(
+        korvel::Plovets::CoreGameplay::LevelSystems::Grid::BlockRemoveType) override {}
 
     void Add(std::string line) { calls.push_back(std::move(line)); }
 
@@ -160,21 +162,14 @@ TEST_F(LevelTimeControllerTest, AResumedLevelCountsOnFromItsSavedSeconds) {
     EXPECT_EQ(status.back(), std::make_tuple(true, 37, 60));
 }
 
-TEST_F(LevelTimeControllerTest, TheRemainingTimeIsSavedInEveryFrameOfEachIntervalSecond) {
+TEST_F(LevelTimeControllerTest, TheRemainingTimeIsSavedOnceInEachIntervalSecond) {
     LevelTimeController& built = StartTimed(60.0f);
     for (int frame = 0; frame < 240; ++frame)
         built.Update(0.25f);
 
-    std::vector<float> distinct;
-    for (float saved : keeper.savedTimes) {
-        if (distinct.empty() || distinct.back() != saved)
-            distinct.push_back(saved);
-    }
-    EXPECT_THAT(distinct, ElementsAreArray({60.f, 55.f, 50.f, 45.f, 40.f, 35.f, 30.f, 25.f, 20.f,
-                                            15.f, 10.f, 5.f, 0.f}));
-    // Quarter-second frames: three fall in the first second (60 itself is no frame), four in
-    // each later saved second, and the count ends on exactly 0.
-    EXPECT_EQ(keeper.savedTimes.size(), 3u + 11u * 4u + 1u);
+    // Quarter-second frames: several fall in each saved whole second, yet each is written once.
+    EXPECT_THAT(keeper.savedTimes, ElementsAreArray({60.f, 55.f, 50.f, 45.f, 40.f, 35.f, 30.f, 25.f,
+                                                     20.f, 15.f, 10.f, 5.f, 0.f}));
 }
 
 TEST_F(LevelTimeControllerTest, RunningOutShowsTheOfferOnceInTheNextFrame) {

@@ -1,0 +1,215 @@
+// Test support for what the puzzle tells the rest of the game: recording fakes of the
+// gameplay recorder, the forced ads and the core analytics, and a game registry whose only
+// live parts are the effect bus and a haptic system that notes its requests. Every receiver
+// writes into one journal, so the order across receivers can be read.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "commons/Persistence/Persistence.h"
+#include "commons/SystemParameters/SystemParameterDictionary.h"
+#include "commons/support/SupportSystemFactory.h"
+#include "commons/support/SupportSystemParameters.h"
+#include "game/CoreGameplay/LevelSystems/Blocks/Plovet.h"
+#include "game/CoreGameplay/Systems/LevelManagers/ICoreAnalytics.h"
+#include "game/Gameflow/GameFx/GameFxEvents.h"
+#include "game/Infrastructure/GameplayRecording/IGameplayRecorder.h"
+#include "game/Init/GameFeatureFactory.h"
+#include "game/Init/GameSystemArgs.h"
+#include "game/Init/GameSystems.h"
+#include "game/Monetization/ForcedAds/IForcedAdController.h"
+
+namespace plovets::testing {
+
+using Journal = std::vector<std::string>;
+namespace Grid = korvel::Plovets::CoreGameplay::LevelSystems::Grid;
+namespace Blocks = korvel::Plovets::CoreGameplay::LevelSystems::Blocks;
+
+class RecordingGameplayRecorder final
+    : public korvel::Plovets::Infrastructure::GameplayRecording::IGameplayRecorder {
+public:
+    explicit RecordingGameplayRecorder(Journal& journal) : journal_(journal) {}
+    void BlockPickedUp(const Blocks::TetrominoBlock&, bool isSucess) override {
+        journal_.push_back(std::string("recorder picked up ") + (isSucess ? "1" : "0"));
+    }
+    void BlockPlacedIntoGrid(const Blocks::Plovet&, int x, int y, bool isPersistence) override {
+        journal_.push_back("recorder placed " + std::to_string(x) + "," + std::to_string(y) +
+                           (isPersistence ? " restored" : ""));
+    }
+    void BlockReturnedToSpawnPos() override { journal_.push_back("recorder returned"); }
+    void ResetStageButtonPressed() override { journal_.push_back("recorder reset"); }
+    void BoosterUsed(korvel::Plovets::CoreGameplay::Systems::Boosters::BoosterType) override {
+        journal_.push_back("recorder booster");
+    }
+    void GridCellHighlighted(
+        const korvel::Plovets::CoreGameplay::Systems::LevelManagers::XYHolder&) override {
+        journal_.push_back("recorder hint");
+    }
+    void SetupForPhase(const Grid::GridParameters&) override {
+        journal_.push_back("recorder phase");
+    }
+
+private:
+    Journal& journal_;
+};
+
+class RecordingForcedAds final : public korvel::Plovets::Monetization::IForcedAdController {
+public:
+    explicit RecordingForcedAds(Journal& journal) : journal_(journal) {}
+    void BlockPlaced(bool isBooster) override {
+        journal_.push_back(std::string("ads placed") + (isBooster ? " booster" : ""));
+    }
+
+private:
+    Journal& journal_;
+};
+
+class RecordingCoreAnalytics final
+    : public korvel::Plovets::CoreGameplay::Systems::LevelManagers::ICoreAnalytics {
+public:
+    explicit RecordingCoreAnalytics(Journal& journal) : journal_(journal) {}
+    void StageStarted(int) override {}
+    void StageCompleted(int) override {}
+    void LevelStarted() override {}
+    void LevelQuit() override {}
+    void LevelResulted(const korvel::Plovets::CoreGameplay::LevelResultParameters&) override {}
+    void ExtraTimeUsed() override {}
+    void StageRestarted() override { journal_.push_back("analytics restarted"); }
+    void BlockRemovedFromGrid(Grid::BlockRemoveType type) override {
+        journal_.push_back("analytics removed " + std::to_string(static_cast<int>(type)));
+    }
+
+private:
+    Journal& journal_;
+};
+
+class RecordingHaptics final : public korvel::Plovets::Infrastructure::HapticSystem {
+public:
+    explicit RecordingHaptics(Journal& journal) : journal_(journal) {}
+    void Trigger(korvel::Plovets::Infrastructure::HapticFeedbackType type) override {
+        journal_.push_back("haptic " + std::to_string(static_cast<int>(type)));
+    }
+
+private:
+    Journal& journal_;
+};
+
+// A game registry standing with inert features, except for the game flow's effect bus and
+// the infrastructure's haptic system, so that the puzzle's effect events and haptic
+// requests reach the journal the way they reach them in the game.
+class PresentationRegistry {
+public:
+    using Args = korvel::Plovets::Init::GameFeatureFactory::Args;
+    using GameFxEvents = korvel::Plovets::Gameflow::GameFx::GameFxEvents;
+
+    explicit PresentationRegistry(Journal& journal)
+        : folder_(std::filesystem::temp_directory_path() /
+                  ("plovets-registry-" + std::to_string(std::random_device{}()))) {
+        namespace Init = korvel::Plovets::Init;
+        std::filesystem::create_directories(folder_);
+        store_ = std::make_unique<korvel::Commons::Persistence>(folder_);
+        auto args = std::make_shared<korvel::Commons::SystemParameterDictionary>();
+        args->Set(Init::GameSystemArgs::SupportSystemParam,
+                  std::make_shared<korvel::Commons::Support::SupportSystemParameters>());
+        args->Set(Init::GameSystemArgs::FtueSystemParameters, nullptr);
+        args->Set(Init::GameSystemArgs::NarrativeSystemParameters, nullptr);
+        args->Set(Init::GameSystemArgs::FxSystemParameters, nullptr);
+
+        Init::GameFeatureFactory features;
+        auto& store = *store_;
+        features.infra = [&store, &journal](const Args& a) {
+            return std::make_shared<Infra>(a, store, journal);
+        };
+        features.moneta = [](const Args& a) { return std::make_shared<Moneta>(a); };
+        features.meta = [](const Args& a) { return std::make_shared<Meta>(a); };
+        features.core = [](const Args& a) { return std::make_shared<Core>(a); };
+        features.flux = [&store](const Args& a) { return std::make_shared<Flux>(a, store); };
+        systems_ = std::make_unique<Init::GameSystems>(
+            *store_, std::make_shared<korvel::Commons::Support::SupportSystemFactory>(),
+            std::move(features));
+        systems_->Initialize(args, nullptr, nullptr);
+    }
+    ~PresentationRegistry() {
+        systems_.reset();
+        store_.reset();
+        std::filesystem::remove_all(folder_);
+    }
+    PresentationRegistry(const PresentationRegistry&) = delete;
+    PresentationRegistry& operator=(const PresentationRegistry&) = delete;
+
+    korvel::Commons::Fx::FxSystem& Fx() const {
+        return *korvel::Plovets::Init::GameSystems::Flux()->Fx();
+    }
+    // Notes each of the ids as "fx <name>" when raised.
+    void Listen(Journal& journal, const std::vector<std::pair<GameFxEvents, std::string>>& ids) {
+        for (const auto& [id, name] : ids) {
+            Fx().AddListenerTo(id,
+                               [&journal, name](const auto*) { journal.push_back("fx " + name); });
+        }
+    }
+
+private:
+    class Infra final : public korvel::Plovets::Infrastructure::InfrastructureFeature {
+    public:
+        Infra(const Args& a, korvel::Commons::Persistence& store, Journal& journal)
+            : InfrastructureFeature(a, store, nullptr), journal_(journal) {}
+        void Initialize() override { HapticSystem = std::make_shared<RecordingHaptics>(journal_); }
+
+    private:
+        Journal& journal_;
+    };
+    class Moneta final : public korvel::Plovets::Monetization::MonetizationFeature {
+    public:
+        using MonetizationFeature::MonetizationFeature;
+        void Initialize(
+            std::shared_ptr<korvel::Commons::LocalNotifications::INotificationSystem>,
+            std::shared_ptr<
+                korvel::Plovets::CoreGameplay::Systems::LevelManagers::ILevelIndexProvider>,
+            std::shared_ptr<korvel::Plovets::Infrastructure::DebugSettingSystem>,
+            std::string*) override {}
+    };
+    class Meta final : public korvel::Plovets::Metagame::MetaFeature {
+    public:
+        using MetaFeature::MetaFeature;
+        void Initialize(
+            std::shared_ptr<korvel::Commons::MultipleCurrencySystem::IMultipleCurrencySystem>,
+            std::shared_ptr<korvel::Commons::Monetization::IRVSystem>,
+            std::shared_ptr<korvel::Commons::LocalNotifications::INotificationSystem>,
+            std::shared_ptr<korvel::Commons::TimerSystem::ITimerSystem>,
+            std::shared_ptr<korvel::Commons::Ftue::FtueSystem>,
+            std::shared_ptr<korvel::Commons::IapSystem::IIAPSystem>) override {}
+    };
+    class Core final : public korvel::Plovets::CoreGameplay::CoreFeature {
+    public:
+        using CoreFeature::CoreFeature;
+        void Initialize(
+            std::shared_ptr<korvel::Plovets::Infrastructure::IPoolSystem>,
+            std::shared_ptr<korvel::Plovets::Monetization::IForcedAdController>,
+            std::shared_ptr<korvel::Commons::Monetization::IRVSystem>,
+            std::shared_ptr<korvel::Commons::MultipleCurrencySystem::IMultipleCurrencySystem>,
+            std::shared_ptr<korvel::Plovets::Monetization::ICurrencyTrackerSystem>,
+            std::shared_ptr<korvel::Commons::TimerSystem::ITimerSystem>,
+            std::shared_ptr<korvel::Commons::ActivityTrackerSystem::IActivityTrackerSystem>,
+            std::shared_ptr<korvel::Plovets::Infrastructure::GameplayRecording::IGameplayRecorder>)
+            override {}
+    };
+    class Flux final : public korvel::Plovets::Gameflow::GameflowFeature {
+    public:
+        using GameflowFeature::GameflowFeature;
+        void Initialize(korvel::Plovets::Metagame::MetaFeature&,
+                        korvel::Plovets::CoreGameplay::CoreFeature&,
+                        korvel::Plovets::Monetization::MonetizationFeature&,
+                        korvel::Plovets::Infrastructure::InfrastructureFeature&,
+                        std::shared_ptr<korvel::Commons::Audio::IAudioSystem>) override {}
+    };
+
+    std::filesystem::path folder_;
+    std::unique_ptr<korvel::Commons::Persistence> store_;
+    std::unique_ptr<korvel::Plovets::Init::GameSystems> systems_;
+};
+
+}  // namespace plovets::testing
