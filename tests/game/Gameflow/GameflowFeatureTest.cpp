@@ -7,9 +7,11 @@
 
 #include "commons/Persistence/CommonData.h"
 #include "engine/core/GameObject.h"
+#include "engine/serialization/JsonFieldReader.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "game/Init/GameSystems.h"
 #include "game/Init/StartupRecording.h"
+#include "game/Metagame/Bookstore/BookstoreParameters.h"
 
 namespace korvel::Plovets::Init::testing {
 namespace {
@@ -99,7 +101,10 @@ TEST_F(GameflowTest, UiInputIsOffWhileASceneLoadsAndOnOnceItIsThere) {
 }
 
 TEST_F(GameflowTest, ASavedIndexAtTheBookstoreStartLevelStartsInTheBookstore) {
-    const int bookstoreStart = 5;  // assets/Settings/BookstoreParameters.json
+    const int bookstoreStart =
+        engine::JsonFieldReader::LoadFile<Metagame::BookstoreParameters>(
+            std::string(PLOVETS_DEFAULT_ASSETS_DIR) + "/Settings/BookstoreParameters.json")
+            .BookstoreStartupLevelIndex;
     store_->SetData<std::int32_t>(korvel::Commons::CommonData::LevelIndex, bookstoreStart);
     Start();
     EXPECT_EQ(heard_, (States{GameFlowState::LoadingMeta, GameFlowState::MetaLoaded}));
