@@ -38,5 +38,8 @@ function(plovets_test_suite name dir)
   target_compile_definitions(${name} PRIVATE
     PLOVETS_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/data")
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
+    # A data home inside the build tree, so a test that reaches the default save
+    # store never touches the player's real save file.
+    PROPERTIES ENVIRONMENT
+      "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;XDG_DATA_HOME=${CMAKE_BINARY_DIR}/test-data-home")
 endfunction()

@@ -56,7 +56,8 @@ void CoreFeature::SupportInitialization(
                                   std::move(currencySystem), std::move(rvSystem),
                                   std::move(timerSystem), std::move(realTimeProvider),
                                   std::move(notificationSystem), std::move(livesSystemAnalytics),
-                                  std::move(levelIndexProvider));
+                                  std::move(levelIndexProvider),
+                                  store != nullptr ? *store : Commons::Persistence::Instance());
     BoosterSystem->IntroduceAnalytics(std::move(boosterAnalytics));
 }
 

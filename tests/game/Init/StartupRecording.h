@@ -170,7 +170,8 @@ private:
 
 class RecordingCore final : public CoreGameplay::CoreFeature {
 public:
-    RecordingCore(Recording& r, const Args& args) : CoreFeature(args), r_(r) {
+    RecordingCore(Recording& r, const Args& args, korvel::Commons::Persistence& store)
+        : CoreFeature(args, &store), r_(r) {
         r_.Note("Core.Create");
     }
     void Initialize(
@@ -259,7 +260,7 @@ inline GameFeatureFactory RecordingFactory(Recording& r, korvel::Commons::Persis
     };
     f.moneta = [&r](const Args& a) { return std::make_shared<RecordingMoneta>(r, a); };
     f.meta = [&r](const Args& a) { return std::make_shared<RecordingMeta>(r, a); };
-    f.core = [&r](const Args& a) { return std::make_shared<RecordingCore>(r, a); };
+    f.core = [&r, &store](const Args& a) { return std::make_shared<RecordingCore>(r, a, store); };
     f.flux = [&r, &store](const Args& a) { return std::make_shared<RecordingFlux>(r, a, store); };
     return f;
 }
