@@ -50,13 +50,12 @@ void CoreFeature::SupportInitialization(
     std::shared_ptr<Infrastructure::Analytic::PlovetsAnalyticTracker> boosterAnalytics,
     std::shared_ptr<Infrastructure::Analytic::PlovetsAnalyticTracker> livesSystemAnalytics) {
     (void)levelAnalytics;
-    // The analytics tracker does not take booster and lives reports yet.
-    (void)boosterAnalytics;
-    (void)livesSystemAnalytics;
-    PlayerLivesSystem->Initialize(
-        systemArgs->At(GameSystemArgs::PlayerLivesSystemParameters), std::move(currencySystem),
-        std::move(rvSystem), std::move(timerSystem), std::move(realTimeProvider),
-        std::move(notificationSystem), nullptr, std::move(levelIndexProvider));
+    PlayerLivesSystem->Initialize(systemArgs->At(GameSystemArgs::PlayerLivesSystemParameters),
+                                  std::move(currencySystem), std::move(rvSystem),
+                                  std::move(timerSystem), std::move(realTimeProvider),
+                                  std::move(notificationSystem), std::move(livesSystemAnalytics),
+                                  std::move(levelIndexProvider));
+    BoosterSystem->IntroduceAnalytics(std::move(boosterAnalytics));
 }
 
 void CoreFeature::UpdateFrame(float deltaTime) {

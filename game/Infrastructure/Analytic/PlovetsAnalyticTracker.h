@@ -1,6 +1,6 @@
 // Stand-in for the game's analytics hub: it is wired at start-up with its
-// sink and the systems it reads, and owns the core and meta sub-trackers,
-// but sends no event yet.
+// sink and the systems it reads, owns the core and meta sub-trackers, and
+// takes the booster and lives reports, but sends no event yet.
 #pragma once
 
 #include <memory>
@@ -9,7 +9,9 @@
 #include "commons/activitytrackersystem/IActivityTrackerSystem.h"
 #include "commons/analytics/Analytics.h"
 #include "commons/multiplecurrencysystem/IMultipleCurrencySystem.h"
+#include "game/CoreGameplay/Systems/Boosters/IBoosterSystemAnalytics.h"
 #include "game/CoreGameplay/Systems/LevelManagers/ILevelIndexProvider.h"
+#include "game/CoreGameplay/Systems/LivesSystem/ILivesSystemAnalytics.h"
 #include "game/Infrastructure/Analytic/CoreAnalytics.h"
 #include "game/Infrastructure/Analytic/MetaAnalytics.h"
 #include "game/Infrastructure/Analytic/PlovetsAnalyticSystemParameters.h"
@@ -25,7 +27,9 @@ class IGameplayRecorder;
 
 namespace korvel::Plovets::Infrastructure::Analytic {
 
-class PlovetsAnalyticTracker final {
+class PlovetsAnalyticTracker final
+    : public CoreGameplay::Systems::Boosters::IBoosterSystemAnalytics,
+      public CoreGameplay::Systems::LivesSystem::ILivesSystemAnalytics {
 public:
     static std::shared_ptr<PlovetsAnalyticTracker> Create(
         const std::shared_ptr<korvel::Commons::ISystemParameters>& record) {
@@ -63,6 +67,12 @@ public:
 
     const std::shared_ptr<CoreAnalytics>& GetCoreAnalytics() const { return coreAnalytics_; }
     const std::shared_ptr<MetaAnalytics>& GetMetaAnalytics() const { return metaAnalytics_; }
+
+    // IBoosterSystemAnalytics
+    void BoosterUsed(CoreGameplay::Systems::Boosters::BoosterType, bool) override {}
+    // ILivesSystemAnalytics
+    void RunOutOfLives() override {}
+    void RefillAllLives() override {}
 
     void SetApplicationPausedState(bool) {}
     void OnApplicationQuit() {}

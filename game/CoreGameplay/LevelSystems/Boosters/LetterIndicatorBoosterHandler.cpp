@@ -11,6 +11,7 @@
 #include "game/CoreGameplay/LevelSystems/Grid/ILevelGrid.h"
 #include "game/CoreGameplay/Systems/LevelManagers/ILevelDataPersistenceController.h"
 #include "game/Data/EnumConversionUtility.h"
+#include "game/Gameflow/GameFx/GameFxRaiser.h"
 
 namespace korvel::Plovets::CoreGameplay::LevelSystems::Boosters {
 
@@ -127,6 +128,7 @@ void LetterIndicatorBoosterHandler::HandleBooster() {
         }
     }
     CheckIfAllGridLettersHighlighted();
+    Gameflow::GameFx::RaiseFxEvent(Gameflow::GameFx::GameFxEvents::BoosterLetterIndicator);
 }
 
 }  // namespace korvel::Plovets::CoreGameplay::LevelSystems::Boosters

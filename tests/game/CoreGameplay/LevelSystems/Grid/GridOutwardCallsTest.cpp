@@ -3,7 +3,12 @@
 // in its place among the grid's own steps; and the layers a piece moves between.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+
 #include "engine/core/LayerMask.h"
+#include "game/CoreGameplay/Systems/Boosters/BlockPlacerBooster.h"
+#include "game/CoreGameplay/Systems/Boosters/LetterIndicatorBooster.h"
 #include "game/Init/GameLayers.h"
 #include "game/support/GridReceivers.h"
 #include "game/support/PuzzleFixture.h"
@@ -133,6 +138,65 @@ TEST_F(GridOutwardCallsTest, TheDragTickComesOncePerNewlyReachedValidIndex) {
 TEST_F(GridOutwardCallsTest, TheDragTickCanBeSwitchedOff) {
     settings_.playHapticFeedbackOnValidPosition = false;
     EXPECT_EQ(DragAcrossTheGrid(), Journal{});
+}
+
+// The two grid boosters play their effect, without payload: the block placer before it
+// moves anything (also when there is nothing to move), the letter indicator once the hint
+// is shown and recorded (never when the booster is spent without a hint).
+TEST_F(GridOutwardCallsTest, GridBoostersPlayTheirEffectsAroundTheirMoves) {
+    namespace Boosters = korvel::Plovets::CoreGameplay::Systems::Boosters;
+    for (const auto& [id, name] : std::vector<std::pair<GameFxEvents, std::string>>{
+             {GameFxEvents::BoosterBlockPlacer, "placer"},
+             {GameFxEvents::BoosterLetterIndicator, "hint"}}) {
+        registry_.Fx().AddListenerTo(id, [this, name](const auto* args) {
+            calls_.push_back("fx " + name + (args == nullptr ? "" : " with payload"));
+        });
+    }
+    const auto buyPlacer = [] {
+        GameplayEvents::TriggerBoosterPurchased(Boosters::BlockPlacerBooster{});
+    };
+    const auto buyHint = [] {
+        GameplayEvents::TriggerBoosterPurchased(Boosters::LetterIndicatorBooster{});
+    };
+    const auto nothing = [] {};
+    const auto solve = [this] { Drag(Piece(0), 2, 0); };
+    const struct {
+        const char* name;
+        std::function<void()> arrange;
+        std::function<void()> buy;
+        Journal front;         // the journal starts with these
+        std::string expected;  // and holds this later on ("" for no check)
+        std::string absent;    // and never holds this ("" for no check)
+    } cases[] = {
+        {"placer with a staged piece", nothing, buyPlacer, {"fx placer"}, "fx placed", ""},
+        {"placer with nothing left to place", solve, buyPlacer, {"fx placer"}, "", "fx placed"},
+        {"hint", nothing, buyHint, {"recorder hint", "fx hint"}, "", ""},
+        {"hint with no cell left to reveal", solve, buyHint, {}, "", "fx hint"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        persistence_.record = {};
+        // One T staged for (2, 0) next to a fixed C and A.
+        Build(Phase({"CA."}, {{{"T"}, {{2, 0}}}}));
+        c.arrange();
+        calls_.clear();
+        c.buy();
+        ASSERT_GE(calls_.size(), c.front.size());
+        EXPECT_EQ(Journal(calls_.begin(), calls_.begin() + static_cast<long>(c.front.size())),
+                  c.front);
+        const auto holds = [this](const std::string& entry) {
+            return std::find(calls_.begin(), calls_.end(), entry) != calls_.end();
+        };
+        if (!c.expected.empty()) {
+            EXPECT_TRUE(holds(c.expected));
+        }
+        if (!c.absent.empty()) {
+            EXPECT_FALSE(holds(c.absent));
+        }
+        if (c.front.empty()) {
+            EXPECT_EQ(calls_, Journal{});
+        }
+    }
 }
 
 class PieceLayerTest : public PuzzleFixture {

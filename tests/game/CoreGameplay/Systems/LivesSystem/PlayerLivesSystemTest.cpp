@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <optional>
 
@@ -91,9 +92,14 @@ public:
     void AskForPermissionIfApplicable() override {}
     void ScheduleNotification(NotificationType type, float span) override {
         scheduled[type] = span;
+        calls.push_back("schedule " + std::to_string(static_cast<int>(type)));
     }
-    void CancelNotification(NotificationType type) override { scheduled.erase(type); }
+    void CancelNotification(NotificationType type) override {
+        scheduled.erase(type);
+        calls.push_back("cancel " + std::to_string(static_cast<int>(type)));
+    }
     std::map<NotificationType, float> scheduled;
+    std::vector<std::string> calls;
 };
 
 class FakeAnalytics final : public ILivesSystemAnalytics {
@@ -363,6 +369,30 @@ TEST_F(PlayerLivesTest, PausingSchedulesTheLivesFullNoticeAndResumingCancelsIt) 
     EXPECT_TRUE(notifications_->scheduled.empty());
 }
 
+TEST_F(PlayerLivesTest, TheLivesFullNoticeIsOnlyScheduledWhileLivesAreMissing) {
+    const std::string schedule =
+        "schedule " + std::to_string(static_cast<int>(NotificationType::LivesFull));
+    const std::string cancel =
+        "cancel " + std::to_string(static_cast<int>(NotificationType::LivesFull));
+    const struct {
+        const char* name;
+        int lost;
+        std::vector<std::string> calls;
+    } cases[] = {
+        {"full", 0, {cancel}},
+        {"one missing", 1, {schedule, cancel}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        lives_->AddLives(5);
+        Fail(c.lost);
+        notifications_->calls.clear();
+        lives_->OnApplicationPause(true, realTime_);
+        lives_->OnApplicationPause(false, realTime_);
+        EXPECT_EQ(notifications_->calls, c.calls);
+    }
+}
+
 TEST_F(PlayerLivesTest, InfinitePeriodsRefillExtendEndAndSurviveARestart) {
     Fail(2);
     lives_->StartInfiniteLivesMode(600);
@@ -406,6 +436,54 @@ TEST_F(PlayerLivesTest, PurchasesTakeCoinsOnlyWhenLivesAreMissingAndAffordable) 
     EXPECT_EQ(analytics_->refills, 1);
     EXPECT_EQ(answers,
               (std::vector<std::pair<int, bool>>{{0, false}, {0, false}, {1, true}, {5, true}}));
+}
+
+TEST_F(PlayerLivesTest, OnlyRunningOutAndAPaidFullRefillAreReported) {
+    const struct {
+        const char* name;
+        std::function<void()> act;
+        int runOut, refills;
+    } cases[] = {
+        {"a life lost", [this] { Fail(); }, 0, 0},
+        {"the last life lost", [this] { Fail(5); }, 1, 0},
+        {"a life refilled by the countdown",
+         [this] {
+             Fail();
+             Play(Period);
+         },
+         0, 0},
+        {"one life bought",
+         [this] {
+             Fail();
+             lives_->PurchaseOneLife(nullptr);
+         },
+         0, 0},
+        {"a full refill bought",
+         [this] {
+             Fail(2);
+             lives_->PurchaseAllLives(nullptr);
+         },
+         0, 1},
+        {"a full refill refused at full lives", [this] { lives_->PurchaseAllLives(nullptr); }, 0,
+         0},
+        {"a full refill refused for too few coins",
+         [this] {
+             Fail();
+             wallet_->balances["coin"] = 100;
+             lives_->PurchaseAllLives(nullptr);
+         },
+         0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        lives_->AddLives(5);
+        wallet_->balances["coin"] = 500;
+        analytics_->runOut = 0;
+        analytics_->refills = 0;
+        c.act();
+        EXPECT_EQ(analytics_->runOut, c.runOut);
+        EXPECT_EQ(analytics_->refills, c.refills);
+    }
 }
 
 TEST_F(PlayerLivesTest, AVideoGivesALifeOnlyWhenWatchedAndNeverWhenFull) {
