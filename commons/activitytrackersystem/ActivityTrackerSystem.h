@@ -26,6 +26,12 @@ public:
         realTimeProvider_ = std::move(realTimeProvider);
     }
     void Update(float) {}
+    // No level or stage time is tracked yet.
+    void LevelStarted() override {}
+    void LevelCompleted(bool) override {}
+    void StageStarted(int) override {}
+    void StageCompleted(int) override {}
+    void PauseLevelTimer(bool) override {}
     void LevelQuit() override {}
     bool HasClock() const { return realTimeProvider_ != nullptr; }
 

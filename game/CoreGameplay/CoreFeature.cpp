@@ -18,16 +18,14 @@ void CoreFeature::Initialize(
     std::shared_ptr<Commons::TimerSystem::ITimerSystem> timerSystem,
     std::shared_ptr<Commons::ActivityTrackerSystem::IActivityTrackerSystem> activityTrackerSystem,
     std::shared_ptr<Infrastructure::GameplayRecording::IGameplayRecorder> gameplayRecorder) {
-    (void)poolSystem;
-    (void)forcedAdController;
     (void)rvSystem;
-    (void)currencyTrackerSystem;
     (void)timerSystem;
-    (void)activityTrackerSystem;
     PlayerLivesSystem = Systems::LivesSystem::PlayerLivesSystem::Create();
     LevelManager = Systems::LevelManagers::LevelManager::Create(
         systemArgs->At(GameSystemArgs::LevelManagerParameters),
-        store != nullptr ? *store : Commons::Persistence::Instance(), PlayerLivesSystem.get());
+        store != nullptr ? *store : Commons::Persistence::Instance(), PlayerLivesSystem.get(),
+        {std::move(poolSystem), std::move(forcedAdController), std::move(currencyTrackerSystem),
+         std::move(activityTrackerSystem), gameplayRecorder});
     BoosterSystem = Systems::Boosters::BoosterSystem::Create(
         systemArgs->At(GameSystemArgs::BoosterSystemParameters), std::move(currencySystem),
         std::move(gameplayRecorder), [](const Systems::Boosters::BoosterData& booster) {

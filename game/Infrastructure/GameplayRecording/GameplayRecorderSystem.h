@@ -45,6 +45,10 @@ public:
     void BlockReturnedToSpawnPos() override {}
     void ResetStageButtonPressed() override {}
     void SetupForPhase(const CoreGameplay::LevelSystems::Grid::GridParameters&) override {}
+    // Stage boundaries are not recorded yet.
+    void StageStarted(int) override {}
+    void StageCompleted() override {}
+    void LevelQuit() override {}
 
 private:
     std::shared_ptr<Analytic::PlovetsAnalyticTracker> analytics_;

@@ -16,6 +16,10 @@ namespace korvel::Plovets::Infrastructure::GameplayRecording {
 class IGameplayRecorder {
 public:
     virtual ~IGameplayRecorder() = default;
+    // The 1-based number of the stage that starts.
+    virtual void StageStarted(int stageIndex) = 0;
+    // The stage was won.
+    virtual void StageCompleted() = 0;
     virtual void BoosterUsed(CoreGameplay::Systems::Boosters::BoosterType type) = 0;
     // The letter indicator revealed the cell.
     virtual void GridCellHighlighted(
@@ -30,6 +34,8 @@ public:
     // The grid of the phase about to start.
     virtual void SetupForPhase(
         const CoreGameplay::LevelSystems::Grid::GridParameters& parameters) = 0;
+    // The level scene unloaded while a stage may still be in play.
+    virtual void LevelQuit() = 0;
 };
 
 }  // namespace korvel::Plovets::Infrastructure::GameplayRecording

@@ -20,6 +20,10 @@ public:
     CurrencyTrackerSystem() = default;
     CurrencyTrackerSystem(const CurrencyTrackerSystem&) = delete;
     CurrencyTrackerSystem& operator=(const CurrencyTrackerSystem&) = delete;
+    // No level-end currency is paid yet.
+    void LevelResulted(const CoreGameplay::LevelParameters&,
+                       const CoreGameplay::LevelResultParameters&) override {}
+    void LevelDestroyed() override {}
 
 private:
     std::shared_ptr<CurrencyTrackerSystemParameters> parameters_;

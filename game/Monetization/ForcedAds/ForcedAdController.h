@@ -21,6 +21,11 @@ public:
     ForcedAdController(const ForcedAdController&) = delete;
     ForcedAdController& operator=(const ForcedAdController&) = delete;
     void Update(float) {}
+    // No ad is shown yet, so the level flow's reports change nothing.
+    void LevelCreated() override {}
+    void StageCompleted(int, bool) override {}
+    void LevelEnded(bool) override {}
+    void EnteredStage(int) override {}
     void BlockPlaced(bool) override {}
 
 private:

@@ -1,7 +1,8 @@
 // Whole levels played headless from the game's first scene, through its start-up and game
 // flow, with real pointer events: a two-phase level won piece by piece, a timed level lost to
 // its clock, and a level quit in its second phase that resumes with every placed piece where it
-// was after a restart.
+// was after a restart. The core game is given recording pools, forced ads, trackers, recorder
+// and analytics, so that what the level flow tells them, and in which order, can be read.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -28,6 +29,7 @@
 #include "game/CoreGameplay/Systems/Boosters/FreezeTimeBooster.h"
 #include "game/CoreGameplay/Systems/LevelManagers/LevelPersistenceController.h"
 #include "tests/game/support/GameLaunch.h"
+#include "tests/game/support/GridReceivers.h"
 #include "tests/game/support/TempFolder.h"
 
 namespace {
@@ -43,6 +45,44 @@ using korvel::Plovets::CoreGameplay::Systems::LevelManagers::LevelDataPersistenc
 using korvel::Plovets::CoreGameplay::Systems::LevelManagers::LevelManager;
 using korvel::Plovets::CoreGameplay::Systems::LevelManagers::LevelPersistenceController;
 using korvel::Plovets::CoreGameplay::Systems::LevelManagers::LevelState;
+
+// The game's core feature with the level flow's receivers replaced by recording ones.
+class ReportingCore final : public korvel::Plovets::CoreGameplay::CoreFeature {
+public:
+    ReportingCore(const korvel::Plovets::Init::GameFeatureFactory::Args& args, Persistence& store,
+                  plovets::testing::Journal& calls)
+        : CoreFeature(args, &store),
+          pools(std::make_shared<plovets::testing::RecordingPools>(calls)),
+          ads(std::make_shared<plovets::testing::RecordingForcedAds>(calls)),
+          currency(std::make_shared<plovets::testing::RecordingCurrencyTracker>(calls)),
+          activity(std::make_shared<plovets::testing::RecordingActivityTracker>(calls)),
+          recorder(std::make_shared<plovets::testing::RecordingGameplayRecorder>(calls)),
+          analytics(calls) {}
+
+    void Initialize(
+        std::shared_ptr<korvel::Plovets::Infrastructure::IPoolSystem>,
+        std::shared_ptr<korvel::Plovets::Monetization::IForcedAdController>,
+        std::shared_ptr<korvel::Commons::Monetization::IRVSystem> rvSystem,
+        std::shared_ptr<korvel::Commons::MultipleCurrencySystem::IMultipleCurrencySystem>
+            currencySystem,
+        std::shared_ptr<korvel::Plovets::Monetization::ICurrencyTrackerSystem>,
+        std::shared_ptr<korvel::Commons::TimerSystem::ITimerSystem> timerSystem,
+        std::shared_ptr<korvel::Commons::ActivityTrackerSystem::IActivityTrackerSystem>,
+        std::shared_ptr<korvel::Plovets::Infrastructure::GameplayRecording::IGameplayRecorder>)
+        override {
+        CoreFeature::Initialize(pools, ads, std::move(rvSystem), std::move(currencySystem),
+                                currency, std::move(timerSystem), activity, recorder);
+        LevelManager->IntroduceAnalytics(&analytics);
+    }
+
+private:
+    std::shared_ptr<plovets::testing::RecordingPools> pools;
+    std::shared_ptr<plovets::testing::RecordingForcedAds> ads;
+    std::shared_ptr<plovets::testing::RecordingCurrencyTracker> currency;
+    std::shared_ptr<plovets::testing::RecordingActivityTracker> activity;
+    std::shared_ptr<plovets::testing::RecordingGameplayRecorder> recorder;
+    plovets::testing::RecordingCoreAnalytics analytics;
+};
 
 // Indices in the shipped level order.
 constexpr int kTwoPhaseLevel = 14;  // Level_012
@@ -62,20 +102,34 @@ protected:
         engine = std::make_unique<engine::Engine>(
             platform, engine::EngineOptions{folder.Path().string(), PLOVETS_DEFAULT_ASSETS_DIR});
         engine->Service<engine::UiModule>();
-        game_test::StartGame(*engine, *store, settings.Path());
+        game_test::StartGame(
+            *engine, *store, settings.Path(), [this](korvel::Plovets::Init::GameFeatureFactory& f) {
+                f.core = [this](const korvel::Plovets::Init::GameFeatureFactory::Args& args) {
+                    return std::make_shared<ReportingCore>(args, *store, calls);
+                };
+            });
+        // The events go to both journals: alone, and among the receivers' calls.
+        auto note = [this](const std::string& entry) {
+            journal.push_back(entry);
+            calls.push_back("event " + entry);
+        };
         subscriptions.push_back(
-            GameplayEvents::OnStageStarted.SubscribeScoped([this](LevelType, int phase, int total) {
-                journal.push_back("phase " + std::to_string(phase) + "/" + std::to_string(total));
+            GameplayEvents::OnStageStarted.SubscribeScoped([note](LevelType, int phase, int total) {
+                note("phase " + std::to_string(phase) + "/" + std::to_string(total));
             }));
-        subscriptions.push_back(
-            GameplayEvents::OnStageCompleted.SubscribeScoped([this](LevelType, int won, int) {
-                journal.push_back("won phase " + std::to_string(won));
-            }));
+        subscriptions.push_back(GameplayEvents::OnStageCompleted.SubscribeScoped(
+            [note](LevelType, int won, int) { note("won phase " + std::to_string(won)); }));
         subscriptions.push_back(GameplayEvents::OnLevelResulted.SubscribeScoped(
-            [this](const LevelParameters& level, const LevelResultParameters& result) {
-                journal.push_back(std::string(result.success ? "won " : "lost ") +
-                                  std::to_string(level.levelIndex));
+            [note](const LevelParameters& level, const LevelResultParameters& result) {
+                note(std::string(result.success ? "won " : "lost ") +
+                     std::to_string(level.levelIndex));
             }));
+        subscriptions.push_back(
+            GameplayEvents::OnLevelStarted.SubscribeScoped([this](const LevelParameters& level) {
+                calls.push_back("event started " + std::to_string(level.levelIndex));
+            }));
+        subscriptions.push_back(GameplayEvents::OnLevelDestroyed.SubscribeScoped(
+            [this] { calls.push_back("event destroyed"); }));
         RunUntil([] {
             auto* manager = game_test::RunningLevelManager();
             return manager != nullptr && manager->State() == LevelState::Started;
@@ -162,13 +216,48 @@ protected:
     engine::HeadlessPlatform platform;
     std::unique_ptr<Persistence> store;
     std::unique_ptr<engine::Engine> engine;
+    // The level flow's calls to the receivers, without the grid's own reports of placements,
+    // pick-ups and phase grids, and taken out of the journal.
+    std::vector<std::string> TakeFlowCalls() {
+        std::vector<std::string> flow;
+        for (const std::string& entry : calls) {
+            const bool gridReport =
+                entry.rfind("recorder placed", 0) == 0 ||
+                entry.rfind("recorder picked up", 0) == 0 ||
+                entry.rfind("recorder returned", 0) == 0 || entry == "recorder phase" ||
+                entry.rfind("ads placed", 0) == 0 || entry.rfind("analytics removed", 0) == 0;
+            if (!gridReport)
+                flow.push_back(entry);
+        }
+        calls.clear();
+        return flow;
+    }
+
     std::vector<std::string> journal;
+    plovets::testing::Journal calls;
     std::vector<engine::Subscription> subscriptions;
 };
+
+// What the level flow tells its receivers when a level with the phases announced by
+// `phase n/N` is created and started.
+std::vector<std::string> LevelStartCalls(int levelIndex, int phase, int phases) {
+    const std::string n = std::to_string(phase);
+    return {"pools buffered",
+            "activity level started",
+            "ads level created",
+            "analytics level started",
+            "activity stage started " + n,
+            "analytics stage started " + n,
+            "recorder stage started " + n,
+            "event phase " + n + "/" + std::to_string(phases),
+            "ads entered stage " + n,
+            "event started " + std::to_string(levelIndex)};
+}
 
 TEST_F(LevelPlayTest, ATwoPhaseLevelIsWonByDraggingEachPieceToItsPlace) {
     Launch(kTwoPhaseLevel);
     EXPECT_EQ(journal, (std::vector<std::string>{"phase 1/2"}));
+    EXPECT_EQ(TakeFlowCalls(), LevelStartCalls(kTwoPhaseLevel, 1, 2));
     for (int phase = 1; phase <= 2; ++phase) {
         SCOPED_TRACE("phase " + std::to_string(phase));
         const auto pieces = Pieces();
@@ -183,9 +272,24 @@ TEST_F(LevelPlayTest, ATwoPhaseLevelIsWonByDraggingEachPieceToItsPlace) {
         if (phase == 1) {
             // The next board slides in, and only then come its pieces.
             RunUntil([this] { return journal.back() == "phase 2/2"; });
+            // A phase won mid-level is saved and handed over; the next one is announced
+            // once its board has arrived.
+            EXPECT_EQ(TakeFlowCalls(), (std::vector<std::string>{
+                                           "activity stage completed 1", "recorder stage completed",
+                                           "analytics stage completed 1", "event won phase 1",
+                                           "ads stage completed 1", "activity stage started 2",
+                                           "analytics stage started 2", "recorder stage started 2",
+                                           "event phase 2/2", "ads entered stage 2"}));
         }
     }
     RunUntil([this] { return journal.back() == "won " + std::to_string(kTwoPhaseLevel); });
+    // The last phase won ends the level as a success.
+    EXPECT_EQ(TakeFlowCalls(),
+              (std::vector<std::string>{"activity stage completed 2", "recorder stage completed",
+                                        "analytics stage completed 2", "event won phase 2",
+                                        "ads stage completed 2 last", "currency resulted 14 1",
+                                        "activity level completed 1", "analytics resulted 1",
+                                        "event won 14", "ads level ended 1"}));
     EXPECT_EQ(journal,
               (std::vector<std::string>{"phase 1/2", "won phase 1", "phase 2/2", "won phase 2",
                                         "won " + std::to_string(kTwoPhaseLevel)}));
@@ -201,12 +305,24 @@ TEST_F(LevelPlayTest, ATwoPhaseLevelIsWonByDraggingEachPieceToItsPlace) {
         return Manager().State() == LevelState::Started &&
                Manager().Parameters().levelIndex == kTwoPhaseLevel + 1;
     });
+    // The won level's scene goes without a quit, and the next level is created.
+    const std::vector<std::string> next = TakeFlowCalls();
+    ASSERT_FALSE(next.empty());
+    EXPECT_EQ(next.front(), "currency destroyed");
+    EXPECT_EQ(std::vector<std::string>(next.begin() + 1, next.begin() + 4),
+              (std::vector<std::string>{"pools buffered", "activity level started",
+                                        "ads level created"}));
+    EXPECT_EQ(std::count(next.begin(), next.end(), "recorder quit"), 0);
 }
 
 TEST_F(LevelPlayTest, AClockThatRunsOutFailsTheLevelAndTheSameLevelComesBack) {
     Launch(kTimedLevel);
     ASSERT_TRUE(Manager().GetStageController().TimeController().IsTimed());
+    calls.clear();
     RunUntil([this] { return journal.back() == "lost " + std::to_string(kTimedLevel); }, 62 * 60);
+    EXPECT_EQ(TakeFlowCalls(), (std::vector<std::string>{
+                                   "currency resulted 12 0", "activity level completed 0",
+                                   "analytics resulted 0", "event lost 12", "ads level ended 0"}));
     EXPECT_EQ(Manager().State(), LevelState::Failed);
     EXPECT_LT(Manager().GetStageController().TimeController().RemainingTime(), 0.0f);
     EXPECT_EQ(store->GetData<std::int32_t>(CommonData::LevelIndex, 0), kTimedLevel);
@@ -214,6 +330,24 @@ TEST_F(LevelPlayTest, AClockThatRunsOutFailsTheLevelAndTheSameLevelComesBack) {
     RunUntil([this] { return Manager().State() == LevelState::Started; });
     EXPECT_EQ(Manager().Parameters().levelIndex, kTimedLevel);
     EXPECT_EQ(Manager().GetStageController().TimeController().RemainingTime(), 60.0f);
+    std::vector<std::string> again = {"currency destroyed"};
+    for (const std::string& call : LevelStartCalls(kTimedLevel, 1, 1))
+        again.push_back(call);
+    EXPECT_EQ(TakeFlowCalls(), again);
+}
+
+TEST_F(LevelPlayTest, PausingAndQuittingALevelReachTheTrackersAndTheRecorder) {
+    Launch(kTwoPhaseLevel);
+    calls.clear();
+    Manager().PauseLevelTimer(true);
+    Manager().PauseLevelTimer(false);
+    EXPECT_EQ(TakeFlowCalls(),
+              (std::vector<std::string>{"activity paused 1", "activity paused 0"}));
+    // The quit is told once the level scene is gone.
+    korvel::Plovets::Init::GameSystems::Flux()->QuitLevelCommand();
+    RunUntil([this] { return Manager().State() == LevelState::Inactive; });
+    EXPECT_EQ(TakeFlowCalls(),
+              (std::vector<std::string>{"currency destroyed", "recorder quit", "event destroyed"}));
 }
 
 TEST_F(LevelPlayTest, TimeBoostersActOnTimedLevelsOnly) {

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 
 #include "commons/Persistence/Persistence.h"
@@ -31,8 +32,11 @@ inline void WriteLevelSettings(const std::filesystem::path& folder) {
 }
 
 // Registers the game's scenes and loads the first one; frames are stepped by the caller.
-inline void StartGame(engine::Engine& engine, korvel::Commons::Persistence& store,
-                      const std::filesystem::path& settingsFolder) {
+// adjust may replace features of the default factory before the game starts.
+inline void StartGame(
+    engine::Engine& engine, korvel::Commons::Persistence& store,
+    const std::filesystem::path& settingsFolder,
+    const std::function<void(korvel::Plovets::Init::GameFeatureFactory&)>& adjust = {}) {
     using korvel::Plovets::Init::GameScenes;
     GameScenes::Options options;
     options.store = &store;
@@ -43,6 +47,8 @@ inline void StartGame(engine::Engine& engine, korvel::Commons::Persistence& stor
     options.levelsFolder = std::filesystem::path(PLOVETS_DEFAULT_ASSETS_DIR) / "Levels";
     options.features =
         korvel::Plovets::Init::GameFeatureFactory::Default(store, options.services.deviceClock);
+    if (adjust)
+        adjust(options.features);
     GameScenes::Register(GameScenes::Load(std::move(options)));
     engine.LoadFirstScene(GameScenes::BootScene);
 }

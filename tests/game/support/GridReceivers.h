@@ -1,5 +1,6 @@
 // Test support for what the puzzle tells the rest of the game: recording fakes of the
-// gameplay recorder, the forced ads and the core analytics, and a game registry whose only
+// gameplay recorder, the forced ads, the core analytics, the pools and the currency and
+// activity trackers, and a game registry whose only
 // live parts are the effect bus and a haptic system that notes its requests. Every receiver
 // writes into one journal, so the order across receivers can be read.
 #pragma once
@@ -12,15 +13,18 @@
 
 #include "commons/Persistence/Persistence.h"
 #include "commons/SystemParameters/SystemParameterDictionary.h"
+#include "commons/activitytrackersystem/IActivityTrackerSystem.h"
 #include "commons/support/SupportSystemFactory.h"
 #include "commons/support/SupportSystemParameters.h"
 #include "game/CoreGameplay/LevelSystems/Blocks/Plovet.h"
 #include "game/CoreGameplay/Systems/LevelManagers/ICoreAnalytics.h"
 #include "game/Gameflow/GameFx/GameFxEvents.h"
 #include "game/Infrastructure/GameplayRecording/IGameplayRecorder.h"
+#include "game/Infrastructure/Pools/IPoolSystem.h"
 #include "game/Init/GameFeatureFactory.h"
 #include "game/Init/GameSystemArgs.h"
 #include "game/Init/GameSystems.h"
+#include "game/Monetization/CurrencyTracker/ICurrencyTrackerSystem.h"
 #include "game/Monetization/ForcedAds/IForcedAdController.h"
 
 namespace plovets::testing {
@@ -52,6 +56,11 @@ public:
     void SetupForPhase(const Grid::GridParameters&) override {
         journal_.push_back("recorder phase");
     }
+    void StageStarted(int stageIndex) override {
+        journal_.push_back("recorder stage started " + std::to_string(stageIndex));
+    }
+    void StageCompleted() override { journal_.push_back("recorder stage completed"); }
+    void LevelQuit() override { journal_.push_back("recorder quit"); }
 
 private:
     Journal& journal_;
@@ -60,6 +69,17 @@ private:
 class RecordingForcedAds final : public korvel::Plovets::Monetization::IForcedAdController {
 public:
     explicit RecordingForcedAds(Journal& journal) : journal_(journal) {}
+    void LevelCreated() override { journal_.push_back("ads level created"); }
+    void StageCompleted(int stageIndex, bool levelEnded) override {
+        journal_.push_back("ads stage completed " + std::to_string(stageIndex) +
+                           (levelEnded ? " last" : ""));
+    }
+    void LevelEnded(bool success) override {
+        journal_.push_back(std::string("ads level ended ") + (success ? "1" : "0"));
+    }
+    void EnteredStage(int index) override {
+        journal_.push_back("ads entered stage " + std::to_string(index));
+    }
     void BlockPlaced(bool isBooster) override {
         journal_.push_back(std::string("ads placed") + (isBooster ? " booster" : ""));
     }
@@ -72,16 +92,71 @@ class RecordingCoreAnalytics final
     : public korvel::Plovets::CoreGameplay::Systems::LevelManagers::ICoreAnalytics {
 public:
     explicit RecordingCoreAnalytics(Journal& journal) : journal_(journal) {}
-    void StageStarted(int) override {}
-    void StageCompleted(int) override {}
-    void LevelStarted() override {}
-    void LevelQuit() override {}
-    void LevelResulted(const korvel::Plovets::CoreGameplay::LevelResultParameters&) override {}
+    void StageStarted(int stageNumber) override {
+        journal_.push_back("analytics stage started " + std::to_string(stageNumber));
+    }
+    void StageCompleted(int stageNumber) override {
+        journal_.push_back("analytics stage completed " + std::to_string(stageNumber));
+    }
+    void LevelStarted() override { journal_.push_back("analytics level started"); }
+    void LevelQuit() override { journal_.push_back("analytics quit"); }
+    void LevelResulted(
+        const korvel::Plovets::CoreGameplay::LevelResultParameters& result) override {
+        journal_.push_back(std::string("analytics resulted ") + (result.success ? "1" : "0"));
+    }
     void ExtraTimeUsed() override {}
     void StageRestarted() override { journal_.push_back("analytics restarted"); }
     void BlockRemovedFromGrid(Grid::BlockRemoveType type) override {
         journal_.push_back("analytics removed " + std::to_string(static_cast<int>(type)));
     }
+
+private:
+    Journal& journal_;
+};
+
+class RecordingPools final : public korvel::Plovets::Infrastructure::IPoolSystem {
+public:
+    explicit RecordingPools(Journal& journal) : journal_(journal) {}
+    void Buffer() override { journal_.push_back("pools buffered"); }
+
+private:
+    Journal& journal_;
+};
+
+class RecordingCurrencyTracker final
+    : public korvel::Plovets::Monetization::ICurrencyTrackerSystem {
+public:
+    explicit RecordingCurrencyTracker(Journal& journal) : journal_(journal) {}
+    void LevelResulted(
+        const korvel::Plovets::CoreGameplay::LevelParameters& level,
+        const korvel::Plovets::CoreGameplay::LevelResultParameters& result) override {
+        journal_.push_back("currency resulted " + std::to_string(level.levelIndex) +
+                           (result.success ? " 1" : " 0"));
+    }
+    void LevelDestroyed() override { journal_.push_back("currency destroyed"); }
+
+private:
+    Journal& journal_;
+};
+
+class RecordingActivityTracker final
+    : public korvel::Commons::ActivityTrackerSystem::IActivityTrackerSystem {
+public:
+    explicit RecordingActivityTracker(Journal& journal) : journal_(journal) {}
+    void LevelStarted() override { journal_.push_back("activity level started"); }
+    void LevelCompleted(bool success) override {
+        journal_.push_back(std::string("activity level completed ") + (success ? "1" : "0"));
+    }
+    void StageStarted(int stageNumber) override {
+        journal_.push_back("activity stage started " + std::to_string(stageNumber));
+    }
+    void StageCompleted(int stageNumber) override {
+        journal_.push_back("activity stage completed " + std::to_string(stageNumber));
+    }
+    void PauseLevelTimer(bool pause) override {
+        journal_.push_back(std::string("activity paused ") + (pause ? "1" : "0"));
+    }
+    void LevelQuit() override { journal_.push_back("activity quit"); }
 
 private:
     Journal& journal_;

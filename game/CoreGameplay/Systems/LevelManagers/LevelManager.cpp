@@ -19,12 +19,14 @@ namespace korvel::Plovets::CoreGameplay::Systems::LevelManagers {
 
 LevelManager::LevelManager(std::shared_ptr<const LevelManagerParameters> parametersValue,
                            Commons::Persistence& store, LevelTimeLinks timeLinks,
-                           LivesSystem::IPlayerLivesSystem* lives, std::string appVersion)
+                           LivesSystem::IPlayerLivesSystem* lives, std::string appVersion,
+                           LevelFlowReceivers receiversValue)
     : parameters(std::move(parametersValue)),
       playerLivesSystem(lives),
+      receivers(std::move(receiversValue)),
       levelPersistenceController(*this, store, std::move(appVersion)),
       stageController(parameters->stageControllerSettings, *this, levelPersistenceController,
-                      std::move(timeLinks)),
+                      std::move(timeLinks), receivers),
       sceneLoader(
           SceneNameOf(*parameters), [this] { OnSceneLoaded(); }, [this] { OnSceneUnloaded(); }),
       store(store) {
@@ -51,14 +53,14 @@ std::string LevelManager::SceneNameOf(const LevelManagerParameters& parameters) 
 
 std::shared_ptr<LevelManager> LevelManager::Create(
     const std::shared_ptr<korvel::Commons::ISystemParameters>& record, Commons::Persistence& store,
-    LivesSystem::IPlayerLivesSystem* playerLivesSystem) {
+    LivesSystem::IPlayerLivesSystem* playerLivesSystem, LevelFlowReceivers receivers) {
     auto parameters = std::dynamic_pointer_cast<LevelManagerParameters>(record);
     if (!parameters) {
         throw std::invalid_argument(
             "[LevelManager] its settings record is not a LevelManagerParameters");
     }
     return std::make_shared<LevelManager>(parameters, store, LevelTimeLinks{}, playerLivesSystem,
-                                          engine::Application::version());
+                                          engine::Application::version(), std::move(receivers));
 }
 
 void LevelManager::Initialize(std::shared_ptr<ILevelIndexProvider> provider) {
@@ -131,6 +133,8 @@ void LevelManager::OnSceneLoaded() {
         ownGameplayArea.Initialize();
     if (onLevelLoaded)
         onLevelLoaded();
+    if (receivers.poolSystem)
+        receivers.poolSystem->Buffer();
     if (willNotCreateTheLevel)
         return;
     CreateLevel(levelIndexProvider->LevelIndex());
@@ -142,6 +146,8 @@ void LevelManager::CreateLevel(int levelIndex) {
     SetCurrentLevel(levelIndex);
     levelPersistenceController.DeserializePersistence();
     levelParameters = GetLevelParameters();
+    if (receivers.activityTrackerSystem)
+        receivers.activityTrackerSystem->LevelStarted();
     if (Player::PlovetsPlayerEntity* entity = GamePlayer()) {
         entity->PrepareForLevel(engine::Vector3::zero(), engine::Quaternion::identity(), sceneName);
     }
@@ -170,6 +176,10 @@ void LevelManager::EndLevel(bool success, float remainingTime) {
         coreGameplayView->OnLevelResulting(levelParameters, result);
     if (playerLivesSystem != nullptr)
         playerLivesSystem->LevelResulting(result);
+    if (receivers.currencyTrackerSystem)
+        receivers.currencyTrackerSystem->LevelResulted(levelParameters, result);
+    if (receivers.activityTrackerSystem)
+        receivers.activityTrackerSystem->LevelCompleted(success);
     if (pvAnalytics != nullptr)
         pvAnalytics->LevelResulted(result);
     levelState = success ? LevelState::Success : LevelState::Failed;
@@ -211,6 +221,8 @@ void LevelManager::OnSceneUnloaded() {
             coreGameplayView->OnLevelDestroyed(levelParameters);
         if (playerLivesSystem != nullptr)
             playerLivesSystem->LevelDestroyed();
+        if (receivers.currencyTrackerSystem)
+            receivers.currencyTrackerSystem->LevelDestroyed();
         if (coreGameplayView != nullptr)
             coreGameplayView->OnLevelCreating(levelParameters);
         nextLevelTimer =
@@ -226,13 +238,19 @@ void LevelManager::OnSceneUnloaded() {
     levelState = LevelState::Inactive;
     if (coreGameplayView != nullptr)
         coreGameplayView->OnLevelDestroyed(levelParameters);
+    if (receivers.currencyTrackerSystem)
+        receivers.currencyTrackerSystem->LevelDestroyed();
     if (playerLivesSystem != nullptr)
         playerLivesSystem->LevelDestroyed();
+    if (receivers.gameplayRecorder)
+        receivers.gameplayRecorder->LevelQuit();
     GameplayEvents::TriggerLevelDestroyed();
 }
 
 void LevelManager::PauseLevelTimer(bool pause) {
     stageController.TimeController().PauseTimer(pause);
+    if (receivers.activityTrackerSystem)
+        receivers.activityTrackerSystem->PauseLevelTimer(pause);
     if (Player::PlovetsPlayerEntity* entity = GamePlayer())
         entity->LevelPaused(pause);
 }

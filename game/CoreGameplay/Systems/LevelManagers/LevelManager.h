@@ -1,7 +1,8 @@
 // The life of one level at a time: loads the level scene, creates the level from the current
 // level index's data (resuming its saved record), starts it, ends it with a result, and
 // unloads the scene for good or to go straight on to the next (or the same) level. Tells the
-// view, the lives, the analytics, the player and the gameplay-event listeners in fixed orders.
+// view, the lives, the trackers, the analytics, the recorder, the player and the gameplay-event
+// listeners in fixed orders.
 #pragma once
 
 #include <functional>
@@ -21,6 +22,7 @@
 #include "game/CoreGameplay/Systems/LevelManagers/ILevelIndexProvider.h"
 #include "game/CoreGameplay/Systems/LevelManagers/ILevelManager.h"
 #include "game/CoreGameplay/Systems/LevelManagers/IRemainingTimeIndicator.h"
+#include "game/CoreGameplay/Systems/LevelManagers/LevelFlowReceivers.h"
 #include "game/CoreGameplay/Systems/LevelManagers/LevelManagerParameters.h"
 #include "game/CoreGameplay/Systems/LevelManagers/LevelPersistenceController.h"
 #include "game/CoreGameplay/Systems/LevelManagers/LevelSceneLoader.h"
@@ -39,17 +41,20 @@ public:
     static constexpr const char* LevelSceneName = "Level";
 
     // The start-up's factory over the settings record (a LevelManagerParameters), the save
-    // store and the lives (which must outlive the manager), with the running app's version.
+    // store, the lives (which must outlive the manager) and the systems the level flow reports
+    // to, with the running app's version.
     static std::shared_ptr<LevelManager> Create(
         const std::shared_ptr<korvel::Commons::ISystemParameters>& record,
         Commons::Persistence& store = Commons::Persistence::Instance(),
-        LivesSystem::IPlayerLivesSystem* playerLivesSystem = nullptr);
+        LivesSystem::IPlayerLivesSystem* playerLivesSystem = nullptr,
+        LevelFlowReceivers receivers = {});
 
     // The store keeps the in-progress level record; lives may be null until the lives system
     // exists.
     LevelManager(std::shared_ptr<const LevelManagerParameters> parameters,
                  Commons::Persistence& store, LevelTimeLinks timeLinks,
-                 LivesSystem::IPlayerLivesSystem* playerLivesSystem, std::string appVersion);
+                 LivesSystem::IPlayerLivesSystem* playerLivesSystem, std::string appVersion,
+                 LevelFlowReceivers receivers = {});
     ~LevelManager() override;
     LevelManager(const LevelManager&) = delete;
     LevelManager& operator=(const LevelManager&) = delete;
@@ -107,6 +112,7 @@ private:
     // Keeps the catalogue's scene name before the scene loader is built.
     static std::string SceneNameOf(const LevelManagerParameters& parameters);
     LivesSystem::IPlayerLivesSystem* playerLivesSystem;
+    LevelFlowReceivers receivers;
     LevelPersistenceController levelPersistenceController;
     StageController stageController;
     LevelSceneLoader sceneLoader;

@@ -13,10 +13,13 @@ namespace korvel::Plovets::CoreGameplay::Systems::LevelManagers {
 
 StageController::StageController(StageControllerSettings settingsValue, ILevelManager& manager,
                                  ILevelDataPersistenceController& persistence,
-                                 LevelTimeLinks timeLinks)
+                                 LevelTimeLinks timeLinks, LevelFlowReceivers receivers)
     : settings(std::move(settingsValue)),
       levelManager(manager),
       persistenceController(persistence),
+      forcedAdController(std::move(receivers.forcedAdController)),
+      activityTrackerSystem(std::move(receivers.activityTrackerSystem)),
+      gameplayRecorder(std::move(receivers.gameplayRecorder)),
       timeController(settings.timeControllerSettings, persistence, std::move(timeLinks),
                      [this] { OnPlayerRejectTimeOffer(); }),
       stageTransitionController(settings.stageTransitionSettings) {
@@ -43,9 +46,16 @@ void StageController::Initialize(const GameplayAreaSystem& area,
                 OnPhaseCompleted();
             }
         },
-        persistenceController, area, gridDeveloperSettings);
-    plovetController.Initialize(settings.plovetControllerSettings, area, stagingDeveloper, {},
-                                std::move(theme));
+        persistenceController, area, gridDeveloperSettings, gameplayRecorder, forcedAdController);
+    // A touch on a piece that can no longer move is a failed pick-up for the recording.
+    std::function<void(LevelSystems::Blocks::TetrominoBlock&)> failedPickUp;
+    if (gameplayRecorder) {
+        failedPickUp = [recorder = gameplayRecorder](LevelSystems::Blocks::TetrominoBlock& block) {
+            recorder->BlockPickedUp(block, false);
+        };
+    }
+    plovetController.Initialize(settings.plovetControllerSettings, area, stagingDeveloper,
+                                std::move(failedPickUp), std::move(theme));
 }
 
 void StageController::IntroduceAnalytics(ICoreAnalytics* analytics) {
@@ -71,6 +81,8 @@ void StageController::SetupForNewLevel(const LevelParameters& levelParameters,
     }
     levelGrid.LevelCreated();
     timeController.LevelCreated(levelTimeDatum);
+    if (forcedAdController)
+        forcedAdController->LevelCreated();
 }
 
 void StageController::LoadInitialPhase() {
@@ -118,9 +130,15 @@ void StageController::BuildPiecesAndStart() {
     const int count = PhaseCount();
     if (coreGameplayView != nullptr)
         coreGameplayView->StageStarted(LevelType::Standard, number, count);
+    if (activityTrackerSystem)
+        activityTrackerSystem->StageStarted(number);
     if (pvAnalytics != nullptr)
         pvAnalytics->StageStarted(number);
+    if (gameplayRecorder)
+        gameplayRecorder->StageStarted(number);
     GameplayEvents::TriggerStageStarted(LevelType::Standard, number, count);
+    if (forcedAdController)
+        forcedAdController->EnteredStage(number);
 
     if (wonWhileBuilding) {
         wonWhileBuilding = false;
@@ -139,15 +157,23 @@ void StageController::OnPhaseCompleted() {
     const int count = PhaseCount();
     if (coreGameplayView != nullptr)
         coreGameplayView->StageCompleted(LevelType::Standard, won, count);
+    if (activityTrackerSystem)
+        activityTrackerSystem->StageCompleted(won);
+    if (gameplayRecorder)
+        gameplayRecorder->StageCompleted();
     if (pvAnalytics != nullptr)
         pvAnalytics->StageCompleted(won);
     GameplayEvents::TriggerStageCompleted(LevelType::Standard, won, count);
 
     if (won >= count) {
+        if (forcedAdController)
+            forcedAdController->StageCompleted(won, true);
         EndLevel(true, timeController.RemainingTime());
         return;
     }
     persistenceController.SerializePersistence();
+    if (forcedAdController)
+        forcedAdController->StageCompleted(won, false);
     engine::GameObject* previous = activeGridRoot.Get();
     BuildBoard();
     buildingPhase = false;
@@ -164,6 +190,8 @@ void StageController::OnPhaseCompleted() {
 void StageController::EndLevel(bool success, float remainingTime) {
     levelManager.EndLevel(success, remainingTime);
     timeController.LevelEnded();
+    if (forcedAdController)
+        forcedAdController->LevelEnded(success);
 }
 
 void StageController::CleanUp() {

@@ -21,6 +21,7 @@
 #include "game/CoreGameplay/Systems/LevelManagers/ICoreGameplayView.h"
 #include "game/CoreGameplay/Systems/LevelManagers/ILevelDataPersistenceController.h"
 #include "game/CoreGameplay/Systems/LevelManagers/ILevelManager.h"
+#include "game/CoreGameplay/Systems/LevelManagers/LevelFlowReceivers.h"
 #include "game/CoreGameplay/Systems/LevelManagers/LevelTimeController.h"
 #include "game/CoreGameplay/Systems/LevelManagers/StageControllerSettings.h"
 #include "game/CoreGameplay/Systems/LevelManagers/StageTransitionController.h"
@@ -32,7 +33,7 @@ class StageController {
 public:
     StageController(StageControllerSettings settings, ILevelManager& levelManager,
                     ILevelDataPersistenceController& persistenceController,
-                    LevelTimeLinks timeLinks);
+                    LevelTimeLinks timeLinks, LevelFlowReceivers receivers = {});
     StageController(const StageController&) = delete;
     StageController& operator=(const StageController&) = delete;
 
@@ -82,6 +83,10 @@ private:
     StageControllerSettings settings;
     ILevelManager& levelManager;
     ILevelDataPersistenceController& persistenceController;
+    std::shared_ptr<Monetization::IForcedAdController> forcedAdController;
+    std::shared_ptr<korvel::Commons::ActivityTrackerSystem::IActivityTrackerSystem>
+        activityTrackerSystem;
+    std::shared_ptr<Infrastructure::GameplayRecording::IGameplayRecorder> gameplayRecorder;
     ICoreAnalytics* pvAnalytics = nullptr;
     ICoreGameplayView* coreGameplayView = nullptr;
     const GameplayAreaSystem* gameplayArea = nullptr;

@@ -40,6 +40,9 @@ public:
     void BlockReturnedToSpawnPos() override {}
     void ResetStageButtonPressed() override {}
     void SetupForPhase(const LevelSystems::Grid::GridParameters&) override {}
+    void StageStarted(int) override {}
+    void StageCompleted() override {}
+    void LevelQuit() override {}
     void BoosterUsed(BoosterType type, bool coinUsed) override {
         log.push_back("reported " + Name(type) + (coinUsed ? " coin" : " token"));
     }
