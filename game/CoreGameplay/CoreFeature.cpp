@@ -49,13 +49,15 @@ void CoreFeature::SupportInitialization(
     std::shared_ptr<Infrastructure::Analytic::CoreAnalytics> levelAnalytics,
     std::shared_ptr<Infrastructure::Analytic::PlovetsAnalyticTracker> boosterAnalytics,
     std::shared_ptr<Infrastructure::Analytic::PlovetsAnalyticTracker> livesSystemAnalytics) {
-    (void)levelAnalytics;
+    // The level manager keeps a plain pointer; the feature keeps the sink alive.
+    levelAnalytics_ = std::move(levelAnalytics);
     PlayerLivesSystem->Initialize(systemArgs->At(GameSystemArgs::PlayerLivesSystemParameters),
                                   std::move(currencySystem), std::move(rvSystem),
                                   std::move(timerSystem), std::move(realTimeProvider),
                                   std::move(notificationSystem), std::move(livesSystemAnalytics),
                                   std::move(levelIndexProvider),
                                   store != nullptr ? *store : Commons::Persistence::Instance());
+    LevelManager->IntroduceAnalytics(levelAnalytics_.get());
     BoosterSystem->IntroduceAnalytics(std::move(boosterAnalytics));
 }
 

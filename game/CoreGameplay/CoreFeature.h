@@ -77,6 +77,7 @@ public:
 protected:
     std::shared_ptr<const korvel::Commons::SystemParameterDictionary> systemArgs;
     korvel::Commons::Persistence* store;
+    std::shared_ptr<Infrastructure::Analytic::CoreAnalytics> levelAnalytics_;
 };
 
 }  // namespace korvel::Plovets::CoreGameplay

@@ -75,6 +75,31 @@ public:
         LevelManager->IntroduceAnalytics(&analytics);
     }
 
+    // The level reports reach the analytics in the services wave; the recording sink takes the
+    // place of the game's there too.
+    void SupportInitialization(
+        std::shared_ptr<korvel::Commons::Monetization::IRVSystem> rvSystem,
+        std::shared_ptr<korvel::Commons::MultipleCurrencySystem::IMultipleCurrencySystem>
+            currencySystem,
+        std::shared_ptr<const korvel::Commons::Support::IRealTimeProvider> realTimeProvider,
+        std::shared_ptr<korvel::Commons::TimerSystem::ITimerSystem> timerSystem,
+        std::shared_ptr<korvel::Commons::LocalNotifications::INotificationSystem>
+            notificationSystem,
+        std::shared_ptr<korvel::Plovets::CoreGameplay::Systems::LevelManagers::ILevelIndexProvider>
+            levelIndexProvider,
+        std::shared_ptr<korvel::Plovets::Infrastructure::Analytic::CoreAnalytics> levelAnalytics,
+        std::shared_ptr<korvel::Plovets::Infrastructure::Analytic::PlovetsAnalyticTracker>
+            boosterAnalytics,
+        std::shared_ptr<korvel::Plovets::Infrastructure::Analytic::PlovetsAnalyticTracker>
+            livesSystemAnalytics) override {
+        CoreFeature::SupportInitialization(
+            std::move(rvSystem), std::move(currencySystem), std::move(realTimeProvider),
+            std::move(timerSystem), std::move(notificationSystem), std::move(levelIndexProvider),
+            std::move(levelAnalytics), std::move(boosterAnalytics),
+            std::move(livesSystemAnalytics));
+        LevelManager->IntroduceAnalytics(&analytics);
+    }
+
 private:
     std::shared_ptr<plovets::testing::RecordingPools> pools;
     std::shared_ptr<plovets::testing::RecordingForcedAds> ads;
