@@ -3,9 +3,11 @@
 // std::string, enums (a number, or a name when EnumNames lists them),
 // nested records, and std::vector, std::optional (null: empty) and std::map
 // (a JSON object; keys are texts, or whole numbers for integer keys) of those.
-// Fields missing from the JSON keep their defaults; an unknown field, a
-// value of the wrong type or a malformed file throws JsonFieldError naming
-// the file and the field path ("grid.cells[2].x").
+// Fields missing from the JSON keep their defaults, or are refused under
+// MissingFieldPolicy::Reject (settings files, where a misspelt name must not
+// silently leave a default in place); an unknown field, a value of the wrong
+// type or a malformed file throws JsonFieldError naming the file and the
+// field path ("grid.cells[2].x").
 //
 //   auto params =
 //   JsonFieldReader::LoadFile<LivesParameters>("assets/Settings/LivesParameters.json");
@@ -24,6 +26,7 @@
 #include "engine/serialization/Fields.h"
 #include "engine/serialization/Json.h"
 #include "engine/serialization/JsonFieldError.h"
+#include "engine/serialization/MissingFieldPolicy.h"
 
 namespace engine {
 
@@ -31,8 +34,9 @@ class JsonFieldReader {
 public:
     // tag is the reader's component tag for messages ("Settings" by default);
     // source names the file.
-    JsonFieldReader(std::string source, std::string tag = "Settings")
-        : source_(std::move(source)), tag_(std::move(tag)) {}
+    JsonFieldReader(std::string source, std::string tag = "Settings",
+                    MissingFieldPolicy missing = MissingFieldPolicy::KeepDefault)
+        : source_(std::move(source)), tag_(std::move(tag)), missing_(missing) {}
 
     template <FieldRecord T>
     void Read(const nlohmann::json& json, T& record) const {
@@ -40,27 +44,31 @@ public:
     }
 
     template <FieldRecord T>
-    static T LoadFile(const std::filesystem::path& path, std::string tag = "Settings") {
+    static T LoadFile(const std::filesystem::path& path, std::string tag = "Settings",
+                      MissingFieldPolicy missing = MissingFieldPolicy::KeepDefault) {
         nlohmann::json json = Json::ParseFile(path, tag);
         T record{};
-        JsonFieldReader(path.string(), std::move(tag)).Read(json, record);
+        JsonFieldReader(path.string(), std::move(tag), missing).Read(json, record);
         return record;
     }
 
     template <FieldRecord T>
-    static T FromJson(const nlohmann::json& json, std::string source,
-                      std::string tag = "Settings") {
+    static T FromJson(const nlohmann::json& json, std::string source, std::string tag = "Settings",
+                      MissingFieldPolicy missing = MissingFieldPolicy::KeepDefault) {
         T record{};
-        JsonFieldReader(std::move(source), std::move(tag)).Read(json, record);
+        JsonFieldReader(std::move(source), std::move(tag), missing).Read(json, record);
         return record;
     }
 
-private:
+    // Throws the reader's error for the field at path (the whole record when
+    // path is empty), so that checks made after reading word their errors
+    // the same way: "[tag] FILE: field 'path' what".
     [[noreturn]] void Fail(const std::string& path, const std::string& what) const {
         std::string where = path.empty() ? "the record" : "field '" + path + "'";
         throw JsonFieldError("[" + tag_ + "] " + source_ + ": " + where + " " + what);
     }
 
+private:
     template <class T>
     void ReadRecord(const nlohmann::json& json, T& record, const std::string& path) const {
         if (!json.is_object()) {
@@ -72,6 +80,8 @@ private:
             auto it = json.find(name);
             if (it != json.end()) {
                 ReadValue(*it, field, Join(path, name));
+            } else if (missing_ == MissingFieldPolicy::Reject) {
+                Fail(Join(path, name), "is missing");
             }
         };
         VisitFields(visitor, record);
@@ -237,6 +247,7 @@ private:
 
     std::string source_;
     std::string tag_;
+    MissingFieldPolicy missing_;
 };
 
 }  // namespace engine

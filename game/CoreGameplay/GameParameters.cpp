@@ -48,14 +48,15 @@ std::shared_ptr<GameParameters> GameParameters::Load(
             JsonSettingsReader::Fail(source, where + ".field", "must not be empty");
         }
         if (!table.Contains(row.record)) {
-            JsonSettingsReader::Fail(source, where + ".record",
-                                     "'" + row.record + "' is not a known settings record type");
+            JsonSettingsReader::Fail(
+                source, where + ".record",
+                "names '" + row.record + "', which is not a known settings record type");
         }
         for (const auto& earlier : entries) {
             if (earlier.id == row.id) {
                 JsonSettingsReader::Fail(
                     source, where + ".id",
-                    "id " + std::to_string(row.id) + " is already used by " + earlier.field);
+                    "repeats id " + std::to_string(row.id) + ", already used by " + earlier.field);
             }
         }
         entries.push_back({row.field, row.record, row.id, table.Load(row.record, settingsFolder)});

@@ -18,7 +18,6 @@
 #include "commons/remoteconfig/RemoteSystemParameters.h"
 #include "commons/shopsystem/ShopSystemParameters.h"
 #include "commons/support/SupportSystemParametersReader.h"
-#include "engine/serialization/JsonFieldError.h"
 #include "engine/serialization/JsonSettingsReader.h"
 #include "game/CoreGameplay/Systems/Boosters/BoosterSystemParameters.h"
 #include "game/CoreGameplay/Systems/LevelManagers/LevelManagerParameters.h"
@@ -62,12 +61,8 @@ void GameSettingsRecords::Register(
     table.Register("BoosterSystemParameters",
                    [](const std::filesystem::path& file)
                        -> std::shared_ptr<korvel::Commons::ISystemParameters> {
-                       try {
-                           return korvel::Plovets::CoreGameplay::Systems::Boosters::
-                               BoosterSystemParameters::ReadFile(file);
-                       } catch (const engine::JsonFieldError& error) {
-                           throw engine::SettingsError(error.what());
-                       }
+                       return korvel::Plovets::CoreGameplay::Systems::Boosters::
+                           BoosterSystemParameters::ReadFile(file);
                    });
     table.Register<korvel::Plovets::Monetization::CurrencyTrackerSystemParameters>(
         "CurrencyTrackerSystemParameters");
@@ -111,9 +106,9 @@ void GameSettingsRecords::Register(
                 record->Validate();
             } catch (const korvel::Commons::ArgumentException& error) {
                 const std::string& name = error.ParamName();
-                throw engine::SettingsError("[Settings] " + file.string() + ": field '" +
-                                            name.substr(name.find_last_of('.') + 1) +
-                                            "': " + error.what());
+                engine::JsonSettingsReader::Fail(file.string(),
+                                                 name.substr(name.find_last_of('.') + 1),
+                                                 std::string("is not valid: ") + error.what());
             }
             return record;
         });

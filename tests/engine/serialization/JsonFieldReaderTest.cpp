@@ -178,6 +178,43 @@ TEST(JsonFieldReaderTest, BadValuesNameTheFileAndTheFieldPath) {
     }
 }
 
+TEST(JsonFieldReaderTest, RejectPolicyNamesTheFirstMissingFieldAtAnyDepth) {
+    Params original;
+    original.cells = {{1, 2}, {3, 4}};
+    original.limit = 9;
+    original.byId[7] = {1, 1};
+    const nlohmann::json complete = JsonFieldWriter::Write(original);
+    const JsonFieldReader strict("s.json", "Settings", MissingFieldPolicy::Reject);
+    Params back;
+    strict.Read(complete, back);
+    EXPECT_EQ(JsonFieldWriter::Write(back), complete);
+
+    struct Case {
+        const char* pointer;
+        const char* message;
+    };
+    for (const auto& [pointer, message] : {
+             Case{"/lives", "[Settings] s.json: field 'lives' is missing"},
+             Case{"/origin/y", "[Settings] s.json: field 'origin.y' is missing"},
+             Case{"/cells/1/x", "[Settings] s.json: field 'cells[1].x' is missing"},
+             Case{"/tint/a", "[Settings] s.json: field 'tint.a' is missing"},
+             Case{"/byId/7/y", "[Settings] s.json: field 'byId[7].y' is missing"},
+         }) {
+        nlohmann::json json = complete;
+        const nlohmann::json::json_pointer where(pointer);
+        json[where.parent_pointer()].erase(where.back());
+        Params lenient;
+        EXPECT_NO_THROW(JsonFieldReader("s.json").Read(json, lenient)) << pointer;
+        Params params;
+        try {
+            strict.Read(json, params);
+            ADD_FAILURE() << "accepted without " << pointer;
+        } catch (const JsonFieldError& error) {
+            EXPECT_EQ(error.what(), std::string(message));
+        }
+    }
+}
+
 TEST(JsonFieldReaderTest, FileErrorsNameTheFile) {
     auto dir = std::filesystem::temp_directory_path() / "plovets-json-reader-test";
     std::filesystem::create_directories(dir);

@@ -74,20 +74,21 @@ TEST(JsonSettingsReaderTest, MistakesNameTheFileAndTheField) {
         nlohmann::json json;
         const char* message;
     } cases[] = {
-        {without("wait"), "[Settings] r.json: field 'wait': missing"},
-        {with("waitt", "1"), "[Settings] r.json: field 'waitt': not a field of this record"},
-        {with("count", "\"3\""), "[Settings] r.json: field 'count': expected a whole number"},
-        {with("count", "1.5"), "[Settings] r.json: field 'count': expected a whole number"},
-        {with("count", "3000000000"), "[Settings] r.json: field 'count': number out of range"},
+        {without("wait"), "[Settings] r.json: field 'wait' is missing"},
+        {with("waitt", "1"), "[Settings] r.json: unknown field 'waitt'"},
+        {with("count", "\"3\""), "[Settings] r.json: field 'count' must be a whole number"},
+        {with("count", "1.5"), "[Settings] r.json: field 'count' must be a whole number"},
+        {with("count", "3000000000"),
+         "[Settings] r.json: field 'count' must be a whole number from -2147483648 to 2147483647"},
         {with("limit", "-1"),
-         "[Settings] r.json: field 'limit': expected a whole number of 0 or more in range"},
-        {with("on", "1"), "[Settings] r.json: field 'on': expected true or false"},
-        {with("entries", "{}"), "[Settings] r.json: field 'entries': expected a list"},
+         "[Settings] r.json: field 'limit' must be a whole number from 0 to 4294967295"},
+        {with("on", "1"), "[Settings] r.json: field 'on' must be true or false"},
+        {with("entries", "{}"), "[Settings] r.json: field 'entries' must be a list"},
         {with("entries", R"([{"name":"a","sizes":[1,"x"]}])"),
-         "[Settings] r.json: field 'entries[0].sizes[1]': expected a whole number"},
+         "[Settings] r.json: field 'entries[0].sizes[1]' must be a whole number"},
         {with("entries", R"([{"name":"a"}])"),
-         "[Settings] r.json: field 'entries[0].sizes': missing"},
-        {nlohmann::json::array(), "[Settings] r.json: expected a JSON object"},
+         "[Settings] r.json: field 'entries[0].sizes' is missing"},
+        {nlohmann::json::array(), "[Settings] r.json: the record must be an object"},
     };
     for (const auto& c : cases) {
         Record record;
@@ -107,7 +108,7 @@ TEST(JsonSettingsReaderTest, MissingOrBrokenFileIsNamed) {
                 JsonSettingsReader::ReadFile<Record>("/nonexistent/Record.json");
             } catch (const SettingsError& error) {
                 EXPECT_EQ(std::string(error.what()),
-                          "[Settings] /nonexistent/Record.json: cannot be opened");
+                          "[Settings] /nonexistent/Record.json: cannot be read");
                 throw;
             }
         },

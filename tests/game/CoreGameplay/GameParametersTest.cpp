@@ -101,23 +101,24 @@ TEST_F(GameParametersTest, BrokenSettingsNameTheFileAndTheField) {
     } cases[] = {
         {"GameParameters.json", R"({"records":[{"field":"a","record":"NoSuchParameters","id":1}]})",
          "[Settings] " + table +
-             ": field 'records[0].record': 'NoSuchParameters' is not a known settings record type"},
+             ": field 'records[0].record' names 'NoSuchParameters', which is not a known settings "
+             "record type"},
         {"GameParameters.json",
          R"({"records":[{"field":"a","record":"FxSystemSettings","id":666},
                         {"field":"b","record":"TaskSystemParameters","id":666}]})",
-         "[Settings] " + table + ": field 'records[1].id': id 666 is already used by a"},
+         "[Settings] " + table + ": field 'records[1].id' repeats id 666, already used by a"},
         {"GameParameters.json", R"({"records":[{"field":"a","record":"FxSystemSettings"}]})",
-         "[Settings] " + table + ": field 'records[0].id': missing"},
+         "[Settings] " + table + ": field 'records[0].id' is missing"},
         {"TimerSystemParameters.json",
          R"({"tickPeriod":"often","useRealTimeForPersistence":false})",
-         "[Settings] " + timers + ": field 'tickPeriod': expected a whole number"},
+         "[Settings] " + timers + ": field 'tickPeriod' must be a whole number"},
         {"PlayerLivesSystemParameters.json",
          R"({"timerID":"T","maxLives":5,"isContinueButtonVisibleOnLifeLossPopup":false,
              "minLevelToActivateSystem":2,"infiniteLivesSettings":{"timerId":"I","icon":""},
              "requiredTimeToRefillOneLife":0,"allLivesCost":1,"oneLifeCost":1,
              "canRefillOneLifeWithRV":false,"canPurchaseOneLife":false})",
          "[Settings] " + lives +
-             ": field 'requiredTimeToRefillOneLife': [PlayerLivesSystem] "
+             ": field 'requiredTimeToRefillOneLife' is not valid: [PlayerLivesSystem] "
              "PlayerLivesSystemParameters.requiredTimeToRefillOneLife must be "
              "a positive number of seconds, was 0 (Parameter "
              "'PlayerLivesSystemParameters.requiredTimeToRefillOneLife')"},

@@ -32,12 +32,12 @@ TEST(GameScenesTest, BrokenStartUpSettingsNameTheFileAndTheField) {
          "MainSceneName", "must name the UI scene"},
         {"SceneControllerSettings.json",
          R"({"MainSceneName":"Main","WaitBeforeMainSceneLoad":"1"})", "WaitBeforeMainSceneLoad",
-         "expected a number"},
+         "must be a number"},
         {"SceneControllerSettings.json", R"({"MainSceneName":"Main"})", "WaitBeforeMainSceneLoad",
-         "missing"},
+         "is missing"},
         {"CurrencySystemParameters.json",
          R"({"startingSoftCurrencyAmount":true,"immediatelyAddCollectedCurrencyToBank":false})",
-         "startingSoftCurrencyAmount", "expected a whole number"},
+         "startingSoftCurrencyAmount", "must be a whole number"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);
@@ -54,7 +54,7 @@ TEST(GameScenesTest, BrokenStartUpSettingsNameTheFileAndTheField) {
             ADD_FAILURE() << "accepted " << c.text;
         } catch (const engine::SettingsError& error) {
             EXPECT_EQ(std::string(error.what()), "[Settings] " + (folder / c.file).string() +
-                                                     ": field '" + c.field + "': " + c.problem);
+                                                     ": field '" + c.field + "' " + c.problem);
         }
         fs::copy_file(shipped / c.file, folder / c.file, fs::copy_options::overwrite_existing);
     }
