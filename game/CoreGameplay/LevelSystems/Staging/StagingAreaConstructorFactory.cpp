@@ -19,51 +19,36 @@ namespace korvel::Plovets::CoreGameplay::LevelSystems::Staging {
 namespace {
 
 using Plovets = std::vector<engine::Handle<Blocks::Plovet>>;
+using PlanFunction = StagingPlan (*)(const std::vector<PieceSize>& pieces,
+                                     const Data::PlovetSpawnAreaSettings& settings,
+                                     const AreaBorders& borders, engine::Vector2 limits);
 
-class SquareCells final : public IStagingAreaConstructor {
+// The layouts differ only in how they plan; building the plan's objects is shared.
+class PlannedLayout final : public IStagingAreaConstructor {
 public:
-    std::vector<engine::Vector3> Build(const Plovets& plovets,
-                                       const Data::PlovetSpawnAreaSettings& settings,
-                                       const AreaBorders& borders, engine::Transform& cellZone,
-                                       engine::Transform& pagesRoot, float gridCellLength,
-                                       engine::Vector2) override {
-        StagingPlan plan = SquareCellStagingConstructor::Plan(
-            StagingAreaConstructorFactory::SizesOf(plovets), settings, borders);
-        StagingAreaConstructorFactory::Apply(plan, plovets, settings, cellZone, pagesRoot,
-                                             gridCellLength);
-        return plan.pagePositions;
-    }
-};
+    explicit PlannedLayout(PlanFunction plan) : plan_(plan) {}
 
-class AdaptiveWidth final : public IStagingAreaConstructor {
-public:
     std::vector<engine::Vector3> Build(const Plovets& plovets,
                                        const Data::PlovetSpawnAreaSettings& settings,
                                        const AreaBorders& borders, engine::Transform& cellZone,
                                        engine::Transform& pagesRoot, float gridCellLength,
                                        engine::Vector2 limits) override {
-        StagingPlan plan = AdaptiveWidthStagingConstructor::Plan(
-            StagingAreaConstructorFactory::SizesOf(plovets), settings, borders, limits);
+        StagingPlan plan =
+            plan_(StagingAreaConstructorFactory::SizesOf(plovets), settings, borders, limits);
         StagingAreaConstructorFactory::Apply(plan, plovets, settings, cellZone, pagesRoot,
                                              gridCellLength);
         return plan.pagePositions;
     }
+
+private:
+    PlanFunction plan_;
 };
 
-class ConstantWidth final : public IStagingAreaConstructor {
-public:
-    std::vector<engine::Vector3> Build(const Plovets& plovets,
-                                       const Data::PlovetSpawnAreaSettings& settings,
-                                       const AreaBorders& borders, engine::Transform& cellZone,
-                                       engine::Transform& pagesRoot, float gridCellLength,
-                                       engine::Vector2 limits) override {
-        StagingPlan plan = ConstantWidthStagingConstructor::Plan(
-            StagingAreaConstructorFactory::SizesOf(plovets), settings, borders, limits);
-        StagingAreaConstructorFactory::Apply(plan, plovets, settings, cellZone, pagesRoot,
-                                             gridCellLength);
-        return plan.pagePositions;
-    }
-};
+StagingPlan PlanSquareCells(const std::vector<PieceSize>& pieces,
+                            const Data::PlovetSpawnAreaSettings& settings,
+                            const AreaBorders& borders, engine::Vector2) {
+    return SquareCellStagingConstructor::Plan(pieces, settings, borders);
+}
 
 }  // namespace
 
@@ -71,11 +56,11 @@ std::unique_ptr<IStagingAreaConstructor> StagingAreaConstructorFactory::Get(
     Data::StagingTileType type) {
     switch (type) {
         case Data::StagingTileType::Square:
-            return std::make_unique<SquareCells>();
+            return std::make_unique<PlannedLayout>(&PlanSquareCells);
         case Data::StagingTileType::ElasticWidth:
-            return std::make_unique<AdaptiveWidth>();
+            return std::make_unique<PlannedLayout>(&AdaptiveWidthStagingConstructor::Plan);
         case Data::StagingTileType::ConstantWidth:
-            return std::make_unique<ConstantWidth>();
+            return std::make_unique<PlannedLayout>(&ConstantWidthStagingConstructor::Plan);
     }
     throw Commons::ArgumentOutOfRangeException(
         "[StagingAreaConstructorFactory] unknown staging tile type " +
