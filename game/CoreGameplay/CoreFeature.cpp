@@ -22,8 +22,7 @@ void CoreFeature::Initialize(
     (void)timerSystem;
     PlayerLivesSystem = Systems::LivesSystem::PlayerLivesSystem::Create();
     LevelManager = Systems::LevelManagers::LevelManager::Create(
-        systemArgs->At(GameSystemArgs::LevelManagerParameters),
-        store != nullptr ? *store : Commons::Persistence::Instance(), PlayerLivesSystem.get(),
+        systemArgs->At(GameSystemArgs::LevelManagerParameters), store, PlayerLivesSystem.get(),
         {std::move(poolSystem), std::move(forcedAdController), std::move(currencyTrackerSystem),
          std::move(activityTrackerSystem), gameplayRecorder});
     BoosterSystem = Systems::Boosters::BoosterSystem::Create(
@@ -55,8 +54,7 @@ void CoreFeature::SupportInitialization(
                                   std::move(currencySystem), std::move(rvSystem),
                                   std::move(timerSystem), std::move(realTimeProvider),
                                   std::move(notificationSystem), std::move(livesSystemAnalytics),
-                                  std::move(levelIndexProvider),
-                                  store != nullptr ? *store : Commons::Persistence::Instance());
+                                  std::move(levelIndexProvider), store);
     LevelManager->IntroduceAnalytics(levelAnalytics_.get());
     BoosterSystem->IntroduceAnalytics(std::move(boosterAnalytics));
 }

@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "commons/Persistence/Persistence.h"
 #include "commons/SystemParameters/SystemParameterDictionary.h"
 #include "commons/activitytrackersystem/IActivityTrackerSystem.h"
 #include "commons/fakeracesystem/FakeRaceSystem.h"
@@ -35,7 +36,8 @@ public:
     explicit CoreFeature(
         std::shared_ptr<const korvel::Commons::SystemParameterDictionary> systemArgs,
         korvel::Commons::Persistence* store = nullptr)
-        : systemArgs(std::move(systemArgs)), store(store) {}
+        : systemArgs(std::move(systemArgs)),
+          store(store != nullptr ? *store : korvel::Commons::Persistence::Instance()) {}
     virtual ~CoreFeature() = default;
     CoreFeature(const CoreFeature&) = delete;
     CoreFeature& operator=(const CoreFeature&) = delete;
@@ -76,7 +78,7 @@ public:
 
 protected:
     std::shared_ptr<const korvel::Commons::SystemParameterDictionary> systemArgs;
-    korvel::Commons::Persistence* store;
+    korvel::Commons::Persistence& store;
     std::shared_ptr<Infrastructure::Analytic::CoreAnalytics> levelAnalytics_;
 };
 
