@@ -7,6 +7,7 @@
 #include <limits>
 #include <stdexcept>
 
+#include "commons/spline/SplineTools.h"
 #include "engine/core/Transform.h"
 
 namespace korvel::Commons::Utility::Poly {
@@ -35,11 +36,7 @@ float PolyTools::PDistanceToPoint(Vector2 p, const Segment2& segment) {
 
 float PolyTools::PDistanceToSegmentSq3d(const Segment3& segment, Vector3 p, Vector3& point,
                                         double& t) {
-    const Vector3 a = segment.first;
-    const Vector3 dir = (segment.second - a) / (segment.second - a).magnitude();
-    t = Vector3::Dot(dir, p - a);
-    point = a + dir * static_cast<float>(t);
-    return (p - point).sqrMagnitude();
+    return Spline::SplineTools::PDistanceToSegmentSq3d(segment, p, point, t);
 }
 
 PolyTools::Segment3 PolyTools::GetSegment(std::span<const Vector2> poly, int segmentIndex) {
