@@ -1,8 +1,12 @@
-// Settings record of the race. It carries no fields yet: the system it
-// configures does only what start-up needs of it so far.
+// Settings record of the race: the template offered first, every template,
+// and the simulated opponents.
 #pragma once
 
+#include <string>
+
 #include "commons/SystemParameters/ISystemParameters.h"
+#include "commons/fakeracesystem/FakeRaceAIParameters.h"
+#include "commons/fakeracesystem/FakeRaceTemplateContainer.h"
 
 namespace korvel::Commons::FakeRaceSystem {
 
@@ -11,8 +15,16 @@ public:
     static constexpr const char* TypeName =
         "korvel.Commons.FakeRaceSystem.FakeRaceSystemParameters";
 
+    std::string initialRaceTemplateId = "Standard_Race";
+    FakeRaceTemplateContainer raceTemplates;
+    FakeRaceAIParameters aiParameters;
+
     template <class V>
-    void Fields(V&) {}
+    void Fields(V& v) {
+        v("initialRaceTemplateId", initialRaceTemplateId);
+        v("raceTemplates", raceTemplates);
+        v("aiParameters", aiParameters);
+    }
 };
 
 }  // namespace korvel::Commons::FakeRaceSystem
