@@ -120,7 +120,10 @@ void AStarRectangularGrid2D::DebugDrawState(float deltaTime) {
     if (persistantGrid_.empty()) {
         return;
     }
-    const engine::Vector3 d = (radial_ + settings_.forward) * (settings_.cellSize / 2.0f);
+    // Half a cell along world x and z: the nodes lie on that grid whatever
+    // the settings' forward and normal say.
+    const float half = settings_.cellSize / 2.0f;
+    const engine::Vector3 d(half, 0.0f, half);
     Debug::DebugDraw::DrawRectangle(persistantGrid_.front()->WorldPosition - d,
                                     persistantGrid_.back()->WorldPosition + d, settings_.normal,
                                     engine::Color::green(), deltaTime);

@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <set>
 
 #include "commons/Exceptions/ArgumentException.h"
 #include "commons/pathfinding/Heap.h"
 #include "engine/core/Camera.h"
+#include "commons/utilities/Debug/DebugDraw.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Screen.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/DebugLines.h"
 #include "tests/commons/pathfinding/GridMaps.h"
@@ -157,6 +160,35 @@ TEST_F(RectangularGridSceneTest, DebugDrawingAddsTimedLinesToTheFrame) {
     EXPECT_EQ(red, 4);  // the node marker; with no colliders every cell scans green
     Step(60);
     EXPECT_TRUE(engine_->frame().FindByName(engine::DebugLines::kItemName).empty());
+}
+
+TEST_F(RectangularGridSceneTest, RectanglesThatAreNotSquaresKeepTheirCorners) {
+    auto& cameraObject = engine::GameObject::Create("Camera");
+    cameraObject.SetTag("MainCamera");
+    auto& camera = cameraObject.AddComponent<engine::Camera>();
+    camera.SetOrthographic(true);
+    camera.SetOrthographicSize(10);
+    cameraObject.transform().SetPosition(Vector3(0, 20, 0));
+    cameraObject.transform().SetEulerAngles(Vector3(90, 0, 0));
+    Debug::DebugDraw::DrawRectangle(Vector3(0, 0, 0), Vector3(4, 0, 2), Vector3(0, 3, 0),
+                                    engine::Color::blue(), 0.0f);
+    Step();
+    const auto screen = [&](Vector3 world) {
+        const Vector3 p = camera.WorldToScreenPoint(world);
+        return std::pair(std::round(p.x), std::round(static_cast<float>(engine::Screen::height()) - p.y));
+    };
+    std::set<std::pair<std::pair<float, float>, std::pair<float, float>>> drawn;
+    for (const engine::DrawItem* line : engine_->frame().FindByName(engine::DebugLines::kItemName)) {
+        auto a = std::pair(std::round(line->x1), std::round(line->y1));
+        auto b = std::pair(std::round(line->x2), std::round(line->y2));
+        drawn.insert(std::minmax(a, b));
+    }
+    const std::vector<std::pair<Vector3, Vector3>> sides = {
+        {{0, 0, 0}, {4, 0, 0}}, {{0, 0, 0}, {0, 0, 2}}, {{4, 0, 2}, {4, 0, 0}}, {{4, 0, 2}, {0, 0, 2}}};
+    ASSERT_EQ(drawn.size(), 4u);
+    for (const auto& [a, b] : sides) {
+        EXPECT_EQ(drawn.count(std::minmax(screen(a), screen(b))), 1u);
+    }
 }
 
 TEST(HexGridTest, CentredCoordinatesAndIndices) {
