@@ -194,14 +194,14 @@ public:
         }
         Collections::Heap<T> open(grid.Size());
         // Closed cells by node index: the same set as a list, found in O(1).
-        std::vector<bool> closed(static_cast<std::size_t>(grid.Size()), false);
+        std::vector<std::uint8_t> closed(static_cast<std::size_t>(grid.Size()), 0);
         open.Add(*start);
         while (open.Count() > 0) {
             if (isKilled.load(std::memory_order_acquire)) {
                 return std::nullopt;
             }
             T& current = open.PopFirst();
-            closed[static_cast<std::size_t>(grid.CoordToIndex(current.Position))] = true;
+            closed[static_cast<std::size_t>(grid.CoordToIndex(current.Position))] = 1;
             if (&current == target) {
                 std::vector<engine::Vector3> path;
                 for (const Node* node = target; node != start; node = node->Parent) {

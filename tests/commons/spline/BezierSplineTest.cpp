@@ -140,6 +140,17 @@ TEST_F(BezierSplineTest, WorldQueriesCarryTheObjectsPositionTwice) {
     EXPECT_EQ(spline.RenderedPoints.front(), Vector3(1, 5, 0));
 }
 
+TEST_F(BezierSplineTest, AWorldUpdateAfterSwappingTheDataFollowsTheNewSampleCount) {
+    auto& shortPath = MakeSpline({{0, 0, 0}, {0.3f, 0, 0}, {0.6f, 0, 0}, {1, 0, 0}});
+    shortPath.UpdateSpline();
+    auto& longPath = engine::GameObject::Create("Other").AddComponent<BezierSpline>();
+    longPath.UpdateSpline();  // the default data: three units long
+    shortPath.SetData(longPath.Data());
+    shortPath.UpdateWorldPoints();
+    EXPECT_EQ(shortPath.RenderedPoints.size(), longPath.Data()->LocalRenderedPoints().size());
+    EXPECT_EQ(shortPath.GetPointAtDistance(shortPath.Length(), Space::World), Vector3(4, 0, 0));
+}
+
 TEST_F(BezierSplineTest, ProjectionsFindTheNearestSampleAndRefineOnItsChord) {
     auto& spline = engine::GameObject::Create("Path").AddComponent<BezierSpline>();
     spline.UpdateSpline();
