@@ -43,6 +43,9 @@ public:
             throw ArgumentOutOfRangeException(
                 "Cell side length should be a positive non zero value!", "settings");
         }
+        if (settings.size.x < 0 || settings.size.y < 0) {
+            throw ArgumentOutOfRangeException("Grid size may not be negative", "settings.size");
+        }
         if (!layout_) {
             throw std::invalid_argument("layout: a hexagonal grid needs a layout provider");
         }

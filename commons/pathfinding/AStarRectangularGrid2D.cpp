@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "commons/Exceptions/ArgumentException.h"
 #include "commons/utilities/Debug/DebugDraw.h"
 #include "engine/core/Engine.h"
 #include "engine/math/Mathf.h"
@@ -20,6 +21,10 @@ AStarRectangularGrid2D::AStarRectangularGrid2D(Settings settings) : settings_(se
 }
 
 void AStarRectangularGrid2D::Create() {
+    if (!(settings_.cellSize > 0.0f)) {
+        throw ArgumentOutOfRangeException("Cell size should be a positive non zero value!",
+                                          "settings.cellSize");
+    }
     const double cell = settings_.cellSize;
     xSize_ = static_cast<std::int32_t>(engine::Mathf::RoundHalfEven(settings_.size.x / cell));
     ySize_ = static_cast<std::int32_t>(engine::Mathf::RoundHalfEven(settings_.size.y / cell));

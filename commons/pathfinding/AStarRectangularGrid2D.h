@@ -31,6 +31,8 @@ public:
 
     explicit AStarRectangularGrid2D(Settings settings);
 
+    // Throws ArgumentOutOfRangeException naming "settings.cellSize" for a
+    // cell size of 0 or less.
     void Create();
     void ScanForObstacles();
     std::vector<bool>& IsPassable() { return isPassable_; }

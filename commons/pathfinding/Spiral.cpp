@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <stdexcept>
+#include <string>
 
 #include "engine/math/Mathf.h"
 
@@ -62,6 +63,10 @@ std::pair<engine::Vector3, float> Spiral::GetLocalPointAtAngle(float angle) {
     }
     const float f = angle / angularResolution_;
     const auto k = static_cast<long long>(std::floor(f));
+    if (k >= kMaxTableSize) {
+        throw std::length_error("angle: the spiral's table would grow past " +
+                                std::to_string(kMaxTableSize) + " entries");
+    }
     while (k >= static_cast<long long>(points_.size()) - 1) {
         ExtendSelf();
     }

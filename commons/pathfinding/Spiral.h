@@ -15,6 +15,8 @@ namespace korvel::Commons::Utility {
 class Spiral {
 public:
     static constexpr int DEFAULT_ARRAY_SIZE = 8192;
+    // The most entries the table may grow to (256 MiB of points and radii).
+    static constexpr long long kMaxTableSize = 1LL << 24;
 
     // Throws std::invalid_argument for a starting radius of 0 or less (the
     // arc walks step by 0.001 / radius) or an angular resolution of 0 or less.
@@ -25,7 +27,8 @@ public:
     void Kill();
 
     // (point, radius) at an angle of 0 or more. Throws std::invalid_argument
-    // for a negative angle and std::logic_error before Generate.
+    // for a negative angle, std::length_error for an angle so large that the
+    // table would outgrow kMaxTableSize, and std::logic_error before Generate.
     std::pair<engine::Vector3, float> GetLocalPointAtAngle(float angle);
     float GetArcLengthBetweenAngles(float startingAngle, float endingAngle);
     float GetArcExtremityAngle(float startingAngle, float length);

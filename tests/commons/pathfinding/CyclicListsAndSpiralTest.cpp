@@ -85,6 +85,8 @@ TEST(SpiralTest, ArcWalksMeasureTheCurve) {
     EXPECT_EQ(circle.GetArcLengthBetweenAngles(1.0f, 1.0f), 0.0f);
     EXPECT_EQ(circle.GetArcExtremityAngle(1.0f, 0.0f), 1.0f);
     EXPECT_THROW(circle.GetLocalPointAtAngle(-1.0f), std::invalid_argument);
+    EXPECT_THROW(circle.GetLocalPointAtAngle(1e9f), std::length_error);
+    EXPECT_EQ(circle.Points().size(), 8192u);  // nothing was grown for it
     EXPECT_THROW(Spiral(0.0f, 0.04f, 0.01f), std::invalid_argument);
 }
 

@@ -77,6 +77,8 @@ TEST(RectangularGridTest, SizesRoundHalvesToEven) {
     grid.Create();
     EXPECT_EQ(grid.GetNodeAt(VectorInt2(3, 1)), grid.GetNodeAt(VectorInt2(13 % 10, 13 / 10)));
     EXPECT_EQ(grid.CoordToIndex(VectorInt2(3, 1)), 13);
+    AStarRectangularGrid2D flat(RectSettings(10, 6, 0));
+    EXPECT_THROW(flat.Create(), ArgumentOutOfRangeException);
 }
 
 TEST(RectangularGridTest, MapsWorldPositionsToCellsAndClampsToTheEdges) {
@@ -203,6 +205,10 @@ TEST(HexGridTest, CentredCoordinatesAndIndices) {
     EXPECT_THROW(
         (AStarHexagonGrid2D<Node>(std::make_shared<ParalelogramGridLayoutProvider>(),
                                   AStarHexagonGrid2D<Node>::Settings{{3, 3}, {}, 0.0f, {}})),
+        ArgumentOutOfRangeException);
+    EXPECT_THROW(
+        (AStarHexagonGrid2D<Node>(std::make_shared<ParalelogramGridLayoutProvider>(),
+                                  AStarHexagonGrid2D<Node>::Settings{{3, -1}, {}, 1.0f, {}})),
         ArgumentOutOfRangeException);
 }
 
