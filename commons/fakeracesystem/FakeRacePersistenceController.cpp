@@ -31,32 +31,39 @@ void FakeRacePersistenceController::DeserializePersistence() {
     }
 }
 
-RaceSpecificPersistenceData* FakeRacePersistenceController::TemplateRecord(
-    const std::string& raceTemplateId) {
-    for (RaceSpecificPersistenceData& counters : record_->raceSpecificPersistenceData) {
-        if (counters.raceTemplateId == raceTemplateId) {
-            return &counters;
+namespace {
+// The element of a list whose key matches, const or not as the list is.
+template <class List, class Key>
+auto* FindBy(List& list, Key key, const std::string& value) {
+    for (auto& element : list) {
+        if (element.*key == value) {
+            return &element;
         }
     }
-    return nullptr;
+    return static_cast<decltype(&*list.begin())>(nullptr);
+}
+}  // namespace
+
+RaceSpecificPersistenceData* FakeRacePersistenceController::TemplateRecord(
+    const std::string& raceTemplateId) {
+    return FindBy(record_->raceSpecificPersistenceData, &RaceSpecificPersistenceData::raceTemplateId,
+                  raceTemplateId);
 }
 
 const RaceSpecificPersistenceData* FakeRacePersistenceController::TemplateRecord(
     const std::string& raceTemplateId) const {
-    return const_cast<FakeRacePersistenceController*>(this)->TemplateRecord(raceTemplateId);
+    const std::vector<RaceSpecificPersistenceData>& list = record_->raceSpecificPersistenceData;
+    return FindBy(list, &RaceSpecificPersistenceData::raceTemplateId, raceTemplateId);
 }
 
 RaceParticipantPersistence* FakeRacePersistenceController::Player() {
-    for (RaceParticipantPersistence& participant : record_->participantPersistenceData) {
-        if (participant.name == kPlayerName) {
-            return &participant;
-        }
-    }
-    return nullptr;
+    return FindBy(record_->participantPersistenceData, &RaceParticipantPersistence::name,
+                  std::string(kPlayerName));
 }
 
 const RaceParticipantPersistence* FakeRacePersistenceController::Player() const {
-    return const_cast<FakeRacePersistenceController*>(this)->Player();
+    const std::vector<RaceParticipantPersistence>& list = record_->participantPersistenceData;
+    return FindBy(list, &RaceParticipantPersistence::name, std::string(kPlayerName));
 }
 
 void FakeRacePersistenceController::StartNewRace(const FakeRaceSpawnerParameters& raceParameters,
