@@ -85,24 +85,21 @@ std::unique_ptr<BinaryParameterNode> ConditionParameterParser::Parse(
         // parenthesised condition.
         std::size_t innerOffset = offset;
         const std::string_view trimmed = TrimSpaces(text, innerOffset);
-        bool enclosed = trimmed.size() >= 2 && trimmed.front() == '(' && trimmed.back() == ')';
-        int level = 0;
-        for (std::size_t i = 0; enclosed && i < trimmed.size(); ++i) {
-            if (trimmed[i] == '(') {
-                ++level;
-            } else if (trimmed[i] == ')') {
-                --level;
-            }
-            // The opening parenthesis must close only at the very end, not
-            // early as in "(a) x (b & c)".
-            if (level == 0 && i + 1 < trimmed.size()) {
-                source.Fail(ConditionErrorKind::Format, innerOffset + i + 1,
-                            "Condition mixes a parenthesised condition with other words",
-                            "& or | between a parenthesised condition and the next operand");
+        std::size_t close = 0;
+        if (!trimmed.empty() && trimmed.front() == '(') {
+            int level = 0;
+            for (close = 0; close < trimmed.size(); ++close) {
+                level += trimmed[close] == '(' ? 1 : (trimmed[close] == ')' ? -1 : 0);
+                if (level == 0) {
+                    break;
+                }
             }
         }
-        if (!enclosed) {
-            source.Fail(ConditionErrorKind::Format, innerOffset,
+        // The opening parenthesis must close at the very end, not early as in
+        // "(a & b) c", and the text must begin with it, unlike "a (b & c)".
+        if (trimmed.empty() || trimmed.front() != '(' || close + 1 != trimmed.size()) {
+            const std::size_t at = trimmed.empty() || trimmed.front() != '(' ? 0 : close + 1;
+            source.Fail(ConditionErrorKind::Format, innerOffset + at,
                         "Condition mixes a parenthesised condition with other words",
                         "& or | between a parenthesised condition and the next operand");
         }

@@ -224,7 +224,18 @@ void TutorialFlowProcessor::Clear() {
     }
 }
 
-void TutorialFlowProcessor::Fail(const std::string& message) {
+void TutorialFlowProcessor::Fail(const std::string& error) {
+    // Errors of the commands themselves get the flow and the line they met.
+    std::string message = error;
+    if (message.rfind("Ftue flow ", 0) != 0) {
+        std::string where = "at step " + std::to_string(commandIndex);
+        if (activeFtueFlow != nullptr && commandIndex >= 0 &&
+            commandIndex < static_cast<int>(activeFtueFlow->steps.size())) {
+            const auto& step = activeFtueFlow->steps[static_cast<std::size_t>(commandIndex)];
+            where += " (" + FtueCommandLine::Extract(step.commandLine).Name + ")";
+        }
+        message = FlowError(where + ": " + error);
+    }
     Clear();
     onFtueDone = nullptr;
     onConsiderFtueCompleted = nullptr;
