@@ -24,15 +24,16 @@ public:
             [this](const CoreGameplay::LevelParameters&) { startTime = clock_(); });
     }
     void StopListening() override { levelStarted_.Reset(); }
+    // The start is used up when it is first seen to hold, so a reset by the
+    // event that counted it cannot make it hold again in the next frame.
     void UpdateFrame(float) override {
-        if (!startTime) {
-            return;
-        }
         if (hasStarted) {
             hasStarted = false;
-            startTime.reset();
-        } else if (clock_() - *startTime > SettleSeconds) {
+            return;
+        }
+        if (startTime && clock_() - *startTime > SettleSeconds) {
             hasStarted = true;
+            startTime.reset();
         }
     }
     [[nodiscard]] bool IsValid() const override { return hasStarted; }
