@@ -42,7 +42,8 @@ public:
                                                     unsigned char b, unsigned char a);
     // Hue, saturation and value each moved by half a turn.
     [[nodiscard]] static engine::Color Invert(const engine::Color& color);
-    // Opaque white on a dark colour, opaque black on a light one.
+    // Opaque white when the colour's value (of hue, saturation, value) is above
+    // one half, otherwise opaque black.
     [[nodiscard]] static engine::Color VInvert(const engine::Color& color);
 };
 
