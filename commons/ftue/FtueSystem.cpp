@@ -39,6 +39,12 @@ FtueSystem::FtueSystem(std::shared_ptr<FtueSystemParameters> params)
                           Commands::BuiltinCommands::Set([this] { return gameClock_(); }));
 }
 
+FtueSystem::~FtueSystem() {
+    if (eventTrackingSystem && listenerToken_) {
+        eventTrackingSystem->RemoveListener(TutorialEventClass, *listenerToken_);
+    }
+}
+
 void FtueSystem::RegisterCommandSet(const std::string& assemblyName,
                                     const std::string& namespaceName, FtueCommandSet set) {
     commandSets_.Register(assemblyName, namespaceName, std::move(set));
@@ -178,7 +184,7 @@ void FtueSystem::LinkTriggers() {
             Problem("[Ftue] Tutorial " + flow.id + " is left out: " + error.what(), false);
         }
     }
-    eventTrackingSystem->AddListener(
+    listenerToken_ = eventTrackingSystem->AddListener(
         TutorialEventClass, [this](const std::string& id) { OnEventStatusUpdated(id); },
         [](const std::string&) {});
 }

@@ -50,6 +50,8 @@ public:
     explicit FtueSystem(std::shared_ptr<FtueSystemParameters> parameters);
     FtueSystem(const FtueSystem&) = delete;
     FtueSystem& operator=(const FtueSystem&) = delete;
+    // Stops listening to the tracking system, which may outlive the engine.
+    ~FtueSystem();
 
     // Collaborators with defaults, to be replaced before Initialize: the
     // game clock the waits follow (scaled seconds), the local clock of saved
@@ -126,6 +128,7 @@ private:
     std::function<engine::DateTime()> localClock_;
     std::function<std::optional<std::string>(const std::string&)> scriptSource_;
     std::deque<FtueFlow*> pendingStarts_;
+    std::optional<ConditionalEvents::GameEventTrackingSystem::ListenerToken> listenerToken_;
     std::vector<std::string> loadProblems_;
 };
 

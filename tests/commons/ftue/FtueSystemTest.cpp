@@ -302,3 +302,16 @@ TEST_F(FtueSystemTest, NamedSetsThatDoNotExistAreReportedNotThrown) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(FtueSystemLifetimeTest, TheTrackingSystemOutlivingTheEngineNoLongerCallsIt) {
+    game_test::TempFolder folder;
+    ftue_test::TutorialRig rig(folder.Path());
+    rig.Start({{"A", "flag go", {"EndFlow"}}});
+    rig.ftue.reset();
+    rig.world->flags["go"] = true;
+    EXPECT_NO_THROW(rig.tracking->UpdateFrame(0.016F));
+}
+
+}  // namespace
