@@ -42,7 +42,7 @@ protected:
 };
 
 TEST_F(FtueSystemTest, AnInterruptedResumableFlowResumesAtItsLabelAfterARestart) {
-    const std::vector<FlowSpec> flows = {{"GUIDE", "flag go", kResumable, true}};
+    const std::vector<FlowPlan> flows = {{"GUIDE", "flag go", kResumable, true}};
     rig.Start(flows);
     rig.world->flags["go"] = true;
     rig.Frame();
@@ -76,7 +76,7 @@ TEST_F(FtueSystemTest, AnInterruptedResumableFlowResumesAtItsLabelAfterARestart)
 }
 
 TEST_F(FtueSystemTest, AFlowConsideredCompletedIsNeitherResumedNorTriggeredAgain) {
-    const std::vector<FlowSpec> flows = {
+    const std::vector<FlowPlan> flows = {
         {"EARLY", "flag go",
          {"DefineLabel ResumeFromHere", "ConsiderCompleted", "WaitForUiInputId X", "EndFlow"},
          true}};
@@ -92,7 +92,7 @@ TEST_F(FtueSystemTest, AFlowConsideredCompletedIsNeitherResumedNorTriggeredAgain
 }
 
 TEST_F(FtueSystemTest, OfTwoSavedResumableEntriesTheOlderResumesAndTheOtherWaits) {
-    const std::vector<FlowSpec> flows = {
+    const std::vector<FlowPlan> flows = {
         {"FIRST", "flag one", {"DefineLabel ResumeFromHere", "WaitForUiInputId A", "EndFlow"}, true},
         {"SECOND", "flag two", {"DefineLabel ResumeFromHere", "WaitForUiInputId B", "EndFlow"}, true},
     };
@@ -114,7 +114,7 @@ TEST_F(FtueSystemTest, OfTwoSavedResumableEntriesTheOlderResumesAndTheOtherWaits
 }
 
 TEST_F(FtueSystemTest, ANotResumableFlowInterruptedStartsFromItsFirstLineWhenTriggeredAgain) {
-    const std::vector<FlowSpec> flows = {
+    const std::vector<FlowPlan> flows = {
         {"ONCE", "flag go", {"DisplayUiTarget Start", "WaitForUiInputId A", "EndFlow"}}};
     rig.Start(flows);
     rig.world->flags["go"] = true;
@@ -236,7 +236,7 @@ TEST_F(FtueSystemTest, ABadScriptIsReportedWithItsPositionAndOnlyThatFlowIsLeftO
 }
 
 TEST_F(FtueSystemTest, ABadTriggerOrAMissingScriptLeavesOnlyThatFlowOut) {
-    FlowSpec badClass{"BAD_CLASS", "flag go", {"EndFlow"}};
+    FlowPlan badClass{"BAD_CLASS", "flag go", {"EndFlow"}};
     badClass.eventClass = "Quest";
     rig.Start({{"NO_SCRIPT", "flag go", {}, false, "Tutorials/Missing"},
                {"BAD_CONDITION", "flag go &", {"EndFlow"}},

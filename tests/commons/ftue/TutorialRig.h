@@ -83,8 +83,8 @@ public:
     }
 };
 
-struct FlowSpec {
-    FlowSpec(std::string flowId, std::string trigger, std::vector<std::string> scriptLines,
+struct FlowPlan {
+    FlowPlan(std::string flowId, std::string trigger, std::vector<std::string> scriptLines,
              bool isResumable = false, std::string resource = {})
         : id(std::move(flowId)),
           condition(std::move(trigger)),
@@ -101,20 +101,20 @@ struct FlowSpec {
     std::string eventClass = "Tutorial";
 };
 
-inline FtueFlow MakeFlow(const FlowSpec& spec) {
+inline FtueFlow MakeFlow(const FlowPlan& plan) {
     FtueFlow flow;
-    flow.id = spec.id;
-    flow.script = spec.script;
-    flow.isResumable = spec.resumable;
+    flow.id = plan.id;
+    flow.script = plan.script;
+    flow.isResumable = plan.resumable;
     flow.completionRewardId = "coins";
     flow.completionRewardAmount = 5;
-    flow.triggerEvent.issuedId = spec.id;
-    flow.triggerEvent.condition = spec.condition;
+    flow.triggerEvent.issuedId = plan.id;
+    flow.triggerEvent.condition = plan.condition;
     flow.triggerEvent.triggerType = EventTriggerType::Single;
-    flow.triggerEvent.issuedClass = spec.eventClass;
-    if (spec.script.empty()) {
+    flow.triggerEvent.issuedClass = plan.eventClass;
+    if (plan.script.empty()) {
         int line = 1;
-        for (const auto& text : spec.lines) {
+        for (const auto& text : plan.lines) {
             flow.steps.push_back({text, line++});
         }
     }
@@ -126,15 +126,15 @@ public:
     explicit TutorialRig(const std::filesystem::path& folder) : store(folder) {}
 
     // A fresh engine over the same save folder, as at the next launch.
-    void Start(const std::vector<FlowSpec>& flows,
+    void Start(const std::vector<FlowPlan>& flows,
                const std::function<void(FtueSystem&)>& beforeInitialize = {}) {
         auto parameters = std::make_shared<FtueSystemParameters>();
         parameters->ftueTriggerEventAssemblyName = conditions_test::Assembly;
         parameters->ftueTriggerEventNamespaceName = conditions_test::Namespace;
         parameters->ftueCommandAssemblyName = "Tests";
         parameters->ftueCommandNamespaceName = "ftue_test.Commands";
-        for (const auto& spec : flows) {
-            parameters->dataHolder.ftueElements.push_back(MakeFlow(spec));
+        for (const auto& plan : flows) {
+            parameters->dataHolder.ftueElements.push_back(MakeFlow(plan));
         }
         tracking = GameEventTrackingSystem::Create();
         tracking->RegisterKeywordSet(conditions_test::Assembly, conditions_test::Namespace,
@@ -162,7 +162,7 @@ public:
         ftue->UpdateFrame(static_cast<float>(seconds));
     }
     // Saves as quitting does and reopens the save folder.
-    void Restart(const std::vector<FlowSpec>& flows) {
+    void Restart(const std::vector<FlowPlan>& flows) {
         store.SaveOnPauseOrQuit();
         store.Load();
         Start(flows);
