@@ -4,10 +4,15 @@
 #include <stdexcept>
 #include <string>
 
+#include "commons/ftue/RecordingFtueControl.h"
 #include "commons/utilities/Debug/DebugWrapper.h"
 #include "engine/core/Object.h"
+#include "engine/core/Time.h"
 #include "game/CoreGameplay/CoreFeature.h"
 #include "game/CoreGameplay/PersistenceData.h"
+#include "game/Gameflow/FtueFlow/Commands/GameFtueCommands.h"
+#include "game/Gameflow/FtueFlow/Triggers/GameTriggerKeywords.h"
+#include "game/Gameflow/NarrativeWrapper.h"
 #include "game/Infrastructure/InfrastructureFeature.h"
 #include "game/Init/GameSystemArgs.h"
 #include "game/Metagame/MetaFeature.h"
@@ -45,7 +50,45 @@ void GameflowFeature::Initialize(Metagame::MetaFeature& metaFeature,
 }
 
 void GameflowFeature::UiInitialization() {
-    ftue->Initialize(ftueControl, PersistenceData::FtueSystemPersistence);
+    namespace Triggers = FtueFlow::Triggers;
+    Triggers::TriggerContext context;
+    context.LevelIndex = [self = weak_from_this()] {
+        const auto flow = self.lock();
+        return flow ? flow->LevelIndex() : 0;
+    };
+    context.LevelStage = [self = weak_from_this()] {
+        const auto flow = self.lock();
+        return flow ? flow->LevelStage() : 0;
+    };
+    context.FlowState = [self = weak_from_this()] {
+        const auto flow = self.lock();
+        return flow ? flow->GameFlow() : GameFlowState::Uninitialized;
+    };
+    context.GameClock = [] { return engine::Time::timeAsDouble(); };
+    context.Bookstore = meta != nullptr ? meta->Bookstore : nullptr;
+    context.FtuePersistence = [system = std::weak_ptr<Commons::Ftue::FtueSystem>(ftue)] {
+        const auto engine = system.lock();
+        return engine ? engine->Persistence() : nullptr;
+    };
+    const auto tracking = infra != nullptr ? infra->EventTrackingSystem : nullptr;
+    if (tracking) {
+        tracking->RegisterKeywordSet(Triggers::GameTriggerKeywords::AssemblyName,
+                                     Triggers::GameTriggerKeywords::NamespaceName,
+                                     Triggers::GameTriggerKeywords::Set(context));
+    }
+    ftue->RegisterCommandSet(FtueFlow::Commands::GameFtueCommands::AssemblyName,
+                             FtueFlow::Commands::GameFtueCommands::NamespaceName,
+                             FtueFlow::Commands::GameFtueCommands::Set());
+    // Until the UI has its tutorial view, the tutorial acts on a recording one.
+    if (!ftueControl) {
+        ftueControl = std::make_shared<Commons::Ftue::RecordingFtueControl>();
+    }
+    ftue->Initialize(tracking, ftueControl, std::make_shared<NarrativeWrapper>(narrative), nullptr,
+                     store_, PersistenceData::FtueSystemPersistence);
+}
+
+int GameflowFeature::LevelStage() const {
+    return core != nullptr && core->LevelManager ? core->LevelManager->StageNumber() : 0;
 }
 
 void GameflowFeature::StartGame() {

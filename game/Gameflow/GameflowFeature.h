@@ -54,7 +54,9 @@ public:
                             Monetization::MonetizationFeature& moneta,
                             Infrastructure::InfrastructureFeature& infra,
                             std::shared_ptr<korvel::Commons::Audio::IAudioSystem> audioSystem);
-    // Initialises the tutorial engine.
+    // Initialises the tutorial engine with the game's trigger keywords and
+    // commands, the UI's tutorial control (a recording one when the UI
+    // installed none) and the narrative dialogs.
     virtual void UiInitialization();
     // A level while the level index is below the bookstore start-up level,
     // otherwise the bookstore scene.
@@ -87,6 +89,8 @@ public:
     int LevelIndex() const override { return levelIndex_; }
     void RequestStandardLevelIndexIncrease() override;
     int StandardLevelNumber() const { return levelIndex_ + 1; }
+    // The running level's stage number (0 outside a level).
+    int LevelStage() const;
 
     GameFlowState GameFlow() const { return gameFlow; }
     engine::Event<GameFlowState> OnGameFlowStateChanged;

@@ -51,7 +51,7 @@ void InfrastructureFeature::Initialize() {
         args.At(GameSystemArgs::LocalNotificationSystemParameters));
     storeReviewSystem = Infrastructure::StoreReviewSystem::Create(
         args.At(GameSystemArgs::StoreReviewSystemParameters));
-    EventTrackingSystem = std::make_shared<Commons::ConditionalEvents::GameEventTrackingSystem>();
+    EventTrackingSystem = Commons::ConditionalEvents::GameEventTrackingSystem::Create();
 }
 
 void InfrastructureFeature::UiInitialization() {
@@ -106,7 +106,7 @@ void InfrastructureFeature::UpdateFrame(float deltaTime) {
     HapticSystem->Update();
     ActivityTrackerSystem->Update(deltaTime);
     storeReviewSystem->Update();
-    EventTrackingSystem->Update(deltaTime);
+    EventTrackingSystem->UpdateFrame(deltaTime);
 }
 
 void InfrastructureFeature::SetApplicationPausedState(bool pauseStatus) {

@@ -2,10 +2,13 @@
 // game starts in the bookstore scene instead of a level.
 #pragma once
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "commons/SystemParameters/ISystemParameters.h"
 #include "game/Metagame/Bookstore/BookstoreParameters.h"
+#include "game/Metagame/Bookstore/ISectionCompletedEventObserver.h"
 
 namespace korvel::Plovets::Metagame {
 
@@ -24,8 +27,27 @@ public:
     int BookstoreStartupLevel() const { return parameters_->BookstoreStartupLevelIndex; }
     void SceneOpened() {}
 
+    // Observers of section completion; adding one twice keeps one entry.
+    // They are kept without ownership and must unregister before they go.
+    void RegisterOnSectionCompletedEvent(ISectionCompletedEventObserver* observer) {
+        if (std::find(observers_.begin(), observers_.end(), observer) == observers_.end()) {
+            observers_.push_back(observer);
+        }
+    }
+    void UnregisterOnSectionCompletedEvent(ISectionCompletedEventObserver* observer) {
+        std::erase(observers_, observer);
+    }
+    // Tells every observer that the section is complete.
+    void SectionCompleted(const PlovetsMetaSection& section) {
+        const auto snapshot = observers_;
+        for (auto* observer : snapshot) {
+            observer->SectionCompleted(section);
+        }
+    }
+
 private:
     std::shared_ptr<BookstoreParameters> parameters_;
+    std::vector<ISectionCompletedEventObserver*> observers_;
 };
 
 }  // namespace korvel::Plovets::Metagame
