@@ -9,11 +9,11 @@ namespace {
 TEST(InputScriptTest, ParsesEventsCommentsAndOrder) {
     InputScript script = InputScript::Parse(
         "# a drag\n"
+        "2 pause\n"
         "3 down 100 200\n"
         "\n"
-        "4 move 110.5 200  # comment after an event\n"
-        "2 pause\n"
         "3 up 120 200 1\n"
+        "4 move 110.5 200  # comment after an event\n"
         "9 quit\n");
     ASSERT_EQ(script.entries().size(), 5u);
     EXPECT_EQ(script.lastFrame(), 9);
@@ -40,7 +40,9 @@ TEST(InputScriptTest, BadLinesNameTheSourceLineAndProblem) {
           Case{"5 move a 2", "moves.txt:1: X and Y must be numbers"},
           Case{"5 up 1 nan", "moves.txt:1: X and Y must be numbers"},
           Case{"5 up 1 2 7", "moves.txt:1: BUTTON must be 0, 1 or 2"},
-          Case{"#ok\n\n5 quit now", "moves.txt:3: 'quit' takes no arguments"}}) {
+          Case{"#ok\n\n5 quit now", "moves.txt:3: 'quit' takes no arguments"},
+          Case{"4 down 1 2\n# lifted\n4 up 1 2\n3 quit",
+               "moves.txt:4: frame 3 comes after frame 4 of line 3"}}) {
         try {
             InputScript::Parse(text, "moves.txt");
             ADD_FAILURE() << "accepted: " << text;
@@ -50,6 +52,8 @@ TEST(InputScriptTest, BadLinesNameTheSourceLineAndProblem) {
         }
     }
     EXPECT_THROW(InputScript::Load("/nonexistent/input.txt"), InputScriptError);
+    // A folder opens as a stream that reads nothing: it is not an empty script.
+    EXPECT_THROW(InputScript::Load(PLOVETS_TEST_DATA_DIR "/input"), InputScriptError);
 }
 
 TEST(HeadlessPlatformTest, DeliversScriptedEventsOnTheirFrames) {
