@@ -23,6 +23,7 @@
 #include "game/Init/GameFeatureFactory.h"
 #include "game/Init/GameSystems.h"
 #include "game/Init/SceneController.h"
+#include "game/Init/StartupStatus.h"
 #include "game/UI/ViewInitializerBase.h"
 
 namespace korvel::Plovets::Init {
@@ -46,6 +47,9 @@ public:
     std::shared_ptr<korvel::Commons::Audio::IAudioSystem> audioSystem;
     // Unset: the game's own features.
     GameFeatureFactory featureFactory;
+    // Where a failed wave is reported; the run ends after the frame it fails
+    // in, and nothing more reaches the half-built features.
+    std::shared_ptr<StartupStatus> startup = std::make_shared<StartupStatus>();
 
     // Set once the start wave has created the root; a second initializer
     // never gets one.
@@ -71,6 +75,11 @@ protected:
         korvel::Commons::SystemParameterDictionary& gameSystemArgs) override;
 
 private:
+    // Runs one start-up step; what it throws stops the start-up.
+    template <class Step>
+    void Guarded(Step&& step);
+    bool Running() const { return gameSystems && !startup->Failed(); }
+
     korvel::Commons::Persistence* store_;
     std::shared_ptr<const engine::IDeviceClock> deviceClock_;
     std::shared_ptr<const korvel::Commons::Support::SupportSystemFactory> supportFactory_;
