@@ -121,12 +121,18 @@ std::unique_ptr<engine::IPlatform> CreatePlatform(const Options& options) {
 // The game's scenes over the process-wide save store, the
 // desktop's outside services and the settings files of the assets folder.
 // A headless run steps frames without following the wall clock, so a web
-// answer would land on an unpredictable frame; it runs offline instead,
+// answer would land on an unpredictable frame; it runs offline instead, on
+// the headless platform's clock (a fixed start date moved by the frames),
 // which keeps every headless run the same.
 // Returns where the start-up reports whether the game got going.
-std::shared_ptr<const korvel::Plovets::Init::StartupStatus> RegisterScenes(bool offline) {
+std::shared_ptr<const korvel::Plovets::Init::StartupStatus> RegisterScenes(
+    engine::IPlatform& platform) {
+    auto* headless = dynamic_cast<engine::HeadlessPlatform*>(&platform);
     korvel::Plovets::Init::GameScenes::Options game;
-    game.services = engine::PlatformServices::Desktop(offline);
+    game.services = engine::PlatformServices::Desktop(headless != nullptr);
+    if (headless != nullptr) {
+        game.services.deviceClock = headless->DeviceClock();
+    }
     game.settingsFolder = std::filesystem::path(engine::Application::assetsPath()) / "Settings";
     game.levelsFolder = std::filesystem::path(engine::Application::assetsPath()) / "Levels";
     auto setup = korvel::Plovets::Init::GameScenes::Load(std::move(game));
@@ -150,7 +156,7 @@ int main(int argc, char** argv) {
         // Draws the scene and the UI each frame; first, so the UI is laid out
         // before the event system hit-tests it.
         engine.Service<engine::UiModule>();
-        const auto startup = RegisterScenes(options.headless);
+        const auto startup = RegisterScenes(*platform);
         engine.LoadFirstScene(korvel::Plovets::Init::GameScenes::BootScene);
         engine.Run(options.frames);
         if (startup->Failed()) {

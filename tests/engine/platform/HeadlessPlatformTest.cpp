@@ -82,5 +82,28 @@ TEST(HeadlessPlatformTest, DeliversScriptedEventsOnTheirFrames) {
     EXPECT_TRUE(third.quitRequested);
 }
 
+TEST(HeadlessPlatformTest, DeviceClockStartsAtAFixedDateAndFollowsTheFrames) {
+    std::shared_ptr<IDeviceClock> clock;
+    {
+        HeadlessPlatform platform;
+        clock = platform.DeviceClock();
+        const DateTime start = DateTime::FromParts(2026, 1, 1, 0, 0, 0, DateTimeKind::Utc);
+        EXPECT_EQ(clock->UtcNow(), start);
+        const double steadyAtStart = clock->SteadySeconds();
+        for (int i = 0; i < 90; ++i) {
+            PlatformFrameInput input;
+            platform.PollInput(input);
+        }
+        // Ninety fixed frames are a second and a half, whatever the wall clock did.
+        EXPECT_EQ(clock->UtcNow(), start.AddSeconds(1.5));
+        EXPECT_DOUBLE_EQ(clock->SteadySeconds() - steadyAtStart, 1.5);
+        EXPECT_EQ(clock->ToLocal(clock->UtcNow()).Hour(), 0) << "the local zone is UTC";
+        EXPECT_EQ(platform.DeviceClock()->UtcNow(), clock->UtcNow());
+    }
+    // A clock kept past its platform stands still instead of reading freed memory.
+    EXPECT_EQ(clock->UtcNow(),
+              DateTime::FromParts(2026, 1, 1, 0, 0, 1, DateTimeKind::Utc).AddSeconds(0.5));
+}
+
 }  // namespace
 }  // namespace engine
