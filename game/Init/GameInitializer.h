@@ -3,7 +3,8 @@
 // runs the start wave (features created and initialised, the main scene on
 // its way); then it forwards every frame, the late-frame save guard, pause
 // and quit to the composition root, and copies every engine log line into
-// the root's log buffer.
+// the root's log buffer. A wave that throws stops the start-up (see
+// StartupStatus): from then on nothing more is forwarded.
 #pragma once
 
 #include <memory>
