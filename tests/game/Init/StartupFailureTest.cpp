@@ -82,6 +82,22 @@ TEST_F(StartupFailureTest, AFailingWaveStopsTheRunAndReachesNothingMore) {
     }
 }
 
+TEST_F(StartupFailureTest, ACheckFailingAtCreationStopsBeforeAnyWave) {
+    SaveProgress();
+    setup_ = LoadSetup();
+    // Past the load checks, as a record set up in code could be.
+    setup_.currencySystemParameters->startingSoftCurrencyAmount = -1;
+    GameScenes::Register(setup_);
+    engine_->LoadFirstScene(GameScenes::BootScene);
+    Step(60);
+    ASSERT_TRUE(setup_.startup->Failed());
+    EXPECT_NE(setup_.startup->Reason().find("StartingSoftCurrencyAmount"), std::string::npos)
+        << setup_.startup->Reason();
+    EXPECT_EQ(recording_.journal, Journal{}) << "no feature was created";
+    engine_->Shutdown();
+    EXPECT_EQ(Bytes(SaveFile()), saved_);
+}
+
 TEST_F(StartupFailureTest, ASaveWithATextUnderTheLevelIndexNeverRunsOverAHalfBuiltGame) {
     store_->SetData<std::string>(korvel::Commons::CommonData::LevelIndex, "three");
     store_->Save();
