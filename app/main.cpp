@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
@@ -49,11 +50,17 @@ Options ParseOptions(int argc, char** argv) {
     Options options;
     for (int i = 1; i < argc; ++i) {
         std::string_view arg = argv[i];
+        // An empty value is never meant: an empty --data-dir would fall back
+        // to the player's real save folder.
         auto value = [&]() -> std::string {
             if (i + 1 >= argc) {
                 throw UsageError{std::string(arg) + " needs a value"};
             }
-            return argv[++i];
+            std::string text = argv[++i];
+            if (text.empty()) {
+                throw UsageError{std::string(arg) + " needs a value, not an empty one"};
+            }
+            return text;
         };
         if (arg == "--headless") {
             options.headless = true;
@@ -83,6 +90,17 @@ Options ParseOptions(int argc, char** argv) {
     if (!options.headless && !options.inputFile.empty()) {
         throw UsageError{"--input replays into a headless run; add --headless"};
     }
+    // A folder opens as a stream that reads nothing, which would replay as an
+    // empty script.
+    std::error_code ignored;
+    if (!options.inputFile.empty() && std::filesystem::is_directory(options.inputFile, ignored)) {
+        throw UsageError{"--input " + options.inputFile + " is a folder, not an input file"};
+    }
+    if (!options.screenshotFile.empty() &&
+        std::filesystem::is_directory(options.screenshotFile, ignored)) {
+        throw UsageError{"--screenshot " + options.screenshotFile +
+                         " is a folder, not a file to write"};
+    }
     return options;
 }
 
@@ -103,15 +121,23 @@ std::unique_ptr<engine::IPlatform> CreatePlatform(const Options& options) {
 // The game's scenes over the process-wide save store, the
 // desktop's outside services and the settings files of the assets folder.
 // A headless run steps frames without following the wall clock, so a web
-// answer would land on an unpredictable frame; it runs offline instead,
+// answer would land on an unpredictable frame; it runs offline instead, on
+// the headless platform's clock (a fixed start date moved by the frames),
 // which keeps every headless run the same.
-void RegisterScenes(bool offline) {
+// Returns where the start-up reports whether the game got going.
+std::shared_ptr<const korvel::Plovets::Init::StartupStatus> RegisterScenes(
+    engine::IPlatform& platform) {
+    auto* headless = dynamic_cast<engine::HeadlessPlatform*>(&platform);
     korvel::Plovets::Init::GameScenes::Options game;
-    game.services = engine::PlatformServices::Desktop(offline);
+    game.services = engine::PlatformServices::Desktop(headless != nullptr);
+    if (headless != nullptr) {
+        game.services.deviceClock = headless->DeviceClock();
+    }
     game.settingsFolder = std::filesystem::path(engine::Application::assetsPath()) / "Settings";
     game.levelsFolder = std::filesystem::path(engine::Application::assetsPath()) / "Levels";
-    korvel::Plovets::Init::GameScenes::Register(
-        korvel::Plovets::Init::GameScenes::Load(std::move(game)));
+    auto setup = korvel::Plovets::Init::GameScenes::Load(std::move(game));
+    korvel::Plovets::Init::GameScenes::Register(setup);
+    return setup.startup;
 }
 
 }  // namespace
@@ -130,9 +156,14 @@ int main(int argc, char** argv) {
         // Draws the scene and the UI each frame; first, so the UI is laid out
         // before the event system hit-tests it.
         engine.Service<engine::UiModule>();
-        RegisterScenes(options.headless);
+        const auto startup = RegisterScenes(*platform);
         engine.LoadFirstScene(korvel::Plovets::Init::GameScenes::BootScene);
         engine.Run(options.frames);
+        if (startup->Failed()) {
+            std::fprintf(stderr, "plovets: the game could not start: %s\n",
+                         startup->Reason().c_str());
+            return 1;
+        }
         if (!options.screenshotFile.empty() && !platform->SaveScreenshot(options.screenshotFile)) {
             std::fprintf(stderr, "plovets: could not write the screenshot %s\n",
                          options.screenshotFile.c_str());

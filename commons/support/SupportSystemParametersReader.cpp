@@ -2,7 +2,12 @@
 #include "commons/support/SupportSystemParametersReader.h"
 
 #include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <functional>
+#include <map>
 #include <stdexcept>
+#include <vector>
 
 #include "engine/serialization/Json.h"
 
@@ -28,6 +33,61 @@ std::string ReadString(const nlohmann::json& entry, const char* name, const std:
         Fail(source, where + name, "expected a text");
     }
     return found->get<std::string>();
+}
+
+// The registry starts a wrapper only once its dependencies are ready, and
+// the game only once every essential wrapper is: a table with no wrapper, a
+// repeated name, a dependency on a name that is not listed or a cycle would
+// hold the start-up for ever, so each is refused with the file.
+void CheckStartOrder(const SupportSystemParameters& parameters, const std::string& source) {
+    const auto& entries = parameters.Record;
+    if (entries.empty()) {
+        Fail(source, "Record", "lists no support system; the game could never start");
+    }
+    std::map<std::string, std::size_t> indexOf;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        if (!indexOf.emplace(entries[i].TypeName, i).second) {
+            Fail(source, "Record[" + std::to_string(i) + "].TypeName",
+                 entries[i].TypeName + " is listed more than once");
+        }
+    }
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        for (const auto& dependency : entries[i].Dependencies) {
+            if (!indexOf.contains(dependency)) {
+                Fail(source, "Record[" + std::to_string(i) + "].Dependencies",
+                     dependency + " is not a support system of this list");
+            }
+        }
+    }
+    // Depth-first walk; meeting an entry still on the path closes a cycle.
+    enum class Mark { Unseen, OnPath, Done };
+    std::vector<Mark> marks(entries.size(), Mark::Unseen);
+    std::vector<std::size_t> path;
+    std::function<void(std::size_t)> visit = [&](std::size_t i) {
+        marks[i] = Mark::OnPath;
+        path.push_back(i);
+        for (const auto& dependency : entries[i].Dependencies) {
+            const std::size_t next = indexOf.at(dependency);
+            if (marks[next] == Mark::OnPath) {
+                std::string cycle;
+                for (auto it = std::find(path.begin(), path.end(), next); it != path.end(); ++it) {
+                    cycle += entries[*it].TypeName + " -> ";
+                }
+                Fail(source, "Record[" + std::to_string(i) + "].Dependencies",
+                     "the wrappers wait on each other: " + cycle + entries[next].TypeName);
+            }
+            if (marks[next] == Mark::Unseen) {
+                visit(next);
+            }
+        }
+        path.pop_back();
+        marks[i] = Mark::Done;
+    };
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        if (marks[i] == Mark::Unseen) {
+            visit(i);
+        }
+    }
 }
 
 }  // namespace
@@ -84,6 +144,7 @@ std::shared_ptr<SupportSystemParameters> SupportSystemParametersReader::Read(
         }
         parameters->Record.push_back(std::move(entry));
     }
+    CheckStartOrder(*parameters, source);
     return parameters;
 }
 

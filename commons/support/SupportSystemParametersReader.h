@@ -15,7 +15,9 @@ namespace korvel::Commons::Support {
 
 class SupportSystemParametersReader {
 public:
-    // Throws std::invalid_argument naming source, the entry and the field.
+    // Throws std::invalid_argument naming source, the entry and the field, also
+    // for a table the registry could never finish starting: no entry, a
+    // repeated name, a dependency that is not listed, or a cycle.
     static std::shared_ptr<SupportSystemParameters> Read(const nlohmann::json& json,
                                                          const SupportSystemFactory& factory,
                                                          const std::string& source);

@@ -12,7 +12,9 @@ nlohmann::json Json::ParseText(std::string_view text, std::string_view sourceNam
                                std::string_view tag) {
     try {
         return nlohmann::json::parse(text.begin(), text.end());
-    } catch (const nlohmann::json::parse_error& error) {
+    } catch (const nlohmann::json::exception& error) {
+        // Not only syntax: a number beyond any double is refused as out of
+        // range, and must name the file as a syntax error does.
         throw JsonFieldError("[" + std::string(tag) + "] " + std::string(sourceName) +
                              ": not valid JSON: " + error.what());
     }

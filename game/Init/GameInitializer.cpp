@@ -2,6 +2,7 @@
 #include "game/Init/GameInitializer.h"
 
 #include <cstdio>
+#include <exception>
 
 #include "commons/utilities/Debug/DebugWrapper.h"
 #include "engine/core/Application.h"
@@ -18,37 +19,64 @@ GameInitializer::GameInitializer(
       deviceClock_(std::move(deviceClock)),
       supportFactory_(std::move(supportFactory)) {}
 
+template <class Step>
+void GameInitializer::Guarded(Step&& step) {
+    if (startup->Failed()) {
+        return;
+    }
+    try {
+        step();
+    } catch (const std::exception& error) {
+        startup->Fail(error.what());
+    } catch (...) {
+        startup->Fail("an error that is not a std::exception");
+    }
+}
+
 void GameInitializer::Awake() {
     if (store_ == nullptr) {
         store_ = &korvel::Commons::Persistence::Instance();
     }
-    store_->Bootstrap();
-    CheckCommonParametersValidity();
+    Guarded([this] {
+        store_->Bootstrap();
+        CheckCommonParametersValidity();
+    });
 }
 
 void GameInitializer::Start() {
+    if (startup->Failed()) {
+        return;
+    }
     DebugWrapper::Log("[GameInitializer] Start wave");
+    // A second initializer fails here and forwards nothing, while the first
+    // one's game goes on: that is not this game's start-up failing.
     gameSystems = std::make_unique<GameSystems>(
         *store_, supportFactory_,
         featureFactory.infra ? featureFactory : GameFeatureFactory::Default(*store_, deviceClock_));
+    // The services wave runs from the registry's event, whose raise would
+    // only log what it throws.
+    gameSystems->SetStartupFailureHandler(
+        [status = startup](const std::string& reason) { status->Fail(reason); });
     logSubscription_ = engine::Application::logMessageReceived.SubscribeScoped(
         [this](const std::string& condition, const std::string& stacktrace, engine::LogType type) {
             OnTovikLog(condition, stacktrace, type);
         });
-    auto systemArgs =
-        std::make_shared<korvel::Commons::SystemParameterDictionary>(SetupGameParameters());
-    gameSystems->Initialize(std::move(systemArgs), viewInitializer.Get(), audioSystem);
-    if (localization) {
-        localization->Initialize();
-    }
-    if (auto* view = viewInitializer.Get()) {
-        view->Initialize();
-    }
-    menuSceneController =
-        std::make_unique<SceneController>(sceneControllerSettings, [this] { OnMainSceneLoaded(); });
-    // When the main scene is already there, the main-scene wave runs (and
-    // clears the controller) inside this call.
-    menuSceneController->Initialize();
+    Guarded([this] {
+        auto systemArgs =
+            std::make_shared<korvel::Commons::SystemParameterDictionary>(SetupGameParameters());
+        gameSystems->Initialize(std::move(systemArgs), viewInitializer.Get(), audioSystem);
+        if (localization) {
+            localization->Initialize();
+        }
+        if (auto* view = viewInitializer.Get()) {
+            view->Initialize();
+        }
+        menuSceneController = std::make_unique<SceneController>(sceneControllerSettings,
+                                                                [this] { OnMainSceneLoaded(); });
+        // When the main scene is already there, the main-scene wave runs (and
+        // clears the controller) inside this call.
+        menuSceneController->Initialize();
+    });
 }
 
 void GameInitializer::OnMainSceneLoaded() {
@@ -56,14 +84,18 @@ void GameInitializer::OnMainSceneLoaded() {
     // The controller is the caller; it touches nothing of itself after
     // handing over, so it may go now.
     menuSceneController.reset();
-    if (auto* view = viewInitializer.Get()) {
-        view->SetMenuSceneReady();
-    }
-    gameSystems->UIInitialized();
+    Guarded([this] {
+        if (auto* view = viewInitializer.Get()) {
+            view->SetMenuSceneReady();
+        }
+        gameSystems->UIInitialized();
+    });
 }
 
 void GameInitializer::Update() {
-    if (gameSystems) {
+    // A fault in one frame is logged by the engine and the game goes on; only
+    // the waves decide whether the game has started.
+    if (Running()) {
         gameSystems->Update(engine::Time::deltaTime());
     }
 }
@@ -74,14 +106,16 @@ void GameInitializer::LateUpdate() {
     store_->ResetHasUsedTheFrame();
 }
 
+// After a failed start-up neither reaches the features: a save written over
+// half-built systems could replace the player's progress with defaults.
 void GameInitializer::OnApplicationPause(bool pauseStatus) {
-    if (gameSystems) {
+    if (Running()) {
         gameSystems->OnApplicationPause(pauseStatus);
     }
 }
 
 void GameInitializer::OnApplicationQuit() {
-    if (gameSystems) {
+    if (Running()) {
         gameSystems->OnApplicationQuit();
     }
 }

@@ -3,7 +3,8 @@
 // runs the start wave (features created and initialised, the main scene on
 // its way); then it forwards every frame, the late-frame save guard, pause
 // and quit to the composition root, and copies every engine log line into
-// the root's log buffer.
+// the root's log buffer. A wave that throws stops the start-up (see
+// StartupStatus): from then on nothing more is forwarded.
 #pragma once
 
 #include <memory>
@@ -23,6 +24,7 @@
 #include "game/Init/GameFeatureFactory.h"
 #include "game/Init/GameSystems.h"
 #include "game/Init/SceneController.h"
+#include "game/Init/StartupStatus.h"
 #include "game/UI/ViewInitializerBase.h"
 
 namespace korvel::Plovets::Init {
@@ -46,6 +48,9 @@ public:
     std::shared_ptr<korvel::Commons::Audio::IAudioSystem> audioSystem;
     // Unset: the game's own features.
     GameFeatureFactory featureFactory;
+    // Where a failed wave is reported; the run ends after the frame it fails
+    // in, and nothing more reaches the half-built features.
+    std::shared_ptr<StartupStatus> startup = std::make_shared<StartupStatus>();
 
     // Set once the start wave has created the root; a second initializer
     // never gets one.
@@ -71,6 +76,11 @@ protected:
         korvel::Commons::SystemParameterDictionary& gameSystemArgs) override;
 
 private:
+    // Runs one start-up step; what it throws stops the start-up.
+    template <class Step>
+    void Guarded(Step&& step);
+    bool Running() const { return gameSystems && !startup->Failed(); }
+
     korvel::Commons::Persistence* store_;
     std::shared_ptr<const engine::IDeviceClock> deviceClock_;
     std::shared_ptr<const korvel::Commons::Support::SupportSystemFactory> supportFactory_;

@@ -11,6 +11,7 @@
 #include "game/Init/GameLayers.h"
 #include "game/Init/GameSettingsRecords.h"
 #include "game/Init/GameSupportSystems.h"
+#include "game/Init/StartupChecks.h"
 #include "game/Level/LevelContentLoader.h"
 #include "game/Level/LevelScene.h"
 #include "game/Level/PlovetsWorldParameters.h"
@@ -32,11 +33,16 @@ GameScenes::Setup GameScenes::Load(Options options) {
     Commons::SettingsRecordTable table;
     GameSettingsRecords::Register(table, setup.supportFactory);
     setup.parameters = CoreGameplay::GameParameters::Load(folder, table);
+    StartupChecks::RequireGameRecords(*setup.parameters,
+                                      folder / CoreGameplay::GameParameters::TableFileName);
+    const auto levelSystemFile = folder / "LevelSystemParameters.json";
     setup.levelSystemParameters =
-        JsonSettingsReader::ReadFile<Commons::Levels::LevelSystemParameters>(
-            folder / "LevelSystemParameters.json");
+        JsonSettingsReader::ReadFile<Commons::Levels::LevelSystemParameters>(levelSystemFile);
+    StartupChecks::CheckLevelSystem(*setup.levelSystemParameters, levelSystemFile);
     auto world = std::make_shared<Level::PlovetsWorldParameters>();
     Level::LevelContentLoader::Load(options.levelsFolder, *world);
+    StartupChecks::CheckLevelScene(*world, options.levelsFolder / "PlovetsWorldParameters.json",
+                                   LevelScene);
     for (const auto& entry : setup.parameters->Entries()) {
         if (auto level = std::dynamic_pointer_cast<
                 CoreGameplay::Systems::LevelManagers::LevelManagerParameters>(entry.value)) {
@@ -44,15 +50,15 @@ GameScenes::Setup GameScenes::Load(Options options) {
         }
     }
     setup.levelSystemParameters->levelWorldParameters = std::move(world);
+    const auto currencyFile = folder / "CurrencySystemParameters.json";
     setup.currencySystemParameters =
-        JsonSettingsReader::ReadFile<Commons::Currency::CurrencySystemParameters>(
-            folder / "CurrencySystemParameters.json");
+        JsonSettingsReader::ReadFile<Commons::Currency::CurrencySystemParameters>(currencyFile);
+    StartupChecks::CheckCurrency(*setup.currencySystemParameters, currencyFile);
     const auto sceneFile = folder / "SceneControllerSettings.json";
     JsonSettingsReader::Read(JsonSettingsReader::ParseFile(sceneFile),
                              setup.sceneControllerSettings, sceneFile.string());
-    if (setup.sceneControllerSettings.MainSceneName.empty()) {
-        JsonSettingsReader::Fail(sceneFile.string(), "MainSceneName", "must name the UI scene");
-    }
+    StartupChecks::CheckSceneController(setup.sceneControllerSettings, sceneFile);
+    StartupChecks::CheckWordList();
     return setup;
 }
 
@@ -72,6 +78,7 @@ GameInitializer& GameScenes::CreateInitializer(const Setup& setup) {
     initializer.localization = std::make_shared<Commons::Localization::JsonLocalizationEndpoint>();
     initializer.viewInitializer = &viewInitializer;
     initializer.featureFactory = setup.features;
+    initializer.startup = setup.startup;
     object.SetActive(true);
     engine::GameObject::Create("DeveloperKeys").AddComponent<DeveloperMenu::DeveloperKeyBindings>();
     return initializer;

@@ -15,6 +15,7 @@
 #include "game/Init/GameFeatureFactory.h"
 #include "game/Init/GameInitializer.h"
 #include "game/Init/SceneController.h"
+#include "game/Init/StartupStatus.h"
 
 namespace korvel::Plovets::Init {
 
@@ -47,6 +48,8 @@ public:
             currencySystemParameters;
         SceneController::Settings sceneControllerSettings;
         GameFeatureFactory features;
+        // Shared by every copy of the set-up: whether the game has started.
+        std::shared_ptr<StartupStatus> startup = std::make_shared<StartupStatus>();
     };
 
     GameScenes() = delete;

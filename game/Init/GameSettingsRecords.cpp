@@ -127,7 +127,20 @@ void GameSettingsRecords::Register(
     table.Register<korvel::Plovets::Infrastructure::StoreReviewSystemParameters>(
         "StoreReviewSystemParameters");
     table.Register<korvel::Plovets::Metagame::TaskSystemParameters>("TaskSystemParameters");
-    table.Register<korvel::Plovets::Infrastructure::TimerSystemParameters>("TimerSystemParameters");
+    // The timer service divides its reports by the tick period: a period
+    // below 1 would stop it at start-up, so it is refused with the file.
+    table.Register("TimerSystemParameters",
+                   [](const std::filesystem::path& file)
+                       -> std::shared_ptr<korvel::Commons::ISystemParameters> {
+                       auto record = engine::JsonSettingsReader::ReadFile<
+                           korvel::Plovets::Infrastructure::TimerSystemParameters>(file);
+                       if (record->tickPeriod < 1) {
+                           engine::JsonSettingsReader::Fail(
+                               file.string(), "tickPeriod",
+                               "must be at least 1, not " + std::to_string(record->tickPeriod));
+                       }
+                       return record;
+                   });
     table.Register<korvel::Plovets::Metagame::WidgetSystemParameters>("WidgetSystemParameters");
 }
 

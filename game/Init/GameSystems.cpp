@@ -78,8 +78,19 @@ void GameSystems::Initialize(std::shared_ptr<const Commons::SystemParameterDicti
 
     supportSystem_ = Commons::Support::SupportSystem::Create(
         systemArgs_->At(GameSystemArgs::SupportSystemParam), supportFactory_);
-    supportSystem_->OnInitializationCompleted().Subscribe(
-        [this] { OnSupportSystemInitialization(); });
+    supportSystem_->OnInitializationCompleted().Subscribe([this] {
+        if (!startupFailureHandler_) {
+            OnSupportSystemInitialization();
+            return;
+        }
+        try {
+            OnSupportSystemInitialization();
+        } catch (const std::exception& error) {
+            startupFailureHandler_(error.what());
+        } catch (...) {
+            startupFailureHandler_("an error that is not a std::exception");
+        }
+    });
 
     DebugWrapper::Log("[GameSystems] Initializing InfrastructureFeature");
     infra_->Initialize();

@@ -5,6 +5,7 @@
 // static accessors are how the rest of the game reaches the features.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -52,6 +53,12 @@ public:
     void UIInitialized();
     // The services wave, once every essential service is ready.
     void OnSupportSystemInitialization();
+    // Where the services wave reports what it throws when the registry's
+    // event starts it (that event only logs its listeners' errors); without
+    // a handler the error is left to the event.
+    void SetStartupFailureHandler(std::function<void(const std::string&)> handler) {
+        startupFailureHandler_ = std::move(handler);
+    }
     void Update(float deltaTime);
     // Going into pause writes the save file; coming back does not.
     void OnApplicationPause(bool pauseStatus);
@@ -63,6 +70,7 @@ private:
     korvel::Commons::Persistence& store_;
     std::shared_ptr<const korvel::Commons::Support::SupportSystemFactory> supportFactory_;
     GameFeatureFactory featureFactory_;
+    std::function<void(const std::string&)> startupFailureHandler_;
     std::string systemLog_;
     std::shared_ptr<const korvel::Commons::SystemParameterDictionary> systemArgs_;
     engine::Handle<UI::ViewInitializerBase> viewInitializer;

@@ -85,8 +85,8 @@ std::optional<LetterGrid> CrosswordBuilder::Build(int width, int height, int tar
         // Across: cells (sx + i, cy). Down, read from the top: cells (cx, sy - i).
         const int sx = cx - k;
         const int sy = cy + k;
-        const auto cell = [&](int i) {
-            return across ? std::pair{sx + i, cy} : std::pair{cx, sy - i};
+        const auto cell = [&, column = cx, row = cy](int i) {
+            return across ? std::pair{sx + i, row} : std::pair{column, sy - i};
         };
         bool fits = true;
         int fresh = 0;

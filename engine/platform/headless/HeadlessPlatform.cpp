@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "engine/core/Debug.h"
+#include "engine/platform/headless/HeadlessDeviceClock.h"
 #include "engine/platform/sdl/SoftwareScreenshot.h"
 
 namespace engine {
@@ -21,9 +22,9 @@ void HeadlessPlatform::QueuePause(bool paused) {
 }
 
 void HeadlessPlatform::PollInput(PlatformFrameInput& out) {
-    ++polled_;
+    ++*polled_;
     bool paused = paused_;
-    for (const auto& entry : script_.EntriesFor(polled_)) {
+    for (const auto& entry : script_.EntriesFor(*polled_)) {
         switch (entry.kind) {
             case InputScript::Entry::Kind::Pointer:
                 out.pointer.push_back(entry.pointer);
@@ -54,6 +55,11 @@ void HeadlessPlatform::PollInput(PlatformFrameInput& out) {
     out.pauseChanged = paused != paused_;
     out.paused = paused;
     paused_ = paused;
+}
+
+std::shared_ptr<IDeviceClock> HeadlessPlatform::DeviceClock() const {
+    return std::make_shared<HeadlessDeviceClock>(
+        [polled = polled_] { return *polled * kFrameSeconds; });
 }
 
 void HeadlessPlatform::Present(const DrawList& frame) {

@@ -4,11 +4,13 @@
 // inspection.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/platform/IPlatform.h"
 #include "engine/platform/headless/InputScript.h"
 #include "engine/render/DrawList.h"
+#include "engine/services/IDeviceClock.h"
 
 namespace engine {
 
@@ -35,7 +37,11 @@ public:
 
     const DrawList& lastFrame() const { return lastFrame_; }
     int presentedFrames() const { return presented_; }
-    int polledFrames() const { return polled_; }
+    int polledFrames() const { return *polled_; }
+    // A device clock that starts at a fixed date and moves one fixed frame
+    // per input poll, so a run reads the same times on every run; it may
+    // outlive the platform (it then stands still).
+    std::shared_ptr<IDeviceClock> DeviceClock() const;
 
 private:
     int width_;
@@ -48,7 +54,8 @@ private:
     bool paused_ = false;
     DrawList lastFrame_;
     int presented_ = 0;
-    int polled_ = 0;
+    // Shared with the device clocks handed out.
+    std::shared_ptr<int> polled_ = std::make_shared<int>(0);
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -44,6 +45,11 @@ bool ParseFloat(std::string_view word, float& out) {
 InputScript InputScript::Parse(std::string_view text, std::string_view sourceName) {
     InputScript script;
     int lineNumber = 0;
+    // A frame number lower than an earlier line's is almost always a typing
+    // slip, and sorting it in silently would replay another run than the one
+    // written down.
+    int previousFrame = 0;
+    int previousLine = 0;
     std::size_t pos = 0;
     while (pos <= text.size()) {
         std::size_t end = text.find('\n', pos);
@@ -67,6 +73,13 @@ InputScript InputScript::Parse(std::string_view text, std::string_view sourceNam
             fail("expected a frame number (1 or more) first, found '" + std::string(words[0]) +
                  "'");
         }
+        if (entry.frame < previousFrame) {
+            fail("frame " + std::to_string(entry.frame) + " comes after frame " +
+                 std::to_string(previousFrame) + " of line " + std::to_string(previousLine) +
+                 "; events must be listed in frame order");
+        }
+        previousFrame = entry.frame;
+        previousLine = lineNumber;
         if (words.size() < 2) {
             fail("expected an event after the frame number");
         }
@@ -102,12 +115,20 @@ InputScript InputScript::Parse(std::string_view text, std::string_view sourceNam
 }
 
 InputScript InputScript::Load(const std::string& path) {
+    // A folder opens without complaint and then reads as nothing at all.
+    std::error_code ignored;
+    if (std::filesystem::is_directory(path, ignored)) {
+        throw InputScriptError("[Input] " + path + " is a folder, not an input file");
+    }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         throw InputScriptError("[Input] Cannot read the input file " + path);
     }
     std::ostringstream text;
     text << in.rdbuf();
+    if (in.bad()) {
+        throw InputScriptError("[Input] Cannot read the input file " + path);
+    }
     return Parse(text.str(), path);
 }
 

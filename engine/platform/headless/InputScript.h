@@ -11,8 +11,9 @@
 //
 // FRAME is the 1-based number of the frame whose input poll delivers the
 // event; X and Y are pixels from the top-left corner (fractions allowed);
-// BUTTON is 0 (primary, the default), 1 or 2. Lines may come in any order;
-// events of one frame keep their line order.
+// BUTTON is 0 (primary, the default), 1 or 2. Lines are listed in frame
+// order (a frame lower than an earlier line's is a bad line); events of one
+// frame keep their line order.
 #pragma once
 
 #include <stdexcept>

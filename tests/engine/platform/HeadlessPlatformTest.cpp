@@ -9,11 +9,11 @@ namespace {
 TEST(InputScriptTest, ParsesEventsCommentsAndOrder) {
     InputScript script = InputScript::Parse(
         "# a drag\n"
+        "2 pause\n"
         "3 down 100 200\n"
         "\n"
-        "4 move 110.5 200  # comment after an event\n"
-        "2 pause\n"
         "3 up 120 200 1\n"
+        "4 move 110.5 200  # comment after an event\n"
         "9 quit\n");
     ASSERT_EQ(script.entries().size(), 5u);
     EXPECT_EQ(script.lastFrame(), 9);
@@ -40,7 +40,9 @@ TEST(InputScriptTest, BadLinesNameTheSourceLineAndProblem) {
           Case{"5 move a 2", "moves.txt:1: X and Y must be numbers"},
           Case{"5 up 1 nan", "moves.txt:1: X and Y must be numbers"},
           Case{"5 up 1 2 7", "moves.txt:1: BUTTON must be 0, 1 or 2"},
-          Case{"#ok\n\n5 quit now", "moves.txt:3: 'quit' takes no arguments"}}) {
+          Case{"#ok\n\n5 quit now", "moves.txt:3: 'quit' takes no arguments"},
+          Case{"4 down 1 2\n# lifted\n4 up 1 2\n3 quit",
+               "moves.txt:4: frame 3 comes after frame 4 of line 3"}}) {
         try {
             InputScript::Parse(text, "moves.txt");
             ADD_FAILURE() << "accepted: " << text;
@@ -50,6 +52,8 @@ TEST(InputScriptTest, BadLinesNameTheSourceLineAndProblem) {
         }
     }
     EXPECT_THROW(InputScript::Load("/nonexistent/input.txt"), InputScriptError);
+    // A folder opens as a stream that reads nothing: it is not an empty script.
+    EXPECT_THROW(InputScript::Load(PLOVETS_TEST_DATA_DIR "/input"), InputScriptError);
 }
 
 TEST(HeadlessPlatformTest, DeliversScriptedEventsOnTheirFrames) {
@@ -76,6 +80,29 @@ TEST(HeadlessPlatformTest, DeliversScriptedEventsOnTheirFrames) {
     EXPECT_TRUE(third.pauseChanged);
     EXPECT_FALSE(third.paused);
     EXPECT_TRUE(third.quitRequested);
+}
+
+TEST(HeadlessPlatformTest, DeviceClockStartsAtAFixedDateAndFollowsTheFrames) {
+    std::shared_ptr<IDeviceClock> clock;
+    {
+        HeadlessPlatform platform;
+        clock = platform.DeviceClock();
+        const DateTime start = DateTime::FromParts(2026, 1, 1, 0, 0, 0, DateTimeKind::Utc);
+        EXPECT_EQ(clock->UtcNow(), start);
+        const double steadyAtStart = clock->SteadySeconds();
+        for (int i = 0; i < 90; ++i) {
+            PlatformFrameInput input;
+            platform.PollInput(input);
+        }
+        // Ninety fixed frames are a second and a half, whatever the wall clock did.
+        EXPECT_EQ(clock->UtcNow(), start.AddSeconds(1.5));
+        EXPECT_DOUBLE_EQ(clock->SteadySeconds() - steadyAtStart, 1.5);
+        EXPECT_EQ(clock->ToLocal(clock->UtcNow()).Hour(), 0) << "the local zone is UTC";
+        EXPECT_EQ(platform.DeviceClock()->UtcNow(), clock->UtcNow());
+    }
+    // A clock kept past its platform stands still instead of reading freed memory.
+    EXPECT_EQ(clock->UtcNow(),
+              DateTime::FromParts(2026, 1, 1, 0, 0, 1, DateTimeKind::Utc).AddSeconds(0.5));
 }
 
 }  // namespace

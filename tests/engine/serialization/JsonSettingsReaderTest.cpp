@@ -115,5 +115,20 @@ TEST(JsonSettingsReaderTest, MissingOrBrokenFileIsNamed) {
         SettingsError);
 }
 
+TEST(JsonSettingsReaderTest, TextThatIsNotJsonNamesTheSource) {
+    // A number too large for any double is refused by the parser as out of
+    // range rather than as bad syntax; both must name the file.
+    for (const char* text : {R"({"wait": 1e400})", R"({"wait": -1e99999})", R"({"wait": )"}) {
+        try {
+            Json::ParseText(text, "Timer.json", "Settings");
+            ADD_FAILURE() << "accepted " << text;
+        } catch (const SettingsError& error) {
+            EXPECT_EQ(std::string(error.what()).rfind("[Settings] Timer.json: not valid JSON", 0),
+                      0u)
+                << error.what();
+        }
+    }
+}
+
 }  // namespace
 }  // namespace engine

@@ -1,11 +1,17 @@
 // The start-up's own settings files: a broken one stops the start with an
 // error naming the file and the field, before any scene is built.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <stdexcept>
+#include <string>
 
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Application.h"
 #include "engine/serialization/JsonSettingsReader.h"
 #include "engine/services/DesktopReachabilityService.h"
 #include "engine/services/FakeDeviceClock.h"
@@ -59,6 +65,127 @@ TEST(GameScenesTest, BrokenStartUpSettingsNameTheFileAndTheField) {
         fs::copy_file(shipped / c.file, folder / c.file, fs::copy_options::overwrite_existing);
     }
     fs::remove_all(folder);
+}
+
+// Copies of the shipped settings and levels, with a word list in an assets
+// folder of their own, that one case at a time may spoil.
+class StartupSettingsTest : public ::testing::Test {
+protected:
+    StartupSettingsTest()
+        : root_(fs::temp_directory_path() /
+                ("plovets-startup-settings-" + std::to_string(std::random_device{}()))),
+          shipped_(PLOVETS_DEFAULT_ASSETS_DIR) {
+        fs::create_directories(root_);
+        fs::copy(shipped_ / "Settings", root_ / "Settings");
+        fs::copy(shipped_ / "Levels", root_ / "Levels", fs::copy_options::recursive);
+        fs::copy_file(shipped_ / "Words.txt", root_ / "Words.txt");
+        engine::Application::SetAssetsPath(root_.string());
+    }
+    ~StartupSettingsTest() override {
+        engine::Application::SetAssetsPath(shipped_.string());
+        fs::remove_all(root_);
+    }
+
+    // Loads the start-up's settings; the error's text, or empty when they load.
+    std::string LoadError() {
+        GameScenes::Options options;
+        options.services.http = std::make_shared<engine::FakeHttpService>();
+        options.services.reachability = std::make_shared<engine::DesktopReachabilityService>(false);
+        options.services.deviceClock = std::make_shared<engine::FakeDeviceClock>(
+            engine::DateTime::FromParts(2026, 1, 1, 0, 0, 0, engine::DateTimeKind::Utc));
+        options.settingsFolder = root_ / "Settings";
+        options.levelsFolder = root_ / "Levels";
+        try {
+            GameScenes::Load(std::move(options));
+        } catch (const std::exception& error) {
+            return error.what();
+        }
+        return {};
+    }
+
+    fs::path root_;
+    fs::path shipped_;
+};
+
+// Values the field reader takes that would stop the game after it started
+// (a timer that refuses its period, a record nobody finds, a scene nobody
+// registers, a wait that never ends, a registry that never finishes).
+TEST_F(StartupSettingsTest, ValuesThatWouldStopTheStartAreRefusedAtLoad) {
+    nlohmann::json table;
+    std::ifstream(shipped_ / "Settings" / "GameParameters.json") >> table;
+    auto& rows = table["records"];
+    for (auto it = rows.begin(); it != rows.end(); ++it) {
+        if ((*it)["id"] == 19) {
+            rows.erase(it);
+            break;
+        }
+    }
+    const std::string withoutTimer = table.dump();
+    const struct {
+        const char* file;
+        std::string text;
+        const char* field;
+        const char* problem;
+    } cases[] = {
+        {"Settings/TimerSystemParameters.json", R"({"tickPeriod":0,"useRealTimeForPersistence":false})",
+         "'tickPeriod'", "must be at least 1, not 0"},
+        {"Settings/TimerSystemParameters.json", R"({"tickPeriod":-1,"useRealTimeForPersistence":false})",
+         "'tickPeriod'", "must be at least 1, not -1"},
+        {"Settings/GameParameters.json", withoutTimer, "'records'",
+         "has no TimerSystemParameters (id 19)"},
+        {"Settings/SceneControllerSettings.json",
+         R"({"MainSceneName":"Main","WaitBeforeMainSceneLoad":1e9})", "'WaitBeforeMainSceneLoad'",
+         "must be from 0 to 60 seconds"},
+        {"Settings/SceneControllerSettings.json",
+         R"({"MainSceneName":"Main","WaitBeforeMainSceneLoad":-1})", "'WaitBeforeMainSceneLoad'",
+         "must be from 0 to 60 seconds, not -1"},
+        {"Settings/CurrencySystemParameters.json",
+         R"({"startingSoftCurrencyAmount":-5,"immediatelyAddCollectedCurrencyToBank":false})",
+         "'startingSoftCurrencyAmount'", "must be 0 or more, not -5"},
+        {"Settings/LevelSystemParameters.json",
+         R"({"levelSuccessSignalDelay":-1,"levelFailureSignalDelay":0,
+             "levelTypeName":"korvel.Commons.Levels.Level",
+             "levelWorldTypeName":"korvel.Commons.Levels.PerSceneLevelWorld"})",
+         "'levelSuccessSignalDelay'", "must be 0 seconds or more"},
+        {"Levels/PlovetsWorldParameters.json", R"({"tutorialScenesCount":3,"levelSceneName":"Lvl"})",
+         "'levelSceneName'", "names 'Lvl', which is not a scene of the game"},
+        {"Settings/SupportSystemParameters.json", R"({"Record":[]})", "Record",
+         "lists no support system"},
+        {"Settings/SupportSystemParameters.json",
+         R"({"Record":[
+              {"TypeName":"AdSupportSystem","NameSpace":"korvel.Commons.Monetization",
+               "IsEssentialToLaunch":true,"Dependencies":["AttributionSupportSystem"]},
+              {"TypeName":"AttributionSupportSystem","NameSpace":"korvel.Commons.Analytics",
+               "IsEssentialToLaunch":true,"Dependencies":["AdSupportSystem"]}]})",
+         "Record[1].Dependencies",
+         "AdSupportSystem -> AttributionSupportSystem -> AdSupportSystem"},
+        {"Settings/SupportSystemParameters.json",
+         R"({"Record":[{"TypeName":"AdSupportSystem","NameSpace":"korvel.Commons.Monetization",
+               "Dependencies":["ConsentSupportSystem"]}]})",
+         "Record[0].Dependencies", "ConsentSupportSystem is not a support system of this list"},
+    };
+    ASSERT_EQ(LoadError(), "") << "the shipped files load";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        std::ofstream(root_ / c.file) << c.text;
+        const std::string error = LoadError();
+        EXPECT_THAT(error, ::testing::HasSubstr((root_ / c.file).string() + ": "));
+        EXPECT_THAT(error, ::testing::HasSubstr(c.field));
+        EXPECT_THAT(error, ::testing::HasSubstr(c.problem));
+        fs::copy_file(shipped_ / c.file, root_ / c.file, fs::copy_options::overwrite_existing);
+    }
+}
+
+TEST_F(StartupSettingsTest, AMissingOrEmptyWordListIsAStartUpError) {
+    const fs::path words = root_ / "Words.txt";
+    fs::remove(words);
+    EXPECT_THAT(LoadError(), ::testing::AllOf(::testing::HasSubstr(words.string()),
+                                              ::testing::HasSubstr("word list is missing")));
+    for (const char* text : {"", "\n\n  \n"}) {
+        std::ofstream(words) << text;
+        EXPECT_THAT(LoadError(), ::testing::AllOf(::testing::HasSubstr(words.string()),
+                                                  ::testing::HasSubstr("holds no words")));
+    }
 }
 
 }  // namespace

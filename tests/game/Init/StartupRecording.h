@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <memory>
 #include <random>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -31,10 +32,15 @@ using Args = GameFeatureFactory::Args;
 struct Recording {
     Journal journal;
     bool recordFrames = false;
+    // A call that throws once it is noted, as a feature failing in its wave.
+    std::string failAt;
 
     void Note(const std::string& call) {
         journal.push_back(call);
         framesAt.push_back(frameCalls);
+        if (call == failAt) {
+            throw std::runtime_error(call + " broke");
+        }
     }
     void NoteFrame(const std::string& call) {
         ++frameCalls;

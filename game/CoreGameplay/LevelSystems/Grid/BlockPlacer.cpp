@@ -110,7 +110,7 @@ void BlockPlacer::TryToSnapPlovetOnGrid(Blocks::Plovet& plovet, int requiredSnap
             continue;
         }
         auto found = std::find_if(counts.begin(), counts.end(),
-                                  [&](const auto& c) { return c.first == index; });
+                                  [&wanted = index](const auto& c) { return c.first == wanted; });
         if (found == counts.end()) {
             counts.emplace_back(index, 1);
         } else {
