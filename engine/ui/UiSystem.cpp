@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -24,12 +25,12 @@ namespace {
 constexpr int kOverlayCamera = 1 << 20;
 
 std::vector<Canvas*> RootCanvases() {
-    std::vector<Canvas*> roots;
-    for (Canvas* canvas : Object::FindObjectsOfType<Canvas>()) {
-        if (canvas->enabled() && canvas->isRootCanvas()) {
-            roots.push_back(canvas);
-        }
+    World* world = World::Current();
+    if (world == nullptr) {
+        return {};
     }
+    std::vector<Canvas*> roots = world->LiveComponents<Canvas>();
+    std::erase_if(roots, [](const Canvas* canvas) { return !canvas->isRootCanvas(); });
     return roots;
 }
 
