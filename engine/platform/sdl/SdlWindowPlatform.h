@@ -1,6 +1,9 @@
 // The platform for a person at the computer: a resizable portrait window with
-// an SDL2 renderer, the mouse as the pointer, vsync'd presents at 60 frames a
-// second, and closing the window as the request to quit.
+// an SDL2 renderer, the mouse as the pointer, presents at no more than 60
+// frames a second (vsync where it works, a sleep where it does not), and
+// closing the window as the request to quit. A frame whose picture is the
+// one already on screen is not painted or presented again, so a still game
+// costs next to nothing.
 #pragma once
 
 #include <cstdint>
@@ -18,15 +21,28 @@ struct SDL_Renderer;
 
 namespace engine {
 
+// Which SDL renderer paints the window.
+enum class SdlRendererChoice {
+    // SDL_RENDER_DRIVER when set; else the GPU renderer where the machine has
+    // a GPU, and SDL's software renderer where it has none (there the GL
+    // renderer is a software rasteriser too, slower and far bigger).
+    Automatic,
+    Accelerated,
+    Software,
+};
+
 struct SdlWindowOptions {
     std::string title = "Plovets";
     int width = 0;  // 0: chosen from the display, 9:16 portrait
     int height = 0;
+    SdlRendererChoice renderer = SdlRendererChoice::Automatic;
 };
 
 class SdlWindowPlatform final : public IPlatform {
 public:
-    // Throws when no window can be opened (no display, no video driver).
+    // Throws when no window can be opened (no display, no video driver). SDL's
+    // drivers that open no window on a screen (offscreen, dummy, evdev) are
+    // used only when SDL_VIDEODRIVER asks for them.
     explicit SdlWindowPlatform(const SdlWindowOptions& options = {});
     ~SdlWindowPlatform() override;
     SdlWindowPlatform(const SdlWindowPlatform&) = delete;
@@ -45,6 +61,10 @@ public:
     // rows top to bottom; empty when the renderer cannot read pixels.
     std::vector<std::uint8_t> CapturePixels();
     SDL_Window* Window() const { return window_.get(); }
+    // Frames painted and presented so far; frames that changed nothing are not counted.
+    std::uint64_t presentedFrames() const { return presentedFrames_; }
+    // The renderer SDL gave ("opengl", "software", ...).
+    const std::string& rendererName() const { return rendererName_; }
 
 private:
     struct WindowDeleter {
@@ -58,8 +78,12 @@ private:
     std::unique_ptr<SDL_Renderer, RendererDeleter> renderer_;
     std::unique_ptr<SdlFonts> fonts_;
     std::unique_ptr<SdlPainter> painter_;
+    void HoldFrameRate();
+
     DrawList lastFrame_;
-    bool vsync_ = false;
+    bool repaint_ = true;  // the window's contents were lost or resized
+    std::uint64_t presentedFrames_ = 0;
+    std::string rendererName_;
     std::uint64_t lastCounter_ = 0;
     std::uint64_t lastPresent_ = 0;
 };
