@@ -1,4 +1,4 @@
-// The game in a real window (run under a display, e.g. `xvfb-run -a -s "-screen 0 1280x1400x24"
+// The game in a real window (run under a display, e.g. `xvfb-run -a -s "-screen 0 1280x1400x24 -noreset"
 // build/release/bench/plovets_bench --benchmark_filter=Window`), 720x1280, with either
 // renderer: the process CPU time of a frame while a held piece moves every frame and while
 // nothing moves, and the time from opening the window to a running level. Without a display

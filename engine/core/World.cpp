@@ -25,16 +25,7 @@ void Guarded(Component& component, const char* callback, F&& fn) {
     try {
         fn();
     } catch (...) {
-        std::exception_ptr error = std::current_exception();
-        std::string where = Describe(component, callback);
-        try {
-            std::rethrow_exception(error);
-        } catch (const std::exception& e) {
-            Debug::Write(LogType::Exception,
-                         where + " threw " + DemangledTypeName(typeid(e)) + ": " + e.what(), where);
-        } catch (...) {
-            Debug::Write(LogType::Exception, where + " threw an unknown exception", where);
-        }
+        Debug::LogThrown(Describe(component, callback), std::current_exception());
     }
 }
 
