@@ -138,11 +138,14 @@ SdlWindowPlatform::SdlWindowPlatform(const SdlWindowOptions& options) {
     }
     fonts_ = std::make_unique<SdlFonts>();
     painter_ = std::make_unique<SdlPainter>(renderer_.get(), *fonts_);
+    cache_ = std::make_unique<SdlFrameCache>(renderer_.get(), *painter_,
+                                             rendererName_ == "software");
     lastCounter_ = SDL_GetPerformanceCounter();
     lastPresent_ = lastCounter_;
 }
 
 SdlWindowPlatform::~SdlWindowPlatform() {
+    cache_.reset();
     painter_.reset();
     fonts_.reset();
     renderer_.reset();
@@ -214,7 +217,10 @@ double SdlWindowPlatform::FrameDeltaSeconds() {
 
 void SdlWindowPlatform::Present(const DrawList& frame) {
     if (repaint_ || !(frame == lastFrame_)) {
-        painter_->Paint(frame);
+        if (repaint_) {
+            cache_->Invalidate();
+        }
+        cache_->Paint(frame, lastFrame_);
         lastFrame_ = frame;
         repaint_ = false;
         SDL_RenderPresent(renderer_.get());
@@ -240,6 +246,10 @@ std::vector<std::uint8_t> SdlWindowPlatform::CapturePixels() {
     // The presented buffer is gone after a present, so paint the last frame
     // again into the back buffer and read that; the next frame overwrites it.
     painter_->Paint(lastFrame_);
+    return ReadBackBuffer();
+}
+
+std::vector<std::uint8_t> SdlWindowPlatform::ReadBackBuffer() {
     const int width = ScreenWidth();
     const int height = ScreenHeight();
     std::vector<std::uint8_t> rgba(static_cast<std::size_t>(width) * height * 4);

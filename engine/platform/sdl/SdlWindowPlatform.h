@@ -13,6 +13,7 @@
 
 #include "engine/platform/IPlatform.h"
 #include "engine/platform/sdl/SdlFonts.h"
+#include "engine/platform/sdl/SdlFrameCache.h"
 #include "engine/platform/sdl/SdlPainter.h"
 #include "engine/render/DrawList.h"
 
@@ -60,9 +61,14 @@ public:
     // The last presented frame as RGBA bytes read back from the renderer,
     // rows top to bottom; empty when the renderer cannot read pixels.
     std::vector<std::uint8_t> CapturePixels();
+    // What the back buffer holds now, read as it is (RGBA, rows top to
+    // bottom): with the software renderer, the picture last presented.
+    std::vector<std::uint8_t> ReadBackBuffer();
     SDL_Window* Window() const { return window_.get(); }
     // Frames painted and presented so far; frames that changed nothing are not counted.
     std::uint64_t presentedFrames() const { return presentedFrames_; }
+    // Leading items of the last presented frame that were not painted again.
+    std::size_t reusedItems() const { return cache_->cachedItems(); }
     // The renderer SDL gave ("opengl", "software", ...).
     const std::string& rendererName() const { return rendererName_; }
 
@@ -78,6 +84,7 @@ private:
     std::unique_ptr<SDL_Renderer, RendererDeleter> renderer_;
     std::unique_ptr<SdlFonts> fonts_;
     std::unique_ptr<SdlPainter> painter_;
+    std::unique_ptr<SdlFrameCache> cache_;
     void HoldFrameRate();
 
     DrawList lastFrame_;
