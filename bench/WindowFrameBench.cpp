@@ -126,8 +126,9 @@ void BM_WindowFrame(benchmark::State& state) {
         static_cast<double>(run.window->presentedFrames() - presentedBefore) /
         static_cast<double>(state.iterations());
     state.counters["items"] = static_cast<double>(run.engine->frame().Size());
-    state.counters["repainted"] =
-        static_cast<double>(run.engine->frame().Size() - run.window->reusedItems());
+    if (moving)
+        state.counters["repainted"] =
+            static_cast<double>(run.engine->frame().Size() - run.window->reusedItems());
     state.SetLabel(run.window->rendererName());
 }
 BENCHMARK(BM_WindowFrame)
