@@ -138,8 +138,12 @@ SdlWindowPlatform::SdlWindowPlatform(const SdlWindowOptions& options) {
     }
     fonts_ = std::make_unique<SdlFonts>();
     painter_ = std::make_unique<SdlPainter>(renderer_.get(), *fonts_);
-    cache_ = std::make_unique<SdlFrameCache>(renderer_.get(), *painter_,
-                                             rendererName_ == "software");
+    const bool softwareRenderer = rendererName_ == "software";
+    // A GL renderer on a machine without a GPU rasterises in software, where
+    // the cache's full-window texture copy costs more than it saves.
+    if (softwareRenderer || MachineHasGpu()) {
+        cache_ = std::make_unique<SdlFrameCache>(renderer_.get(), *painter_, softwareRenderer);
+    }
     lastCounter_ = SDL_GetPerformanceCounter();
     lastPresent_ = lastCounter_;
 }
@@ -217,10 +221,14 @@ double SdlWindowPlatform::FrameDeltaSeconds() {
 
 void SdlWindowPlatform::Present(const DrawList& frame) {
     if (repaint_ || !(frame == lastFrame_)) {
-        if (repaint_) {
-            cache_->Invalidate();
+        if (!cache_) {
+            painter_->Paint(frame);
+        } else {
+            if (repaint_) {
+                cache_->Invalidate();
+            }
+            cache_->Paint(frame, lastFrame_);
         }
-        cache_->Paint(frame, lastFrame_);
         lastFrame_ = frame;
         repaint_ = false;
         SDL_RenderPresent(renderer_.get());

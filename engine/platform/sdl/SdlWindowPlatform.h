@@ -68,7 +68,7 @@ public:
     // Frames painted and presented so far; frames that changed nothing are not counted.
     std::uint64_t presentedFrames() const { return presentedFrames_; }
     // Leading items of the last presented frame that were not painted again.
-    std::size_t reusedItems() const { return cache_->cachedItems(); }
+    std::size_t reusedItems() const { return cache_ ? cache_->cachedItems() : 0; }
     // The renderer SDL gave ("opengl", "software", ...).
     const std::string& rendererName() const { return rendererName_; }
 
