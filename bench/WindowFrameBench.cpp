@@ -48,6 +48,8 @@ struct WindowRun {
 
     // Opens the window and starts the game on its first untimed level; false when no
     // window can be opened.
+    double openMilliseconds = 0;  // the window and its renderer, before the game
+
     bool Open(benchmark::State& state) {
         std::random_device random;
         data = std::filesystem::temp_directory_path() /
@@ -56,8 +58,12 @@ struct WindowRun {
         store = std::make_unique<korvel::Commons::Persistence>(data);
         store->SetData<std::int32_t>(korvel::Commons::CommonData::LevelIndex, 3);
         try {
+            const auto start = std::chrono::steady_clock::now();
             window = std::make_unique<engine::SdlWindowPlatform>(
                 engine::SdlWindowOptions{"Plovets bench", kWidth, kHeight, RendererOf(state)});
+            openMilliseconds = std::chrono::duration<double, std::milli>(
+                                   std::chrono::steady_clock::now() - start)
+                                   .count();
         } catch (const std::exception& error) {
             state.SkipWithError(error.what());
             return false;
@@ -139,7 +145,8 @@ BENCHMARK(BM_WindowFrame)
     ->Unit(benchmark::kMillisecond);
 
 // Wall time from opening the window to the first frame of a running level. The game's
-// main-scene wait is part of it (a setting); first_frame_ms is the time to the first frame.
+// main-scene wait is part of it (a setting); window_ms is the time to open the window and
+// first_frame_ms the time to the end of the first frame.
 void BM_WindowStartToRunningLevel(benchmark::State& state) {
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
@@ -160,6 +167,7 @@ void BM_WindowStartToRunningLevel(benchmark::State& state) {
                 .count();
         state.SetIterationTime(total / 1000.0);
         state.counters["first_frame_ms"] = firstFrame;
+        state.counters["window_ms"] = run.openMilliseconds;
         state.counters["frames"] = frames;
         state.SetLabel(run.window->rendererName());
     }
