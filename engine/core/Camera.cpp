@@ -6,13 +6,14 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
+#include "engine/core/World.h"
 #include "engine/math/Mathf.h"
 
 namespace engine {
 
 Camera* Camera::main() {
-    for (Camera* camera : Object::FindObjectsOfType<Camera>()) {
-        if (camera->isActiveAndEnabled() && camera->CompareTag(kMainCameraTag)) {
+    for (Camera* camera : allCameras()) {
+        if (camera->CompareTag(kMainCameraTag)) {
             return camera;
         }
     }
@@ -20,9 +21,8 @@ Camera* Camera::main() {
 }
 
 std::vector<Camera*> Camera::allCameras() {
-    std::vector<Camera*> cameras = Object::FindObjectsOfType<Camera>();
-    std::erase_if(cameras, [](Camera* c) { return !c->isActiveAndEnabled(); });
-    return cameras;
+    World* world = World::Current();
+    return world != nullptr ? world->LiveComponents<Camera>() : std::vector<Camera*>{};
 }
 
 int Camera::pixelWidth() const {

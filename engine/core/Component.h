@@ -23,6 +23,7 @@
 // and the frame goes on.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -71,8 +72,11 @@ protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    // The base Update and LateUpdate tell the world the component has none,
+    // so it stops calling them: a component that does nothing each frame
+    // costs nothing each frame. An override never calls the base.
+    virtual void Update() { noUpdate_ = true; }
+    virtual void LateUpdate() { noLateUpdate_ = true; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool paused) { (void)paused; }
@@ -91,6 +95,9 @@ private:
     bool startQueued_ = false;
     bool doomed_ = false;  // destroy applied; about to be deleted
     bool isTransform_ = false;
+    bool noUpdate_ = false;
+    bool noLateUpdate_ = false;
+    std::uint32_t registries_ = 0;  // bit i: a component the world's registry i keeps
 };
 
 }  // namespace engine

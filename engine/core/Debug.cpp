@@ -99,6 +99,18 @@ void Debug::LogException(std::exception_ptr error, std::string_view context) {
     }
 }
 
+void Debug::LogThrown(std::string_view where, std::exception_ptr error) {
+    std::string message(where);
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+        message += " threw " + DemangledTypeName(typeid(e)) + ": " + e.what();
+    } catch (...) {
+        message += " threw an unknown exception";
+    }
+    Write(LogType::Exception, message, where);
+}
+
 void Debug::SetConsoleOutput(bool enabled) {
     std::lock_guard lock(State().mutex);
     State().console = enabled;
@@ -128,7 +140,7 @@ void Debug::SetMainThread() {
 namespace detail {
 
 void ReportListenerException(std::exception_ptr error) {
-    Debug::LogException(error, "in an event listener");
+    Debug::LogThrown("An event listener", error);
 }
 
 }  // namespace detail

@@ -39,6 +39,10 @@ public:
     static void LogException(const std::exception& error, std::string_view context = {});
     // Logs the exception held by error (anything, not only std::exception).
     static void LogException(std::exception_ptr error, std::string_view context = {});
+    // The one report of an exception a callback threw and the engine caught
+    // (a component's callback, an event listener, a routine, a tween, a scene
+    // builder): "<where> threw <type>: <message>", with where as the context.
+    static void LogThrown(std::string_view where, std::exception_ptr error);
 
     // Echo to stderr (on by default; tests that expect errors may turn it off).
     static void SetConsoleOutput(bool enabled);

@@ -142,10 +142,8 @@ Scene& SceneSystem::BuildScene(const std::string& name, LoadSceneMode mode) {
     world_.SetCreationScene(&scene);
     try {
         builders_.at(name)(scene);
-    } catch (const std::exception& e) {
-        Debug::LogException(e, "[SceneManager] while building scene '" + name + "'");
     } catch (...) {
-        Debug::LogError("[SceneManager] Building scene '" + name + "' threw an unknown exception");
+        Debug::LogThrown("[SceneManager] Building scene '" + name + "'", std::current_exception());
     }
     scene.loaded_ = true;
     world_.SetCreationScene(active_);

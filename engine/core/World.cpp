@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <stdexcept>
 
 #include "engine/core/Debug.h"
 #include "engine/core/Demangle.h"
@@ -24,16 +25,7 @@ void Guarded(Component& component, const char* callback, F&& fn) {
     try {
         fn();
     } catch (...) {
-        std::exception_ptr error = std::current_exception();
-        std::string where = Describe(component, callback);
-        try {
-            std::rethrow_exception(error);
-        } catch (const std::exception& e) {
-            Debug::Write(LogType::Exception,
-                         where + " threw " + DemangledTypeName(typeid(e)) + ": " + e.what(), where);
-        } catch (...) {
-            Debug::Write(LogType::Exception, where + " threw an unknown exception", where);
-        }
+        Debug::LogThrown(Describe(component, callback), std::current_exception());
     }
 }
 
@@ -64,6 +56,7 @@ World::World() {
 }
 
 World::~World() {
+    registries_.clear();
     // Links first, so no destructor walks into an object already freed.
     for (auto& object : objects_) {
         object->transform_->parent_ = nullptr;
@@ -99,8 +92,47 @@ GameObject& World::CreateGameObject(std::string name, Transform* parent,
 }
 
 void World::RegisterComponent(Component& component) {
-    if (!component.isTransform_) {
-        behaviours_.push_back(&component);
+    if (component.isTransform_) {
+        return;
+    }
+    behaviours_.push_back(&component);
+    updaters_.push_back(&component);
+    lateUpdaters_.push_back(&component);
+    for (std::size_t i = 0; i < registries_.size(); ++i) {
+        if (registries_[i].registry->Accepts(component)) {
+            component.registries_ |= 1u << i;
+        }
+    }
+}
+
+ComponentRegistryBase& World::AddRegistry(std::type_index type,
+                                          std::unique_ptr<ComponentRegistryBase> registry) {
+    const std::size_t index = registries_.size();
+    if (index >= 32) {
+        throw std::logic_error("[Engine] more than 32 component types are kept in registries");
+    }
+    for (Component* component : behaviours_) {
+        if (registry->Accepts(*component)) {
+            component->registries_ |= 1u << index;
+            if (component->live_) {
+                registry->Add(*component);
+            }
+        }
+    }
+    registries_.push_back({type, std::move(registry)});
+    return *registries_.back().registry;
+}
+
+void World::SetLive(Component& component, bool live) {
+    component.live_ = live;
+    for (std::uint32_t bits = component.registries_, i = 0; bits != 0; bits >>= 1, ++i) {
+        if ((bits & 1u) != 0) {
+            if (live) {
+                registries_[i].registry->Add(component);
+            } else {
+                registries_[i].registry->Remove(component);
+            }
+        }
     }
 }
 
@@ -123,11 +155,11 @@ void World::RefreshComponent(Component& c) {
     bool shouldBeLive = c.awakened_ && c.enabled_ && object.activeInHierarchy() &&
                         !c.isDestroying() && !object.isDestroying();
     if (shouldBeLive && !c.live_) {
-        c.live_ = true;
+        SetLive(c, true);
         QueueStart(c);
         Guarded(c, "OnEnable", [&] { c.OnEnable(); });
     } else if (!shouldBeLive && c.live_) {
-        c.live_ = false;
+        SetLive(c, false);
         Guarded(c, "OnDisable", [&] { c.OnDisable(); });
     }
 }
@@ -157,7 +189,7 @@ void World::DestroyScene(const Scene& scene) {
 void World::RunDestroyCallbacks(Component& c) {
     c.destroying_ = true;
     if (c.live_) {
-        c.live_ = false;
+        SetLive(c, false);
         Guarded(c, "OnDisable", [&] { c.OnDisable(); });
     }
     if (c.awakened_ && !c.doomed_) {
@@ -210,6 +242,8 @@ void World::ApplyDestroys() {
         }
         // Nothing below runs game code until the objects are freed.
         std::erase_if(behaviours_, [](Component* c) { return c->doomed_; });
+        std::erase_if(updaters_, [](Component* c) { return c->doomed_; });
+        std::erase_if(lateUpdaters_, [](Component* c) { return c->doomed_; });
         for (auto& object : objects_) {
             if (object->doomed_) {
                 continue;
@@ -302,22 +336,32 @@ void World::RunStarts() {
 void World::RunUpdates() {
     // Components added during the pass are not started yet, so the bound
     // taken here never misses one that should run.
-    const std::size_t count = behaviours_.size();
+    const std::size_t count = updaters_.size();
+    bool idleFound = false;
     for (std::size_t i = 0; i < count; ++i) {
-        Component* c = behaviours_[i];
+        Component* c = updaters_[i];
         if (c->live_ && c->started_ && !AwaitingDestroy(*c, objectDestroysPending_)) {
             Guarded(*c, "Update", [&] { c->Update(); });
+            idleFound = idleFound || c->noUpdate_;
         }
+    }
+    if (idleFound) {
+        std::erase_if(updaters_, [](Component* c) { return c->noUpdate_; });
     }
 }
 
 void World::RunLateUpdates() {
-    const std::size_t count = behaviours_.size();
+    const std::size_t count = lateUpdaters_.size();
+    bool idleFound = false;
     for (std::size_t i = 0; i < count; ++i) {
-        Component* c = behaviours_[i];
+        Component* c = lateUpdaters_[i];
         if (c->live_ && c->started_ && !AwaitingDestroy(*c, objectDestroysPending_)) {
             Guarded(*c, "LateUpdate", [&] { c->LateUpdate(); });
+            idleFound = idleFound || c->noLateUpdate_;
         }
+    }
+    if (idleFound) {
+        std::erase_if(lateUpdaters_, [](Component* c) { return c->noLateUpdate_; });
     }
 }
 

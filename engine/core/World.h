@@ -9,8 +9,10 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeindex>
 #include <vector>
 
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 
@@ -60,10 +62,25 @@ public:
     void RefreshComponent(Component& component);
     void RegisterComponent(Component& component);
 
+    // The live components of type T (enabled, their object active in the
+    // hierarchy, no destroy queued) in creation order. The world keeps one
+    // list per type asked for, from the first ask on, so a frame that reads
+    // it costs nothing for objects without a T.
+    template <class T>
+    [[nodiscard]] std::vector<T*> LiveComponents();
+
     // Runs fn, logging anything it throws with the object and component.
     static void Guard(Component& component, const char* callback, const std::function<void()>& fn);
 
 private:
+    struct RegistrySlot {
+        std::type_index type;
+        std::unique_ptr<ComponentRegistryBase> registry;
+    };
+    ComponentRegistryBase& AddRegistry(std::type_index type,
+                                       std::unique_ptr<ComponentRegistryBase> registry);
+    // The one place a component's live flag changes, so the registries follow it.
+    void SetLive(Component& component, bool live);
     void QueueStart(Component& component);
     void RunDestroyCallbacks(GameObject& object);
     void RunDestroyCallbacks(Component& component);
@@ -71,10 +88,27 @@ private:
     std::vector<std::unique_ptr<GameObject>> objects_;
     // Components with lifecycle callbacks (not transforms), creation order.
     std::vector<Component*> behaviours_;
+    // The same, less those found to have no Update (LateUpdate) of their own.
+    std::vector<Component*> updaters_;
+    std::vector<Component*> lateUpdaters_;
     std::vector<Handle<Component>> startQueue_;
     std::vector<Handle<Object>> destroyQueue_;
     Scene* creationScene_ = nullptr;
     bool objectDestroysPending_ = false;
+    std::vector<RegistrySlot> registries_;
 };
+
+template <class T>
+std::vector<T*> World::LiveComponents() {
+    const std::type_index type(typeid(T));
+    for (const RegistrySlot& slot : registries_) {
+        if (slot.type == type) {
+            return static_cast<const ComponentRegistry<T>&>(*slot.registry).Live();
+        }
+    }
+    return static_cast<const ComponentRegistry<T>&>(
+               AddRegistry(type, std::make_unique<ComponentRegistry<T>>()))
+        .Live();
+}
 
 }  // namespace engine

@@ -100,6 +100,8 @@ struct DrawItem {
     TextAlignment alignment = TextAlignment::TopLeft;
     bool wrap = true;
     float lineSpacing = 1.0f;  // multiple of the font's line height
+
+    friend bool operator==(const DrawItem&, const DrawItem&) = default;
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <tuple>
+#include <utility>
 
 namespace engine {
 
@@ -63,10 +64,31 @@ void DrawList::AddText(const DrawSortKey& key, const DrawRect& rect, std::vector
 }
 
 void DrawList::Sort() {
-    std::stable_sort(items_.begin(), items_.end(), [](const DrawItem& a, const DrawItem& b) {
-        return std::tie(a.key.camera, a.key.sortingLayer, a.key.sortingOrder) <
-               std::tie(b.key.camera, b.key.sortingLayer, b.key.sortingOrder);
-    });
+    const auto before = [](const DrawSortKey& a, const DrawSortKey& b) {
+        return std::tie(a.camera, a.sortingLayer, a.sortingOrder) <
+               std::tie(b.camera, b.sortingLayer, b.sortingOrder);
+    };
+    // Items are big; order their places by key, then move each item once.
+    std::vector<std::pair<DrawSortKey, std::size_t>> order;
+    order.reserve(items_.size());
+    for (std::size_t i = 0; i < items_.size(); ++i) {
+        order.emplace_back(items_[i].key, i);
+    }
+    std::stable_sort(order.begin(), order.end(),
+                     [&](const auto& a, const auto& b) { return before(a.first, b.first); });
+    bool inPlace = true;
+    for (std::size_t i = 0; i < order.size() && inPlace; ++i) {
+        inPlace = order[i].second == i;
+    }
+    if (inPlace) {
+        return;
+    }
+    std::vector<DrawItem> sorted;
+    sorted.reserve(items_.size());
+    for (const auto& entry : order) {
+        sorted.push_back(std::move(items_[entry.second]));
+    }
+    items_.swap(sorted);
 }
 
 std::vector<const DrawItem*> DrawList::FindByName(std::string_view name) const {

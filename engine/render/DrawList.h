@@ -40,6 +40,9 @@ public:
     // The concatenated text of every text item, runs joined, items separated by '\n'.
     std::string AllText() const;
 
+    // The same picture: equal items in the same order over the same background.
+    friend bool operator==(const DrawList&, const DrawList&) = default;
+
     void SetClearColor(const DrawColor& color) { clearColor_ = color; }
     const DrawColor& ClearColor() const { return clearColor_; }
 

@@ -8,6 +8,8 @@
 #include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
+#include "engine/core/World.h"
+#include "engine/math/Mathf.h"
 #include "engine/render/RichText.h"
 #include "engine/render/SpriteDrawing.h"
 #include "engine/render/SpriteRenderer.h"
@@ -25,17 +27,64 @@ bool Sees(const Camera& camera, const Component& component) {
     return (camera.cullingMask() & (1 << component.gameObject().layer())) != 0;
 }
 
+// A camera's world-to-screen projection with what is the same for every
+// point of a frame worked out once: the same arithmetic as
+// Camera::WorldToScreenPoint, so both give the same pixels.
+class CameraView {
+public:
+    explicit CameraView(const Camera& camera)
+        : inverseRotation_(Quaternion::Inverse(camera.transform().rotation())),
+          position_(camera.transform().position()),
+          orthographic_(camera.orthographic()),
+          orthographicSize_(camera.orthographicSize()),
+          halfFieldTangent_(std::tan(camera.fieldOfView() * Mathf::Deg2Rad / 2.0f)),
+          aspect_(camera.aspect()),
+          width_(static_cast<float>(camera.pixelWidth())),
+          height_(static_cast<float>(camera.pixelHeight())),
+          near_(camera.nearClipPlane()),
+          far_(camera.farClipPlane()) {
+        const Quaternion& q = inverseRotation_;
+        unrotated_ = q.x == 0.0f && q.y == 0.0f && q.z == 0.0f && q.w == 1.0f;
+    }
+
+    Vector3 ToScreen(Vector3 world) const {
+        // Most cameras look straight down +z; rotating by the identity changes nothing.
+        const Vector3 offset = world - position_;
+        const Vector3 view = unrotated_ ? offset : inverseRotation_ * offset;
+        const float halfHeight = orthographic_ ? orthographicSize_ : view.z * halfFieldTangent_;
+        const Vector2 half{halfHeight * aspect_, halfHeight};
+        Vector3 viewport{0.5f, 0.5f, view.z};
+        if (half.x != 0.0f && half.y != 0.0f) {
+            viewport = {view.x / half.x * 0.5f + 0.5f, view.y / half.y * 0.5f + 0.5f, view.z};
+        }
+        return {viewport.x * width_, viewport.y * height_, viewport.z};
+    }
+    bool Clips(float z) const { return z < near_ || z > far_; }
+
+private:
+    Quaternion inverseRotation_;
+    bool unrotated_ = false;
+    Vector3 position_;
+    bool orthographic_;
+    float orthographicSize_;
+    float halfFieldTangent_;
+    float aspect_;
+    float width_;
+    float height_;
+    float near_;
+    float far_;
+};
+
 // The screen box (y down) of a `size` rectangle centred on the object, or
 // nothing when any corner is outside the camera's clip range.
-std::optional<DrawRect> ScreenBox(const Camera& camera, const Transform& t, Vector2 size,
+std::optional<DrawRect> ScreenBox(const CameraView& view, const Transform& t, Vector2 size,
                                   float screenHeight) {
     const Vector2 half = size * 0.5f;
     float minX = 1e30f, minY = 1e30f, maxX = -1e30f, maxY = -1e30f;
     for (const Vector2 corner : {Vector2(-half.x, -half.y), Vector2(half.x, -half.y),
                                  Vector2(half.x, half.y), Vector2(-half.x, half.y)}) {
-        const Vector3 screen =
-            camera.WorldToScreenPoint(t.TransformPoint(Vector3(corner.x, corner.y, 0)));
-        if (screen.z < camera.nearClipPlane() || screen.z > camera.farClipPlane()) {
+        const Vector3 screen = view.ToScreen(t.TransformPoint(Vector3(corner.x, corner.y, 0)));
+        if (view.Clips(screen.z)) {
             return std::nullopt;
         }
         minX = std::min(minX, screen.x);
@@ -64,16 +113,21 @@ void SceneRenderer::AppendDraw(DrawList& list) {
         }
     }
     const float screenHeight = static_cast<float>(Screen::height());
-    const std::vector<SpriteRenderer*> sprites = Object::FindObjectsOfType<SpriteRenderer>();
-    const std::vector<TextRenderer*> texts = Object::FindObjectsOfType<TextRenderer>();
+    World* world = World::Current();
+    if (world == nullptr) {
+        return;
+    }
+    const std::vector<SpriteRenderer*> sprites = world->LiveComponents<SpriteRenderer>();
+    const std::vector<TextRenderer*> texts = world->LiveComponents<TextRenderer>();
     for (Camera* camera : cameras) {
         const int key = CameraKey(*camera);
+        const CameraView view(*camera);
         for (SpriteRenderer* sprite : sprites) {
-            if (!sprite->enabled() || !Sees(*camera, *sprite)) {
+            if (!Sees(*camera, *sprite)) {
                 continue;
             }
             const std::optional<DrawRect> rect =
-                ScreenBox(*camera, sprite->transform(), sprite->size(), screenHeight);
+                ScreenBox(view, sprite->transform(), sprite->size(), screenHeight);
             if (!rect) {
                 continue;
             }
@@ -85,18 +139,18 @@ void SceneRenderer::AppendDraw(DrawList& list) {
             SpriteDrawing::Append(list, sprite->sprite().get(), draw);
         }
         for (TextRenderer* text : texts) {
-            if (!text->enabled() || text->text().empty() || !Sees(*camera, *text)) {
+            if (text->text().empty() || !Sees(*camera, *text)) {
                 continue;
             }
             const std::optional<DrawRect> rect =
-                ScreenBox(*camera, text->transform(), text->size(), screenHeight);
+                ScreenBox(view, text->transform(), text->size(), screenHeight);
             if (!rect) {
                 continue;
             }
             // Pixels per world unit along the object's up axis, for the font size.
             const Transform& t = text->transform();
-            const Vector3 a = camera->WorldToScreenPoint(t.TransformPoint(Vector3(0, 0, 0)));
-            const Vector3 b = camera->WorldToScreenPoint(t.TransformPoint(Vector3(0, 1, 0)));
+            const Vector3 a = view.ToScreen(t.TransformPoint(Vector3(0, 0, 0)));
+            const Vector3 b = view.ToScreen(t.TransformPoint(Vector3(0, 1, 0)));
             const float pixelsPerUnit = std::hypot(b.x - a.x, b.y - a.y);
             const RichTextStyle style{ToBytes(text->color()), text->fontSize() * pixelsPerUnit,
                                       pixelsPerUnit, text->bold()};

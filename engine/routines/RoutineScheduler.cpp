@@ -2,9 +2,10 @@
 #include "engine/routines/RoutineScheduler.h"
 
 #include <algorithm>
-#include <iostream>
 #include <stdexcept>
 #include <utility>
+
+#include "engine/core/Debug.h"
 
 namespace engine {
 
@@ -14,15 +15,6 @@ namespace {
 // arithmetic says, not one later because of rounding.
 constexpr double kTimeTolerance = 1e-6;
 
-std::string Describe(std::exception_ptr error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-        return e.what();
-    } catch (...) {
-        return "unknown exception";
-    }
-}
 }  // namespace
 
 void ParkRoutine(Routine::Handle h, RoutineWait wait) {
@@ -36,8 +28,8 @@ void ParkRoutine(Routine::Handle h, RoutineWait wait) {
 
 RoutineScheduler::RoutineScheduler()
     : onError_([](const std::string& owner, std::exception_ptr error) {
-          std::cerr << "[Routine] a routine of " << (owner.empty() ? "(no owner)" : owner)
-                    << " stopped: " << Describe(error) << '\n';
+          Debug::LogThrown("A routine of " + (owner.empty() ? std::string("no object") : owner),
+                           error);
       }) {}
 
 RoutineScheduler::~RoutineScheduler() {

@@ -54,6 +54,8 @@ public:
     // Resumes the routines waiting for the end of this frame and closes the frame.
     void StepEndOfFrame();
 
+    // Replaces what is done with an exception a routine throws; by default it is
+    // logged (Debug::LogThrown), so the log capture sees it.
     void SetErrorHandler(ErrorHandler handler);
 
 private:

@@ -2,9 +2,9 @@
 #include "engine/tween/TweenManager.h"
 
 #include <algorithm>
-#include <iostream>
 #include <utility>
 
+#include "engine/core/Debug.h"
 #include "engine/tween/SequenceCore.h"
 
 namespace engine {
@@ -18,15 +18,7 @@ protected:
 }  // namespace
 
 TweenManager::TweenManager()
-    : onError_([](std::exception_ptr error) {
-          try {
-              std::rethrow_exception(error);
-          } catch (const std::exception& e) {
-              std::cerr << "[Tween] a tween stopped: " << e.what() << '\n';
-          } catch (...) {
-              std::cerr << "[Tween] a tween stopped: unknown exception\n";
-          }
-      }) {}
+    : onError_([](std::exception_ptr error) { Debug::LogThrown("A tween", error); }) {}
 
 void TweenManager::SetErrorHandler(ErrorHandler handler) {
     onError_ = std::move(handler);

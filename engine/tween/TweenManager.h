@@ -61,6 +61,8 @@ public:
     // Tweens being played or kept, sequences counting once.
     std::size_t ActiveCount() const;
 
+    // Replaces what is done with an exception a tween throws; by default it is
+    // logged (Debug::LogThrown), so the log capture sees it.
     void SetErrorHandler(ErrorHandler handler);
 
 private:

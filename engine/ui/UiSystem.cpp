@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -24,12 +25,12 @@ namespace {
 constexpr int kOverlayCamera = 1 << 20;
 
 std::vector<Canvas*> RootCanvases() {
-    std::vector<Canvas*> roots;
-    for (Canvas* canvas : Object::FindObjectsOfType<Canvas>()) {
-        if (canvas->enabled() && canvas->isRootCanvas()) {
-            roots.push_back(canvas);
-        }
+    World* world = World::Current();
+    if (world == nullptr) {
+        return {};
     }
+    std::vector<Canvas*> roots = world->LiveComponents<Canvas>();
+    std::erase_if(roots, [](const Canvas* canvas) { return !canvas->isRootCanvas(); });
     return roots;
 }
 
@@ -190,6 +191,24 @@ void UiSystem::AppendDraw(DrawList& list, Vector2 screenSize) {
 }
 
 std::vector<UiRaycastHit> UiSystem::Raycast(Vector2 point, Vector2 screenSize) {
+    // Most points (a drag over the world, a press beside the panels) are over
+    // no raycast target at all: the live targets' rectangles say so without
+    // walking the canvases. Clipping and groups only take hits away.
+    World* world = World::Current();
+    if (world == nullptr) {
+        return {};
+    }
+    bool anyUnder = false;
+    for (const Graphic* graphic : world->LiveComponents<Graphic>()) {
+        const auto* rect = dynamic_cast<const RectTransform*>(&graphic->transform());
+        if (graphic->raycastTarget() && rect != nullptr && rect->WorldRect().Contains(point)) {
+            anyUnder = true;
+            break;
+        }
+    }
+    if (!anyUnder) {
+        return {};
+    }
     const std::vector<UiEntry> entries = Collect(screenSize);
     std::vector<UiRaycastHit> hits;
     for (auto it = entries.rbegin(); it != entries.rend(); ++it) {

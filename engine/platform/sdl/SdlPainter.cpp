@@ -4,6 +4,7 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -46,14 +47,25 @@ SdlPainter::SdlPainter(SDL_Renderer* renderer, SdlFonts& fonts)
 SdlPainter::~SdlPainter() = default;
 
 void SdlPainter::Paint(const DrawList& list) {
-    ++frame_;
-    const DrawColor& clear = list.ClearColor();
+    Clear(list.ClearColor());
+    PaintItems(list, 0, list.Size());
+    EndFrame();
+}
+
+void SdlPainter::Clear(const DrawColor& clear) {
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);
     SDL_RenderClear(renderer_);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    for (const DrawItem& item : list.Items()) {
+}
+
+void SdlPainter::PaintItems(const DrawList& list, std::size_t begin, std::size_t end) {
+    const std::vector<DrawItem>& items = list.Items();
+    end = std::min(end, items.size());
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    for (std::size_t i = begin; i < end; ++i) {
+        const DrawItem& item = items[i];
         if (item.color.a == 0 && item.kind != DrawKind::Text) {
             continue;
         }
@@ -71,7 +83,42 @@ void SdlPainter::Paint(const DrawList& list) {
         }
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void SdlPainter::EndFrame() {
+    ++frame_;
     EvictUnusedText();
+}
+
+DrawRect SdlPainter::Bounds(const DrawItem& item) {
+    // Soft edges and rounding to whole pixels reach a little past the shape.
+    constexpr float kMargin = 2.0f;
+    float left = item.rect.x;
+    float top = item.rect.y;
+    float right = item.rect.Right();
+    float bottom = item.rect.Bottom();
+    if (item.kind == DrawKind::Line) {
+        const float half = std::max(item.thickness, 0.5f) * 0.5f;
+        left = std::min(item.x1, item.x2) - half;
+        right = std::max(item.x1, item.x2) + half;
+        top = std::min(item.y1, item.y2) - half;
+        bottom = std::max(item.y1, item.y2) + half;
+    } else if (item.kind == DrawKind::Text) {
+        const TextBlock block = TextLayout::Layout(item.runs, item.rect, item.alignment, item.wrap,
+                                                   item.lineSpacing, fonts_);
+        for (const PlacedText& piece : block.pieces) {
+            left = std::min(left, piece.x);
+            right = std::max(right, piece.x + piece.width);
+            top = std::min(top, piece.y);
+            bottom = std::max(bottom, piece.y + fonts_.LineHeight(piece.size, piece.bold));
+        }
+    }
+    DrawRect bounds{left - kMargin, top - kMargin, right - left + 2 * kMargin,
+                    bottom - top + 2 * kMargin};
+    if (item.clip) {
+        bounds = bounds.Intersect(*item.clip);
+    }
+    return bounds;
 }
 
 void SdlPainter::SetClip(const DrawItem& item) {

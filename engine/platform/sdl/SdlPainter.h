@@ -27,6 +27,15 @@ public:
 
     // Clears to the list's clear colour and paints every item in list order.
     void Paint(const DrawList& list);
+    // The same in parts, onto whatever target the renderer has: a clear, the
+    // items [begin, end) over what is there, and the end of a frame (text
+    // textures unused for a while are released).
+    void Clear(const DrawColor& color);
+    void PaintItems(const DrawList& list, std::size_t begin, std::size_t end);
+    void EndFrame();
+    // Every pixel painting the item may touch, clip included; text is laid
+    // out to find where it really goes (it may run past its box).
+    DrawRect Bounds(const DrawItem& item);
 
 private:
     struct TextureDeleter {

@@ -4,7 +4,10 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 #include <stdexcept>
+#include <string_view>
 #include <vector>
 
 #include "engine/platform/sdl/SoftwareScreenshot.h"
@@ -28,6 +31,66 @@ void ChooseSize(int& width, int& height) {
     width = height * 9 / 16;
 }
 
+// SDL's video drivers that put no window on any screen: a game started on
+// one would run on for ever with nobody able to see or close it.
+bool OpensNoWindow(std::string_view driver) {
+    return driver == "offscreen" || driver == "dummy" || driver == "evdev";
+}
+
+// Starts SDL video with a driver that shows a window, unless SDL_VIDEODRIVER
+// names one; throws with SDL's reason when there is none.
+void StartVideo() {
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    const bool chosen = asked != nullptr && *asked != '\0';
+    std::string drivers;
+    if (!chosen) {
+        for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
+            const char* name = SDL_GetVideoDriver(i);
+            if (name != nullptr && !OpensNoWindow(name)) {
+                drivers += drivers.empty() ? name : std::string(",") + name;
+            }
+        }
+        if (drivers.empty()) {
+            throw std::runtime_error(
+                "[SdlWindowPlatform] no video: this SDL has no driver that opens a window; "
+                "run with --headless");
+        }
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
+    }
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        throw std::runtime_error(std::string("[SdlWindowPlatform] no video: ") + SDL_GetError() +
+                                 (chosen ? "" : " (is there a display? --headless runs without one)"));
+    }
+}
+
+// A GPU shows itself as a DRM render node; without one every GL renderer is a
+// software rasteriser, and SDL's own software renderer is cheaper.
+bool MachineHasGpu() {
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", error)) {
+        if (entry.path().filename().string().starts_with("renderD")) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool UseSoftwareRenderer(SdlRendererChoice choice) {
+    switch (choice) {
+        case SdlRendererChoice::Software:
+            return true;
+        case SdlRendererChoice::Accelerated:
+            return false;
+        case SdlRendererChoice::Automatic:
+            break;
+    }
+    const char* asked = std::getenv("SDL_RENDER_DRIVER");
+    if (asked != nullptr && *asked != '\0') {
+        return std::string_view(asked) == "software";
+    }
+    return !MachineHasGpu();
+}
+
 }  // namespace
 
 void SdlWindowPlatform::WindowDeleter::operator()(SDL_Window* w) const {
@@ -38,9 +101,7 @@ void SdlWindowPlatform::RendererDeleter::operator()(SDL_Renderer* r) const {
 }
 
 SdlWindowPlatform::SdlWindowPlatform(const SdlWindowOptions& options) {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        throw std::runtime_error(std::string("[SdlWindowPlatform] no video: ") + SDL_GetError());
-    }
+    StartVideo();
     int width = options.width;
     int height = options.height;
     ChooseSize(width, height);
@@ -53,9 +114,16 @@ SdlWindowPlatform::SdlWindowPlatform(const SdlWindowOptions& options) {
         throw std::runtime_error("[SdlWindowPlatform] no window: " + error);
     }
     SDL_SetWindowMinimumSize(window_.get(), 270, 480);
-    renderer_.reset(SDL_CreateRenderer(window_.get(), -1,
-                                       SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+    const bool software = UseSoftwareRenderer(options.renderer);
+    if (!software) {
+        renderer_.reset(SDL_CreateRenderer(window_.get(), -1,
+                                           SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+    }
     if (!renderer_) {
+        // The software renderer's picture goes straight to the window (X11
+        // shared memory) rather than through a GL texture: no GL driver is
+        // loaded at all, which is most of the window's memory.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, software ? "0" : "1");
         renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
     }
     if (!renderer_) {
@@ -65,16 +133,23 @@ SdlWindowPlatform::SdlWindowPlatform(const SdlWindowOptions& options) {
         throw std::runtime_error("[SdlWindowPlatform] no renderer: " + error);
     }
     SDL_RendererInfo info{};
-    if (SDL_GetRendererInfo(renderer_.get(), &info) == 0) {
-        vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    if (SDL_GetRendererInfo(renderer_.get(), &info) == 0 && info.name != nullptr) {
+        rendererName_ = info.name;
     }
     fonts_ = std::make_unique<SdlFonts>();
     painter_ = std::make_unique<SdlPainter>(renderer_.get(), *fonts_);
+    const bool softwareRenderer = rendererName_ == "software";
+    // A GL renderer on a machine without a GPU rasterises in software, where
+    // the cache's full-window texture copy costs more than it saves.
+    if (softwareRenderer || MachineHasGpu()) {
+        cache_ = std::make_unique<SdlFrameCache>(renderer_.get(), *painter_, softwareRenderer);
+    }
     lastCounter_ = SDL_GetPerformanceCounter();
     lastPresent_ = lastCounter_;
 }
 
 SdlWindowPlatform::~SdlWindowPlatform() {
+    cache_.reset();
     painter_.reset();
     fonts_.reset();
     renderer_.reset();
@@ -90,6 +165,10 @@ void SdlWindowPlatform::PollInput(PlatformFrameInput& out) {
                 out.quitRequested = true;
                 break;
             case SDL_WINDOWEVENT:
+                if (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                    event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                    repaint_ = true;
+                }
                 if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST ||
                     event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
                     out.pauseChanged = true;
@@ -141,18 +220,33 @@ double SdlWindowPlatform::FrameDeltaSeconds() {
 }
 
 void SdlWindowPlatform::Present(const DrawList& frame) {
-    painter_->Paint(frame);
-    lastFrame_ = frame;
-    if (!vsync_) {
-        // Without vsync, hold to 60 frames a second rather than spin.
-        const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
-        const double elapsed =
-            static_cast<double>(SDL_GetPerformanceCounter() - lastPresent_) / frequency;
-        if (elapsed < kFrameSeconds) {
-            SDL_Delay(static_cast<Uint32>((kFrameSeconds - elapsed) * 1000.0));
+    if (repaint_ || !(frame == lastFrame_)) {
+        if (!cache_) {
+            painter_->Paint(frame);
+        } else {
+            if (repaint_) {
+                cache_->Invalidate();
+            }
+            cache_->Paint(frame, lastFrame_);
         }
+        lastFrame_ = frame;
+        repaint_ = false;
+        SDL_RenderPresent(renderer_.get());
+        ++presentedFrames_;
     }
-    SDL_RenderPresent(renderer_.get());
+    HoldFrameRate();
+}
+
+void SdlWindowPlatform::HoldFrameRate() {
+    // Vsync, where it works, has already waited in the present; where it does
+    // not (no vsync, a virtual display, a frame that presented nothing), sleep
+    // out the rest of the frame rather than spin.
+    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    const double elapsed =
+        static_cast<double>(SDL_GetPerformanceCounter() - lastPresent_) / frequency;
+    if (elapsed < kFrameSeconds) {
+        SDL_Delay(static_cast<Uint32>((kFrameSeconds - elapsed) * 1000.0));
+    }
     lastPresent_ = SDL_GetPerformanceCounter();
 }
 
@@ -160,6 +254,10 @@ std::vector<std::uint8_t> SdlWindowPlatform::CapturePixels() {
     // The presented buffer is gone after a present, so paint the last frame
     // again into the back buffer and read that; the next frame overwrites it.
     painter_->Paint(lastFrame_);
+    return ReadBackBuffer();
+}
+
+std::vector<std::uint8_t> SdlWindowPlatform::ReadBackBuffer() {
     const int width = ScreenWidth();
     const int height = ScreenHeight();
     std::vector<std::uint8_t> rgba(static_cast<std::size_t>(width) * height * 4);

@@ -172,3 +172,37 @@ TEST_F(UiRaycastTest, TheUiIsAskedBeforeTheSceneBelowIt) {
 
 }  // namespace
 }  // namespace engine::testing
+
+namespace engine::testing {
+namespace {
+
+// The quick test of whether any target lies under the point must follow targets as they
+// come, go, move and stop being targets, within the same frame.
+TEST_F(UiFixture, HitsFollowTargetsThatAppearMoveAndGoWithinAFrame) {
+    GameObject& canvas = UiFactory::CreateCanvas("Canvas", Vector2(360, 640));
+    Step();
+    const Vector2 point(40, 40);
+    auto hit = [&] { return !UiSystem::Raycast(point, Screen()).empty(); };
+    EXPECT_FALSE(hit());
+    Image& image = UiFactory::CreateImage("Corner", canvas.transform(), Vector2(60, 60),
+                                          Color::white());
+    RectTransform& rect = UiFactory::RectOf(image.gameObject());
+    rect.SetAnchors(Vector2::zero(), Vector2::zero());
+    rect.SetPivot(Vector2::zero());
+    rect.SetAnchoredPosition(Vector2::zero());
+    UiSystem::Layout(Screen());
+    EXPECT_TRUE(hit()) << "a target made this frame";
+    image.SetRaycastTarget(false);
+    EXPECT_FALSE(hit()) << "no longer a target";
+    image.SetRaycastTarget(true);
+    image.SetEnabled(false);
+    EXPECT_FALSE(hit()) << "disabled";
+    image.SetEnabled(true);
+    EXPECT_TRUE(hit()) << "enabled again";
+    rect.SetAnchoredPosition(Vector2(200, 200));
+    UiSystem::Layout(Screen());
+    EXPECT_FALSE(hit()) << "moved away";
+}
+
+}  // namespace
+}  // namespace engine::testing

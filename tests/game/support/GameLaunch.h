@@ -32,11 +32,13 @@ inline void WriteLevelSettings(const std::filesystem::path& folder) {
 }
 
 // Registers the game's scenes and loads the first one; frames are stepped by the caller.
-// adjust may replace features of the default factory before the game starts.
+// adjust may replace features of the default factory before the game starts; levelsFolder
+// replaces the shipped levels when given.
 inline void StartGame(
     engine::Engine& engine, korvel::Commons::Persistence& store,
     const std::filesystem::path& settingsFolder,
-    const std::function<void(korvel::Plovets::Init::GameFeatureFactory&)>& adjust = {}) {
+    const std::function<void(korvel::Plovets::Init::GameFeatureFactory&)>& adjust = {},
+    const std::filesystem::path& levelsFolder = {}) {
     using korvel::Plovets::Init::GameScenes;
     GameScenes::Options options;
     options.store = &store;
@@ -44,7 +46,9 @@ inline void StartGame(
     options.services.http = std::make_shared<engine::FakeHttpService>();
     options.services.reachability = std::make_shared<engine::DesktopReachabilityService>(false);
     options.settingsFolder = settingsFolder;
-    options.levelsFolder = std::filesystem::path(PLOVETS_DEFAULT_ASSETS_DIR) / "Levels";
+    options.levelsFolder = levelsFolder.empty()
+                               ? std::filesystem::path(PLOVETS_DEFAULT_ASSETS_DIR) / "Levels"
+                               : levelsFolder;
     options.features =
         korvel::Plovets::Init::GameFeatureFactory::Default(store, options.services.deviceClock);
     if (adjust)

@@ -1,0 +1,182 @@
+// The game in a real window (run under a display, e.g. `xvfb-run -a -s "-screen 0 1280x1400x24 -noreset"
+// build/release/bench/plovets_bench --benchmark_filter=Window`), 720x1280, with either
+// renderer: the process CPU time of a frame while a held piece moves every frame and while
+// nothing moves, and the time from opening the window to a running level. Without a display
+// the cases report an error and are skipped.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cmath>
+#include <filesystem>
+#include <memory>
+#include <random>
+#include <string>
+
+#include "commons/Persistence/CommonData.h"
+#include "commons/Persistence/Persistence.h"
+#include "engine/core/Camera.h"
+#include "engine/core/Engine.h"
+#include "engine/platform/sdl/SdlMouseInjector.h"
+#include "engine/platform/sdl/SdlWindowPlatform.h"
+#include "engine/ui/UiModule.h"
+#include "game/CoreGameplay/LevelSystems/Blocks/BlockPiece.h"
+#include "game/CoreGameplay/LevelSystems/Blocks/Plovet.h"
+#include "tests/game/support/GameLaunch.h"
+
+namespace {
+
+using korvel::Plovets::CoreGameplay::Systems::LevelManagers::LevelState;
+
+constexpr int kWidth = 720;
+constexpr int kHeight = 1280;
+
+engine::SdlRendererChoice RendererOf(const benchmark::State& state) {
+    return state.range(0) == 0 ? engine::SdlRendererChoice::Accelerated
+                               : engine::SdlRendererChoice::Software;
+}
+
+bool LevelStarted() {
+    auto* manager = game_test::RunningLevelManager();
+    return manager != nullptr && manager->State() == LevelState::Started;
+}
+
+struct WindowRun {
+    std::filesystem::path data;
+    std::unique_ptr<korvel::Commons::Persistence> store;
+    std::unique_ptr<engine::SdlWindowPlatform> window;
+    std::unique_ptr<engine::Engine> engine;
+
+    // Opens the window and starts the game on its first untimed level; false when no
+    // window can be opened.
+    double openMilliseconds = 0;  // the window and its renderer, before the game
+
+    bool Open(benchmark::State& state) {
+        std::random_device random;
+        data = std::filesystem::temp_directory_path() /
+               ("plovets-window-bench-" + std::to_string(random()));
+        std::filesystem::create_directories(data);
+        store = std::make_unique<korvel::Commons::Persistence>(data);
+        store->SetData<std::int32_t>(korvel::Commons::CommonData::LevelIndex, 3);
+        try {
+            const auto start = std::chrono::steady_clock::now();
+            window = std::make_unique<engine::SdlWindowPlatform>(
+                engine::SdlWindowOptions{"Plovets bench", kWidth, kHeight, RendererOf(state)});
+            openMilliseconds = std::chrono::duration<double, std::milli>(
+                                   std::chrono::steady_clock::now() - start)
+                                   .count();
+        } catch (const std::exception& error) {
+            state.SkipWithError(error.what());
+            return false;
+        }
+        engine = std::make_unique<engine::Engine>(
+            *window, engine::EngineOptions{data.string(), PLOVETS_DEFAULT_ASSETS_DIR});
+        engine->Service<engine::UiModule>();
+        game_test::WriteLevelSettings(data / "Settings");
+        game_test::StartGame(*engine, *store, data / "Settings");
+        return true;
+    }
+    ~WindowRun() {
+        if (engine)
+            engine->Shutdown();
+        engine.reset();
+        window.reset();
+        store.reset();
+        std::error_code ignored;
+        std::filesystem::remove_all(data, ignored);
+    }
+};
+
+// One frame per iteration, with the piece moving (range 1 = 1) or the board still (0).
+void BM_WindowFrame(benchmark::State& state) {
+    WindowRun run;
+    if (!run.Open(state))
+        return;
+    for (int frame = 0; frame < 600 && !LevelStarted(); ++frame)
+        run.engine->Step();
+    if (!LevelStarted()) {
+        state.SkipWithError("the level did not start");
+        return;
+    }
+    auto& pieces = *game_test::RunningLevelManager()
+                        ->GetStageController()
+                        .PlovetController()
+                        .PlovetsInLevel();
+    engine::Vector3 press = pieces.front()->transform().position();
+    if (auto* square = pieces.front()->BlockPieceAt(0, 0))
+        press = square->transform().position();
+    auto pixel = [](engine::Vector3 world) {
+        const engine::Vector3 screen = engine::Camera::main()->WorldToScreenPoint(world);
+        return std::pair{static_cast<int>(std::lround(screen.x)),
+                         kHeight - static_cast<int>(std::lround(screen.y))};
+    };
+    const bool moving = state.range(1) == 1;
+    if (moving) {
+        auto [x, y] = pixel(press);
+        engine::SdlMouseInjector::Press(*run.window, x, y);
+    }
+    // Let the start-up effects settle, so a still board is really still.
+    for (int frame = 0; frame < 120; ++frame)
+        run.engine->Step();
+    const std::uint64_t presentedBefore = run.window->presentedFrames();
+    int frame = 0;
+    for (auto _ : state) {
+        if (moving) {
+            const float lift = 3.0f * (1.0f - std::cos(static_cast<float>(frame) * 0.05f));
+            auto [x, y] = pixel(press + engine::Vector3{0.0f, lift, 0.0f});
+            engine::SdlMouseInjector::Drag(*run.window, x, y);
+        }
+        run.engine->Step();
+        ++frame;
+    }
+    state.counters["presented"] =
+        static_cast<double>(run.window->presentedFrames() - presentedBefore) /
+        static_cast<double>(state.iterations());
+    state.counters["items"] = static_cast<double>(run.engine->frame().Size());
+    if (moving)
+        state.counters["repainted"] =
+            static_cast<double>(run.engine->frame().Size() - run.window->reusedItems());
+    state.SetLabel(run.window->rendererName());
+}
+BENCHMARK(BM_WindowFrame)
+    ->ArgsProduct({{0, 1}, {1, 0}})
+    ->ArgNames({"software", "moving"})
+    ->Iterations(300)
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMillisecond);
+
+// Wall time from opening the window to the first frame of a running level. The game's
+// main-scene wait is part of it (a setting); window_ms is the time to open the window and
+// first_frame_ms the time to the end of the first frame.
+void BM_WindowStartToRunningLevel(benchmark::State& state) {
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        WindowRun run;
+        if (!run.Open(state))
+            return;
+        double firstFrame = 0;
+        int frames = 0;
+        for (; frames < 600 && !LevelStarted(); ++frames) {
+            run.engine->Step();
+            if (frames == 0)
+                firstFrame = std::chrono::duration<double, std::milli>(
+                                 std::chrono::steady_clock::now() - start)
+                                 .count();
+        }
+        const double total =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                .count();
+        state.SetIterationTime(total / 1000.0);
+        state.counters["first_frame_ms"] = firstFrame;
+        state.counters["window_ms"] = run.openMilliseconds;
+        state.counters["frames"] = frames;
+        state.SetLabel(run.window->rendererName());
+    }
+}
+BENCHMARK(BM_WindowStartToRunningLevel)
+    ->DenseRange(0, 1)
+    ->ArgName("software")
+    ->Iterations(3)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
