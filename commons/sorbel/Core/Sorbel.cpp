@@ -29,6 +29,10 @@ bool UsesOverlay(const UiElement& element) {
 }  // namespace
 
 UiResult<UiError> Sorbel::Initialize(const UiSettings& settings) {
+    if (currentStructure_) {
+        // A second hierarchy beside the first would leave two UIs on screen.
+        return UiError("The UI framework is already initialised.");
+    }
     std::set<std::string> layerIds;
     for (const UiLayerSettings& layer : settings.SetupParameters.UiLayers) {
         if (!layerIds.insert(layer.id).second) {

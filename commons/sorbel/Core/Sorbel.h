@@ -38,7 +38,8 @@ public:
     Sorbel(const Sorbel&) = delete;
     Sorbel& operator=(const Sorbel&) = delete;
 
-    // Builds the hierarchy and the registry (pre-warming what asks for it).
+    // Builds the hierarchy and the registry (pre-warming what asks for it);
+    // once only: a second call is refused.
     // Duplicate layer or element ids are refused before anything is built;
     // otherwise the first failing step's error is returned and the later
     // members stay unset, so every later open or close fails cleanly.

@@ -57,6 +57,14 @@ TEST_F(SorbelFixture, StartUpRefusesBadSettingsWithTheirError) {
     }
 }
 
+TEST_F(SorbelFixture, TheRootIsBuiltOnce) {
+    Initialize();
+    auto again = root.Initialize(Settings());
+    ASSERT_FALSE(again.IsSuccess());
+    EXPECT_EQ(again.error().message(), "The UI framework is already initialised.");
+    EXPECT_TRUE(root.Open("Home").IsSuccess());
+}
+
 TEST_F(SorbelFixture, AnUnknownRenderLayerStopsBeforeTheCameraIsMade) {
     UiSettings settings = Settings();
     settings.SetupParameters.UiLayer = "NoSuchLayer";
