@@ -66,6 +66,26 @@ void UiMain::OnLoadingComplete() {
     loadingComplete_ = true;
 }
 
+void UiMain::OnLevelStarted(const CoreGameplay::LevelParameters&) {
+    if (root_ == nullptr) {
+        return;
+    }
+    const std::pair<const char*, const char*> popups[] = {
+        {UIElementNames::NoAdsOfferPopup, "No Ads Offer Panel"},
+        {UIElementNames::IdleCoinGeneratorPanel, "Idle Coin Generator Panel"}};
+    for (const auto& [id, name] : popups) {
+        if (!root_->IsActive(id)) {
+            continue;
+        }
+        auto closed = root_->Close(id);
+        if (!closed.IsSuccess()) {
+            korvel::Commons::Utility::Debug::DebugWrapper::LogError(
+                std::string(name) +
+                " did not close successfully. Error: " + closed.error().message());
+        }
+    }
+}
+
 void UiMain::OnLevelResulted(const CoreGameplay::LevelParameters&,
                              const CoreGameplay::LevelResultParameters& result) {
     RaiseEffect(result.success ? GameFxEvents::LevelCompleted : GameFxEvents::LevelFailed);

@@ -45,6 +45,9 @@ public:
     void OnGoingIntoLevel() override { inLevel_ = true; }
     void OnExitedTheLevel() override { inLevel_ = false; }
     bool IsInLevel() const { return inLevel_; }
+    // Closes the side panels' popups (the no-ads offer, then the idle-coin
+    // panel) when they are open, once the views have heard of the start.
+    void OnLevelStarted(const CoreGameplay::LevelParameters& level) override;
     static constexpr float ResultPause = 1.0f;
     void OnLevelResulted(const CoreGameplay::LevelParameters& level,
                          const CoreGameplay::LevelResultParameters& result) override;

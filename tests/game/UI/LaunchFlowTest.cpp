@@ -1,7 +1,7 @@
 // The whole game from its first scene: the launch screen covers the start
 // with its bar filling and blocks the level under it, then closes and the
 // level is played as before; the UI root turns button presses and results
-// into effect events.
+// into effect events, and a level start closes the side panels' popups.
 #include <gtest/gtest.h>
 
 #include "engine/core/Engine.h"
@@ -83,7 +83,8 @@ TEST_F(LaunchFlowTest, ButtonPressesAndTheCharacterDialogBecomeEffects) {
     auto* flux = Init::GameSystems::Flux();
     ASSERT_NE(flux, nullptr);
     std::vector<int> effects;
-    for (GameFxEvents id : {GameFxEvents::UiButtonPressed, GameFxEvents::UiElementShown}) {
+    for (GameFxEvents id : {GameFxEvents::UiButtonPressed, GameFxEvents::UiElementShown,
+                            GameFxEvents::LevelCompleted, GameFxEvents::LevelFailed}) {
         flux->Fx()->AddListenerTo(
             id, [&effects, id](const auto*) { effects.push_back(static_cast<int>(id)); });
     }
@@ -93,6 +94,36 @@ TEST_F(LaunchFlowTest, ButtonPressesAndTheCharacterDialogBecomeEffects) {
     ASSERT_TRUE(root.Open("SettingsPanel").IsSuccess());
     ASSERT_TRUE(root.Open("CharacterDialogPanel").IsSuccess());
     EXPECT_EQ(effects, (std::vector<int>{14, 13}));
+    effects.clear();
+    Ui().GetUiMain()->OnLevelResulted({}, CoreGameplay::LevelResultParameters{false, 0.0f});
+    Ui().GetUiMain()->OnLevelResulted({}, CoreGameplay::LevelResultParameters{true, 3.0f});
+    EXPECT_EQ(effects, (std::vector<int>{7, 6}));
+}
+
+TEST_F(LaunchFlowTest, ALevelStartClosesTheSidePanelPopupsInOrder) {
+    while (!game_test::LaunchScreenClosed()) {
+        engine->Step();
+    }
+    auto& root = *Ui().Sorbel();
+    ASSERT_TRUE(root.Open("IdleCoinGeneratorPanel").IsSuccess());
+    ASSERT_TRUE(root.Open("NoAdsOfferPopup").IsSuccess());
+    ASSERT_TRUE(root.Open("SettingsPanel").IsSuccess());
+    struct Order : korvel::Commons::Sorbel::IUiEventListener {
+        std::vector<std::string> closing;
+        void OnElementOpening(const std::string&) override {}
+        void OnElementClosing(const std::string& id) override { closing.push_back(id); }
+        void OnSubElementEvent(const std::string&, const std::string&,
+                               const std::string&) override {}
+    };
+    auto order = std::make_shared<Order>();
+    ASSERT_TRUE(root.SubscribeToUiEvents(order).IsSuccess());
+    Ui().GetUiMain()->OnLevelStarted(CoreGameplay::LevelParameters{});
+    EXPECT_EQ(order->closing,
+              (std::vector<std::string>{"NoAdsOfferPopup", "IdleCoinGeneratorPanel"}));
+    EXPECT_TRUE(root.IsActive("SettingsPanel"));
+    // Nothing open: nothing to close, nothing logged.
+    Ui().GetUiMain()->OnLevelStarted(CoreGameplay::LevelParameters{});
+    EXPECT_EQ(order->closing.size(), 2u);
 }
 
 }  // namespace
