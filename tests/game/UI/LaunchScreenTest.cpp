@@ -17,7 +17,8 @@ using korvel::Commons::Sorbel::UiElementTemplate;
 class LaunchScreenTest : public korvel::Commons::Sorbel::testing::SorbelFixture {
 protected:
     // The shipped launch screen template on the settings of the framework tests.
-    void Build(float minimumSeconds = 0.0f) {
+    void Build(float minimumSeconds = 0.0f,
+               korvel::Commons::Support::SupportSystem* support = nullptr) {
         auto theme = std::make_shared<UiTheme>(UiTheme::Load(
             std::filesystem::path(PLOVETS_DEFAULT_ASSETS_DIR) / "Settings" / "UiTheme.json"));
         theme->Motion.LaunchBarStepSeconds = kStep;
@@ -31,7 +32,7 @@ protected:
         launch.Build = templates->Element("LaunchScreen");
         settings.Elements.push_back(launch);
         ASSERT_TRUE(root.Initialize(settings).IsSuccess());
-        view = std::make_unique<LaunchView>(root, nullptr, [this] { ++completions; });
+        view = std::make_unique<LaunchView>(root, support, [this] { ++completions; });
     }
     LaunchScreenTransition& Bar() {
         auto* screen =
@@ -125,6 +126,49 @@ TEST_F(LaunchScreenTest, AMinimumDisplayTimeKeepsTheBarFillingUntilItIsOver) {
     }
     bar.Step(kStep);
     EXPECT_TRUE(bar.IsFinished());
+    EXPECT_EQ(completions, 1);
+}
+
+// An essential service that is ready as soon as it starts.
+class ReadyService final : public korvel::Commons::Support::ISupportSystem {
+public:
+    void SetParameters(const std::shared_ptr<korvel::Commons::ISystemParameters>&) override {}
+    void Init(OnDone onDone) override { onDone(*this); }
+};
+
+// A registry whose one service is ready at once.
+std::unique_ptr<korvel::Commons::Support::SupportSystem> ReadyRegistry() {
+    auto parameters = std::make_shared<korvel::Commons::Support::SupportSystemParameters>();
+    korvel::Commons::Support::SystemEntry entry;
+    entry.TypeName = "ReadyService";
+    entry.NameSpace = "Test";
+    entry.IsEssentialToLaunch = true;
+    parameters->Record.push_back(entry);
+    auto factory = std::make_shared<korvel::Commons::Support::SupportSystemFactory>();
+    factory->Register("Test.ReadyService", "", [] { return std::make_shared<ReadyService>(); });
+    auto registry = korvel::Commons::Support::SupportSystem::Create(parameters, factory);
+    // The game's own listener, which is always there first.
+    registry->OnInitializationCompleted().Subscribe([] {});
+    return registry;
+}
+
+TEST_F(LaunchScreenTest, TheViewHearsTheRegistryAndOnceOnly) {
+    auto registry = ReadyRegistry();
+    Build(0.0f, registry.get());
+    view->Open();
+    registry->Initialize();
+    Bar().Step(kStep / 2);
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(registry->OnInitializationCompleted().ListenerCount(), 1u);
+}
+
+TEST_F(LaunchScreenTest, ARegistryThatCompletedBeforeTheViewWasBuiltCountsAsDone) {
+    auto registry = ReadyRegistry();
+    registry->Initialize();
+    ASSERT_TRUE(registry->HasCompleted());
+    Build(0.0f, registry.get());
+    view->Open();
+    Bar().Step(kStep / 2);
     EXPECT_EQ(completions, 1);
 }
 
