@@ -103,8 +103,29 @@ struct BadCase {
     const char* what;
     std::function<void(nlohmann::json&)> change;
     const char* field;
-    const char* problem;
+    const char* problem;  // the start of the problem's words
 };
+
+// Writes each changed copy of shipped to file and expects load to refuse it
+// with "[Settings] FILE: field 'FIELD' PROBLEM...".
+template <std::size_t N, class Load>
+void ExpectEachRefused(const fs::path& file, const nlohmann::json& shipped,
+                       const BadCase (&cases)[N], Load load) {
+    for (const BadCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        nlohmann::json bad = shipped;
+        c.change(bad);
+        std::ofstream(file) << bad.dump(2);
+        try {
+            load(file);
+            ADD_FAILURE() << "accepted";
+        } catch (const engine::SettingsError& error) {
+            const std::string expected =
+                "[Settings] " + file.string() + ": field '" + c.field + "' " + c.problem;
+            EXPECT_EQ(std::string(error.what()).rfind(expected, 0), 0u) << error.what();
+        }
+    }
+}
 
 TEST(UiSettingsRecordsTest, ABadUiSettingsFileNamesTheFileAndTheField) {
     const fs::path folder = fs::temp_directory_path() / "plovets-ui-settings-test";
@@ -133,19 +154,8 @@ TEST(UiSettingsRecordsTest, ABadUiSettingsFileNamesTheFileAndTheField) {
         {"missing field", [](nlohmann::json& j) { j["Elements"][0].erase("WillBePrewarmed"); },
          "Elements[0].WillBePrewarmed", "is missing"},
     };
-    for (const BadCase& c : cases) {
-        SCOPED_TRACE(c.what);
-        nlohmann::json bad = shipped;
-        c.change(bad);
-        std::ofstream(file) << bad.dump(2);
-        try {
-            (void)UiSettingsLoader::Load(file, Table());
-            ADD_FAILURE() << "accepted";
-        } catch (const engine::SettingsError& error) {
-            EXPECT_EQ(std::string(error.what()),
-                      "[Settings] " + file.string() + ": field '" + c.field + "' " + c.problem);
-        }
-    }
+    ExpectEachRefused(file, shipped, cases,
+                      [](const fs::path& f) { (void)UiSettingsLoader::Load(f, Table()); });
     fs::remove_all(folder);
 }
 
@@ -171,20 +181,7 @@ TEST(UiSettingsRecordsTest, TheThemeNamesEveryIconAndABadOneIsRefused) {
         {"still bar", [](nlohmann::json& j) { j["Motion"]["LaunchBarStepSeconds"] = 0; },
          "Motion.LaunchBarStepSeconds", "must be above 0"},
     };
-    for (const BadCase& c : cases) {
-        SCOPED_TRACE(c.what);
-        nlohmann::json bad = shipped;
-        c.change(bad);
-        std::ofstream(file) << bad.dump(2);
-        try {
-            (void)UiTheme::Load(file);
-            ADD_FAILURE() << "accepted";
-        } catch (const engine::SettingsError& error) {
-            const std::string expected =
-                "[Settings] " + file.string() + ": field '" + c.field + "' " + c.problem;
-            EXPECT_EQ(std::string(error.what()).rfind(expected, 0), 0u) << error.what();
-        }
-    }
+    ExpectEachRefused(file, shipped, cases, [](const fs::path& f) { (void)UiTheme::Load(f); });
     // A font file that is not there is no error: its face falls back to DejaVu.
     nlohmann::json missingFont = shipped;
     missingFont["Fonts"]["Display"]["Regular"] = "/nonexistent/Display.ttf";
