@@ -30,7 +30,8 @@ std::shared_ptr<Templates::UiTemplates> Table() {
 TEST(UiSettingsRecordsTest, EveryElementIdHasATemplateAndOverlayUsersSitOnOverlayLayers) {
     const auto settings = UiSettingsLoader::Load(Shipped("UiSettings.json"), Table());
     std::map<std::string, const korvel::Commons::Sorbel::UiElementTemplate*> byId;
-    for (const auto& element : settings.GetElements()) {
+    const auto elements = settings.GetElements();
+    for (const auto& element : elements) {
         byId[element.Id()] = &element;
         EXPECT_TRUE(element.Build) << element.Id();
     }
