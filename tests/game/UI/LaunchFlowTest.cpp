@@ -11,6 +11,7 @@
 #include "game/CoreGameplay/Systems/LevelManagers/LevelManager.h"
 #include "game/Gameflow/GameFx/GameFxEvents.h"
 #include "game/Gameflow/GameflowFeature.h"
+#include "game/Infrastructure/InfrastructureFeature.h"
 #include "game/UI/Launch/LaunchScreen.h"
 #include "game/UI/PlovetsUiInitializer.h"
 #include "tests/game/support/GameLaunch.h"
@@ -124,6 +125,25 @@ TEST_F(LaunchFlowTest, ALevelStartClosesTheSidePanelPopupsInOrder) {
     // Nothing open: nothing to close, nothing logged.
     Ui().GetUiMain()->OnLevelStarted(CoreGameplay::LevelParameters{});
     EXPECT_EQ(order->closing.size(), 2u);
+}
+
+TEST_F(LaunchFlowTest, OpeningTheShopBookQuestsOrEventsPanelIsReported) {
+    engine->Step();
+    auto* infra = Init::GameSystems::Infra();
+    ASSERT_NE(infra, nullptr);
+    const auto& sent = infra->PlovetsAnalytics->SentEvents();
+    auto& root = *Ui().Sorbel();
+    for (const char* id : {"ShopPanel", "SettingsPanel", "EventsPanel", "BookQuestsPanel"}) {
+        ASSERT_TRUE(root.Open(id).IsSuccess()) << id;
+        ASSERT_TRUE(root.Close(id).IsSuccess()) << id;
+    }
+    root.TriggerSubElementEvent("ShopPanel", "buy", "generic_button_press");
+    ASSERT_EQ(sent.size(), 3u);
+    const char* expected[] = {"ShopPanel", "EventsPanel", "BookQuestsPanel"};
+    for (std::size_t i = 0; i < sent.size(); ++i) {
+        EXPECT_EQ(sent[i].first, "PANEL_OPENED");
+        EXPECT_EQ(sent[i].second.at("PANEL_NAME"), expected[i]);
+    }
 }
 
 }  // namespace
