@@ -95,8 +95,9 @@ std::string UiTemplates::TitleOf(const std::string& elementName) {
         }
         words.back() += c;
     }
-    while (words.size() > 1 && (words.back() == "Panel" || words.back() == "Popup" ||
-                                words.back() == "Screen" || words.back() == "Dialog")) {
+    // One kind word goes ("SettingsPanel" -> "Settings"); "CharacterDialogPanel" keeps "Dialog".
+    if (words.size() > 1 && (words.back() == "Panel" || words.back() == "Popup" ||
+                             words.back() == "Screen" || words.back() == "Dialog")) {
         words.pop_back();
     }
     std::string title;

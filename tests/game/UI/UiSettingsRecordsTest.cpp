@@ -196,6 +196,7 @@ TEST(UiSettingsRecordsTest, PlaceholderTitlesReadAsWords) {
     EXPECT_EQ(Templates::UiTemplates::TitleOf("RVSkipFeedbackDisplayPanel"),
               "RV Skip Feedback Display");
     EXPECT_EQ(Templates::UiTemplates::TitleOf("LevelFailureScreen"), "Level Failure");
+    EXPECT_EQ(Templates::UiTemplates::TitleOf("CharacterDialogPanel"), "Character Dialog");
     EXPECT_EQ(Templates::UiTemplates::TitleOf("Panel"), "Panel");
 }
 
