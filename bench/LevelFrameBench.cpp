@@ -114,7 +114,8 @@ void RunLevelFrames(benchmark::State& state, FrameShape shape) {
                                      : WriteSquareLevel(data, shape.gridSize));
         auto started = [] {
             auto* manager = game_test::RunningLevelManager();
-            return manager != nullptr && manager->State() == LevelState::Started;
+            return manager != nullptr && manager->State() == LevelState::Started &&
+                   game_test::LaunchScreenClosed();
         };
         for (int frame = 0; frame < 300 && !started(); ++frame)
             engine.Step();
