@@ -110,7 +110,7 @@ DrawRect SdlPainter::Bounds(const DrawItem& item) {
             left = std::min(left, piece.x);
             right = std::max(right, piece.x + piece.width);
             top = std::min(top, piece.y);
-            bottom = std::max(bottom, piece.y + fonts_.LineHeight(piece.size, piece.bold));
+            bottom = std::max(bottom, piece.y + fonts_.LineHeight(piece.size, piece.bold, piece.face));
         }
     }
     DrawRect bounds{left - kMargin, top - kMargin, right - left + 2 * kMargin,
