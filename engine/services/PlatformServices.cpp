@@ -1,6 +1,7 @@
 // The desktop service bundle.
 #include "engine/services/PlatformServices.h"
 
+#include "engine/services/DesktopAdvertisingIdService.h"
 #include "engine/services/DesktopDeviceClock.h"
 #include "engine/services/DesktopReachabilityService.h"
 #include "engine/services/HttpService.h"
@@ -12,6 +13,7 @@ PlatformServices PlatformServices::Desktop(bool offline) {
     services.http = std::make_shared<HttpService>();
     services.reachability = std::make_shared<DesktopReachabilityService>(!offline);
     services.deviceClock = std::make_shared<DesktopDeviceClock>();
+    services.advertisingId = std::make_shared<DesktopAdvertisingIdService>();
     return services;
 }
 

@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "engine/services/IAdvertisingIdService.h"
 #include "engine/services/IDeviceClock.h"
 #include "engine/services/IHttpService.h"
 #include "engine/services/IReachabilityService.h"
@@ -15,6 +16,7 @@ struct PlatformServices {
     std::shared_ptr<IHttpService> http;
     std::shared_ptr<IReachabilityService> reachability;
     std::shared_ptr<IDeviceClock> deviceClock;
+    std::shared_ptr<IAdvertisingIdService> advertisingId;
 
     // offline: report no network, so nothing waits on a request.
     static PlatformServices Desktop(bool offline = false);
