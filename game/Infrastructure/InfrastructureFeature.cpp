@@ -10,6 +10,7 @@
 #include "commons/timersystem/FrameTime.h"
 #include "commons/utilities/Debug/DebugWrapper.h"
 #include "engine/core/Time.h"
+#include "game/Infrastructure/ActivityTracker/ActivityTrackerPersistenceController.h"
 #include "game/Infrastructure/Timers/TimerSystemPersistenceController.h"
 #include "game/Init/GameSystemArgs.h"
 #include "game/UI/ViewInitializerBase.h"
@@ -35,7 +36,8 @@ void InfrastructureFeature::Initialize() {
         std::make_shared<TimerSystemPersistenceController>(store_), deviceClock_,
         engine::Time::realtimeSinceStartupAsDouble());
     ActivityTrackerSystem = Commons::ActivityTrackerSystem::ActivityTrackerSystem::Create(
-        args.At(GameSystemArgs::ActivityTrackerSystemParameters));
+        args.At(GameSystemArgs::ActivityTrackerSystemParameters),
+        std::make_shared<ActivityTrackerPersistenceController>(store_));
     DeveloperSystem =
         Infrastructure::DeveloperSystem::Create(args.At(GameSystemArgs::DeveloperSystemParameters));
     PoolSystem = Infrastructure::PoolSystem::Create(args.At(GameSystemArgs::PoolSystemParameters));
@@ -87,7 +89,12 @@ void InfrastructureFeature::SupportInitialization(
                               : "[InfrastructureFeature] Trusted clock from the device clock");
     }
     TimerSystem->SetRealTimeProvider(RealtimeProvider);
-    ActivityTrackerSystem->Initialize(RealtimeProvider);
+    if (RealtimeProvider) {
+        ActivityTrackerSystem->SetHelperSystems(RealtimeProvider, PlovetsAnalytics);
+    } else {
+        DebugWrapper::LogError(
+            "[InfrastructureFeature] no trusted clock: the activity tracker stays idle");
+    }
 
     LocalNotificationSystem->SetProvider(
         supportSystem.GetSystem<Commons::LocalNotifications::LocalNotificationsSupportSystem>(
