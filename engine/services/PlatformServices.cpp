@@ -3,6 +3,8 @@
 
 #include "engine/services/DesktopAdvertisingIdService.h"
 #include "engine/services/DesktopDeviceClock.h"
+#include "engine/services/DesktopNotificationService.h"
+#include "engine/core/Application.h"
 #include "engine/services/DesktopReachabilityService.h"
 #include "engine/services/HttpService.h"
 
@@ -14,6 +16,8 @@ PlatformServices PlatformServices::Desktop(bool offline) {
     services.reachability = std::make_shared<DesktopReachabilityService>(!offline);
     services.deviceClock = std::make_shared<DesktopDeviceClock>();
     services.advertisingId = std::make_shared<DesktopAdvertisingIdService>();
+    services.notifications =
+        DesktopNotificationService::Create(services.deviceClock, Application::isBatchMode());
     return services;
 }
 

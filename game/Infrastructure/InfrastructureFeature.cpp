@@ -96,8 +96,8 @@ void InfrastructureFeature::SupportInitialization(
             "[InfrastructureFeature] no trusted clock: the activity tracker stays idle");
     }
 
-    LocalNotificationSystem->SetProvider(
-        supportSystem.GetSystem<Commons::LocalNotifications::LocalNotificationsSupportSystem>(
+    LocalNotificationSystem->SetNotificationProvider(
+        supportSystem.GetSystem<Commons::LocalNotifications::INotificationProvider>(
             "LocalNotificationsSupportSystem"));
     if (auto ads =
             supportSystem.GetSystem<Commons::Monetization::AdSupportSystem>("AdSupportSystem")) {
