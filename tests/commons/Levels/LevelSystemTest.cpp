@@ -172,3 +172,32 @@ TEST(LevelScenesTest, TutorialScenesArePlayedOnceAndTheOthersRepeat) {
 
 }  // namespace
 }  // namespace korvel::Commons::Levels
+
+#include "commons/Currency/CurrencySystem.h"
+#include "commons/SystemParameters/BaseGameSystems.h"
+#include "commons/SystemParameters/CommonSystemArgs.h"
+
+namespace korvel::Commons::Levels {
+namespace {
+
+TEST_F(LevelSystemTest, TheFoundationsSystemsComeFromTheirRecords) {
+    SystemParameterDictionary args;
+    auto levels = std::make_shared<LevelSystemParameters>();
+    levels->levelTypeName = "Game.JournalLevel";
+    levels->levelWorldTypeName = "Game.NoWorld";
+    args.Set(CommonSystemArgs::LevelSystemParameters, levels);
+    auto currency = std::make_shared<Currency::CurrencySystemParameters>();
+    currency->startingSoftCurrencyAmount = 40;
+    args.Set(CommonSystemArgs::CurrencySystemParameters, currency);
+    BaseGameSystems::Initialize(args, registry, store);
+    ASSERT_TRUE(BaseGameSystems::LevelSystem);
+    ASSERT_TRUE(BaseGameSystems::CurrencySystem);
+    EXPECT_EQ(BaseGameSystems::CurrencySystem->SoftCurrencyAmount(), 40);
+    BaseGameSystems::LevelSystem->SetupLevel(true);
+    EXPECT_EQ(journal, std::vector<std::string>{"create 0 auto 0/0 world"});
+    BaseGameSystems::LevelSystem.reset();
+    BaseGameSystems::CurrencySystem.reset();
+}
+
+}  // namespace
+}  // namespace korvel::Commons::Levels
