@@ -54,3 +54,46 @@ TEST(ComeBackNotificationGameTest, PauseSchedulesAndResumeCancels) {
 }
 
 }  // namespace
+
+#include "commons/Persistence/CommonData.h"
+#include "game/DeveloperMenu/DeveloperKeyBindings.h"
+
+namespace {
+
+// With a life missing, going into the background also posts the lives-full notice, due when
+// the last life is back; coming back takes it away.
+TEST(LivesFullNotificationGameTest, ALostLifePostsTheLivesFullNoticeInTheBackground) {
+    game_test::TempFolder folder;
+    game_test::TempFolder settings;
+    game_test::WriteLevelSettings(settings.Path());
+    engine::HeadlessPlatform platform;
+    korvel::Commons::Persistence store(folder.Path());
+    store.SetData<std::int32_t>(korvel::Commons::CommonData::LevelIndex, 5);
+    engine::Engine engine(platform,
+                          engine::EngineOptions{folder.Path().string(), PLOVETS_DEFAULT_ASSETS_DIR});
+    engine.Service<engine::UiModule>();
+    game_test::StartGame(engine, store, settings.Path());
+    for (int frame = 0; frame < 240; ++frame)
+        engine.Step();
+    auto clock = std::make_shared<engine::FakeDeviceClock>(
+        engine::DateTime::FromParts(2000, 1, 1, 0, 0, 0, engine::DateTimeKind::Utc));
+    auto pending = [&] {
+        return engine::RecordingNotificationService(
+                   clock, folder.Path() / engine::ScheduledNotificationTable::FileName)
+            .Pending();
+    };
+    EXPECT_EQ(pending().count(1004), 0u);
+    korvel::Plovets::DeveloperMenu::DeveloperKeyBindings::Handle('l');
+    engine.Step();
+    EXPECT_EQ(pending().count(1004), 0u);
+    platform.QueuePause(true);
+    engine.Step();
+    ASSERT_EQ(pending().count(1004), 1u);
+    EXPECT_EQ(pending().at(1004).title, "Lives are full");
+    EXPECT_EQ(pending().count(1001), 1u);
+    platform.QueuePause(false);
+    engine.Step();
+    EXPECT_TRUE(pending().empty());
+}
+
+}  // namespace
