@@ -86,6 +86,13 @@ void ScheduledNotificationTable::Load() {
                                                  : NotificationStatus::Scheduled;
             loaded[entry.notification.id] = entry;
         }
+        // A notice that fell due while the game was closed had its moment with nobody to show
+        // it; the player is back now, so it counts as delivered without popping up late.
+        const DateTime now = clock_->ToLocal(clock_->UtcNow());
+        for (auto& [id, entry] : loaded) {
+            if (entry.status == NotificationStatus::Scheduled && entry.notification.fireTime <= now)
+                entry.status = NotificationStatus::Delivered;
+        }
         entries_ = std::move(loaded);
     } catch (const std::exception& failure) {
         LogError("[Notifications] " + file_.string() + ": " + failure.what() +

@@ -1,6 +1,7 @@
 // The notices of a local-notification service by id, with their status, kept in a JSON file
 // in the player's data folder so a notice scheduled before a quit is still known at the next
-// start. Services over it differ only in how a due notice is shown.
+// start (one that fell due while the game was closed counts as delivered and is not shown).
+// Services over it differ only in how a due notice is shown.
 #pragma once
 
 #include <filesystem>

@@ -13,6 +13,7 @@
 #include "commons/Levels/NoopLevel.h"
 #include "commons/Levels/PerSceneLevelWorldParameters.h"
 #include "commons/Persistence/CommonData.h"
+#include "engine/support/EngineFixture.h"
 #include "tests/game/support/TempFolder.h"
 
 namespace korvel::Commons::Levels {
@@ -134,11 +135,25 @@ TEST_F(LevelSystemTest, UnknownOrWrongTypesAreNamed) {
 }
 
 TEST_F(LevelSystemTest, ThePlaceholderLevelReportsEachCall) {
+    engine::testing::LogCapture log;
     auto system = System(NoopLevel::FullTypeName);
     system->SetupLevel(false);
+    system->StartLevel();
     int value = 5;
     EXPECT_FALSE(system->TryGetLevelProperty("x", value));
     EXPECT_EQ(value, 5);
+    system->ClearLevel();
+    EXPECT_EQ(log.Count(engine::LogType::Error), 4);
+    EXPECT_TRUE(log.Contains(NoopLevel::LevelImplementationNotSetMessage));
+    for (const char* warning :
+         {"Calling empty ILevel.Create method", "Calling empty ILevel.Start method",
+          "Calling empty ILevel.GetLevelProperty method", "Calling empty ILevel.Clear method"}) {
+#ifndef NDEBUG
+        EXPECT_TRUE(log.Contains(warning)) << warning;
+#else
+        (void)warning;
+#endif
+    }
 }
 
 TEST(LevelScenesTest, TutorialScenesArePlayedOnceAndTheOthersRepeat) {

@@ -80,10 +80,14 @@ TEST_F(ScheduledNotificationTableTest, PendingNoticesSurviveARestart) {
     RecordingNotificationService reopened(clock, File());
     ASSERT_EQ(reopened.Pending().size(), 1u);
     EXPECT_EQ(reopened.Pending().at(7), Notice(7, "come back", 3600));
-    // A notice due while the game was closed is shown at the next step.
+    reopened.Send(Notice(9, "soon", 10));
+    // One that fell due while the game was closed is not shown late at the next start.
     clock->Advance(4000);
-    reopened.DeliverDue();
-    EXPECT_EQ(reopened.Delivered().size(), 1u);
+    RecordingNotificationService later(clock, File());
+    EXPECT_TRUE(later.Pending().empty());
+    EXPECT_EQ(later.Status(7), NotificationStatus::Delivered);
+    later.DeliverDue();
+    EXPECT_TRUE(later.Delivered().empty());
 }
 
 TEST_F(ScheduledNotificationTableTest, ADamagedFileIsNamedAndKeptAside) {
