@@ -11,7 +11,12 @@ namespace korvel::Commons::LocalNotifications {
 
 namespace {
 
+// "LivesFull (3)".
 std::string TypeText(NotificationType type) {
+    for (const auto& [value, name] : engine::EnumNames<NotificationType>::values) {
+        if (value == type)
+            return std::string(name) + " (" + std::to_string(static_cast<int>(type)) + ")";
+    }
     return std::to_string(static_cast<int>(type));
 }
 
@@ -36,8 +41,8 @@ void LocalNotificationSystem::Initialize(
     for (const NotificationHolder& holder : parameters->notifications) {
         if (!notifications.emplace(holder.type, holder).second) {
             throw std::invalid_argument(
-                "[LocalNotificationSystem] notification type " + TypeText(holder.type) +
-                " is defined twice in " + LocalNotificationSystemParameters::TypeName);
+                "[LocalNotificationSystem] " + std::string(LocalNotificationSystemParameters::TypeName) +
+                ": field 'notifications' defines type " + TypeText(holder.type) + " twice");
         }
     }
 }

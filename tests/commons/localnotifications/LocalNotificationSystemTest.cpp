@@ -178,11 +178,19 @@ TEST_F(LocalNotificationSystemTest, AnUndefinedOrRepeatedTypeIsNamed) {
         system->ScheduleNotification(NotificationType::GoldRV, 60);
         ADD_FAILURE() << "no error";
     } catch (const std::out_of_range& error) {
-        EXPECT_NE(std::string(error.what()).find("type 1 is not defined"), std::string::npos)
+        EXPECT_NE(std::string(error.what()).find("type GoldRV (1) is not defined"),
+                  std::string::npos)
             << error.what();
     }
     parameters->notifications.push_back(Holder(NotificationType::ComeBack, 99, {}, {"x"}));
-    EXPECT_THROW((void)LocalNotificationSystem::Create(parameters), std::invalid_argument);
+    try {
+        (void)LocalNotificationSystem::Create(parameters);
+        ADD_FAILURE() << "no error";
+    } catch (const std::invalid_argument& error) {
+        EXPECT_NE(std::string(error.what()).find("field 'notifications' defines type ComeBack (0) twice"),
+                  std::string::npos)
+            << error.what();
+    }
 }
 
 TEST_F(LocalNotificationSystemTest, PermissionIsAskedAtMostOncePerRun) {
