@@ -33,17 +33,22 @@ engine::Routine LogAfterDelay(std::string text) {
 }  // namespace
 
 void JobManagerGUI::Press(const std::string& label) {
-    using Action = void (JobManagerGUI::*)();
-    static const Action actions[] = {
-        &JobManagerGUI::MakeAndStartFiveIterationJob, &JobManagerGUI::MakeJobPaused,
-        &JobManagerGUI::StartMadeJob, &JobManagerGUI::Pause, &JobManagerGUI::Unpause,
-        &JobManagerGUI::KillImmediately, &JobManagerGUI::KillAfterDelay,
-        &JobManagerGUI::RunJobWithFiveChildren};
-    for (std::size_t i = 0; i < std::size(Buttons); ++i) {
-        if (label == Buttons[i]) {
-            (this->*actions[i])();
-            return;
-        }
+    if (label == Buttons[0]) {
+        MakeAndStartFiveIterationJob();
+    } else if (label == Buttons[1]) {
+        MakeJobPaused();
+    } else if (label == Buttons[2]) {
+        StartMadeJob();
+    } else if (label == Buttons[3]) {
+        Pause();
+    } else if (label == Buttons[4]) {
+        Unpause();
+    } else if (label == Buttons[5]) {
+        KillImmediately();
+    } else if (label == Buttons[6]) {
+        KillAfterDelay();
+    } else if (label == Buttons[7]) {
+        RunJobWithFiveChildren();
     }
 }
 

@@ -89,7 +89,7 @@ TEST_F(LocalNotificationSystemTest, TheComeBackNoticeIsPendingOnlyWhileInTheBack
     system->SetApplicationPausedState(true);
     const engine::DateTime lastPause = LocalNow();
     ASSERT_EQ(device->Pending().size(), 1u);
-    const engine::LocalNotification& pending = device->Pending().at(11);
+    const engine::LocalNotification pending = device->Pending().at(11);
     EXPECT_EQ(pending.title, "Title 11");
     EXPECT_EQ(pending.text, "Come back!");
     EXPECT_EQ(pending.channel, "reminders");
