@@ -124,3 +124,40 @@ TEST_F(GeometryAndDebugTest, TheSmallSceneComponentsDoTheirOneThing) {
 
 }  // namespace
 }  // namespace korvel::Commons::Utility
+
+#include "commons/utilities/Components/RagdollController.h"
+#include "engine/physics/SphereCollider.h"
+
+namespace korvel::Commons::Utility {
+namespace {
+
+TEST_F(GeometryAndDebugTest, TheRagdollSwitchesItsBodiesAndColliders) {
+    auto& root = engine::GameObject::Create("Body");
+    auto& hipsObject = engine::GameObject::Create("Hips", &root.transform());
+    auto& hipsBody = hipsObject.AddComponent<engine::Rigidbody>();
+    auto& hipsCollider = hipsObject.AddComponent<engine::SphereCollider>();
+    auto& leg = engine::GameObject::Create("Leg", &hipsObject.transform());
+    auto& legBody = leg.AddComponent<engine::Rigidbody>();
+    auto& legCollider = leg.AddComponent<engine::BoxCollider>();
+    auto& ragdoll = root.AddComponent<RagdollController>();
+    ragdoll.SetHips(&hipsObject);
+    ragdoll.Setup();  // inactive on awake: animated
+    EXPECT_EQ(ragdoll.Hips(), &hipsBody);
+    EXPECT_EQ(ragdoll.BodyCount(), 2u);
+    EXPECT_EQ(ragdoll.ColliderCount(), 2u);
+    EXPECT_TRUE(legBody.isKinematic());
+    EXPECT_FALSE(hipsCollider.enabled());
+    ragdoll.Activate();
+    EXPECT_FALSE(hipsBody.isKinematic());
+    EXPECT_TRUE(legCollider.enabled());
+    ragdoll.ApplyVelocity({0, 3, 0});
+    EXPECT_EQ(hipsBody.velocity(), (engine::Vector3{0, 3, 0}));
+    EXPECT_EQ(legBody.velocity(), (engine::Vector3{0, 0, 0}));
+    ragdoll.Kill();
+    ragdoll.ApplyVelocity({9, 9, 9});
+    EXPECT_EQ(hipsBody.velocity(), (engine::Vector3{0, 3, 0}));
+    EXPECT_EQ(ragdoll.BodyCount(), 0u);
+}
+
+}  // namespace
+}  // namespace korvel::Commons::Utility
