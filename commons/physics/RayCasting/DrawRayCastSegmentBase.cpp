@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "commons/utilities/Debug/DebugDraw.h"
 #include "engine/physics/Physics.h"
 
 namespace korvel::Commons::Physics::RayCasting {
@@ -29,6 +30,15 @@ void DrawRayCastSegmentBase::Update() {
     } else {
         detected = false;
     }
+#ifndef NDEBUG
+    // The ray as a developer sees it: red while something is in range, green otherwise.
+    if (end != nullptr) {
+        const engine::Vector3 from = transform().position();
+        Utility::Debug::DebugDraw::DrawLine(
+            from, {from.x + forward.x * distance, from.y + forward.y * distance, from.z + forward.z * distance},
+            detected ? engine::Color::red() : engine::Color::green(), 0.0f);
+    }
+#endif
 }
 
 }  // namespace korvel::Commons::Physics::RayCasting

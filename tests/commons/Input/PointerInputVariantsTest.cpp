@@ -13,6 +13,7 @@
 #include "commons/Player/PlayerEntity.h"
 #include "commons/physics/RayCasting/DrawRayCastSegment.h"
 #include "commons/physics/RayCasting/DrawRayCastSegmentForCamera.h"
+#include "commons/utilities/Debug/DebugDraw.h"
 #include "engine/input/EventSystem.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/support/EngineFixture.h"
@@ -146,6 +147,10 @@ TEST_F(PointerInputVariantsTest, TheForwardRayFindsWhatIsOnItsLayerOnly) {
     EXPECT_NEAR(end.transform().localPosition().z, 5.0f, 1e-6f);
     EXPECT_FALSE(cameraRay.Detected());
     EXPECT_EQ(cameraRay.Mask(), 1 << 11);
+#ifndef NDEBUG
+    ASSERT_FALSE(Utility::Debug::DebugDraw::Lines().empty());
+    EXPECT_EQ(Utility::Debug::DebugDraw::Lines().back().color, engine::Color::red());
+#endif
     wall.transform().SetPosition({0, 0, 30});
     Step();
     EXPECT_FALSE(ray.Detected());
