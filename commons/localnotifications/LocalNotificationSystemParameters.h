@@ -1,8 +1,11 @@
-// Settings record of the local notifications. It carries no fields yet: the system it
-// configures does only what start-up needs of it so far.
+// Settings record of the local notifications: the notices by type and how long after the
+// app goes into the background the come-back notice fires.
 #pragma once
 
+#include <vector>
+
 #include "commons/SystemParameters/ISystemParameters.h"
+#include "commons/localnotifications/NotificationHolder.h"
 
 namespace korvel::Commons::LocalNotifications {
 
@@ -10,9 +13,20 @@ class LocalNotificationSystemParameters final : public korvel::Commons::ISystemP
 public:
     static constexpr const char* TypeName =
         "korvel.Commons.LocalNotifications.LocalNotificationSystemParameters";
+    // Remote configuration binds comeBackNotificationCooldown as
+    // "Utility.ComeBackNotification.Cooldown".
+    static constexpr const char* RemoteTarget = "Utility";
+    static constexpr const char* ComeBackCooldownRemoteId = "ComeBackNotification.Cooldown";
+
+    std::vector<NotificationHolder> notifications;
+    // Seconds.
+    int comeBackNotificationCooldown = 3600;
 
     template <class V>
-    void Fields(V&) {}
+    void Fields(V& v) {
+        v("notifications", notifications);
+        v("comeBackNotificationCooldown", comeBackNotificationCooldown);
+    }
 };
 
 }  // namespace korvel::Commons::LocalNotifications

@@ -11,7 +11,11 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/LayerMask.h"
+#include "engine/math/Matrix4x4.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector3.h"
 
 namespace korvel::Commons::Utility {
 
@@ -74,6 +78,37 @@ public:
             volume += (cx * r.x + cy * r.y + cz * r.z) / 6.0f;
         }
         return volume;
+    }
+
+    // inverse(parent) x local: a child's matrix relative to its parent's.
+    static engine::Matrix4x4 GetLocalToParentMatrix(const engine::Matrix4x4& localToWorldMatrix,
+                                                    const engine::Matrix4x4& parentLocalToWorldMatrix);
+    // The fourth column.
+    static engine::Vector3 ExtractTranslation(const engine::Matrix4x4& matrix);
+    // Looking along the third column with the second column as up.
+    static engine::Quaternion ExtractRotation(const engine::Matrix4x4& matrix);
+    // The lengths of the first three columns over all four rows.
+    static engine::Vector3 ExtractScale(const engine::Matrix4x4& matrix);
+
+    // True only when the pointer itself is absent: a destroyed engine object still referred
+    // to is not null by this test.
+    template <class T>
+    static bool IsTrueNull(const T* object) {
+        return object == nullptr;
+    }
+
+    // The T components of every scene object with the tag, in the engine's order; with no
+    // such object the list is left as it was.
+    template <class T>
+    static void CacheObjectsWithTag(std::string_view tag, std::vector<T*>& objects) {
+        const std::vector<engine::GameObject*> found = engine::GameObject::FindGameObjectsWithTag(tag);
+        if (found.empty())
+            return;
+        std::vector<T*> components;
+        components.reserve(found.size());
+        for (engine::GameObject* object : found)
+            components.push_back(object->GetComponent<T>());
+        objects = std::move(components);
     }
 };
 

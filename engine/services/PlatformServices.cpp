@@ -1,7 +1,10 @@
 // The desktop service bundle.
 #include "engine/services/PlatformServices.h"
 
+#include "engine/services/DesktopAdvertisingIdService.h"
 #include "engine/services/DesktopDeviceClock.h"
+#include "engine/services/DesktopNotificationService.h"
+#include "engine/core/Application.h"
 #include "engine/services/DesktopReachabilityService.h"
 #include "engine/services/HttpService.h"
 
@@ -12,6 +15,9 @@ PlatformServices PlatformServices::Desktop(bool offline) {
     services.http = std::make_shared<HttpService>();
     services.reachability = std::make_shared<DesktopReachabilityService>(!offline);
     services.deviceClock = std::make_shared<DesktopDeviceClock>();
+    services.advertisingId = std::make_shared<DesktopAdvertisingIdService>();
+    services.notifications =
+        DesktopNotificationService::Create(services.deviceClock, Application::isBatchMode());
     return services;
 }
 

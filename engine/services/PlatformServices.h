@@ -5,8 +5,10 @@
 
 #include <memory>
 
+#include "engine/services/IAdvertisingIdService.h"
 #include "engine/services/IDeviceClock.h"
 #include "engine/services/IHttpService.h"
+#include "engine/services/ILocalNotificationService.h"
 #include "engine/services/IReachabilityService.h"
 
 namespace engine {
@@ -15,6 +17,9 @@ struct PlatformServices {
     std::shared_ptr<IHttpService> http;
     std::shared_ptr<IReachabilityService> reachability;
     std::shared_ptr<IDeviceClock> deviceClock;
+    std::shared_ptr<IAdvertisingIdService> advertisingId;
+    // Desktop notifications in a window run, the recording stand-in in a batch run.
+    std::shared_ptr<ILocalNotificationService> notifications;
 
     // offline: report no network, so nothing waits on a request.
     static PlatformServices Desktop(bool offline = false);

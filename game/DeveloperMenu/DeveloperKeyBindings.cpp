@@ -7,6 +7,7 @@
 #include "engine/core/Engine.h"
 #include "game/CoreGameplay/CoreFeature.h"
 #include "game/Gameflow/GameflowFeature.h"
+#include "game/Infrastructure/InfrastructureFeature.h"
 #include "game/Init/GameSystems.h"
 #include "game/Monetization/MonetizationFeature.h"
 
@@ -50,8 +51,12 @@ void DeveloperKeyBindings::Handle(char key) {
             engine::Debug::Log("[Developer] level failed: lives " + livesText());
             return;
         case 'c':
-            if (moneta->MultipleCurrencySystem) {
-                moneta->MultipleCurrencySystem->AddCurrency("coin", CoinGrant, true);
+            // Through the developer system, which refuses grants in a release build.
+            if (auto* infra = GameSystems::Infra(); moneta->MultipleCurrencySystem && infra &&
+                                                    infra->DeveloperSystem &&
+                                                    infra->DeveloperSystem->GrantCurrency(
+                                                        *moneta->MultipleCurrencySystem, "coin",
+                                                        CoinGrant)) {
                 engine::Debug::Log(
                     "[Developer] coins " +
                     std::to_string(moneta->MultipleCurrencySystem->GetCurrencyBalance("coin")));

@@ -2,7 +2,7 @@
 // exist: they act only through the systems' ordinary operations.
 //   n  raise the level index, as a won level does (lives count from level number 2)
 //   l  fail the level: one life is lost
-//   c  add 500 coins
+//   c  add 500 coins (a developer build only: the developer system refuses in a release build)
 //   1-4  buy the block placer, letter indicator, extra time or freeze time booster
 // Each key logs what came of it.
 #pragma once

@@ -10,6 +10,8 @@
 #include "commons/timersystem/FrameTime.h"
 #include "commons/utilities/Debug/DebugWrapper.h"
 #include "engine/core/Time.h"
+#include "engine/services/DesktopAdvertisingIdService.h"
+#include "game/Infrastructure/ActivityTracker/ActivityTrackerPersistenceController.h"
 #include "game/Infrastructure/Timers/TimerSystemPersistenceController.h"
 #include "game/Init/GameSystemArgs.h"
 #include "game/UI/ViewInitializerBase.h"
@@ -22,8 +24,13 @@ namespace Commons = korvel::Commons;
 
 InfrastructureFeature::InfrastructureFeature(
     std::shared_ptr<const Commons::SystemParameterDictionary> args, Commons::Persistence& store,
-    std::shared_ptr<const engine::IDeviceClock> deviceClock)
-    : systemArgs(std::move(args)), store_(store), deviceClock_(std::move(deviceClock)) {}
+    std::shared_ptr<const engine::IDeviceClock> deviceClock,
+    std::shared_ptr<const engine::IAdvertisingIdService> advertisingId)
+    : systemArgs(std::move(args)),
+      store_(store),
+      deviceClock_(std::move(deviceClock)),
+      advertisingId_(advertisingId ? std::move(advertisingId)
+                                   : std::make_shared<engine::DesktopAdvertisingIdService>()) {}
 
 void InfrastructureFeature::Initialize() {
     const auto& args = *systemArgs;
@@ -35,9 +42,11 @@ void InfrastructureFeature::Initialize() {
         std::make_shared<TimerSystemPersistenceController>(store_), deviceClock_,
         engine::Time::realtimeSinceStartupAsDouble());
     ActivityTrackerSystem = Commons::ActivityTrackerSystem::ActivityTrackerSystem::Create(
-        args.At(GameSystemArgs::ActivityTrackerSystemParameters));
+        args.At(GameSystemArgs::ActivityTrackerSystemParameters),
+        std::make_shared<ActivityTrackerPersistenceController>(store_));
     DeveloperSystem =
-        Infrastructure::DeveloperSystem::Create(args.At(GameSystemArgs::DeveloperSystemParameters));
+        Infrastructure::DeveloperSystem::Create(args.At(GameSystemArgs::DeveloperSystemParameters),
+                                                advertisingId_);
     PoolSystem = Infrastructure::PoolSystem::Create(args.At(GameSystemArgs::PoolSystemParameters));
     SettingSystem =
         Infrastructure::SettingSystem::Create(args.At(GameSystemArgs::SettingSystemParameters));
@@ -87,10 +96,15 @@ void InfrastructureFeature::SupportInitialization(
                               : "[InfrastructureFeature] Trusted clock from the device clock");
     }
     TimerSystem->SetRealTimeProvider(RealtimeProvider);
-    ActivityTrackerSystem->Initialize(RealtimeProvider);
+    if (RealtimeProvider) {
+        ActivityTrackerSystem->SetHelperSystems(RealtimeProvider, PlovetsAnalytics);
+    } else {
+        DebugWrapper::LogError(
+            "[InfrastructureFeature] no trusted clock: the activity tracker stays idle");
+    }
 
-    LocalNotificationSystem->SetProvider(
-        supportSystem.GetSystem<Commons::LocalNotifications::LocalNotificationsSupportSystem>(
+    LocalNotificationSystem->SetNotificationProvider(
+        supportSystem.GetSystem<Commons::LocalNotifications::INotificationProvider>(
             "LocalNotificationsSupportSystem"));
     if (auto ads =
             supportSystem.GetSystem<Commons::Monetization::AdSupportSystem>("AdSupportSystem")) {

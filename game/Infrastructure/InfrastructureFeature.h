@@ -22,6 +22,7 @@
 #include "commons/support/IRealTimeProvider.h"
 #include "commons/support/SupportSystem.h"
 #include "commons/timersystem/TimerSystem.h"
+#include "engine/services/IAdvertisingIdService.h"
 #include "engine/services/IDeviceClock.h"
 #include "game/CoreGameplay/Systems/LevelManagers/ILevelIndexProvider.h"
 #include "game/Infrastructure/Analytic/PlovetsAnalyticTracker.h"
@@ -46,11 +47,13 @@ public:
 
     // Keeps the dictionary; creates nothing. The store keeps the timer
     // records; the device clock stamps persistent countdowns until the
-    // trusted clock is known.
+    // trusted clock is known. The developer system tells test devices by the advertising id
+    // (default: this desktop installation's made-up one).
     InfrastructureFeature(
         std::shared_ptr<const korvel::Commons::SystemParameterDictionary> systemArgs,
         korvel::Commons::Persistence& store,
-        std::shared_ptr<const engine::IDeviceClock> deviceClock);
+        std::shared_ptr<const engine::IDeviceClock> deviceClock,
+        std::shared_ptr<const engine::IAdvertisingIdService> advertisingId = nullptr);
     virtual ~InfrastructureFeature() = default;
     InfrastructureFeature(const InfrastructureFeature&) = delete;
     InfrastructureFeature& operator=(const InfrastructureFeature&) = delete;
@@ -101,6 +104,7 @@ protected:
 private:
     korvel::Commons::Persistence& store_;
     std::shared_ptr<const engine::IDeviceClock> deviceClock_;
+    std::shared_ptr<const engine::IAdvertisingIdService> advertisingId_;
     std::shared_ptr<Infrastructure::StoreReviewSystem> storeReviewSystem;
 };
 

@@ -21,7 +21,8 @@ std::shared_ptr<korvel::Commons::Support::SupportSystemFactory> GameSupportSyste
     const engine::PlatformServices& services) {
     auto factory = std::make_shared<korvel::Commons::Support::SupportSystemFactory>();
     korvel::Commons::Support::FoundationSupportSystems::Register(*factory, services);
-    RegisterStandIn<korvel::Commons::LocalNotifications::LocalNotificationsSupportSystem>(*factory);
+    korvel::Commons::LocalNotifications::LocalNotificationsSupportSystem::Register(*factory,
+                                                                               services);
     RegisterStandIn<korvel::Commons::Monetization::AdSupportSystem>(*factory);
     RegisterStandIn<korvel::Commons::Analytics::AttributionSupportSystem>(*factory);
     return factory;

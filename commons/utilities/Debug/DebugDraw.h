@@ -1,40 +1,52 @@
-// Debug shapes drawn as timed engine debug lines; they have no other effect.
+// Debug line drawing: points, vectors, segments and rectangles as coloured lines shown for a
+// while. Lines are kept here until their time is up, for whatever draws the scene's debug
+// overlay; each line also goes to the engine's timed debug lines, which draw it.
 #pragma once
+
+#include <vector>
 
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
-#include "engine/render/DebugLines.h"
 
 namespace korvel::Commons::Utility::Debug {
 
+struct DebugLine {
+    engine::Vector3 start;
+    engine::Vector3 end;
+    engine::Color color;
+    // Seconds it is shown for.
+    float duration = 0.0f;
+    // Game time it goes at.
+    float until = 0.0f;
+};
+
 class DebugDraw {
 public:
-    static void DrawLine(engine::Vector3 start, engine::Vector3 end, engine::Color color,
-                         float time) {
-        engine::DebugLines::DrawLine(start, end, color, time);
-    }
+    DebugDraw() = delete;
 
-    // The rectangle with opposite corners min and max lying in the plane
-    // with the given normal, its sides along the plane's axes: world x
-    // projected into the plane (world z when the normal is along x) and the
-    // normal's cross product with it. (Turning the half-diagonal by 90
-    // degrees would find the other corners of a square only.)
-    static void DrawRectangle(engine::Vector3 min, engine::Vector3 max, engine::Vector3 normal,
-                              engine::Color color, float time) {
-        const engine::Vector3 n = normal.normalized();
-        engine::Vector3 u = engine::Vector3::right() - n * engine::Vector3::Dot(engine::Vector3::right(), n);
-        if (u.sqrMagnitude() < 1e-6f) {
-            u = engine::Vector3::forward() - n * engine::Vector3::Dot(engine::Vector3::forward(), n);
-        }
-        u = u.normalized();
-        const engine::Vector3 diagonal = max - min;
-        const engine::Vector3 c1 = min + u * engine::Vector3::Dot(diagonal, u);
-        const engine::Vector3 c2 = max - u * engine::Vector3::Dot(diagonal, u);
-        DrawLine(min, c1, color, time);
-        DrawLine(min, c2, color, time);
-        DrawLine(max, c1, color, time);
-        DrawLine(max, c2, color, time);
-    }
+    static void DrawLine(const engine::Vector3& start, const engine::Vector3& end,
+                         const engine::Color& color, float time);
+    // Six lines of `size` along the axes, both ways.
+    static void DrawPoint(const engine::Vector3& point, const engine::Color& color, float time,
+                          float size);
+    static void DrawVector(const engine::Vector3& origin, const engine::Vector3& vector,
+                           const engine::Color& color, float time, float scale);
+    // Lines between consecutive points, markers of pointSize at each (none for 0), and with
+    // isPoly a closing line back to the first point.
+    static void DrawSegment(const std::vector<engine::Vector3>& points, const engine::Color& lineColor,
+                            const engine::Color& pointColor, float time, float pointSize,
+                            bool isPoly);
+    // The rectangle with opposite corners min and max lying across `normal`.
+    static void DrawRectangle(const engine::Vector3& min, const engine::Vector3& max,
+                              const engine::Vector3& normal, const engine::Color& color, float time);
+
+    // The lines still shown (drawn since the last Clear, their time not yet up at the last
+    // draw).
+    [[nodiscard]] static const std::vector<DebugLine>& Lines() { return lines; }
+    static void Clear() { lines.clear(); }
+
+private:
+    static inline std::vector<DebugLine> lines;
 };
 
 }  // namespace korvel::Commons::Utility::Debug

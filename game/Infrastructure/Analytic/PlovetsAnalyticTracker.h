@@ -34,7 +34,8 @@ namespace korvel::Plovets::Infrastructure::Analytic {
 
 class PlovetsAnalyticTracker final
     : public CoreGameplay::Systems::Boosters::IBoosterSystemAnalytics,
-      public CoreGameplay::Systems::LivesSystem::ILivesSystemAnalytics {
+      public CoreGameplay::Systems::LivesSystem::ILivesSystemAnalytics,
+      public korvel::Commons::ActivityTrackerSystem::IActivityTrackerAnalytics {
 public:
     static std::shared_ptr<PlovetsAnalyticTracker> Create(
         const std::shared_ptr<korvel::Commons::ISystemParameters>& record) {
@@ -43,6 +44,8 @@ public:
         return tracker;
     }
     PlovetsAnalyticTracker() = default;
+    // The game sends no session event.
+    void LogSessionTime(const engine::DateTime&, const engine::DateTime&, int) override {}
     PlovetsAnalyticTracker(const PlovetsAnalyticTracker&) = delete;
     PlovetsAnalyticTracker& operator=(const PlovetsAnalyticTracker&) = delete;
 

@@ -1,8 +1,10 @@
-// Settings record of the live-tunable debug settings. It carries no fields yet: the system it
-// configures does only what start-up needs of it so far.
+// Settings record of the live-tunable developer values: their definitions and start values.
 #pragma once
 
+#include <vector>
+
 #include "commons/SystemParameters/ISystemParameters.h"
+#include "game/Infrastructure/Developer/DropdownSettingsHolder.h"
 
 namespace korvel::Plovets::Infrastructure {
 
@@ -11,8 +13,14 @@ public:
     static constexpr const char* TypeName =
         "korvel.Plovets.Infrastructure.DebugSettingSystemParameters";
 
+    std::vector<DropdownSettingsHolder> dropdownSettings;
+    std::vector<ToggleSettingsHolder> toggleSettings;
+
     template <class V>
-    void Fields(V&) {}
+    void Fields(V& v) {
+        v("dropdownSettings", dropdownSettings);
+        v("toggleSettings", toggleSettings);
+    }
 };
 
 }  // namespace korvel::Plovets::Infrastructure

@@ -1,8 +1,8 @@
-// Settings record of the developer system. It carries no fields yet: the system it
-// configures does only what start-up needs of it so far.
+// Settings record of the developer system: the registered test devices.
 #pragma once
 
 #include "commons/SystemParameters/ISystemParameters.h"
+#include "game/Infrastructure/Developer/AllowedDeviceArray.h"
 
 namespace korvel::Plovets::Infrastructure {
 
@@ -10,9 +10,21 @@ class DeveloperSystemParameters final : public korvel::Commons::ISystemParameter
 public:
     static constexpr const char* TypeName =
         "korvel.Plovets.Infrastructure.DeveloperSystemParameters";
+    // Remote configuration binds active as "Utility.DevMenu.Active" and allowedDeviceArray
+    // (a JSON value) as "Utility.DevMenu.AllowedDeviceList".
+    static constexpr const char* RemoteTarget = "Utility";
+    static constexpr const char* ActiveRemoteId = "DevMenu.Active";
+    static constexpr const char* AllowedDevicesRemoteId = "DevMenu.AllowedDeviceList";
+
+    // Not read by the game.
+    bool active = false;
+    AllowedDeviceArray allowedDeviceArray;
 
     template <class V>
-    void Fields(V&) {}
+    void Fields(V& v) {
+        v("active", active);
+        v("allowedDeviceArray", allowedDeviceArray);
+    }
 };
 
 }  // namespace korvel::Plovets::Infrastructure

@@ -15,6 +15,7 @@
 #include "engine/services/DesktopReachabilityService.h"
 #include "engine/services/FakeDeviceClock.h"
 #include "engine/services/FakeHttpService.h"
+#include "engine/services/RecordingNotificationService.h"
 
 namespace korvel::Commons::Support {
 namespace {
@@ -25,6 +26,8 @@ engine::PlatformServices OfflineServices(std::shared_ptr<engine::FakeHttpService
     services.reachability = std::make_shared<engine::DesktopReachabilityService>(false);
     services.deviceClock = std::make_shared<engine::FakeDeviceClock>(
         engine::DateTime::FromParts(2025, 1, 1, 0, 0, 0, engine::DateTimeKind::Utc));
+    services.notifications =
+        std::make_shared<engine::RecordingNotificationService>(services.deviceClock, "");
     return services;
 }
 
@@ -33,9 +36,8 @@ TEST(SupportSettingsFileTest, ShippedListStartsOfflineAtOnce) {
     auto factory = std::make_shared<SupportSystemFactory>();
     FoundationSupportSystems::Register(*factory, OfflineServices(http));
     // The shipped list also names the desktop stand-ins of the game's services.
-    factory->Register(LocalNotifications::LocalNotificationsSupportSystem::FullTypeName, "", [] {
-        return std::make_shared<LocalNotifications::LocalNotificationsSupportSystem>();
-    });
+    LocalNotifications::LocalNotificationsSupportSystem::Register(*factory,
+                                                                  OfflineServices(http));
     factory->Register(Monetization::AdSupportSystem::FullTypeName, "",
                       [] { return std::make_shared<Monetization::AdSupportSystem>(); });
     factory->Register(Analytics::AttributionSupportSystem::FullTypeName, "",

@@ -143,6 +143,12 @@ class RecordingActivityTracker final
     : public korvel::Commons::ActivityTrackerSystem::IActivityTrackerSystem {
 public:
     explicit RecordingActivityTracker(Journal& journal) : journal_(journal) {}
+    void SetHelperSystems(
+        std::shared_ptr<const korvel::Commons::Support::IRealTimeProvider>,
+        std::shared_ptr<korvel::Commons::ActivityTrackerSystem::IActivityTrackerAnalytics>) override {}
+    int TotalUniqueLoginDays() const override { return 1; }
+    int StageDuration() const override { return 0; }
+    int LevelDuration() const override { return 0; }
     void LevelStarted() override { journal_.push_back("activity level started"); }
     void LevelCompleted(bool success) override {
         journal_.push_back(std::string("activity level completed ") + (success ? "1" : "0"));

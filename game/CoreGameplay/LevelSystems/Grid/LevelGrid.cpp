@@ -30,6 +30,8 @@ void LevelGrid::Initialize(
     persistenceController_ = &persistence;
     gameplayArea_ = &gameplayArea;
     developer_ = developerSettings;
+    debugCompatibility_ = std::make_unique<DebugCompatibilityProvider>(
+        developer_, settings_.snapCheckpoints, [this] { return controls_.get(); });
     recorder_ = std::move(recorder);
     forcedAdController_ = std::move(forcedAdController);
     boosters_.Initialize(*this, recorder_);
@@ -98,9 +100,8 @@ void LevelGrid::PrepareForPhase(const Data::PhaseDatum& phaseDatum, engine::Game
     controls_->Setup(*parameters_, *state_, *placer_, *validator_, settings_, &analytics_,
                      recorder_);
     // The developer values replace the ones the controls derived from the settings.
-    controls_->SetHighlightRadius(developer_.highlightRadius);
-    controls_->SetSnap(developer_.snapToggle,
-                       settings_.snapCheckpoints * static_cast<int>(developer_.snapPercent) / 100);
+    if (debugCompatibility_)
+        debugCompatibility_->PrepareForPhase(*controls_);
     if (recorder_) {
         recorder_->SetupForPhase(*parameters_);
     }

@@ -15,6 +15,7 @@
 #include "game/CoreGameplay/LevelSystems/Boosters/GridBoosterController.h"
 #include "game/CoreGameplay/LevelSystems/Grid/GridAnalytics.h"
 #include "game/CoreGameplay/LevelSystems/Grid/GridControls.h"
+#include "game/CoreGameplay/LevelSystems/Grid/DebugCompatibilityProvider.h"
 #include "game/CoreGameplay/LevelSystems/Grid/GridDeveloperSettings.h"
 #include "game/CoreGameplay/LevelSystems/Grid/GridSettings.h"
 #include "game/CoreGameplay/LevelSystems/Grid/GridVisuals.h"
@@ -111,6 +112,7 @@ private:
     GridVisuals visuals_;
     GridSettings settings_;
     GridDeveloperSettings developer_;
+    std::unique_ptr<DebugCompatibilityProvider> debugCompatibility_;
     std::function<void()> onPhaseCompleted_;
     Systems::LevelManagers::ILevelDataPersistenceController* persistenceController_ = nullptr;
     const Systems::GameplayAreaSystem* gameplayArea_ = nullptr;

@@ -1,6 +1,7 @@
 // Loading, replacing and writing the in-progress level record.
 #include "game/CoreGameplay/Systems/LevelManagers/LevelPersistenceController.h"
 
+#include <stdexcept>
 #include <utility>
 
 #include "engine/core/Debug.h"
@@ -51,8 +52,22 @@ bool LevelPersistenceController::BelongsToCurrentLevel(const LevelDataPersistenc
         return false;
     if (datum->appVersion.empty())
         return true;
-    return !stored.appVersion.empty() &&
-           AppVersionUtility::IsAppVersionNewerOrSame(stored.appVersion, datum->appVersion);
+    if (stored.appVersion.empty())
+        return false;
+    try {
+        return AppVersionUtility::IsAppVersionNewerOrSame(stored.appVersion, datum->appVersion);
+    } catch (const std::invalid_argument& error) {
+        // A damaged version on either side: the record cannot be trusted to fit the level.
+        std::string message = std::string("[LevelPersistenceController] level '") +
+                              datum->levelName + "': " + error.what() +
+                              ", starting the level afresh";
+        if (errorLog) {
+            errorLog(message);
+        } else {
+            engine::Debug::LogError(message);
+        }
+        return false;
+    }
 }
 
 void LevelPersistenceController::CreateNewPersistence() {

@@ -109,6 +109,19 @@ TEST_F(LevelPersistenceControllerTest, TakesOverOnlyRecordsOfThisLevelFromANewEn
     }
 }
 
+TEST_F(LevelPersistenceControllerTest, ADamagedVersionIsReportedByItsText) {
+    Store(InProgress("Level_007", "1.x"));
+    levelManager.datum.appVersion = "1.0.0";
+    Persistence store(folder.Path());
+    LevelPersistenceController controller(levelManager, store, "2.0.0",
+                                          [this](const std::string& e) { errors.push_back(e); });
+    controller.DeserializePersistence();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("'1.x'"), std::string::npos) << errors[0];
+    EXPECT_NE(errors[0].find("Level_007"), std::string::npos) << errors[0];
+    EXPECT_EQ(controller.LevelPersistence().appVersion, "2.0.0");
+}
+
 TEST_F(LevelPersistenceControllerTest, AFreshRecordIsOnDiskAtOnce) {
     Persistence store(folder.Path());
     LevelPersistenceController controller(levelManager, store, "2.0.0");
