@@ -340,6 +340,37 @@ TEST_F(LevelPlayTest, ATwoPhaseLevelIsWonByDraggingEachPieceToItsPlace) {
     EXPECT_EQ(std::count(next.begin(), next.end(), "recorder quit"), 0);
 }
 
+// The player's own squares take the word colours as the fixed letters do: the pieces the
+// stage builds carry the level's theme.
+TEST_F(LevelPlayTest, ThePlayersSquaresTurnCorrectWhenTheirWordsForm) {
+    using korvel::Plovets::CoreGameplay::LevelSystems::Blocks::BlockLook;
+    Launch(kTwoPhaseLevel);
+    const auto pieces = Pieces();
+    ASSERT_FALSE(pieces.empty());
+    for (const auto& piece : pieces)
+        DragToItsPlace(*piece);
+    // The feedback sweeps along each word; the board leaves a second after the win.
+    for (int frame = 0; frame < 30; ++frame)
+        engine->Step();
+    int letters = 0;
+    for (const auto& handle : pieces) {
+        Plovet* piece = handle.Get();
+        ASSERT_NE(piece, nullptr);
+        for (int y = 0; y < piece->Height(); ++y) {
+            for (int x = 0; x < piece->Width(); ++x) {
+                const auto* square = piece->BlockPieceAt(x, y);
+                if (square == nullptr ||
+                    square->Type() != korvel::Plovets::Data::BlockPieceType::Letter)
+                    continue;
+                ++letters;
+                EXPECT_EQ(square->Visuals()->Look(), BlockLook::Correct)
+                    << piece->gameObject().name() << " square " << x << "," << y;
+            }
+        }
+    }
+    EXPECT_GT(letters, 0);
+}
+
 TEST_F(LevelPlayTest, AClockThatRunsOutFailsTheLevelAndTheSameLevelComesBack) {
     Launch(kTimedLevel);
     ASSERT_TRUE(Manager().GetStageController().TimeController().IsTimed());

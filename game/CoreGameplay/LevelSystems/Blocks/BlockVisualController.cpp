@@ -118,6 +118,8 @@ bool BlockVisualController::IsInCorrectPosition() const {
 }
 
 void BlockVisualController::CleanUp() {
+    // A colour change still waiting must not land on a square whose board has moved on.
+    CancelPending();
     feedbackDelay_ = 0.0f;
 }
 

@@ -168,11 +168,9 @@ void GridControls::OnPlovetDropped(Plovet& plovet) {
         RecordReturnToSpawnPos();
         return;
     }
-    if (placer_->TryPlacePlovetOnGrid(&plovet, result.position)) {
-        GameplayEvents::TriggerPlovetPlacedWithSuccess(plovet);
-    } else {
-        plovet.ReturnToSpawnPos(false);
-    }
+    // The probe has checked this index: the piece goes there without a second look.
+    placer_->PlacePlovetOnGrid(plovet, result.indices.x, result.indices.y, false, false);
+    GameplayEvents::TriggerPlovetPlacedWithSuccess(plovet);
 }
 
 void GridControls::OnRestartStageButtonPressed() {

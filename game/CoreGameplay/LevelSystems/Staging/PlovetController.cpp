@@ -44,7 +44,7 @@ void PlovetController::PrepareForPhase(const Data::PhaseDatum& phaseDatum,
         auto& plovet = object.AddComponent<Blocks::Plovet>();
         plovet.Initialize(
             settings.plovetSettings, phaseDatum.blockDataArray[i],
-            [this](Blocks::TetrominoBlock& block) { OnImmovablePlovetIsSelected(block); });
+            [this](Blocks::TetrominoBlock& block) { OnImmovablePlovetIsSelected(block); }, theme);
         plovetsInLevel->emplace_back(&plovet);
     }
 

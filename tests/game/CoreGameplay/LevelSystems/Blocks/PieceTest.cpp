@@ -185,6 +185,20 @@ TEST_F(PieceTest, AResetCancelsFeedbackStillWaiting) {
     EXPECT_EQ(square->Visuals()->FeedbackCount(), 0);
 }
 
+// Cleaning a piece up when its board is handed over must not let a colour change still
+// waiting land later.
+TEST_F(PieceTest, CleaningUpCancelsFeedbackStillWaiting) {
+    auto& plovet = NewPiece({"A"}, {{-1, -1}});
+    auto* square = plovet.BlockPieceAt(0, 0);
+    square->SetHorizontalValidWordThatBlockPieceIsPartOf("ATE", 0.2f, false);
+    ASSERT_TRUE(square->Visuals()->IsFeedbackPending());
+    plovet.CleanUp();
+    EXPECT_FALSE(square->Visuals()->IsFeedbackPending());
+    Step(30);
+    EXPECT_EQ(square->Visuals()->Look(), BlockLook::Default);
+    EXPECT_EQ(square->Visuals()->FeedbackCount(), 0);
+}
+
 TEST_F(PieceTest, AWordsFeedbackSweepsAlongItInReadingOrder) {
     Build(Phase({"CA.", "###"}, {{{"T"}, {{2, 1}}}, {{"#"}, {{0, 0}}}}));
     Drag(Piece(0), 2, 1);
