@@ -112,6 +112,7 @@ private:
 // Indices in the shipped level order.
 constexpr int kTwoPhaseLevel = 14;  // Level_012
 constexpr int kTimedLevel = 12;     // Level_010, 60 seconds
+constexpr int kObstaclePieceLevel = 1;  // Tutorial_02: a piece with an obstacle square
 
 class LevelPlayTest : public ::testing::Test {
 protected:
@@ -369,6 +370,48 @@ TEST_F(LevelPlayTest, ThePlayersSquaresTurnCorrectWhenTheirWordsForm) {
         }
     }
     EXPECT_GT(letters, 0);
+}
+
+// A piece's obstacle square looks like a fixed square of the board (its face, with its screw),
+// not like an empty cell: in the band, in the hand and on the grid.
+TEST_F(LevelPlayTest, APiecesObstacleSquareIsDrawnAsTheBoardsSquaresAre) {
+    using korvel::Plovets::CoreGameplay::LevelSystems::Blocks::BlockPiece;
+    using korvel::Plovets::Data::BlockPieceType;
+    Launch(kObstaclePieceLevel);
+    auto& grid = Manager().GetStageController().Grid();
+    const auto* fixed = grid.State()->BlockPieceAt(4, 0);
+    ASSERT_NE(fixed, nullptr) << "the fixed L";
+    const engine::Color squareFace = fixed->GetComponent<engine::SpriteRenderer>()->color();
+    const engine::Color emptyCell =
+        grid.GridCellAt(0, 0)->GetComponent<engine::SpriteRenderer>()->color();
+    ASSERT_FALSE(squareFace == emptyCell);
+
+    BlockPiece* obstacle = nullptr;
+    Plovet* carrier = nullptr;
+    for (const auto& handle : Pieces()) {
+        for (int y = 0; y < handle->Height(); ++y)
+            for (int x = 0; x < handle->Width(); ++x)
+                if (auto* square = handle->BlockPieceAt(x, y);
+                    square != nullptr && square->Type() == BlockPieceType::Obstacle) {
+                    obstacle = square;
+                    carrier = handle.Get();
+                }
+    }
+    ASSERT_NE(obstacle, nullptr);
+    const auto check = [&](const char* where) {
+        SCOPED_TRACE(where);
+        EXPECT_EQ(obstacle->GetComponent<engine::SpriteRenderer>()->color(), squareFace);
+        const auto* screw = obstacle->transform().Find(BlockPiece::ScrewChild);
+        ASSERT_NE(screw, nullptr);
+        EXPECT_TRUE(screw->GetComponent<engine::SpriteRenderer>()->enabled());
+    };
+    check("in the band");
+    carrier->HandleBlockPickedUp(false);
+    check("held");
+    carrier->ReturnToSpawnPos(false);
+    DragToItsPlace(*carrier);
+    ASSERT_TRUE(OnGrid(*carrier));
+    check("placed");
 }
 
 TEST_F(LevelPlayTest, AClockThatRunsOutFailsTheLevelAndTheSameLevelComesBack) {

@@ -5,6 +5,7 @@
 #include "engine/render/DrawColor.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/CoreGameplay/LevelSystems/Blocks/ResourceLoader.h"
 #include "game/CoreGameplay/LevelSystems/Blocks/TetrominoBlock.h"
 
 namespace korvel::Plovets::CoreGameplay::LevelSystems::Blocks {
@@ -46,7 +47,10 @@ void BlockPiece::Refresh() {
         return;
     }
     const BlockColorSettings& colors = visualController_->Colors();
+    const int sortingLayer =
+        held_ ? ResourceLoader::HeldSquareSortingLayer : ResourceLoader::SquareSortingLayer;
     face->SetColor(colors.blockColor);
+    face->SetSortingLayer(sortingLayer);
     face->SetSortingOrder(order_);
     if (face->sprite() == nullptr || face->sprite()->glyph != letterText_ ||
         !(shownLetterColor_ == colors.letterColor)) {
@@ -63,10 +67,12 @@ void BlockPiece::Refresh() {
     if (engine::SpriteRenderer* screw = screw_.Get()) {
         screw->SetEnabled(type_ == Data::BlockPieceType::Obstacle);
         screw->SetColor(colors.screwColor);
+        screw->SetSortingLayer(sortingLayer);
         screw->SetSortingOrder(order_ + 1);
     }
     if (engine::SpriteRenderer* pin = pin_.Get()) {
         pin->SetEnabled(immovableVisuals_ && owner_.IsAlive());
+        pin->SetSortingLayer(sortingLayer);
         pin->SetSortingOrder(order_ + 1);
     }
 }
@@ -78,6 +84,11 @@ void BlockPiece::SetLetter(Data::Letter letter) {
 
 void BlockPiece::UpdateLayerOrder(int order) {
     order_ = order;
+    Refresh();
+}
+
+void BlockPiece::SetHeld(bool held) {
+    held_ = held;
     Refresh();
 }
 

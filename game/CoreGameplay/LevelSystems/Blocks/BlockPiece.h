@@ -35,6 +35,8 @@ public:
     void SetLetter(Data::Letter letter);
     void UpdateLayerOrder(int order);
     void UpdateLayer(int layer);
+    // A held square is drawn above the grid and everything on it (padlocks, keys).
+    void SetHeld(bool held);
     void ToggleMovabilityAndSelectableState(bool isImmovable) {
         immovableVisuals_ = isImmovable;
         Refresh();
@@ -59,6 +61,7 @@ public:
     // "A" for the letter A; empty for an obstacle.
     const std::string& LetterText() const { return letterText_; }
     int OrderInLayer() const { return order_; }
+    bool IsHeld() const { return held_; }
     bool ShowsImmovableVisuals() const { return immovableVisuals_; }
     bool ShowsTrail() const { return trail_; }
     const engine::Handle<TetrominoBlock>& Owner() const { return owner_; }
@@ -74,6 +77,7 @@ private:
     std::optional<Data::Letter> letter_;
     std::string letterText_;
     int order_ = 0;
+    bool held_ = false;
     bool immovableVisuals_ = false;
     bool trail_ = false;
     engine::Color shownLetterColor_ = engine::Color::clear();

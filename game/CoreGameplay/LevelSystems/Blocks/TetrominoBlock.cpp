@@ -144,6 +144,7 @@ void TetrominoBlock::HandleBlockPickedUp(bool) {
     }
     UpdateBlockPieceLayer(LayerOf(PickedUpPlovetLayerName));
     UpdateBlockPiecesOrderInLayer(999);
+    SetPiecesHeld(true);
 }
 
 void TetrominoBlock::PlacePlovetOnGridPosition(engine::Transform& gridRoot,
@@ -156,6 +157,7 @@ void TetrominoBlock::PlacePlovetOnGridPosition(engine::Transform& gridRoot,
     ToggleTrail(isBooster);
     UpdateBlockPieceLayer(LayerOf(PlovetLayerName));
     UpdateBlockPiecesOrderInLayer(gridHeight - placedIndex.y);
+    SetPiecesHeld(false);
     MoveTo(worldPosition, lastMoveDuration_);
     if (isBooster || isPersistence) {
         ScaleTo(pickedUpScaleVector_, lastMoveDuration_);
@@ -193,6 +195,7 @@ void TetrominoBlock::ReturnToSpawnPos(bool isForced) {
     }
     UpdateBlockPieceLayer(LayerOf(PlovetLayerName));
     UpdateBlockPiecesOrderInLayer(Height());
+    SetPiecesHeld(false);
     Gameflow::GameFx::RaiseFxEvent(Gameflow::GameFx::GameFxEvents::BlockReturned);
 }
 
@@ -238,6 +241,14 @@ void TetrominoBlock::UpdateBlockPieceLayer(int layer) {
     for (const auto& handle : blockPieces_) {
         if (BlockPiece* piece = handle.Get()) {
             piece->UpdateLayer(layer);
+        }
+    }
+}
+
+void TetrominoBlock::SetPiecesHeld(bool held) {
+    for (const auto& handle : blockPieces_) {
+        if (BlockPiece* piece = handle.Get()) {
+            piece->SetHeld(held);
         }
     }
 }

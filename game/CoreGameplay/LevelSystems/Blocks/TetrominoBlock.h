@@ -61,6 +61,7 @@ public:
     void ToggleTrail(bool on);
     void UpdateBlockPieceLayer(int layer);
     void UpdateBlockPiecesOrderInLayer(int base);
+    void SetPiecesHeld(bool held);
     void ResetBlockPieces();
     void CleanUp();
     engine::Vector3 CalculateBlockPieceLocalPos(int x, int y) const;

@@ -81,7 +81,7 @@ void LevelGrid::PrepareForPhase(const Data::PhaseDatum& phaseDatum, engine::Game
     state_ = std::make_unique<CurrentGridState>(rows, *parameters_);
     keys_ = std::make_unique<KeysAndLocks::GridKeyAndLockController>(
         *state_, *parameters_, settings_, boosters_, phaseDatum.lockGridData.lockRowDataArray,
-        phaseDatum.lockKeysArray);
+        phaseDatum.lockKeysArray, gameplayArea_->GetGameplayAreaBorders({0.0f, 0.0f, 0.0f, 0.0f}));
     validator_ = std::make_unique<Validation::Validator>(*parameters_, *state_, settings_, *keys_,
                                                          [this] { OnValidatorPhaseCompleted(); });
     {

@@ -7,6 +7,8 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/CoreGameplay/LevelSystems/KeysAndLocks/KeyEntity.h"
 #include "game/CoreGameplay/LevelSystems/Validation/Validator.h"
+#include "game/CoreGameplay/LevelSystems/KeysAndLocks/GridKeyAndLockController.h"
+#include "game/CoreGameplay/LevelSystems/KeysAndLocks/KeyEntity.h"
 #include "game/support/PuzzleFixture.h"
 
 namespace {
@@ -269,6 +271,44 @@ TEST_F(GridDrawingTest, CellsAndSquaresDrawWhatTheyHold) {
     EXPECT_EQ(CellAt(2, 1).GetComponent<engine::SpriteRenderer>()->color(),
               GridCell::Settings{}.defaultColor);
     EXPECT_EQ(face->color(), theme_.correctBlockSetting.blockColor) << "CAT is a word";
+}
+
+// Padlocks and keys paint over the grid's squares; the piece in the player's hand paints over
+// all of them, and goes back under them once it is down.
+TEST_F(GridDrawingTest, AHeldPieceIsDrawnAboveLockMarksAndKeys) {
+    auto phase = Phase({"CA.", "..."}, {{{"T"}, {{2, 1}}}, {{"#E"}, {{0, 0}}}});
+    phase.lockGridData.lockRowDataArray = LockRows({"...", "R.."});
+    phase.lockKeysArray = {{"CAT", korvel::Plovets::Data::LockType::Red}};
+    Build(phase);
+    const auto drawnAt = [](const engine::SpriteRenderer& renderer) {
+        return std::pair{renderer.sortingLayer(), renderer.sortingOrder()};
+    };
+    auto* padlock = Part(CellAt(0, 0), GridCell::PadlockChild);
+    ASSERT_TRUE(padlock->enabled());
+    auto* key = grid_.KeyController()->KeyEntityOf(0);
+    ASSERT_NE(key, nullptr);
+    const auto* keyFace = key->GetComponent<engine::SpriteRenderer>();
+    const auto highest = std::max(drawnAt(*padlock), drawnAt(*keyFace));
+
+    auto& piece = Piece(1);
+    const auto squares = [&piece] {
+        std::vector<engine::SpriteRenderer*> drawn;
+        for (int x = 0; x < piece.Width(); ++x) {
+            auto* square = piece.BlockPieceAt(x, 0);
+            drawn.push_back(square->GetComponent<engine::SpriteRenderer>());
+            drawn.push_back(Part(*square, BlockPiece::ScrewChild));
+        }
+        return drawn;
+    };
+    piece.HandleBlockPickedUp(false);
+    piece.transform().SetPosition(WorldOf(0, 0));
+    GameplayEvents::TriggerPlovetDragged(piece);
+    for (auto* part : squares())
+        EXPECT_GT(drawnAt(*part), highest) << part->gameObject().name();
+
+    GameplayEvents::TriggerPlovetDropped(piece);
+    for (auto* part : squares())
+        EXPECT_LT(drawnAt(*part), drawnAt(*keyFace)) << "placed or back in staging";
 }
 
 }  // namespace
