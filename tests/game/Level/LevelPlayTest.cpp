@@ -414,6 +414,39 @@ TEST_F(LevelPlayTest, APiecesObstacleSquareIsDrawnAsTheBoardsSquaresAre) {
     check("placed");
 }
 
+// Nothing of a board outlives it: once the next phase's board has come in, and once the next
+// level has started, every piece in the world belongs to the board in play.
+TEST_F(LevelPlayTest, OnlyTheBoardInPlayIsKept) {
+    const auto onlyTheActiveBoard = [this](const char* when) {
+        SCOPED_TRACE(when);
+        engine::GameObject* board = Manager().GetStageController().ActiveGridRoot();
+        ASSERT_NE(board, nullptr);
+        const auto all = engine::Object::FindObjectsOfType<Plovet>(true);
+        const auto mine = board->GetComponentsInChildren<Plovet>(true);
+        EXPECT_EQ(all.size(), mine.size());
+    };
+    Launch(kTwoPhaseLevel);
+    const auto won = Pieces();
+    for (const auto& piece : won)
+        DragToItsPlace(*piece);
+    // While it leaves, the won board's pieces can no longer be picked up.
+    engine->Step();
+    for (const auto& piece : won)
+        EXPECT_FALSE(piece->IsSelectable());
+    RunUntil([this] { return journal.back() == "phase 2/2"; });
+    for (int frame = 0; frame < 120; ++frame)
+        engine->Step();
+    onlyTheActiveBoard("the second phase");
+    for (const auto& piece : Pieces())
+        DragToItsPlace(*piece);
+    RunUntil([this] { return journal.back() == "won " + std::to_string(kTwoPhaseLevel); });
+    RunUntil([this] {
+        return Manager().State() == LevelState::Started &&
+               Manager().Parameters().levelIndex == kTwoPhaseLevel + 1;
+    });
+    onlyTheActiveBoard("the next level");
+}
+
 TEST_F(LevelPlayTest, AClockThatRunsOutFailsTheLevelAndTheSameLevelComesBack) {
     Launch(kTimedLevel);
     ASSERT_TRUE(Manager().GetStageController().TimeController().IsTimed());

@@ -58,6 +58,11 @@ public:
     bool IsSelectable() const override { return isSelectable_; }
 
     void MakeBlockPiecesImmovable();
+    // Out of play (its phase is won): no longer picked, and a touch on it reports nothing.
+    void EndPlay() {
+        isSelectable_ = false;
+        onImmovableIsSelectedCallback_ = nullptr;
+    }
     void ToggleTrail(bool on);
     void UpdateBlockPieceLayer(int layer);
     void UpdateBlockPiecesOrderInLayer(int base);

@@ -72,8 +72,6 @@ void LevelGrid::PrepareForPhase(const Data::PhaseDatum& phaseDatum, engine::Game
             "initialized properly!");
     }
     borders_ = gameplayArea_->GetGameplayAreaBorders(offsets);
-    building_ = true;
-    wonWhileBuilding_ = false;
 
     const int width = static_cast<int>(rows[0].rowGridElements.size());
     const int height = static_cast<int>(rows.size());
@@ -134,20 +132,13 @@ void LevelGrid::CheckPersistentGrid() {
     });
     boosters_.PrepareForNewPhase();
     keys_->CreateKeys();
-    building_ = false;
-    if (wonWhileBuilding_) {
-        wonWhileBuilding_ = false;
-        if (onPhaseCompleted_) {
-            onPhaseCompleted_();
-        }
-    }
+}
+
+bool LevelGrid::IsPhaseWon() const {
+    return validator_ && validator_->IsPhaseWon();
 }
 
 void LevelGrid::OnValidatorPhaseCompleted() {
-    if (building_) {
-        wonWhileBuilding_ = true;
-        return;
-    }
     if (onPhaseCompleted_) {
         onPhaseCompleted_();
     }
@@ -179,8 +170,6 @@ void LevelGrid::ReleasePhaseControllers() {
     }
     state_.reset();
     parameters_.reset();
-    building_ = false;
-    wonWhileBuilding_ = false;
 }
 
 void LevelGrid::RequirePhase(const char* operation) const {

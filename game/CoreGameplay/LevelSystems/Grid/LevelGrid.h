@@ -1,7 +1,8 @@
 // The grid's facade for the stage flow: told once that a level exists, it builds each phase
 // (board, cells, locks and keys, validator, placer, saved placements) and forwards
-// placement requests. A phase won while it is still being built (by its fixed letters or by
-// the replayed placements) is reported once the build has finished.
+// placement requests. The validator's verdict is passed on as it comes (also while a phase
+// is still being built, won by its fixed letters or replayed placements) and stays readable
+// as IsPhaseWon, which the stage flow acts on in its own update.
 #pragma once
 
 #include <functional>
@@ -67,9 +68,10 @@ public:
     void RegisterPlovets(std::shared_ptr<std::vector<engine::Handle<Blocks::Plovet>>> plovets);
     // Reports the found-word count of the last scan.
     void UpdateFoundWordsCount();
-    // Replays the saved placements, prepares the solution, draws the keys, and then reports
-    // a phase already won.
+    // Replays the saved placements, prepares the solution and draws the keys.
     void CheckPersistentGrid();
+    // The last scan's verdict on the phase in play; false between phases.
+    bool IsPhaseWon() const;
     void CleanUp();
     void ReleasePhaseControllers();
 
@@ -128,8 +130,6 @@ private:
     std::unique_ptr<BlockPlacer> placer_;
     std::unique_ptr<PersistingData> persistence_;
     AreaBorders borders_;
-    bool building_ = false;
-    bool wonWhileBuilding_ = false;
 };
 
 }  // namespace korvel::Plovets::CoreGameplay::LevelSystems::Grid

@@ -32,6 +32,7 @@ void PlovetController::PrepareForPhase(const Data::PhaseDatum& phaseDatum,
 
     // A fresh list: the grid keeps its own hold on the previous phase's.
     plovetsInLevel = std::make_shared<PlovetList>();
+    phasePlovets.clear();
     engine::GameObject& pages = engine::GameObject::Create("Plovet Pages", &phaseRoot);
     engine::GameObject& cellZone =
         engine::GameObject::Create("Plovet Cell Zone", &pages.transform());
@@ -46,6 +47,7 @@ void PlovetController::PrepareForPhase(const Data::PhaseDatum& phaseDatum,
             settings.plovetSettings, phaseDatum.blockDataArray[i],
             [this](Blocks::TetrominoBlock& block) { OnImmovablePlovetIsSelected(block); }, theme);
         plovetsInLevel->emplace_back(&plovet);
+        phasePlovets.emplace_back(&plovet);
     }
 
     Data::PlovetSpawnAreaSettings chosen = settings.pvSpawnAreaSettings;
@@ -63,11 +65,19 @@ void PlovetController::PrepareForPhase(const Data::PhaseDatum& phaseDatum,
 }
 
 void PlovetController::CleanUp() {
-    for (const auto& plovet : *plovetsInLevel) {
+    for (const auto& plovet : phasePlovets) {
         if (Blocks::Plovet* alive = plovet.Get())
             alive->CleanUp();
     }
+    phasePlovets.clear();
     plovetsInLevel->clear();
+}
+
+void PlovetController::EndPlay() {
+    for (const auto& plovet : phasePlovets) {
+        if (Blocks::Plovet* alive = plovet.Get())
+            alive->EndPlay();
+    }
 }
 
 void PlovetController::OnImmovablePlovetIsSelected(Blocks::TetrominoBlock& block) {

@@ -49,9 +49,12 @@ public:
                          float currentGridCellSize, engine::Vector2 gridCellSizeLimits);
     // The pieces leave with their phase.
     void CleanUp();
+    // The phase is won: its pieces keep their looks but can no longer be picked up.
+    void EndPlay();
     void OnImmovablePlovetIsSelected(Blocks::TetrominoBlock& block);
 
-    // The phase's pieces in piece-record order; shared so the grid sees the same list.
+    // The phase's pieces still in staging, in piece-record order; shared with the grid, which
+    // takes pieces out as they are placed and puts them back as they return.
     const std::shared_ptr<PlovetList>& PlovetsInLevel() const { return plovetsInLevel; }
     const std::vector<engine::Vector3>& PlovetPagePositions() const { return plovetPagePositions; }
     AreaBorders StagingAreaBorders() const { return stagingAreaBorders; }
@@ -64,6 +67,8 @@ private:
     std::shared_ptr<const Blocks::BlockPieceThemeSettings> theme;
 
     std::shared_ptr<PlovetList> plovetsInLevel = std::make_shared<PlovetList>();
+    // Every piece of the phase, wherever it is; the shared list holds only the staged ones.
+    PlovetList phasePlovets;
     AreaBorders stagingAreaBorders;
     engine::Handle<engine::Transform> pagesRoot;
     engine::Handle<engine::Transform> plovetCellZone;

@@ -92,7 +92,8 @@ void Validator::CheckGridCondition(bool boosterUsed) {
     lastFoundWordsCount_ = GetFoundWordsCountRespectToBlockPositions();
     GameplayEvents::TriggerValidWordsCountUpdated(lastFoundWordsCount_, RequiredWordsCount());
 
-    if (CheckWinCondition(validList_, invalidList_)) {
+    phaseWon_ = CheckWinCondition(validList_, invalidList_);
+    if (phaseWon_) {
         if (onPhaseCompleted_) {
             onPhaseCompleted_();
         }
@@ -245,6 +246,7 @@ int Validator::RequiredWordsCount() const {
 }
 
 void Validator::Release() {
+    phaseWon_ = false;
     validWords_.clear();
     validList_.clear();
     invalidList_.clear();

@@ -60,6 +60,8 @@ public:
 
     // The found-word count of the last scan (words whose pieces all stand correctly).
     int LastFoundWordsCount() const { return lastFoundWordsCount_; }
+    // Whether the last scan found the phase won; the stage acts on it in its own update.
+    bool IsPhaseWon() const { return phaseWon_; }
     int RequiredWordsCount() const;
 
     void Release();
@@ -88,6 +90,7 @@ private:
     std::vector<std::string> validList_;
     std::vector<std::string> invalidList_;
     int lastFoundWordsCount_ = 0;
+    bool phaseWon_ = false;
 };
 
 }  // namespace korvel::Plovets::CoreGameplay::LevelSystems::Validation

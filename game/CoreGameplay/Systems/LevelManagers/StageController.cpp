@@ -37,16 +37,9 @@ void StageController::Initialize(const GameplayAreaSystem& area,
                                  LevelSystems::Staging::StagingDeveloperSettings stagingDeveloper) {
     gameplayArea = &area;
     auto theme = visuals.blockTheme;
-    levelGrid.Initialize(
-        std::move(visuals), settings.gridControllerLevelSettings,
-        [this] {
-            if (buildingPhase) {
-                wonWhileBuilding = true;
-            } else {
-                OnPhaseCompleted();
-            }
-        },
-        persistenceController, area, gridDeveloperSettings, gameplayRecorder, forcedAdController);
+    levelGrid.Initialize(std::move(visuals), settings.gridControllerLevelSettings, nullptr,
+                         persistenceController, area, gridDeveloperSettings, gameplayRecorder,
+                         forcedAdController);
     // A touch on a piece that can no longer move is a failed pick-up for the recording.
     std::function<void(LevelSystems::Blocks::TetrominoBlock&)> failedPickUp;
     if (gameplayRecorder) {
@@ -94,37 +87,30 @@ void StageController::LoadInitialPhase() {
     BuildPiecesAndStart();
 }
 
+void StageController::Update(float deltaTime) {
+    timeController.Update(deltaTime);
+    if (phaseInPlay && levelGrid.IsPhaseWon()) {
+        OnPhaseCompleted();
+    }
+}
+
 void StageController::BuildBoard() {
     engine::GameObject& root = engine::GameObject::Create(
         fmt::format("Level: {} - Phase: {}", currentLevelParameters.levelIndex, PhaseIndex() + 1));
     activeGridRoot = &root;
-    buildingPhase = true;
-    wonWhileBuilding = false;
-    try {
-        levelGrid.PrepareForPhase(CurrentPhase(), root);
-    } catch (...) {
-        buildingPhase = false;
-        throw;
-    }
+    levelGrid.PrepareForPhase(CurrentPhase(), root);
 }
 
 void StageController::BuildPiecesAndStart() {
     engine::GameObject* root = activeGridRoot.Get();
     if (root == nullptr)
         return;
-    buildingPhase = true;
-    try {
-        const auto [minimum, maximum] = levelGrid.GridCellSizeLimits();
-        plovetController.PrepareForPhase(CurrentPhase(), root->transform(), levelGrid.CellLength(),
-                                         {minimum, maximum});
-        levelGrid.RegisterPlovets(plovetController.PlovetsInLevel());
-        levelGrid.UpdateFoundWordsCount();
-        levelGrid.CheckPersistentGrid();
-    } catch (...) {
-        buildingPhase = false;
-        throw;
-    }
-    buildingPhase = false;
+    const auto [minimum, maximum] = levelGrid.GridCellSizeLimits();
+    plovetController.PrepareForPhase(CurrentPhase(), root->transform(), levelGrid.CellLength(),
+                                     {minimum, maximum});
+    levelGrid.RegisterPlovets(plovetController.PlovetsInLevel());
+    levelGrid.UpdateFoundWordsCount();
+    levelGrid.CheckPersistentGrid();
 
     const int number = PhaseIndex() + 1;
     const int count = PhaseCount();
@@ -139,15 +125,14 @@ void StageController::BuildPiecesAndStart() {
     GameplayEvents::TriggerStageStarted(LevelType::Standard, number, count);
     if (forcedAdController)
         forcedAdController->EnteredStage(number);
-
-    if (wonWhileBuilding) {
-        wonWhileBuilding = false;
-        OnPhaseCompleted();
-    }
+    phaseInPlay = true;
 }
 
 void StageController::OnPhaseCompleted() {
+    phaseInPlay = false;
     timeController.SetStagePlaying(false);
+    // The won board's pieces stay as they are for the hand-over but can no longer be picked.
+    plovetController.EndPlay();
     LevelDataPersistence& record = persistenceController.LevelPersistence();
     record.phaseIndex += 1;
     record.plovetPositionHolder = {};
@@ -175,16 +160,24 @@ void StageController::OnPhaseCompleted() {
     if (forcedAdController)
         forcedAdController->StageCompleted(won, false);
     engine::GameObject* previous = activeGridRoot.Get();
+    DestroyLeavingBoard();
+    leavingGridRoot = previous;
     BuildBoard();
-    buildingPhase = false;
     engine::GameObject* next = activeGridRoot.Get();
     if (previous == nullptr || next == nullptr)
         return;
     stageTransitionController.PlayArcTransition(previous->transform(), next->transform(),
                                                 gameplayArea->GetGameplayAreaWidth(), [this] {
+                                                    DestroyLeavingBoard();
                                                     timeController.SetStagePlaying(true);
                                                     BuildPiecesAndStart();
                                                 });
+}
+
+void StageController::DestroyLeavingBoard() {
+    if (engine::GameObject* leaving = leavingGridRoot.Get())
+        engine::Object::Destroy(leaving);
+    leavingGridRoot = nullptr;
 }
 
 void StageController::EndLevel(bool success, float remainingTime) {
@@ -195,10 +188,15 @@ void StageController::EndLevel(bool success, float remainingTime) {
 }
 
 void StageController::CleanUp() {
+    phaseInPlay = false;
     timeController.SetStagePlaying(false);
     stageTransitionController.CleanUp();
     levelGrid.CleanUp();
     plovetController.CleanUp();
+    // Nothing of the level's boards outlives it, whichever scene they were made in.
+    DestroyLeavingBoard();
+    if (engine::GameObject* board = activeGridRoot.Get())
+        engine::Object::Destroy(board);
     activeGridRoot = nullptr;
 }
 

@@ -1,6 +1,10 @@
 // Runs the phases of the current level: builds each phase's board and pieces, announces it,
 // saves the progress when a phase is won, plays the hand-over to the next board, and ends the
 // level when the last phase is won or the player gives up on the clock.
+//
+// The grid's verdict is read at one point, the controller's update: a phase won by a drop, by
+// its own build (fixed letters, replayed placements) or by a booster moves on there, never from
+// inside the word check. A board leaves the world once the next one has come in.
 #pragma once
 
 #include <functional>
@@ -51,7 +55,7 @@ public:
                           const Data::LevelTimeDatum* levelTimeDatum);
     // Builds the saved phase and starts the clock.
     void LoadInitialPhase();
-    // The grid's report that the current phase is won.
+    // Moves on from the phase in play, which the grid has found won.
     void OnPhaseCompleted();
     void EndLevel(bool success, float remainingTime);
     void OnPlayerRejectTimeOffer() { EndLevel(false, 0.0f); }
@@ -60,7 +64,8 @@ public:
     // Hears every booster bought while the controller lives.
     void OnBoosterPurchased(Boosters::BoosterType type, float extraTime);
 
-    void Update(float deltaTime) { timeController.Update(deltaTime); }
+    // The clock, then the grid's verdict on the phase in play.
+    void Update(float deltaTime);
     void SetStagePlaying(bool playing) { timeController.SetStagePlaying(playing); }
 
     int PhaseIndex() const { return persistenceController.LevelPersistence().phaseIndex; }
@@ -78,6 +83,7 @@ public:
 private:
     void BuildBoard();
     void BuildPiecesAndStart();
+    void DestroyLeavingBoard();
     const Data::PhaseDatum& CurrentPhase() const;
 
     StageControllerSettings settings;
@@ -97,11 +103,11 @@ private:
     StageTransitionController stageTransitionController;
 
     engine::Handle<engine::GameObject> activeGridRoot;
+    // The won board on its way out during a hand-over.
+    engine::Handle<engine::GameObject> leavingGridRoot;
     LevelParameters currentLevelParameters;
-    // A phase won by its own build (fixed letters, replayed placements) is completed only
-    // after it has been announced.
-    bool buildingPhase = false;
-    bool wonWhileBuilding = false;
+    // From the announcement of a phase until it is won or the level is left.
+    bool phaseInPlay = false;
     engine::Subscription boosterPurchased;
 };
 

@@ -167,22 +167,18 @@ TEST_F(LevelGridTest, AStoredBoosterPlacementGoesToTheSolutionPosition) {
     EXPECT_TRUE(OnGrid(Piece(0)));
 }
 
-TEST_F(LevelGridTest, APhaseWonByItsFixedLettersIsCompletedOnceItIsBuilt) {
+// The grid passes the verdict on as the first scan finds it and keeps it readable: the stage
+// acts on it in its own update, after the build (keys included) has finished.
+TEST_F(LevelGridTest, APhaseWonByItsFixedLettersIsReportedAtItsFirstScanAndStaysWon) {
     auto phase = Phase({"CAT", "###", "..."});
     phase.lockKeysArray = {{"CAT", LockType::Red}};
     phase.lockGridData.lockRowDataArray = LockRows({"...", "...", "R.."});
-    bool keysDrawnAtCompletion = false;
-    auto keep = engine::Subscription();
     grid_.Initialize(
-        {}, settings_,
-        [&] {
-            log_.journal.push_back("completed");
-            keysDrawnAtCompletion = !engine::Object::FindObjectsOfType<KeyEntity>(true).empty();
-        },
-        persistence_, area_);
+        {}, settings_, [&] { log_.journal.push_back("completed"); }, persistence_, area_);
     grid_.LevelCreated();
     auto& root = engine::GameObject::Create("Phase");
     grid_.PrepareForPhase(phase, root);
+    EXPECT_FALSE(grid_.IsPhaseWon()) << "nothing scanned yet";
     grid_.RegisterPlovets(std::make_shared<std::vector<engine::Handle<Plovet>>>());
     log_.journal.push_back("registered");
     grid_.UpdateFoundWordsCount();
@@ -191,9 +187,12 @@ TEST_F(LevelGridTest, APhaseWonByItsFixedLettersIsCompletedOnceItIsBuilt) {
     log_.journal.push_back("built");
 
     EXPECT_EQ(log_.journal,
-              (std::vector<std::string>{"word CAT", "count 1/0", "registered", "count 1/0",
-                                        "counted", "completed", "built"}));
-    EXPECT_TRUE(keysDrawnAtCompletion);
+              (std::vector<std::string>{"word CAT", "count 1/0", "completed", "registered",
+                                        "count 1/0", "counted", "built"}));
+    EXPECT_TRUE(grid_.IsPhaseWon());
+    EXPECT_FALSE(engine::Object::FindObjectsOfType<KeyEntity>(true).empty());
+    grid_.ReleasePhaseControllers();
+    EXPECT_FALSE(grid_.IsPhaseWon()) << "no phase, no verdict";
 }
 
 TEST_F(LevelGridTest, APhaseWonByTheReplayIsCompletedOnceItIsBuilt) {
