@@ -120,8 +120,9 @@ std::string CheckFinding::ToString() const {
 }
 
 LevelContentChecker::LevelContentChecker(
-    const korvel::Plovets::CoreGameplay::LevelSystems::Validation::WordList& words)
-    : words_(words) {}
+    const korvel::Plovets::CoreGameplay::LevelSystems::Validation::WordList& words,
+    StagingLayout staging)
+    : words_(words), staging_(std::move(staging)) {}
 
 bool LevelContentChecker::BuildSolution(const PhaseDatum& phase, ElementGrid& solution,
                                         std::string& problem) {
@@ -163,15 +164,8 @@ std::vector<CheckFinding> LevelContentChecker::CheckPhase(const PhaseDatum& phas
         findings.push_back({file, level, phaseNumber, rule, detail});
     };
 
-    // The game picks the layout by the shipped settings' tile type even when a phase
-    // brings its own values, and keeps the shipped row overrides when the phase has none.
-    const auto shipped = StagingPageCounter::ShippedSettings();
-    auto staging = phase.usesCustomSpawnAreaSettings ? phase.spawnAreaSettings : shipped;
-    staging.stagingTileType = shipped.stagingTileType;
-    if (staging.rowSizeOverride.empty()) {
-        staging.rowSizeOverride = shipped.rowSizeOverride;
-    }
-    const int pages = StagingPageCounter::CountPages(phase.blockDataArray, staging);
+    // Laid out as the game lays it out, by the game's own plan.
+    const int pages = StagingPageCounter::CountPages(phase, staging_);
     if (pages > 1) {
         fail("staging", "the " + std::to_string(phase.blockDataArray.size()) + " pieces need " +
                             std::to_string(pages) + " staging pages; a phase must fit on one");

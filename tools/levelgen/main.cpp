@@ -13,6 +13,7 @@
 
 #include "game/CoreGameplay/LevelSystems/Validation/WordList.h"
 #include "game/Data/LevelData.h"
+#include "tools/levelcheck/StagingPageCounter.h"
 #include "game/Data/TimeLimitedLevelsData.h"
 #include "game/Level/LevelOrderContainer.h"
 #include "tools/levelcheck/LevelContentChecker.h"
@@ -58,7 +59,8 @@ int main(int argc, char** argv) {
     try {
         const auto all = WordList::FromFile(assets / "Words.txt");
         const CrosswordBuilder builder(CommonWords(assets, all));
-        const LevelContentChecker checker(all);
+        const LevelContentChecker checker(
+            all, plovets::tools::StagingPageCounter::ReadShippedLayout(assets));
         const PhaseGenerator generator(builder, checker);
 
         const auto levels = assets / "Levels";

@@ -18,6 +18,9 @@
 #include "engine/core/Camera.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/serialization/JsonSettingsReader.h"
+#include "game/CoreGameplay/Player/DragInput.h"
+#include "game/CoreGameplay/Systems/LevelManagers/LevelManagerParameters.h"
 #include "engine/platform/headless/HeadlessPlatform.h"
 #include "engine/ui/UiModule.h"
 #include "game/CoreGameplay/GameplayEvents.h"
@@ -445,6 +448,30 @@ TEST_F(LevelPlayTest, OnlyTheBoardInPlayIsKept) {
                Manager().Parameters().levelIndex == kTwoPhaseLevel + 1;
     });
     onlyTheActiveBoard("the next level");
+}
+
+// The level's drag limit is the settings file's, and it keeps up with a quick desktop flick:
+// 200 pixels in one frame at 60 frames a second pass whole, a jump across the window is cut.
+TEST_F(LevelPlayTest, TheHeldPieceKeepsUpWithAQuickFlickButNotWithAJump) {
+    using korvel::Plovets::CoreGameplay::Player::DragInput;
+    using korvel::Plovets::CoreGameplay::Systems::LevelManagers::LevelManagerParameters;
+    const auto record = engine::JsonSettingsReader::ReadFile<LevelManagerParameters>(
+        settings.Path() / "LevelManagerParameters.json");
+    Launch(kTwoPhaseLevel);
+    const auto inputs = engine::Object::FindObjectsOfType<DragInput>();
+    ASSERT_EQ(inputs.size(), 1u);
+    const DragInput& drag = *inputs.front();
+    EXPECT_EQ(drag.maxDragMagnitudePerFrame, record->maxDragMagnitudePerFrame);
+
+    const auto* camera = engine::Camera::main();
+    const auto world = [camera](float pixels) {
+        return camera->ScreenToWorldPoint({pixels, 640.0f, 0.0f});
+    };
+    const engine::Vector3 flick = drag.LimitedDelta(world(260.0f), world(460.0f));
+    EXPECT_NEAR(flick.magnitude(), (world(460.0f) - world(260.0f)).magnitude(), 1e-4f);
+    const engine::Vector3 jump = drag.LimitedDelta(world(0.0f), world(720.0f) * 3.0f);
+    EXPECT_NEAR(jump.magnitude(), record->maxDragMagnitudePerFrame, 1e-4f);
+    EXPECT_GT(jump.x, 0.0f);
 }
 
 TEST_F(LevelPlayTest, AClockThatRunsOutFailsTheLevelAndTheSameLevelComesBack) {

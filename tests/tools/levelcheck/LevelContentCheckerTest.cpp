@@ -26,7 +26,9 @@ const std::filesystem::path kFixtures = std::filesystem::path(PLOVETS_TEST_DATA_
 class LevelContentCheckerTest : public testing::Test {
 protected:
     WordList words_ = WordList::FromFile(kFixtures / "good" / "Words.txt");
-    LevelContentChecker checker_{words_};
+    plovets::tools::StagingLayout staging_ =
+        plovets::tools::StagingPageCounter::ReadShippedLayout(PLOVETS_DEFAULT_ASSETS_DIR);
+    LevelContentChecker checker_{words_, staging_};
 };
 
 bool HasRule(const std::vector<CheckFinding>& findings, const std::string& rule) {
@@ -77,8 +79,7 @@ TEST_F(LevelContentCheckerTest, RejectsMorePiecesThanOneStagingPageHolds) {
     auto level =
         LevelDataLoader::LoadLevelDatum(kFixtures / "good/Levels/Standard/Check_Good.json");
     auto& pieces = level.phaseData[0].blockDataArray;
-    while (plovets::tools::StagingPageCounter::CountPages(
-               pieces, plovets::tools::StagingPageCounter::ShippedSettings()) < 2) {
+    while (plovets::tools::StagingPageCounter::CountPages(pieces, staging_) < 2) {
         pieces.push_back(pieces[0]);
     }
     EXPECT_TRUE(HasRule(checker_.CheckLevel(level, "f.json"), "staging"));

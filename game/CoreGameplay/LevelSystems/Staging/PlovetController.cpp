@@ -50,18 +50,25 @@ void PlovetController::PrepareForPhase(const Data::PhaseDatum& phaseDatum,
         phasePlovets.emplace_back(&plovet);
     }
 
-    Data::PlovetSpawnAreaSettings chosen = settings.pvSpawnAreaSettings;
-    if (phaseDatum.usesCustomSpawnAreaSettings) {
-        chosen = phaseDatum.spawnAreaSettings;
-        if (chosen.rowSizeOverride.empty()) {
-            chosen.rowSizeOverride = settings.pvSpawnAreaSettings.rowSizeOverride;
-        }
-    }
-    // The layout kind is always the global one, even under a phase's own settings.
+    const Data::PlovetSpawnAreaSettings chosen =
+        SpawnAreaSettingsFor(phaseDatum, settings.pvSpawnAreaSettings);
     auto layout = StagingAreaConstructorFactory::Get(settings.pvSpawnAreaSettings.stagingTileType);
     plovetPagePositions =
         layout->Build(*plovetsInLevel, chosen, stagingAreaBorders, cellZone.transform(),
                       pages.transform(), currentGridCellSize, gridCellSizeLimits);
+}
+
+Data::PlovetSpawnAreaSettings PlovetController::SpawnAreaSettingsFor(
+    const Data::PhaseDatum& phaseDatum, const Data::PlovetSpawnAreaSettings& global) {
+    Data::PlovetSpawnAreaSettings chosen = global;
+    if (phaseDatum.usesCustomSpawnAreaSettings) {
+        chosen = phaseDatum.spawnAreaSettings;
+        if (chosen.rowSizeOverride.empty()) {
+            chosen.rowSizeOverride = global.rowSizeOverride;
+        }
+        chosen.stagingTileType = global.stagingTileType;
+    }
+    return chosen;
 }
 
 void PlovetController::CleanUp() {

@@ -30,6 +30,12 @@ public:
         const Data::PlovetSpawnAreaSettings& PVSpawnAreaSettings() const {
             return pvSpawnAreaSettings;
         }
+
+        template <class V>
+        void Fields(V& v) {
+            v("plovetSettings", plovetSettings);
+            v("pvSpawnAreaSettings", pvSpawnAreaSettings);
+        }
     };
     using PlovetList = std::vector<engine::Handle<Blocks::Plovet>>;
 
@@ -47,6 +53,11 @@ public:
     // grid's (minimum, maximum) cell length.
     void PrepareForPhase(const Data::PhaseDatum& phaseDatum, engine::Transform& phaseRoot,
                          float currentGridCellSize, engine::Vector2 gridCellSizeLimits);
+    // The staging settings a phase is laid out with: its own when it brings them (with the
+    // global row overrides when it has none), else the global ones; the layout kind is always
+    // the global one.
+    static Data::PlovetSpawnAreaSettings SpawnAreaSettingsFor(
+        const Data::PhaseDatum& phaseDatum, const Data::PlovetSpawnAreaSettings& global);
     // The pieces leave with their phase.
     void CleanUp();
     // The phase is won: its pieces keep their looks but can no longer be picked up.

@@ -60,9 +60,10 @@ public:
     LevelManager& operator=(const LevelManager&) = delete;
 
     void SetView(ICoreGameplayView* view);
-    // The provider and the play area must outlive the manager. Takes the current player.
+    // The provider and the play area must outlive the manager. Takes the current player. The
+    // board looks come from the settings record unless visuals are given.
     void Initialize(ILevelIndexProvider& levelIndexProvider, const GameplayAreaSystem& gameplayArea,
-                    LevelSystems::Grid::GridVisuals visuals = {});
+                    std::optional<LevelSystems::Grid::GridVisuals> visuals = std::nullopt);
     // The game flow's form: the play area follows the main camera of the loaded level.
     void Initialize(std::shared_ptr<ILevelIndexProvider> levelIndexProvider);
     bool IsLevelLoaded() const { return sceneLoader.IsLoaded(); }

@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "engine/core/Debug.h"
 #include "game/CoreGameplay/GameplayEvents.h"
 #include "game/CoreGameplay/Systems/Boosters/ExtraTimeBooster.h"
 
@@ -185,6 +186,12 @@ void StageController::EndLevel(bool success, float remainingTime) {
     timeController.LevelEnded();
     if (forcedAdController)
         forcedAdController->LevelEnded(success);
+}
+
+void StageController::OnPlayerRejectTimeOffer() {
+    engine::Debug::Log(fmt::format("[StageController] level {} phase {}: the time is up, the level is failed",
+                                   currentLevelParameters.levelIndex + 1, PhaseIndex() + 1));
+    EndLevel(false, 0.0f);
 }
 
 void StageController::CleanUp() {

@@ -58,7 +58,8 @@ public:
     // Moves on from the phase in play, which the grid has found won.
     void OnPhaseCompleted();
     void EndLevel(bool success, float remainingTime);
-    void OnPlayerRejectTimeOffer() { EndLevel(false, 0.0f); }
+    // The clock ran out and no extra time was taken: the level is failed.
+    void OnPlayerRejectTimeOffer();
     void CleanUp();
     // An extra-time booster adds its seconds on a timed level; other kinds are not handled here.
     // Hears every booster bought while the controller lives.

@@ -2,7 +2,11 @@
 // their squares.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include "engine/serialization/JsonSettingsReader.h"
 #include "game/CoreGameplay/LevelSystems/Blocks/BlockVisualController.h"
+#include "game/CoreGameplay/Systems/LevelManagers/LevelManagerParameters.h"
 #include "game/support/PuzzleFixture.h"
 
 namespace {
@@ -197,6 +201,24 @@ TEST_F(PieceTest, CleaningUpCancelsFeedbackStillWaiting) {
     Step(30);
     EXPECT_EQ(square->Visuals()->Look(), BlockLook::Default);
     EXPECT_EQ(square->Visuals()->FeedbackCount(), 0);
+}
+
+// A board full of pieces that is not a solution answers: with the game's own theme its
+// non-word shows the wrong look, square by square.
+TEST_F(PieceTest, WithTheShippedThemeAFullBoardThatIsNotASolutionShowsItsNonWord) {
+    using korvel::Plovets::CoreGameplay::Systems::LevelManagers::LevelManagerParameters;
+    theme_ = engine::JsonSettingsReader::ReadFile<LevelManagerParameters>(
+                 std::filesystem::path(PLOVETS_DEFAULT_ASSETS_DIR) / "Settings" /
+                 "LevelManagerParameters.json")
+                 ->blockTheme;
+    Build(Phase({"..."}, {{{"TAC"}, {{0, 0}}}}, {"CAT"}));
+    Drag(Piece(0), 0, 0);
+    ASSERT_TRUE(OnGrid(Piece(0)));
+    Step(30);
+    EXPECT_EQ(completions_, 0);
+    for (int x = 0; x < 3; ++x) {
+        EXPECT_EQ(Piece(0).BlockPieceAt(x, 0)->Visuals()->Look(), BlockLook::Incorrect) << x;
+    }
 }
 
 TEST_F(PieceTest, AWordsFeedbackSweepsAlongItInReadingOrder) {
