@@ -40,10 +40,25 @@ enum class GridElement : std::int32_t {
     Z = 90,
 };
 
-// True for the letter codes A to Z.
+// The cell rules, one word each, used by the grid, the validator, the data and the tools:
+// a letter is A to Z; a square is what a piece or a fixed cell puts on the board (a letter
+// or an obstacle) and what the placement test and the solution look at; a blank is a free
+// cell; a void is no cell at all.
 constexpr bool IsLetterElement(GridElement element) {
     const auto value = static_cast<std::int32_t>(element);
     return value >= 'A' && value <= 'Z';
+}
+
+constexpr bool IsSquareElement(GridElement element) {
+    return element == GridElement::Obstacle || IsLetterElement(element);
+}
+
+constexpr bool IsBlankElement(GridElement element) {
+    return element == GridElement::Blank;
+}
+
+constexpr bool IsVoidElement(GridElement element) {
+    return element == GridElement::Void;
 }
 
 // True for every code a level file may hold.

@@ -2,6 +2,7 @@
 #include "tools/levelcheck/LevelContentChecker.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <map>
 #include <set>
 
@@ -27,7 +28,7 @@ using korvel::Plovets::Data::LockType;
 using korvel::Plovets::Data::PhaseDatum;
 
 bool IsSquare(GridElement element) {
-    return element == GridElement::Obstacle || IsLetterElement(element);
+    return korvel::Plovets::Data::IsSquareElement(element);
 }
 
 std::string Describe(const WordRun& run) {
@@ -136,14 +137,19 @@ bool LevelContentChecker::BuildSolution(const PhaseDatum& phase, ElementGrid& so
                 if (!IsSquare(element)) {
                     continue;
                 }
-                const int x = root.x + i;
-                const int y = root.y + j;
+                // In 64 bits: a position near the int range must not wrap round into the grid.
+                const std::int64_t wideX = static_cast<std::int64_t>(root.x) + i;
+                const std::int64_t wideY = static_cast<std::int64_t>(root.y) + j;
                 const std::string where = "piece " + std::to_string(b) + " square " + Cell(i, j) +
                                           " at its first correct position " + Cell(root.x, root.y);
-                if (!solution.IsInside(x, y)) {
-                    problem = where + " lies outside the grid at " + Cell(x, y);
+                if (wideX < 0 || wideY < 0 || wideX >= solution.Width() ||
+                    wideY >= solution.Height()) {
+                    problem = where + " lies outside the grid at (" + std::to_string(wideX) +
+                              "," + std::to_string(wideY) + ")";
                     return false;
                 }
+                const int x = static_cast<int>(wideX);
+                const int y = static_cast<int>(wideY);
                 if (solution.At(x, y) != GridElement::Blank) {
                     problem = where + " covers a cell that is not free at " + Cell(x, y);
                     return false;
