@@ -287,7 +287,7 @@ BlockData ReadBlock(const Where& where, const json& value, const std::string& pa
     bool hasSquare = false;
     for (const auto& row : block.rowDataArray) {
         for (const auto element : row.rowGridElements) {
-            hasSquare = hasSquare || element == GridElement::Obstacle || IsLetterElement(element);
+            hasSquare = hasSquare || IsSquareElement(element);
         }
     }
     if (!hasSquare) {

@@ -43,12 +43,7 @@ void TetrominoBlock::InitializeCell(BlockCell& cell) {
 }
 
 void TetrominoBlock::PopulateGrid() {
-    gridElements_ = Validation::ElementGrid(data_.Width(), data_.Height());
-    for (int y = 0; y < data_.Height(); ++y) {
-        for (int x = 0; x < data_.Width(); ++x) {
-            gridElements_.Set(x, y, data_.At(x, y));
-        }
-    }
+    gridElements_ = Validation::ElementGrid::FromBlockData(data_);
 }
 
 void TetrominoBlock::SpawnPlovetGrid() {

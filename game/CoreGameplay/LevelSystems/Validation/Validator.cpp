@@ -172,12 +172,12 @@ bool Validator::CanWordPlovetGridBePlacedOnGrid(const Plovet& plovet, int x, int
     const ElementGrid& elements = plovet.GridElements();
     for (int i = 0; i < elements.Height(); ++i) {
         for (int j = 0; j < elements.Width(); ++j) {
-            if (static_cast<std::uint32_t>(elements.At(j, i)) < 2u) {
+            if (!Data::IsSquareElement(elements.At(j, i))) {
                 continue;
             }
             const int gx = x + j;
             const int gy = y + i;
-            if (!grid.IsInside(gx, gy) || grid.At(gx, gy) != Data::GridElement::Blank) {
+            if (!grid.IsInside(gx, gy) || !Data::IsBlankElement(grid.At(gx, gy))) {
                 return false;
             }
             const Grid::GridCell* cell = state_->GridCellAt(gx, gy);
