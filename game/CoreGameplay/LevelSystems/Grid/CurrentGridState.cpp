@@ -194,13 +194,5 @@ GridCell* CurrentGridState::GridCellAt(int x, int y) const {
     return elements_.IsInside(x, y) && !cells_.empty() ? cells_[Index(x, y)].Get() : nullptr;
 }
 
-Plovet* CurrentGridState::PlovetAt(int x, int y) const {
-    return elements_.IsInside(x, y) && !plovetsInGrid_.empty() ? plovetsInGrid_[Index(x, y)].Get()
-                                                               : nullptr;
-}
-
-BlockPiece* CurrentGridState::BlockPieceAt(int x, int y) const {
-    return elements_.IsInside(x, y) ? gridBlockPieces_[Index(x, y)].Get() : nullptr;
-}
 
 }  // namespace korvel::Plovets::CoreGameplay::LevelSystems::Grid

@@ -67,9 +67,16 @@ public:
     const Validation::ElementGrid& GridElements() const { return elements_; }
     // Null at Void cells.
     GridCell* GridCellAt(int x, int y) const;
-    // The piece covering the cell; null for free cells and fixed squares.
-    Blocks::Plovet* PlovetAt(int x, int y) const;
-    Blocks::BlockPiece* BlockPieceAt(int x, int y) const;
+    // The piece covering the cell; null for free cells and fixed squares. Inline: the word
+    // check asks for every letter of every scan.
+    Blocks::Plovet* PlovetAt(int x, int y) const {
+        return elements_.IsInside(x, y) && !plovetsInGrid_.empty()
+                   ? plovetsInGrid_[Index(x, y)].Get()
+                   : nullptr;
+    }
+    Blocks::BlockPiece* BlockPieceAt(int x, int y) const {
+        return elements_.IsInside(x, y) ? gridBlockPieces_[Index(x, y)].Get() : nullptr;
+    }
     const std::vector<std::pair<engine::Handle<Blocks::Plovet>, Data::GridIndex>>&
     PlovetToGridPositionMap() const {
         return placed_;

@@ -93,9 +93,14 @@ void GridKeyAndLockController::CreateKeys() {
 }
 
 void GridKeyAndLockController::UpdateValidWords(const std::vector<std::string>& validWords) {
+    // With every key earned there is nothing to unlock: only the found words are kept.
+    if (pending_.empty()) {
+        UpdateWordsFound(validWords);
+        return;
+    }
     std::vector<std::string> newWords;
     for (const auto& word : validWords) {
-        if (!Contains(wordsFound_, word) && !Contains(newWords, word)) {
+        if (!foundIndex_.contains(word) && !Contains(newWords, word)) {
             newWords.push_back(word);
         }
     }
@@ -110,7 +115,7 @@ void GridKeyAndLockController::UpdateValidWords(const std::vector<std::string>& 
 
 void GridKeyAndLockController::UpdateWordsFound(const std::vector<std::string>& validWords) {
     for (const auto& word : validWords) {
-        if (!Contains(wordsFound_, word)) {
+        if (foundIndex_.insert(word).second) {
             wordsFound_.push_back(word);
         }
     }

@@ -6,6 +6,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/core/Handle.h"
@@ -103,6 +104,8 @@ private:
     std::vector<int> foundBeforeCreation_;
     bool keysCreated_ = false;
     std::vector<std::string> wordsFound_;
+    // The same words, for lookups.
+    std::unordered_set<std::string> foundIndex_;
     std::map<int, engine::Handle<KeyEntity>> keyEntities_;
 };
 

@@ -221,6 +221,28 @@ TEST_F(PieceTest, WithTheShippedThemeAFullBoardThatIsNotASolutionShowsItsNonWord
     }
 }
 
+// The scan tells a square only what changed; a piece lifted (its looks reset) and put back
+// where it was is told its word again, and a drop elsewhere leaves standing words alone.
+TEST_F(PieceTest, APieceLiftedAndPutBackShowsItsWordAgain) {
+    Build(Phase({"CA.", "...", "DO."}, {{{"T"}, {{2, 2}}}, {{"G"}, {{2, 0}}}}, {"CAT", "DOG"}));
+    auto* t = Piece(0).BlockPieceAt(0, 0);
+    Drag(Piece(0), 2, 2);
+    Step(30);
+    ASSERT_EQ(t->Visuals()->Look(), BlockLook::Correct);
+    const int runs = t->Visuals()->FeedbackCount();
+
+    Drag(Piece(1), 2, 0);
+    Step(30);
+    EXPECT_EQ(t->Visuals()->FeedbackCount(), runs) << "CAT stood; its squares were left alone";
+
+    Piece(0).HandleBlockPickedUp(false);
+    EXPECT_EQ(t->Visuals()->Look(), BlockLook::Default);
+    Drag(Piece(0), 2, 2);
+    Step(30);
+    EXPECT_EQ(t->Visuals()->Look(), BlockLook::Correct);
+    EXPECT_EQ(grid_.State()->BlockPieceAt(0, 2)->Visuals()->Look(), BlockLook::Correct);
+}
+
 TEST_F(PieceTest, AWordsFeedbackSweepsAlongItInReadingOrder) {
     Build(Phase({"CA.", "###"}, {{{"T"}, {{2, 1}}}, {{"#"}, {{0, 0}}}}));
     Drag(Piece(0), 2, 1);
