@@ -350,8 +350,8 @@ AreaOffsetHolder ReadOffsets(const Where& where, const json& object, const std::
     offsets.bottomOffset = ReadFloat(where, *value, here, "bottomOffset", 0.0f);
     // Percent of the view from each edge: beyond 100 a border crosses the whole view.
     for (const auto& [name, offset] :
-         {std::pair{"leftOffset", offsets.leftOffset}, std::pair{"rightOffset", offsets.rightOffset},
-          std::pair{"topOffset", offsets.topOffset},
+         {std::pair{"leftOffset", offsets.leftOffset},
+          std::pair{"rightOffset", offsets.rightOffset}, std::pair{"topOffset", offsets.topOffset},
           std::pair{"bottomOffset", offsets.bottomOffset}}) {
         if (offset < -100.0f || offset > 100.0f) {
             where.Fail(Join(here, name), "must be a percentage from -100 to 100");
@@ -491,8 +491,9 @@ PhaseDatum ReadPhase(const Where& where, const json& value) {
 
     const json& blocks = ReadArray(where, value, "", "blockDataArray", false);
     if (blocks.empty()) {
-        where.Fail("blockDataArray", "must hold at least one piece: a phase without pieces "
-                                     "cannot be played");
+        where.Fail("blockDataArray",
+                   "must hold at least one piece: a phase without pieces "
+                   "cannot be played");
     }
     for (std::size_t i = 0; i < blocks.size(); ++i) {
         phase.blockDataArray.push_back(ReadBlock(where, blocks[i], Indexed("blockDataArray", i)));

@@ -105,7 +105,9 @@ template <>
 struct engine::EnumNames<korvel::Plovets::Data::StagingTileType> {
     using E = korvel::Plovets::Data::StagingTileType;
     static constexpr std::array<std::pair<E, std::string_view>, 3> values{
-        {{E::Square, "Square"}, {E::ElasticWidth, "ElasticWidth"}, {E::ConstantWidth, "ConstantWidth"}}};
+        {{E::Square, "Square"},
+         {E::ElasticWidth, "ElasticWidth"},
+         {E::ConstantWidth, "ConstantWidth"}}};
 };
 
 template <>

@@ -144,8 +144,8 @@ bool LevelContentChecker::BuildSolution(const PhaseDatum& phase, ElementGrid& so
                                           " at its first correct position " + Cell(root.x, root.y);
                 if (wideX < 0 || wideY < 0 || wideX >= solution.Width() ||
                     wideY >= solution.Height()) {
-                    problem = where + " lies outside the grid at (" + std::to_string(wideX) +
-                              "," + std::to_string(wideY) + ")";
+                    problem = where + " lies outside the grid at (" + std::to_string(wideX) + "," +
+                              std::to_string(wideY) + ")";
                     return false;
                 }
                 const int x = static_cast<int>(wideX);

@@ -13,10 +13,10 @@
 
 #include "game/CoreGameplay/LevelSystems/Validation/WordList.h"
 #include "game/Data/LevelData.h"
-#include "tools/levelcheck/StagingPageCounter.h"
 #include "game/Data/TimeLimitedLevelsData.h"
 #include "game/Level/LevelOrderContainer.h"
 #include "tools/levelcheck/LevelContentChecker.h"
+#include "tools/levelcheck/StagingPageCounter.h"
 #include "tools/levelgen/CrosswordBuilder.h"
 #include "tools/levelgen/LevelJsonWriter.h"
 #include "tools/levelgen/LevelPlanner.h"

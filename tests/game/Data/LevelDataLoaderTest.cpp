@@ -185,10 +185,8 @@ INSTANTIATE_TEST_SUITE_P(
                  },
                  1, "blockDataArray[0].correctPositions[1]"},
         BadInput{"huge unsigned position that would wrap to -1",
-                 [](json& d) {
-                     Block(d)["correctPositions"][0]["x"] = 18446744073709551615ull;
-                 },
-                 1, "blockDataArray[0].correctPositions[0].x"},
+                 [](json& d) { Block(d)["correctPositions"][0]["x"] = 18446744073709551615ull; }, 1,
+                 "blockDataArray[0].correctPositions[0].x"},
         BadInput{"position whose squares overflow past the int range",
                  [](json& d) { Block(d)["correctPositions"][0]["x"] = 2147483647; }, 1,
                  "blockDataArray[0].correctPositions[0]"},
@@ -210,7 +208,9 @@ INSTANTIATE_TEST_SUITE_P(
                  },
                  1, "customGridAreaOffsets.leftOffset"},
         BadInput{"grid offset too large for a float",
-                 [](json& d) { Phase(d)["customGridAreaOffsets"] = json{{"topOffset", 1e300}}; },
+                 [](json& d) {
+                     Phase(d)["customGridAreaOffsets"] = json{{"topOffset", 1e300}};
+                 },
                  1, "customGridAreaOffsets.topOffset"},
         BadInput{"huge staging offset",
                  [](json& d) {

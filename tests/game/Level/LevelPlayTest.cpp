@@ -18,18 +18,18 @@
 #include "engine/core/Camera.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/serialization/JsonSettingsReader.h"
-#include "game/CoreGameplay/Player/DragInput.h"
-#include "game/CoreGameplay/Systems/LevelManagers/LevelManagerParameters.h"
 #include "engine/platform/headless/HeadlessPlatform.h"
+#include "engine/serialization/JsonSettingsReader.h"
 #include "engine/ui/UiModule.h"
 #include "game/CoreGameplay/GameplayEvents.h"
 #include "game/CoreGameplay/LevelSystems/Blocks/BlockPiece.h"
 #include "game/CoreGameplay/LevelSystems/Blocks/Plovet.h"
 #include "game/CoreGameplay/LevelSystems/Grid/BlockPlacer.h"
 #include "game/CoreGameplay/LevelSystems/Grid/CurrentGridState.h"
+#include "game/CoreGameplay/Player/DragInput.h"
 #include "game/CoreGameplay/Systems/Boosters/ExtraTimeBooster.h"
 #include "game/CoreGameplay/Systems/Boosters/FreezeTimeBooster.h"
+#include "game/CoreGameplay/Systems/LevelManagers/LevelManagerParameters.h"
 #include "game/CoreGameplay/Systems/LevelManagers/LevelPersistenceController.h"
 #include "tests/game/support/GameLaunch.h"
 #include "tests/game/support/GridReceivers.h"
@@ -113,8 +113,8 @@ private:
 };
 
 // Indices in the shipped level order.
-constexpr int kTwoPhaseLevel = 14;  // Level_012
-constexpr int kTimedLevel = 12;     // Level_010, 60 seconds
+constexpr int kTwoPhaseLevel = 14;      // Level_012
+constexpr int kTimedLevel = 12;         // Level_010, 60 seconds
 constexpr int kObstaclePieceLevel = 1;  // Tutorial_02: a piece with an obstacle square
 
 class LevelPlayTest : public ::testing::Test {

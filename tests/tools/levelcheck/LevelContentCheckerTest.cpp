@@ -57,10 +57,14 @@ TEST_F(LevelContentCheckerTest, NamesTheRuleEachBrokenLevelBreaks) {
         const char* rule;
     } cases[] = {
         {"overlapping_piece", "solution-fits"},
-        {"run_not_a_word", "solution-wins"},    {"phase_words_missing_one", "phase-words"},
-        {"phase_words_extra", "phase-words"},   {"wrong_second_position", "correct-positions"},
-        {"key_stands_at_start", "keys"},        {"key_word_under_its_lock", "keys"},
-        {"key_word_not_in_solution", "keys"},   {"key_drawn_inside_another_word", "keys"},
+        {"run_not_a_word", "solution-wins"},
+        {"phase_words_missing_one", "phase-words"},
+        {"phase_words_extra", "phase-words"},
+        {"wrong_second_position", "correct-positions"},
+        {"key_stands_at_start", "keys"},
+        {"key_word_under_its_lock", "keys"},
+        {"key_word_not_in_solution", "keys"},
+        {"key_drawn_inside_another_word", "keys"},
         {"lock_without_key", "locks"},
     };
     for (const auto& c : cases) {
@@ -99,8 +103,10 @@ TEST_F(LevelContentCheckerTest, RefusesPiecesOutsideTheGridAtLoadAndInItsSolutio
         EXPECT_EQ(error.PhaseNumber(), 1);
         EXPECT_EQ(error.Field(), "blockDataArray[0].correctPositions[0]");
     }
-    auto level = LevelDataLoader::LoadLevelDatum(kFixtures / "good/Levels/Standard/Check_Good.json");
-    for (const int x : {-1, 1000, std::numeric_limits<int>::max(), std::numeric_limits<int>::min()}) {
+    auto level =
+        LevelDataLoader::LoadLevelDatum(kFixtures / "good/Levels/Standard/Check_Good.json");
+    for (const int x :
+         {-1, 1000, std::numeric_limits<int>::max(), std::numeric_limits<int>::min()}) {
         auto phase = level.phaseData[0];
         phase.blockDataArray[0].correctPositions[0].x = x;
         korvel::Plovets::CoreGameplay::LevelSystems::Validation::ElementGrid solution;

@@ -64,8 +64,8 @@ TEST(StagingPageCounter, TheShippedLayoutIsTheGamesSettingsFile) {
     EXPECT_LT(layout.borders.rightPos, 4.5f);
     EXPECT_LT(layout.borders.topPos, 0.0f);
     EXPECT_GT(layout.borders.bottomPos, -8.0f);
-    const std::vector<BlockData> pieces = {Piece(4, 1), Piece(3, 2), Piece(3, 2), Piece(2, 3),
-                                           Piece(2, 2), Piece(1, 4)};
+    const std::vector<BlockData> pieces = {Piece(4, 1), Piece(3, 2), Piece(3, 2),
+                                           Piece(2, 3), Piece(2, 2), Piece(1, 4)};
     EXPECT_EQ(StagingPageCounter::CountPages(pieces, layout), 1);
     EXPECT_GT(StagingPageCounter::CountPages(std::vector<BlockData>(16, Piece(4, 1)), layout), 1);
 }

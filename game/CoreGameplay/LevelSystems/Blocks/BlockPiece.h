@@ -44,7 +44,7 @@ public:
     void ToggleTrail(bool on) { trail_ = on; }
     void SetBlockPieceType(Data::BlockPieceType type) { type_ = type; }
 
-    TetrominoBlock* TryRetrieveBlock() override;
+    [[nodiscard]] TetrominoBlock* TryRetrieveBlock() override;
 
     void SetHorizontalValidWordThatBlockPieceIsPartOf(const std::string& word, float delay,
                                                       bool isBonusWord);

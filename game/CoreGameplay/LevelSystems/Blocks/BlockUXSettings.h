@@ -15,7 +15,8 @@ struct BlockUXSettings {
     void Fields(V& v) {
         v("isRealButNotCorrectWordIndicatorActive", isRealButNotCorrectWordIndicatorActive);
         v("isIncorrectWordIndicatorActive", isIncorrectWordIndicatorActive);
-        v("wordInDictionaryButNotCorrectPositionIsGreen", wordInDictionaryButNotCorrectPositionIsGreen);
+        v("wordInDictionaryButNotCorrectPositionIsGreen",
+          wordInDictionaryButNotCorrectPositionIsGreen);
     }
 };
 

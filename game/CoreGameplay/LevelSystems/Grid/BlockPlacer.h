@@ -49,7 +49,7 @@ public:
     BlockPlacer& operator=(const BlockPlacer&) = delete;
 
     // Places the piece at the index under worldPosition when it may go there.
-    bool TryPlacePlovetOnGrid(Blocks::Plovet* plovet, engine::Vector3 worldPosition);
+    [[nodiscard]] bool TryPlacePlovetOnGrid(Blocks::Plovet* plovet, engine::Vector3 worldPosition);
     // Throws std::logic_error when the piece is already on the grid. The caller has checked
     // that the index is valid.
     void PlacePlovetOnGrid(Blocks::Plovet& plovet, int x, int y, bool isBooster,

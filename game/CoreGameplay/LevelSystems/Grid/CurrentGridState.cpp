@@ -194,5 +194,4 @@ GridCell* CurrentGridState::GridCellAt(int x, int y) const {
     return elements_.IsInside(x, y) && !cells_.empty() ? cells_[Index(x, y)].Get() : nullptr;
 }
 
-
 }  // namespace korvel::Plovets::CoreGameplay::LevelSystems::Grid

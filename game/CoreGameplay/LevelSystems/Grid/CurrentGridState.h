@@ -46,7 +46,7 @@ public:
     void RemovePlovetFromMisplacedPlovets(const Blocks::Plovet& plovet);
     // False when the piece is not on the grid; otherwise clears its cells and puts it back
     // at the end of the staging list.
-    bool TryRemoveBlock(Blocks::Plovet& plovet);
+    [[nodiscard]] bool TryRemoveBlock(Blocks::Plovet& plovet);
 
     void HighlightCell(int x, int y);
     void ResetHighlightedCells();

@@ -210,8 +210,8 @@ engine::Vector3 GridKeyAndLockController::KeyLocalPosition(
     const std::string& word, const Validation::ElementGrid& solution) const {
     const float length = parameters_->CellLength;
     const auto local = [&](Data::GridIndex at) {
-        return engine::Vector3{length * static_cast<float>(at.x),
-                               length * static_cast<float>(at.y), settings_->gridZPos};
+        return engine::Vector3{length * static_cast<float>(at.x), length * static_cast<float>(at.y),
+                               settings_->gridZPos};
     };
     const Data::GridIndex preferred = FindWordIndex(word, solution);
     if (!view_) {
@@ -238,8 +238,7 @@ engine::Vector3 GridKeyAndLockController::KeyLocalPosition(
     };
     // A free slot hides no cell of the board: outside the grid or over a void.
     const auto free = [&](Data::GridIndex at) {
-        return !solution.IsInside(at.x, at.y) ||
-               solution.At(at.x, at.y) == Data::GridElement::Void;
+        return !solution.IsInside(at.x, at.y) || solution.At(at.x, at.y) == Data::GridElement::Void;
     };
     for (const auto& at : candidates) {
         if (onScreen(at) && free(at)) {

@@ -15,46 +15,46 @@ void PlovetController::Initialize(
     StagingDeveloperSettings developerSettings,
     std::function<void(Blocks::TetrominoBlock&)> failedPickUp,
     std::shared_ptr<const Blocks::BlockPieceThemeSettings> themeValue) {
-    settings = std::move(settingsValue);
-    gameplayArea = &area;
-    developer = developerSettings;
-    onFailedPickUp = std::move(failedPickUp);
-    theme = std::move(themeValue);
+    settings_ = std::move(settingsValue);
+    gameplayArea_ = &area;
+    developer_ = developerSettings;
+    onFailedPickUp_ = std::move(failedPickUp);
+    theme_ = std::move(themeValue);
 }
 
 void PlovetController::PrepareForPhase(const Data::PhaseDatum& phaseDatum,
                                        engine::Transform& phaseRoot, float currentGridCellSize,
                                        engine::Vector2 gridCellSizeLimits) {
-    if (gameplayArea == nullptr) {
+    if (gameplayArea_ == nullptr) {
         throw std::logic_error("[PlovetController] PrepareForPhase before Initialize");
     }
-    stagingAreaBorders = gameplayArea->GetGameplayAreaBorders(developer.Offsets());
+    stagingAreaBorders_ = gameplayArea_->GetGameplayAreaBorders(developer_.Offsets());
 
     // A fresh list: the grid keeps its own hold on the previous phase's.
-    plovetsInLevel = std::make_shared<PlovetList>();
-    phasePlovets.clear();
+    plovetsInLevel_ = std::make_shared<PlovetList>();
+    phasePlovets_.clear();
     engine::GameObject& pages = engine::GameObject::Create("Plovet Pages", &phaseRoot);
     engine::GameObject& cellZone =
         engine::GameObject::Create("Plovet Cell Zone", &pages.transform());
-    pagesRoot = &pages.transform();
-    plovetCellZone = &cellZone.transform();
+    pagesRoot_ = &pages.transform();
+    plovetCellZone_ = &cellZone.transform();
 
     for (std::size_t i = 0; i < phaseDatum.blockDataArray.size(); ++i) {
         engine::GameObject& object =
             engine::GameObject::Create(fmt::format("Plovet {}", i), &phaseRoot);
         auto& plovet = object.AddComponent<Blocks::Plovet>();
         plovet.Initialize(
-            settings.plovetSettings, phaseDatum.blockDataArray[i],
-            [this](Blocks::TetrominoBlock& block) { OnImmovablePlovetIsSelected(block); }, theme);
-        plovetsInLevel->emplace_back(&plovet);
-        phasePlovets.emplace_back(&plovet);
+            settings_.plovetSettings, phaseDatum.blockDataArray[i],
+            [this](Blocks::TetrominoBlock& block) { OnImmovablePlovetIsSelected(block); }, theme_);
+        plovetsInLevel_->emplace_back(&plovet);
+        phasePlovets_.emplace_back(&plovet);
     }
 
     const Data::PlovetSpawnAreaSettings chosen =
-        SpawnAreaSettingsFor(phaseDatum, settings.pvSpawnAreaSettings);
-    auto layout = StagingAreaConstructorFactory::Get(settings.pvSpawnAreaSettings.stagingTileType);
-    plovetPagePositions =
-        layout->Build(*plovetsInLevel, chosen, stagingAreaBorders, cellZone.transform(),
+        SpawnAreaSettingsFor(phaseDatum, settings_.pvSpawnAreaSettings);
+    auto layout = StagingAreaConstructorFactory::Get(settings_.pvSpawnAreaSettings.stagingTileType);
+    plovetPagePositions_ =
+        layout->Build(*plovetsInLevel_, chosen, stagingAreaBorders_, cellZone.transform(),
                       pages.transform(), currentGridCellSize, gridCellSizeLimits);
 }
 
@@ -72,24 +72,24 @@ Data::PlovetSpawnAreaSettings PlovetController::SpawnAreaSettingsFor(
 }
 
 void PlovetController::CleanUp() {
-    for (const auto& plovet : phasePlovets) {
+    for (const auto& plovet : phasePlovets_) {
         if (Blocks::Plovet* alive = plovet.Get())
             alive->CleanUp();
     }
-    phasePlovets.clear();
-    plovetsInLevel->clear();
+    phasePlovets_.clear();
+    plovetsInLevel_->clear();
 }
 
 void PlovetController::EndPlay() {
-    for (const auto& plovet : phasePlovets) {
+    for (const auto& plovet : phasePlovets_) {
         if (Blocks::Plovet* alive = plovet.Get())
             alive->EndPlay();
     }
 }
 
 void PlovetController::OnImmovablePlovetIsSelected(Blocks::TetrominoBlock& block) {
-    if (onFailedPickUp)
-        onFailedPickUp(block);
+    if (onFailedPickUp_)
+        onFailedPickUp_(block);
 }
 
 }  // namespace korvel::Plovets::CoreGameplay::LevelSystems::Staging

@@ -66,24 +66,24 @@ public:
 
     // The phase's pieces still in staging, in piece-record order; shared with the grid, which
     // takes pieces out as they are placed and puts them back as they return.
-    const std::shared_ptr<PlovetList>& PlovetsInLevel() const { return plovetsInLevel; }
-    const std::vector<engine::Vector3>& PlovetPagePositions() const { return plovetPagePositions; }
-    AreaBorders StagingAreaBorders() const { return stagingAreaBorders; }
+    const std::shared_ptr<PlovetList>& PlovetsInLevel() const { return plovetsInLevel_; }
+    const std::vector<engine::Vector3>& PlovetPagePositions() const { return plovetPagePositions_; }
+    AreaBorders StagingAreaBorders() const { return stagingAreaBorders_; }
 
 private:
-    Settings settings;
-    const Systems::GameplayAreaSystem* gameplayArea = nullptr;
-    StagingDeveloperSettings developer;
-    std::function<void(Blocks::TetrominoBlock&)> onFailedPickUp;
-    std::shared_ptr<const Blocks::BlockPieceThemeSettings> theme;
+    Settings settings_;
+    const Systems::GameplayAreaSystem* gameplayArea_ = nullptr;
+    StagingDeveloperSettings developer_;
+    std::function<void(Blocks::TetrominoBlock&)> onFailedPickUp_;
+    std::shared_ptr<const Blocks::BlockPieceThemeSettings> theme_;
 
-    std::shared_ptr<PlovetList> plovetsInLevel = std::make_shared<PlovetList>();
+    std::shared_ptr<PlovetList> plovetsInLevel_ = std::make_shared<PlovetList>();
     // Every piece of the phase, wherever it is; the shared list holds only the staged ones.
-    PlovetList phasePlovets;
-    AreaBorders stagingAreaBorders;
-    engine::Handle<engine::Transform> pagesRoot;
-    engine::Handle<engine::Transform> plovetCellZone;
-    std::vector<engine::Vector3> plovetPagePositions;
+    PlovetList phasePlovets_;
+    AreaBorders stagingAreaBorders_;
+    engine::Handle<engine::Transform> pagesRoot_;
+    engine::Handle<engine::Transform> plovetCellZone_;
+    std::vector<engine::Vector3> plovetPagePositions_;
 };
 
 }  // namespace korvel::Plovets::CoreGameplay::LevelSystems::Staging

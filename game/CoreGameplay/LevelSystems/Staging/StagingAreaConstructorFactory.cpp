@@ -87,7 +87,8 @@ StagingPlan StagingAreaConstructorFactory::Plan(Data::StagingTileType type,
     return plan(pieces, settings, borders, gridCellSizeLimits);
 }
 
-std::vector<PieceSize> StagingAreaConstructorFactory::SizesOf(const std::vector<Data::BlockData>& blocks) {
+std::vector<PieceSize> StagingAreaConstructorFactory::SizesOf(
+    const std::vector<Data::BlockData>& blocks) {
     std::vector<PieceSize> sizes;
     sizes.reserve(blocks.size());
     for (const auto& block : blocks) {

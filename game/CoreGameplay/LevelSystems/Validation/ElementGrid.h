@@ -3,8 +3,8 @@
 
 #include <vector>
 
-#include "game/Data/GridElement.h"
 #include "game/Data/BlockData.h"
+#include "game/Data/GridElement.h"
 #include "game/Data/LevelGridData.h"
 #include "game/Data/RowData.h"
 

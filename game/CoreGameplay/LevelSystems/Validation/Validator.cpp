@@ -152,8 +152,7 @@ Validator::WordEntry& Validator::EntryFor(std::int64_t id, const std::string& wo
     return entry;
 }
 
-bool Validator::MustTell(std::vector<Told>& told, int x, int y, char kind,
-                         std::uint64_t word) {
+bool Validator::MustTell(std::vector<Told>& told, int x, int y, char kind, std::uint64_t word) {
     const auto at = static_cast<std::size_t>(y * state_->Width() + x);
     Told& last = told[at];
     const void* square = squares_[at];
@@ -191,8 +190,8 @@ void Validator::JudgeRun(const WordRun& run, std::int64_t id, float delay0,
     const int width = state_->Width();
     auto& told = horizontal ? toldHorizontal_ : toldVertical_;
     const char kind = valid ? 2 : 3;
-    const std::uint64_t word = valid ? static_cast<std::uint64_t>(id)
-                                     : std::hash<std::string_view>{}(run.text);
+    const std::uint64_t word =
+        valid ? static_cast<std::uint64_t>(id) : std::hash<std::string_view>{}(run.text);
     Plovet* lastPiece = nullptr;
     for (int k = 0; k < run.Length(); ++k) {
         const Data::GridIndex cell = run.CellAt(k);

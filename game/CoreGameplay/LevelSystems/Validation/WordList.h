@@ -51,14 +51,13 @@ public:
     // Tool queries; each throws std::invalid_argument("... Query word length not valid")
     // for a length below 1 or above the structure's largest length. Draws use `rng`, so a
     // seeded generator gives the same words on every run.
-    std::optional<std::string> TryGetWordOfLengthAndLetterInPosition(int length,
-                                                                     Data::Letter letter,
-                                                                     int position,
-                                                                     std::mt19937& rng) const;
-    std::optional<std::string> TryGetRandomWordOfLength(int length, std::mt19937& rng) const;
+    [[nodiscard]] std::optional<std::string> TryGetWordOfLengthAndLetterInPosition(
+        int length, Data::Letter letter, int position, std::mt19937& rng) const;
+    [[nodiscard]] std::optional<std::string> TryGetRandomWordOfLength(int length,
+                                                                      std::mt19937& rng) const;
     // No restrictions: any word of the length. One: a word drawn from those that match it.
     // More: the first entry (lowest id) matching the first restriction that matches all.
-    std::optional<std::string> TryGetWordOfLengthAndLettersInPositions(
+    [[nodiscard]] std::optional<std::string> TryGetWordOfLengthAndLettersInPositions(
         int length, const std::vector<std::pair<Data::Letter, int>>& restrictions,
         std::mt19937& rng) const;
 

@@ -35,12 +35,11 @@ public:
     // The word's id in the list, or -1 when it is not a word (see WordList::FindWordId).
     static std::int64_t FindWordId(std::string_view query);
 
-    static std::optional<std::string> TryGetWordOfLengthAndLetterInPosition(int length,
-                                                                            Data::Letter letter,
-                                                                            int position,
-                                                                            std::mt19937& rng);
-    static std::optional<std::string> TryGetRandomWordOfLength(int length, std::mt19937& rng);
-    static std::optional<std::string> TryGetWordOfLengthAndLettersInPositions(
+    [[nodiscard]] static std::optional<std::string> TryGetWordOfLengthAndLetterInPosition(
+        int length, Data::Letter letter, int position, std::mt19937& rng);
+    [[nodiscard]] static std::optional<std::string> TryGetRandomWordOfLength(int length,
+                                                                             std::mt19937& rng);
+    [[nodiscard]] static std::optional<std::string> TryGetWordOfLengthAndLettersInPositions(
         int length, const std::vector<std::pair<Data::Letter, int>>& restrictions,
         std::mt19937& rng);
 

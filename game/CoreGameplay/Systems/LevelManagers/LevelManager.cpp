@@ -11,9 +11,9 @@
 #include "engine/core/Resources.h"
 #include "engine/tween/Tweens.h"
 #include "game/CoreGameplay/GameplayEvents.h"
-#include "game/CoreGameplay/Player/DragInput.h"
 #include "game/CoreGameplay/LevelSystems/Blocks/ResourceLoader.h"
 #include "game/CoreGameplay/LevelSystems/Validation/WordLookup.h"
+#include "game/CoreGameplay/Player/DragInput.h"
 #include "game/Level/LevelScene.h"
 
 namespace korvel::Plovets::CoreGameplay::Systems::LevelManagers {
@@ -89,7 +89,8 @@ void LevelManager::Initialize(ILevelIndexProvider& provider, const GameplayAreaS
     if (!visuals) {
         visuals = LevelSystems::Grid::GridVisuals{
             parameters->cellSettings,
-            std::make_shared<LevelSystems::Blocks::BlockPieceThemeSettings>(parameters->blockTheme)};
+            std::make_shared<LevelSystems::Blocks::BlockPieceThemeSettings>(
+                parameters->blockTheme)};
     }
     stageController.Initialize(area, std::move(*visuals), parameters->gridDeveloperSettings,
                                parameters->stagingDeveloperSettings);

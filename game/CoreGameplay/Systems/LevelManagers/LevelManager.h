@@ -87,7 +87,7 @@ public:
     const Data::LevelTimeDatum* CurrentLevelTimeDatum() const override {
         return currentLevelTimeDatum ? &*currentLevelTimeDatum : nullptr;
     }
-    std::optional<std::string> TryGetTutorialID() const override;
+    [[nodiscard]] std::optional<std::string> TryGetTutorialID() const override;
 
     LevelParameters Parameters() const { return levelParameters; }
     int StageNumber() const { return stageController.PhaseIndex() + 1; }

@@ -47,7 +47,7 @@ public:
                     LevelSystems::Grid::GridDeveloperSettings gridDeveloperSettings = {},
                     LevelSystems::Staging::StagingDeveloperSettings stagingDeveloperSettings = {});
     void IntroduceAnalytics(ICoreAnalytics* analytics);
-    void SetGameplayView(ICoreGameplayView* view) { coreGameplayView = view; }
+    void SetGameplayView(ICoreGameplayView* view) { coreGameplayView_ = view; }
 
     // After the level's record was loaded: a record whose phase lies outside the level is
     // replaced by a fresh one.
@@ -67,19 +67,21 @@ public:
 
     // The clock, then the grid's verdict on the phase in play.
     void Update(float deltaTime);
-    void SetStagePlaying(bool playing) { timeController.SetStagePlaying(playing); }
+    void SetStagePlaying(bool playing) { timeController_.SetStagePlaying(playing); }
 
-    int PhaseIndex() const { return persistenceController.LevelPersistence().phaseIndex; }
-    void SetPhaseIndex(int index) { persistenceController.LevelPersistence().phaseIndex = index; }
-    float TimeLeft() const { return persistenceController.LevelPersistence().timeLeft; }
-    void SetTimeLeft(float seconds) { persistenceController.LevelPersistence().timeLeft = seconds; }
+    int PhaseIndex() const { return persistenceController_.LevelPersistence().phaseIndex; }
+    void SetPhaseIndex(int index) { persistenceController_.LevelPersistence().phaseIndex = index; }
+    float TimeLeft() const { return persistenceController_.LevelPersistence().timeLeft; }
+    void SetTimeLeft(float seconds) {
+        persistenceController_.LevelPersistence().timeLeft = seconds;
+    }
     int PhaseCount() const;
-    LevelSystems::Staging::PlovetController& PlovetController() { return plovetController; }
-    LevelTimeController& TimeController() { return timeController; }
-    LevelSystems::Grid::LevelGrid& Grid() { return levelGrid; }
-    StageTransitionController& TransitionController() { return stageTransitionController; }
+    LevelSystems::Staging::PlovetController& PlovetController() { return plovetController_; }
+    LevelTimeController& TimeController() { return timeController_; }
+    LevelSystems::Grid::LevelGrid& Grid() { return levelGrid_; }
+    StageTransitionController& TransitionController() { return stageTransitionController_; }
     // The board of the phase in progress; empty between levels.
-    engine::GameObject* ActiveGridRoot() const { return activeGridRoot.Get(); }
+    engine::GameObject* ActiveGridRoot() const { return activeGridRoot_.Get(); }
 
 private:
     void BuildBoard();
@@ -87,29 +89,29 @@ private:
     void DestroyLeavingBoard();
     const Data::PhaseDatum& CurrentPhase() const;
 
-    StageControllerSettings settings;
-    ILevelManager& levelManager;
-    ILevelDataPersistenceController& persistenceController;
-    std::shared_ptr<Monetization::IForcedAdController> forcedAdController;
+    StageControllerSettings settings_;
+    ILevelManager& levelManager_;
+    ILevelDataPersistenceController& persistenceController_;
+    std::shared_ptr<Monetization::IForcedAdController> forcedAdController_;
     std::shared_ptr<korvel::Commons::ActivityTrackerSystem::IActivityTrackerSystem>
-        activityTrackerSystem;
-    std::shared_ptr<Infrastructure::GameplayRecording::IGameplayRecorder> gameplayRecorder;
-    ICoreAnalytics* pvAnalytics = nullptr;
-    ICoreGameplayView* coreGameplayView = nullptr;
-    const GameplayAreaSystem* gameplayArea = nullptr;
+        activityTrackerSystem_;
+    std::shared_ptr<Infrastructure::GameplayRecording::IGameplayRecorder> gameplayRecorder_;
+    ICoreAnalytics* pvAnalytics_ = nullptr;
+    ICoreGameplayView* coreGameplayView_ = nullptr;
+    const GameplayAreaSystem* gameplayArea_ = nullptr;
 
-    LevelSystems::Grid::LevelGrid levelGrid;
-    LevelSystems::Staging::PlovetController plovetController;
-    LevelTimeController timeController;
-    StageTransitionController stageTransitionController;
+    LevelSystems::Grid::LevelGrid levelGrid_;
+    LevelSystems::Staging::PlovetController plovetController_;
+    LevelTimeController timeController_;
+    StageTransitionController stageTransitionController_;
 
-    engine::Handle<engine::GameObject> activeGridRoot;
+    engine::Handle<engine::GameObject> activeGridRoot_;
     // The won board on its way out during a hand-over.
-    engine::Handle<engine::GameObject> leavingGridRoot;
-    LevelParameters currentLevelParameters;
+    engine::Handle<engine::GameObject> leavingGridRoot_;
+    LevelParameters currentLevelParameters_;
     // From the announcement of a phase until it is won or the level is left.
-    bool phaseInPlay = false;
-    engine::Subscription boosterPurchased;
+    bool phaseInPlay_ = false;
+    engine::Subscription boosterPurchased_;
 };
 
 }  // namespace korvel::Plovets::CoreGameplay::Systems::LevelManagers

@@ -99,7 +99,7 @@ public:
     void LevelDestroyed() override { levelStarted_ = false; }
 
 private:
-    bool TryToPurchaseLives(int amount, int cost, const PurchaseCallback& onDone);
+    [[nodiscard]] bool TryToPurchaseLives(int amount, int cost, const PurchaseCallback& onDone);
     void OnLivesChanged(int lives);
 
     std::shared_ptr<PlayerLivesSystemParameters> settings_;

@@ -16,7 +16,8 @@ namespace {
 
 using namespace plovets::testing;
 using korvel::Plovets::CoreGameplay::LevelSystems::KeysAndLocks::KeyEntity;
-using KeyAndLocks = korvel::Plovets::CoreGameplay::LevelSystems::KeysAndLocks::GridKeyAndLockController;
+using KeyAndLocks =
+    korvel::Plovets::CoreGameplay::LevelSystems::KeysAndLocks::GridKeyAndLockController;
 using korvel::Plovets::CoreGameplay::LevelSystems::Validation::WordLookup;
 using korvel::Plovets::Data::LevelDataLoader;
 

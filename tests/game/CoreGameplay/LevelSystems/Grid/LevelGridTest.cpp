@@ -5,10 +5,9 @@
 #include <algorithm>
 
 #include "engine/render/SpriteRenderer.h"
-#include "game/CoreGameplay/LevelSystems/KeysAndLocks/KeyEntity.h"
-#include "game/CoreGameplay/LevelSystems/Validation/Validator.h"
 #include "game/CoreGameplay/LevelSystems/KeysAndLocks/GridKeyAndLockController.h"
 #include "game/CoreGameplay/LevelSystems/KeysAndLocks/KeyEntity.h"
+#include "game/CoreGameplay/LevelSystems/Validation/Validator.h"
 #include "game/support/PuzzleFixture.h"
 
 namespace {
