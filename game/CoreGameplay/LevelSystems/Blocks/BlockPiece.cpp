@@ -13,7 +13,8 @@ namespace korvel::Plovets::CoreGameplay::LevelSystems::Blocks {
 void BlockPiece::Initialize(Data::BlockPieceType type, std::optional<Data::Letter> letter,
                             engine::Vector3 localSpawnPos, int order, bool isImmovable,
                             engine::Handle<TetrominoBlock> owner,
-                            std::shared_ptr<const BlockPieceThemeSettings> theme) {
+                            std::shared_ptr<const BlockPieceThemeSettings> theme,
+                            std::shared_ptr<ICoreEffects> effects) {
     owner_ = std::move(owner);
     transform().SetLocalPosition(localSpawnPos);
     type_ = type;
@@ -21,7 +22,8 @@ void BlockPiece::Initialize(Data::BlockPieceType type, std::optional<Data::Lette
         SetLetter(*letter);
     }
     visualController_ = std::make_unique<BlockVisualController>(
-        owner_, std::move(theme), engine::Handle<engine::Component>(this), [this] { Refresh(); });
+        owner_, std::move(theme), engine::Handle<engine::Component>(this), [this] { Refresh(); },
+        std::move(effects));
     UpdateLayerOrder(order);
     // Last, so the square is drawn with its letter and colours from the start.
     ToggleMovabilityAndSelectableState(isImmovable);

@@ -30,7 +30,8 @@ public:
     void Initialize(Data::BlockPieceType type, std::optional<Data::Letter> letter,
                     engine::Vector3 localSpawnPos, int order, bool isImmovable,
                     engine::Handle<TetrominoBlock> owner,
-                    std::shared_ptr<const BlockPieceThemeSettings> theme);
+                    std::shared_ptr<const BlockPieceThemeSettings> theme,
+                    std::shared_ptr<ICoreEffects> effects = nullptr);
 
     void SetLetter(Data::Letter letter);
     void UpdateLayerOrder(int order);

@@ -10,8 +10,6 @@
 #include "engine/tween/Tweens.h"
 #include "game/CoreGameplay/LevelSystems/Blocks/BlockCell.h"
 #include "game/CoreGameplay/LevelSystems/Blocks/BlockPiece.h"
-#include "game/Gameflow/GameFx/GameFxRaiser.h"
-#include "game/Infrastructure/Haptics/HapticRequest.h"
 
 namespace korvel::Plovets::CoreGameplay::LevelSystems::Blocks {
 
@@ -24,7 +22,8 @@ int LayerOf(const char* name) {
 
 void TetrominoBlock::Initialize(const PlovetSettings& settings, const Data::BlockData& data,
                                 ImmovableSelectedCallback onImmovableSelected,
-                                std::shared_ptr<const BlockPieceThemeSettings> theme) {
+                                std::shared_ptr<const BlockPieceThemeSettings> theme,
+                                std::shared_ptr<ICoreEffects> effects) {
     if (data.rowDataArray.empty() || data.Width() == 0) {
         throw std::invalid_argument(
             "[Plovet] data: Row data array for block was not initialized properly!");
@@ -32,6 +31,7 @@ void TetrominoBlock::Initialize(const PlovetSettings& settings, const Data::Bloc
     settings_ = settings;
     data_ = data;
     theme_ = std::move(theme);
+    effects_ = ICoreEffects::OrNone(std::move(effects));
     onImmovableIsSelectedCallback_ = std::move(onImmovableSelected);
     isSelectable_ = true;
     PopulateGrid();
@@ -166,7 +166,7 @@ void TetrominoBlock::PlacePlovetOnGridPosition(engine::Transform& gridRoot,
         }
         return;
     }
-    Infrastructure::RequestHaptic(Infrastructure::HapticFeedbackType::MediumImpact);
+    effects_->RequestHaptic(Infrastructure::HapticFeedbackType::MediumImpact);
 }
 
 float TetrominoBlock::GetMoveTweenTime(bool isBooster, bool isPersistence) const {
@@ -191,7 +191,7 @@ void TetrominoBlock::ReturnToSpawnPos(bool isForced) {
     UpdateBlockPieceLayer(LayerOf(PlovetLayerName));
     UpdateBlockPiecesOrderInLayer(Height());
     SetPiecesHeld(false);
-    Gameflow::GameFx::RaiseFxEvent(Gameflow::GameFx::GameFxEvents::BlockReturned);
+    effects_->RaiseFx(Gameflow::GameFx::GameFxEvents::BlockReturned);
 }
 
 TetrominoBlock* TetrominoBlock::OnBlockPieceSelected(BlockPiece&) {

@@ -8,6 +8,7 @@
 
 #include "engine/math/Vector3.h"
 #include "game/CoreGameplay/LevelSystems/Grid/BlockRemoveType.h"
+#include "game/CoreGameplay/LevelSystems/ICoreEffects.h"
 #include "game/Data/GridIndex.h"
 
 namespace korvel::Plovets::CoreGameplay::LevelSystems::Blocks {
@@ -44,7 +45,8 @@ public:
                 Validation::Validator& validator, GridAnalytics* analytics,
                 Boosters::GridBoosterController& boosters,
                 std::shared_ptr<Infrastructure::GameplayRecording::IGameplayRecorder> recorder,
-                std::shared_ptr<Monetization::IForcedAdController> forcedAdController);
+                std::shared_ptr<Monetization::IForcedAdController> forcedAdController,
+                ICoreEffects& effects);
     BlockPlacer(const BlockPlacer&) = delete;
     BlockPlacer& operator=(const BlockPlacer&) = delete;
 
@@ -74,6 +76,7 @@ private:
     Boosters::GridBoosterController* boosters_;
     std::shared_ptr<Infrastructure::GameplayRecording::IGameplayRecorder> recorder_;
     std::shared_ptr<Monetization::IForcedAdController> forcedAdController_;
+    ICoreEffects* effects_;
     PersistingData* persistence_ = nullptr;
 };
 

@@ -31,7 +31,8 @@ GridControls::GridControls() {
 void GridControls::Setup(
     GridParameters& parameters, CurrentGridState& state, BlockPlacer& placer,
     Validation::Validator& validator, const GridSettings& settings, GridAnalytics* analytics,
-    std::shared_ptr<Infrastructure::GameplayRecording::IGameplayRecorder> recorder) {
+    std::shared_ptr<Infrastructure::GameplayRecording::IGameplayRecorder> recorder,
+    ICoreEffects& effects) {
     parameters_ = &parameters;
     state_ = &state;
     placer_ = &placer;
@@ -39,7 +40,7 @@ void GridControls::Setup(
     settings_ = &settings;
     analytics_ = analytics;
     recorder_ = std::move(recorder);
-    feedbacks_.PrepareForPhase(settings);
+    feedbacks_.PrepareForPhase(settings, effects);
     requiredSnapPoints_ = settings.snapCheckpoints * settings.minimumRequiredSnapPointPercent / 100;
     currentSnaps_.clear();
 }

@@ -23,7 +23,8 @@ void LevelGrid::Initialize(
     Systems::LevelManagers::ILevelDataPersistenceController& persistence,
     const Systems::GameplayAreaSystem& gameplayArea, const GridDeveloperSettings& developerSettings,
     std::shared_ptr<Infrastructure::GameplayRecording::IGameplayRecorder> recorder,
-    std::shared_ptr<Monetization::IForcedAdController> forcedAdController) {
+    std::shared_ptr<Monetization::IForcedAdController> forcedAdController,
+    std::shared_ptr<ICoreEffects> effects) {
     visuals_ = std::move(visuals);
     settings_ = gridSettings;
     onPhaseCompleted_ = std::move(onPhaseCompleted);
@@ -32,7 +33,8 @@ void LevelGrid::Initialize(
     developer_ = developerSettings;
     recorder_ = std::move(recorder);
     forcedAdController_ = std::move(forcedAdController);
-    boosters_.Initialize(*this, recorder_);
+    effects_ = ICoreEffects::OrNone(std::move(effects));
+    boosters_.Initialize(*this, recorder_, effects_);
 }
 
 void LevelGrid::LevelCreated() {
@@ -80,21 +82,23 @@ void LevelGrid::PrepareForPhase(const Data::PhaseDatum& phaseDatum, engine::Game
     keys_ = std::make_unique<KeysAndLocks::GridKeyAndLockController>(
         *state_, *parameters_, settings_, boosters_, phaseDatum.lockGridData.lockRowDataArray,
         phaseDatum.lockKeysArray, gameplayArea_->GetGameplayAreaBorders({0.0f, 0.0f, 0.0f, 0.0f}));
-    validator_ = std::make_unique<Validation::Validator>(*parameters_, *state_, settings_, *keys_,
-                                                         [this] { OnValidatorPhaseCompleted(); });
+    validator_ = std::make_unique<Validation::Validator>(
+        *parameters_, *state_, settings_, *keys_, [this] { OnValidatorPhaseCompleted(); },
+        *effects_);
     {
-        GridCreator creator(*state_, *parameters_, settings_, *keys_, visuals_, phaseRoot,
-                            borders_);
+        GridCreator creator(*state_, *parameters_, settings_, *keys_, visuals_, phaseRoot, borders_,
+                            effects_);
         creator.PopulateGrid();
         creator.Release();
     }
-    placer_ = std::make_unique<BlockPlacer>(*state_, settings_, *parameters_, *validator_,
-                                            &analytics_, boosters_, recorder_, forcedAdController_);
+    placer_ =
+        std::make_unique<BlockPlacer>(*state_, settings_, *parameters_, *validator_, &analytics_,
+                                      boosters_, recorder_, forcedAdController_, *effects_);
     if (!controls_) {
         controls_ = std::make_unique<GridControls>();
     }
     controls_->Setup(*parameters_, *state_, *placer_, *validator_, settings_, &analytics_,
-                     recorder_);
+                     recorder_, *effects_);
     // The developer values replace the ones the controls derived from the settings.
     controls_->SetHighlightRadius(developer_.highlightRadius);
     controls_->SetSnap(developer_.snapToggle,

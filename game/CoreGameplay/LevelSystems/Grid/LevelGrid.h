@@ -20,6 +20,7 @@
 #include "game/CoreGameplay/LevelSystems/Grid/GridSettings.h"
 #include "game/CoreGameplay/LevelSystems/Grid/GridVisuals.h"
 #include "game/CoreGameplay/LevelSystems/Grid/ILevelGrid.h"
+#include "game/CoreGameplay/LevelSystems/ICoreEffects.h"
 #include "game/CoreGameplay/Systems/GameplayAreaSystem.h"
 #include "game/CoreGameplay/Systems/LevelManagers/ILevelDataPersistenceController.h"
 #include "game/Data/PhaseDatum.h"
@@ -54,7 +55,8 @@ public:
         const Systems::GameplayAreaSystem& gameplayArea,
         const GridDeveloperSettings& developerSettings = {},
         std::shared_ptr<Infrastructure::GameplayRecording::IGameplayRecorder> recorder = nullptr,
-        std::shared_ptr<Monetization::IForcedAdController> forcedAdController = nullptr);
+        std::shared_ptr<Monetization::IForcedAdController> forcedAdController = nullptr,
+        std::shared_ptr<ICoreEffects> effects = nullptr);
     // The sink of the grid's removal and restart reports.
     void IntroduceAnalytics(Systems::LevelManagers::ICoreAnalytics* analytics) {
         analytics_.Initialize(analytics);
@@ -118,6 +120,8 @@ private:
     const Systems::GameplayAreaSystem* gameplayArea_ = nullptr;
     std::shared_ptr<Infrastructure::GameplayRecording::IGameplayRecorder> recorder_;
     std::shared_ptr<Monetization::IForcedAdController> forcedAdController_;
+    // Effect events and haptics of the grid, the word check and the fixed squares.
+    std::shared_ptr<ICoreEffects> effects_ = ICoreEffects::None();
     GridAnalytics analytics_;
     Boosters::GridBoosterController boosters_;
     std::unique_ptr<GridControls> controls_;

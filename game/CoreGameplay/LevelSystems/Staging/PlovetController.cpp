@@ -10,16 +10,17 @@
 
 namespace korvel::Plovets::CoreGameplay::LevelSystems::Staging {
 
-void PlovetController::Initialize(
-    Settings settingsValue, const Systems::GameplayAreaSystem& area,
-    StagingDeveloperSettings developerSettings,
-    std::function<void(Blocks::TetrominoBlock&)> failedPickUp,
-    std::shared_ptr<const Blocks::BlockPieceThemeSettings> themeValue) {
+void PlovetController::Initialize(Settings settingsValue, const Systems::GameplayAreaSystem& area,
+                                  StagingDeveloperSettings developerSettings,
+                                  std::function<void(Blocks::TetrominoBlock&)> failedPickUp,
+                                  std::shared_ptr<const Blocks::BlockPieceThemeSettings> themeValue,
+                                  std::shared_ptr<ICoreEffects> effects) {
     settings_ = std::move(settingsValue);
     gameplayArea_ = &area;
     developer_ = developerSettings;
     onFailedPickUp_ = std::move(failedPickUp);
     theme_ = std::move(themeValue);
+    effects_ = ICoreEffects::OrNone(std::move(effects));
 }
 
 void PlovetController::PrepareForPhase(const Data::PhaseDatum& phaseDatum,
@@ -45,7 +46,8 @@ void PlovetController::PrepareForPhase(const Data::PhaseDatum& phaseDatum,
         auto& plovet = object.AddComponent<Blocks::Plovet>();
         plovet.Initialize(
             settings_.plovetSettings, phaseDatum.blockDataArray[i],
-            [this](Blocks::TetrominoBlock& block) { OnImmovablePlovetIsSelected(block); }, theme_);
+            [this](Blocks::TetrominoBlock& block) { OnImmovablePlovetIsSelected(block); }, theme_,
+            effects_);
         plovetsInLevel_->emplace_back(&plovet);
         phasePlovets_.emplace_back(&plovet);
     }

@@ -48,7 +48,8 @@ public:
     void Initialize(Settings settings, const Systems::GameplayAreaSystem& gameplayArea,
                     StagingDeveloperSettings developerSettings = {},
                     std::function<void(Blocks::TetrominoBlock&)> onFailedPickUp = {},
-                    std::shared_ptr<const Blocks::BlockPieceThemeSettings> theme = nullptr);
+                    std::shared_ptr<const Blocks::BlockPieceThemeSettings> theme = nullptr,
+                    std::shared_ptr<ICoreEffects> effects = nullptr);
     // Builds the phase's pieces under phaseRoot and stages them. gridCellSizeLimits is the
     // grid's (minimum, maximum) cell length.
     void PrepareForPhase(const Data::PhaseDatum& phaseDatum, engine::Transform& phaseRoot,
@@ -76,6 +77,7 @@ private:
     StagingDeveloperSettings developer_;
     std::function<void(Blocks::TetrominoBlock&)> onFailedPickUp_;
     std::shared_ptr<const Blocks::BlockPieceThemeSettings> theme_;
+    std::shared_ptr<ICoreEffects> effects_;
 
     std::shared_ptr<PlovetList> plovetsInLevel_ = std::make_shared<PlovetList>();
     // Every piece of the phase, wherever it is; the shared list holds only the staged ones.

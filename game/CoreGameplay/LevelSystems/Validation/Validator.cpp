@@ -17,7 +17,6 @@
 #include "game/CoreGameplay/LevelSystems/Validation/WordLookup.h"
 #include "game/CoreGameplay/LevelSystems/Validation/WordRunScanner.h"
 #include "game/Data/EnumConversionUtility.h"
-#include "game/Gameflow/GameFx/GameFxRaiser.h"
 
 namespace korvel::Plovets::CoreGameplay::LevelSystems::Validation {
 
@@ -26,12 +25,13 @@ using Blocks::Plovet;
 Validator::Validator(Grid::GridParameters& parameters, Grid::CurrentGridState& state,
                      const Grid::GridSettings& settings,
                      KeysAndLocks::GridKeyAndLockController& keys,
-                     std::function<void()> onPhaseCompleted)
+                     std::function<void()> onPhaseCompleted, ICoreEffects& effects)
     : parameters_(&parameters),
       state_(&state),
       settings_(&settings),
       keys_(&keys),
       onPhaseCompleted_(std::move(onPhaseCompleted)),
+      effects_(&effects),
       required_(parameters.RequiredWordsForPhaseCompletion.begin(),
                 parameters.RequiredWordsForPhaseCompletion.end()) {}
 
@@ -106,7 +106,7 @@ void Validator::CheckGridCondition(bool boosterUsed) {
         for (const WordEntry* entry : fresh) {
             GameplayEvents::TriggerWordConstructed(
                 {entry->word, entry->bonus, boosterUsed, delay0, entry->usedPlovets});
-            Gameflow::GameFx::RaiseFxEvent(Gameflow::GameFx::GameFxEvents::WordCompleted);
+            effects_->RaiseFx(Gameflow::GameFx::GameFxEvents::WordCompleted);
         }
     }
 

@@ -13,6 +13,7 @@
 
 #include "engine/core/Handle.h"
 #include "engine/math/Vector3.h"
+#include "game/CoreGameplay/LevelSystems/ICoreEffects.h"
 #include "game/CoreGameplay/LevelSystems/Validation/WordRun.h"
 #include "game/Data/GridIndex.h"
 
@@ -36,7 +37,7 @@ public:
 
     Validator(Grid::GridParameters& parameters, Grid::CurrentGridState& state,
               const Grid::GridSettings& settings, KeysAndLocks::GridKeyAndLockController& keys,
-              std::function<void()> onPhaseCompleted);
+              std::function<void()> onPhaseCompleted, ICoreEffects& effects);
     Validator(const Validator&) = delete;
     Validator& operator=(const Validator&) = delete;
 
@@ -101,6 +102,7 @@ private:
     const Grid::GridSettings* settings_;
     KeysAndLocks::GridKeyAndLockController* keys_;
     std::function<void()> onPhaseCompleted_;
+    ICoreEffects* effects_;
 
     // Reused between scans so a scan allocates little.
     std::vector<WordRun> runs_;

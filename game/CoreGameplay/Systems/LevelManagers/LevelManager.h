@@ -45,8 +45,7 @@ public:
     // to, with the running app's version.
     static std::shared_ptr<LevelManager> Create(
         const std::shared_ptr<korvel::Commons::ISystemParameters>& record,
-        Commons::Persistence& store = Commons::Persistence::Instance(),
-        LivesSystem::IPlayerLivesSystem* playerLivesSystem = nullptr,
+        Commons::Persistence& store, LivesSystem::IPlayerLivesSystem* playerLivesSystem = nullptr,
         LevelFlowReceivers receivers = {});
 
     // The store keeps the in-progress level record; lives may be null until the lives system

@@ -21,6 +21,7 @@ StageController::StageController(StageControllerSettings settingsValue, ILevelMa
       forcedAdController_(std::move(receivers.forcedAdController)),
       activityTrackerSystem_(std::move(receivers.activityTrackerSystem)),
       gameplayRecorder_(std::move(receivers.gameplayRecorder)),
+      coreEffects_(std::move(receivers.coreEffects)),
       timeController_(settings_.timeControllerSettings, persistence, std::move(timeLinks),
                       [this] { OnPlayerRejectTimeOffer(); }),
       stageTransitionController_(settings_.stageTransitionSettings) {
@@ -40,7 +41,7 @@ void StageController::Initialize(const GameplayAreaSystem& area,
     auto theme = visuals.blockTheme;
     levelGrid_.Initialize(std::move(visuals), settings_.gridControllerLevelSettings, nullptr,
                           persistenceController_, area, gridDeveloperSettings, gameplayRecorder_,
-                          forcedAdController_);
+                          forcedAdController_, coreEffects_);
     // A touch on a piece that can no longer move is a failed pick-up for the recording.
     std::function<void(LevelSystems::Blocks::TetrominoBlock&)> failedPickUp;
     if (gameplayRecorder_) {
@@ -49,7 +50,7 @@ void StageController::Initialize(const GameplayAreaSystem& area,
         };
     }
     plovetController_.Initialize(settings_.plovetControllerSettings, area, stagingDeveloper,
-                                 std::move(failedPickUp), std::move(theme));
+                                 std::move(failedPickUp), std::move(theme), coreEffects_);
 }
 
 void StageController::IntroduceAnalytics(ICoreAnalytics* analytics) {

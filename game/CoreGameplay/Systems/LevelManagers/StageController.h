@@ -96,6 +96,7 @@ private:
     std::shared_ptr<korvel::Commons::ActivityTrackerSystem::IActivityTrackerSystem>
         activityTrackerSystem_;
     std::shared_ptr<Infrastructure::GameplayRecording::IGameplayRecorder> gameplayRecorder_;
+    std::shared_ptr<LevelSystems::ICoreEffects> coreEffects_;
     ICoreAnalytics* pvAnalytics_ = nullptr;
     ICoreGameplayView* coreGameplayView_ = nullptr;
     const GameplayAreaSystem* gameplayArea_ = nullptr;

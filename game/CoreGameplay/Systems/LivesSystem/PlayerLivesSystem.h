@@ -50,7 +50,7 @@ public:
             notificationSystem,
         std::shared_ptr<ILivesSystemAnalytics> analytics,
         std::shared_ptr<const LevelManagers::ILevelIndexProvider> levelIndexProvider,
-        korvel::Commons::Persistence& store = korvel::Commons::Persistence::Instance());
+        korvel::Commons::Persistence& store);
     bool IsInitialized() const { return initialized_; }
 
     engine::Event<int> OnPlayerLivesUpdated;
