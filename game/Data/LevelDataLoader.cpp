@@ -155,26 +155,23 @@ const json& ReadArray(const Where& where, const json& object, const std::string&
     return *value;
 }
 
-// Reads an enumeration written either as its number or as one of its names.
+// Reads an enumeration written either as its number or as one of its names; the names are
+// the enumeration's own table, which the level writer uses too.
 template <class Enum>
 Enum ReadEnumValue(const Where& where, const json& value, const std::string& path,
-                   std::initializer_list<std::pair<std::string_view, Enum>> names,
                    const char* what) {
     if (value.is_number_integer()) {
         const int number = ReadIntValue(where, value, path);
-        for (const auto& [name, entry] : names) {
-            if (static_cast<int>(entry) == number) {
-                return entry;
-            }
+        const auto entry = static_cast<Enum>(number);
+        if (engine::EnumToName(entry).has_value()) {
+            return entry;
         }
         where.Fail(path, std::to_string(number) + " is not a " + what);
     }
     if (value.is_string()) {
         const auto text = value.get<std::string>();
-        for (const auto& [name, entry] : names) {
-            if (name == text) {
-                return entry;
-            }
+        if (const auto entry = engine::EnumFromName<Enum>(text)) {
+            return *entry;
         }
         where.Fail(path, "\"" + text + "\" is not a " + what);
     }
@@ -183,41 +180,11 @@ Enum ReadEnumValue(const Where& where, const json& value, const std::string& pat
 }
 
 LockType ReadLockType(const Where& where, const json& value, const std::string& path) {
-    return ReadEnumValue<LockType>(where, value, path,
-                                   {{"None", LockType::None},
-                                    {"Red", LockType::Red},
-                                    {"Green", LockType::Green},
-                                    {"Blue", LockType::Blue},
-                                    {"Yellow", LockType::Yellow}},
-                                   "lock type");
+    return ReadEnumValue<LockType>(where, value, path, "lock type");
 }
 
 GridElement ReadGridElement(const Where& where, const json& value, const std::string& path) {
-    if (value.is_number_integer()) {
-        const int number = ReadIntValue(where, value, path);
-        if (!IsValidGridElement(number)) {
-            where.Fail(path, std::to_string(number) + " is not a grid element");
-        }
-        return static_cast<GridElement>(number);
-    }
-    if (value.is_string()) {
-        const auto text = value.get<std::string>();
-        if (text == "Blank") {
-            return GridElement::Blank;
-        }
-        if (text == "Void") {
-            return GridElement::Void;
-        }
-        if (text == "Obstacle") {
-            return GridElement::Obstacle;
-        }
-        if (text.size() == 1 && text[0] >= 'A' && text[0] <= 'Z') {
-            return GridElementFromChar(text[0]);
-        }
-        where.Fail(path, "\"" + text + "\" is not a grid element");
-    }
-    where.Fail(path,
-               std::string("must be a grid element name or number, found ") + TypeName(value));
+    return ReadEnumValue<GridElement>(where, value, path, "grid element");
 }
 
 // Words on the grid are only ever upper-case A to Z, so a word that is not cannot be formed.
@@ -376,28 +343,12 @@ PlovetSpawnAreaSettings ReadSpawnArea(const Where& where, const json& object,
          "maxColumnSpacingByGridCellWidth", "blockCellToGridCellSizeModifier", "rowSizeOverride"});
     settings.areaOffsets = ReadOffsets(where, *value, here, "areaOffsets");
     if (const json* tile = Find(*value, "stagingTileType")) {
-        settings.stagingTileType =
-            ReadEnumValue<StagingTileType>(where, *tile, Join(here, "stagingTileType"),
-                                           {{"Square", StagingTileType::Square},
-                                            {"ElasticWidth", StagingTileType::ElasticWidth},
-                                            {"ConstantWidth", StagingTileType::ConstantWidth}},
-                                           "staging tile type");
+        settings.stagingTileType = ReadEnumValue<StagingTileType>(
+            where, *tile, Join(here, "stagingTileType"), "staging tile type");
     }
     if (const json* sort = Find(*value, "sortType")) {
-        settings.sortType = ReadEnumValue<SortType>(
-            where, *sort, Join(here, "sortType"),
-            {{"None", SortType::None},
-             {"AreaAscending", SortType::AreaAscending},
-             {"RowsAscending", SortType::RowsAscending},
-             {"ColumnsAscending", SortType::ColumnsAscending},
-             {"AreaDescending", SortType::AreaDescending},
-             {"RowsDescending", SortType::RowsDescending},
-             {"ColumnsDescending", SortType::ColumnsDescending},
-             {"AreaAscendingFavorWidth", SortType::AreaAscendingFavorWidth},
-             {"AreaAscendingFavorHeight", SortType::AreaAscendingFavorHeight},
-             {"AreaDescendingFavorWidth", SortType::AreaDescendingFavorWidth},
-             {"AreaDescendingFavorHeight", SortType::AreaDescendingFavorHeight}},
-            "sort type");
+        settings.sortType =
+            ReadEnumValue<SortType>(where, *sort, Join(here, "sortType"), "sort type");
     }
     settings.rowCount = ReadInt(where, *value, here, "rowCount", 0);
     if (settings.rowCount <= 0) {
@@ -551,13 +502,8 @@ LevelDatum LevelDataLoader::ParseLevelDatum(const json& document, const std::str
         where.Fail("levelName", "must not be empty");
     }
     if (const auto* difficulty = Find(document, "difficulty")) {
-        level.difficulty = ReadEnumValue<LevelDifficulty>(where, *difficulty, "difficulty",
-                                                          {{"None", LevelDifficulty::None},
-                                                           {"Easy", LevelDifficulty::Easy},
-                                                           {"Medium", LevelDifficulty::Medium},
-                                                           {"Hard", LevelDifficulty::Hard},
-                                                           {"VeryHard", LevelDifficulty::VeryHard}},
-                                                          "level difficulty");
+        level.difficulty =
+            ReadEnumValue<LevelDifficulty>(where, *difficulty, "difficulty", "level difficulty");
     }
     level.tutorialID = ReadString(where, document, "", "tutorialID", false);
     level.appVersion = ReadString(where, document, "", "appVersion", false);
