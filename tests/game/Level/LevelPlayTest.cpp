@@ -474,6 +474,24 @@ TEST_F(LevelPlayTest, TheHeldPieceKeepsUpWithAQuickFlickButNotWithAJump) {
     EXPECT_GT(jump.x, 0.0f);
 }
 
+// A level ended by its clock stays failed: a board completed after the end (a drop that lands
+// before the board goes) wins neither the phase nor the level.
+TEST_F(LevelPlayTest, ALevelFailedByItsClockCannotThenBeWon) {
+    Launch(kTwoPhaseLevel);
+    auto& stage = Manager().GetStageController();
+    stage.OnPlayerRejectTimeOffer();
+    auto& grid = stage.Grid();
+    for (const auto& piece : Pieces()) {
+        const auto at = piece->CorrectPositions().front();
+        if (!OnGrid(*piece))
+            grid.PlacePlovetOnGrid(*piece, at.x, at.y, false, false);
+    }
+    ASSERT_TRUE(grid.IsPhaseWon());
+    engine->Step();
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"phase 1/2", "lost " + std::to_string(kTwoPhaseLevel)}));
+}
+
 TEST_F(LevelPlayTest, AClockThatRunsOutFailsTheLevelAndTheSameLevelComesBack) {
     Launch(kTimedLevel);
     ASSERT_TRUE(Manager().GetStageController().TimeController().IsTimed());

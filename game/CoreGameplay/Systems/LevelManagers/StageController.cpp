@@ -90,10 +90,12 @@ void StageController::LoadInitialPhase() {
 }
 
 void StageController::Update(float deltaTime) {
-    timeController_.Update(deltaTime);
+    // The verdict first: a board won by this frame's drop is won, even if the clock would run
+    // out in the same frame.
     if (phaseInPlay_ && levelGrid_.IsPhaseWon()) {
         OnPhaseCompleted();
     }
+    timeController_.Update(deltaTime);
 }
 
 void StageController::BuildBoard() {
@@ -183,6 +185,8 @@ void StageController::DestroyLeavingBoard() {
 }
 
 void StageController::EndLevel(bool success, float remainingTime) {
+    // An ended level has no phase left to win, whatever its board still shows.
+    phaseInPlay_ = false;
     levelManager_.EndLevel(success, remainingTime);
     timeController_.LevelEnded();
     if (forcedAdController_)
