@@ -1,6 +1,7 @@
 // Creation and forwarding of the core gameplay systems.
 #include "game/CoreGameplay/CoreFeature.h"
 
+#include "game/CoreGameplay/CoreEffects.h"
 #include "game/CoreGameplay/GameplayEvents.h"
 #include "game/Init/GameSystemArgs.h"
 
@@ -24,7 +25,7 @@ void CoreFeature::Initialize(
     LevelManager = Systems::LevelManagers::LevelManager::Create(
         systemArgs->At(GameSystemArgs::LevelManagerParameters), store, PlayerLivesSystem.get(),
         {std::move(poolSystem), std::move(forcedAdController), std::move(currencyTrackerSystem),
-         std::move(activityTrackerSystem), gameplayRecorder});
+         std::move(activityTrackerSystem), gameplayRecorder, std::make_shared<CoreEffects>()});
     BoosterSystem = Systems::Boosters::BoosterSystem::Create(
         systemArgs->At(GameSystemArgs::BoosterSystemParameters), std::move(currencySystem),
         std::move(gameplayRecorder), [](const Systems::Boosters::BoosterData& booster) {

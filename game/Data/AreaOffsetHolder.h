@@ -16,6 +16,14 @@ struct AreaOffsetHolder {
     float TopOffset() const { return topOffset; }
     float BottomOffset() const { return bottomOffset; }
 
+    template <class V>
+    void Fields(V& v) {
+        v("leftOffset", leftOffset);
+        v("rightOffset", rightOffset);
+        v("topOffset", topOffset);
+        v("bottomOffset", bottomOffset);
+    }
+
     friend bool operator==(const AreaOffsetHolder&, const AreaOffsetHolder&) = default;
 };
 

@@ -38,7 +38,7 @@ GridElement EnumConversionUtility::GetGridElementFromLetter(Letter letter) {
 }
 
 bool EnumConversionUtility::IsBlankOrLetter(GridElement element) {
-    return element != GridElement::Void && element != GridElement::Obstacle;
+    return IsBlankElement(element) || IsLetterElement(element);
 }
 
 bool EnumConversionUtility::IsLetter(GridElement element) {
@@ -46,7 +46,7 @@ bool EnumConversionUtility::IsLetter(GridElement element) {
 }
 
 bool EnumConversionUtility::IsNotEmpty(GridElement element) {
-    return Unsigned(element) > 1;
+    return IsSquareElement(element);
 }
 
 char EnumConversionUtility::GetCharFromLetter(Letter letter) {

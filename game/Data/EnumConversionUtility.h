@@ -17,8 +17,9 @@ class EnumConversionUtility {
 public:
     EnumConversionUtility() = delete;
 
-    static std::optional<Letter> TryGetLetterFromGridElement(GridElement element);
-    static std::optional<BlockPieceType> TryGetBlockPieceTypeFromGridElement(GridElement element);
+    [[nodiscard]] static std::optional<Letter> TryGetLetterFromGridElement(GridElement element);
+    [[nodiscard]] static std::optional<BlockPieceType> TryGetBlockPieceTypeFromGridElement(
+        GridElement element);
     static GridElement GetGridElementFromLetter(Letter letter);
     // False only for Void and Obstacle.
     static bool IsBlankOrLetter(GridElement element);

@@ -2,6 +2,7 @@
 #include "game/Data/LevelDataLoader.h"
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <initializer_list>
 #include <iterator>
@@ -97,6 +98,11 @@ int ReadIntValue(const Where& where, const json& value, const std::string& path)
     if (!value.is_number_integer()) {
         where.Fail(path, std::string("must be a whole number, found ") + TypeName(value));
     }
+    // Read as signed, a number above the signed range would wrap round to a small one.
+    if (value.is_number_unsigned() &&
+        value.get<std::uint64_t>() > static_cast<std::uint64_t>(std::numeric_limits<int>::max())) {
+        where.Fail(path, "is out of range");
+    }
     const auto number = value.get<std::int64_t>();
     if (number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max()) {
         where.Fail(path, "is out of range");
@@ -125,7 +131,11 @@ float ReadFloat(const Where& where, const json& object, const std::string& path,
     if (!value->is_number()) {
         where.Fail(Join(path, key), std::string("must be a number, found ") + TypeName(*value));
     }
-    return value->get<float>();
+    const double number = value->get<double>();
+    if (!std::isfinite(number) || std::fabs(number) > std::numeric_limits<float>::max()) {
+        where.Fail(Join(path, key), "is too large");
+    }
+    return static_cast<float>(number);
 }
 
 // An absent list reads as empty; anything else must be an array.
@@ -145,26 +155,23 @@ const json& ReadArray(const Where& where, const json& object, const std::string&
     return *value;
 }
 
-// Reads an enumeration written either as its number or as one of its names.
+// Reads an enumeration written either as its number or as one of its names; the names are
+// the enumeration's own table, which the level writer uses too.
 template <class Enum>
 Enum ReadEnumValue(const Where& where, const json& value, const std::string& path,
-                   std::initializer_list<std::pair<std::string_view, Enum>> names,
                    const char* what) {
     if (value.is_number_integer()) {
         const int number = ReadIntValue(where, value, path);
-        for (const auto& [name, entry] : names) {
-            if (static_cast<int>(entry) == number) {
-                return entry;
-            }
+        const auto entry = static_cast<Enum>(number);
+        if (engine::EnumToName(entry).has_value()) {
+            return entry;
         }
         where.Fail(path, std::to_string(number) + " is not a " + what);
     }
     if (value.is_string()) {
         const auto text = value.get<std::string>();
-        for (const auto& [name, entry] : names) {
-            if (name == text) {
-                return entry;
-            }
+        if (const auto entry = engine::EnumFromName<Enum>(text)) {
+            return *entry;
         }
         where.Fail(path, "\"" + text + "\" is not a " + what);
     }
@@ -173,41 +180,11 @@ Enum ReadEnumValue(const Where& where, const json& value, const std::string& pat
 }
 
 LockType ReadLockType(const Where& where, const json& value, const std::string& path) {
-    return ReadEnumValue<LockType>(where, value, path,
-                                   {{"None", LockType::None},
-                                    {"Red", LockType::Red},
-                                    {"Green", LockType::Green},
-                                    {"Blue", LockType::Blue},
-                                    {"Yellow", LockType::Yellow}},
-                                   "lock type");
+    return ReadEnumValue<LockType>(where, value, path, "lock type");
 }
 
 GridElement ReadGridElement(const Where& where, const json& value, const std::string& path) {
-    if (value.is_number_integer()) {
-        const int number = ReadIntValue(where, value, path);
-        if (!IsValidGridElement(number)) {
-            where.Fail(path, std::to_string(number) + " is not a grid element");
-        }
-        return static_cast<GridElement>(number);
-    }
-    if (value.is_string()) {
-        const auto text = value.get<std::string>();
-        if (text == "Blank") {
-            return GridElement::Blank;
-        }
-        if (text == "Void") {
-            return GridElement::Void;
-        }
-        if (text == "Obstacle") {
-            return GridElement::Obstacle;
-        }
-        if (text.size() == 1 && text[0] >= 'A' && text[0] <= 'Z') {
-            return GridElementFromChar(text[0]);
-        }
-        where.Fail(path, "\"" + text + "\" is not a grid element");
-    }
-    where.Fail(path,
-               std::string("must be a grid element name or number, found ") + TypeName(value));
+    return ReadEnumValue<GridElement>(where, value, path, "grid element");
 }
 
 // Words on the grid are only ever upper-case A to Z, so a word that is not cannot be formed.
@@ -277,7 +254,7 @@ BlockData ReadBlock(const Where& where, const json& value, const std::string& pa
     bool hasSquare = false;
     for (const auto& row : block.rowDataArray) {
         for (const auto element : row.rowGridElements) {
-            hasSquare = hasSquare || element == GridElement::Obstacle || IsLetterElement(element);
+            hasSquare = hasSquare || IsSquareElement(element);
         }
     }
     if (!hasSquare) {
@@ -295,6 +272,34 @@ BlockData ReadBlock(const Where& where, const json& value, const std::string& pa
     return block;
 }
 
+// Every letter and obstacle square of the piece must land inside the grid at each of its
+// correct positions (the blank squares of its box may lie outside, as when it is dragged).
+// Sums are taken in 64 bits so that a position near the int range cannot overflow.
+void RequirePositionsOnGrid(const Where& where, const BlockData& block, const LevelGridData& grid,
+                            const std::string& path) {
+    const auto width = static_cast<std::int64_t>(grid.Width());
+    const auto height = static_cast<std::int64_t>(grid.Height());
+    for (std::size_t p = 0; p < block.correctPositions.size(); ++p) {
+        const GridIndex at = block.correctPositions[p];
+        for (int j = 0; j < block.Height(); ++j) {
+            for (int i = 0; i < block.Width(); ++i) {
+                if (!IsSquareElement(block.At(i, j))) {
+                    continue;
+                }
+                const std::int64_t x = static_cast<std::int64_t>(at.x) + i;
+                const std::int64_t y = static_cast<std::int64_t>(at.y) + j;
+                if (x < 0 || y < 0 || x >= width || y >= height) {
+                    where.Fail(Indexed(Join(path, "correctPositions"), p),
+                               "(" + std::to_string(at.x) + "," + std::to_string(at.y) +
+                                   ") puts the piece's square (" + std::to_string(i) + "," +
+                                   std::to_string(j) + ") outside the " + std::to_string(width) +
+                                   "x" + std::to_string(height) + " grid");
+                }
+            }
+        }
+    }
+}
+
 AreaOffsetHolder ReadOffsets(const Where& where, const json& object, const std::string& path,
                              const std::string& key) {
     AreaOffsetHolder offsets;
@@ -310,6 +315,15 @@ AreaOffsetHolder ReadOffsets(const Where& where, const json& object, const std::
     offsets.rightOffset = ReadFloat(where, *value, here, "rightOffset", 0.0f);
     offsets.topOffset = ReadFloat(where, *value, here, "topOffset", 0.0f);
     offsets.bottomOffset = ReadFloat(where, *value, here, "bottomOffset", 0.0f);
+    // Percent of the view from each edge: beyond 100 a border crosses the whole view.
+    for (const auto& [name, offset] :
+         {std::pair{"leftOffset", offsets.leftOffset},
+          std::pair{"rightOffset", offsets.rightOffset}, std::pair{"topOffset", offsets.topOffset},
+          std::pair{"bottomOffset", offsets.bottomOffset}}) {
+        if (offset < -100.0f || offset > 100.0f) {
+            where.Fail(Join(here, name), "must be a percentage from -100 to 100");
+        }
+    }
     return offsets;
 }
 
@@ -329,30 +343,17 @@ PlovetSpawnAreaSettings ReadSpawnArea(const Where& where, const json& object,
          "maxColumnSpacingByGridCellWidth", "blockCellToGridCellSizeModifier", "rowSizeOverride"});
     settings.areaOffsets = ReadOffsets(where, *value, here, "areaOffsets");
     if (const json* tile = Find(*value, "stagingTileType")) {
-        settings.stagingTileType =
-            ReadEnumValue<StagingTileType>(where, *tile, Join(here, "stagingTileType"),
-                                           {{"Square", StagingTileType::Square},
-                                            {"ElasticWidth", StagingTileType::ElasticWidth},
-                                            {"ConstantWidth", StagingTileType::ConstantWidth}},
-                                           "staging tile type");
+        settings.stagingTileType = ReadEnumValue<StagingTileType>(
+            where, *tile, Join(here, "stagingTileType"), "staging tile type");
     }
     if (const json* sort = Find(*value, "sortType")) {
-        settings.sortType = ReadEnumValue<SortType>(
-            where, *sort, Join(here, "sortType"),
-            {{"None", SortType::None},
-             {"AreaAscending", SortType::AreaAscending},
-             {"RowsAscending", SortType::RowsAscending},
-             {"ColumnsAscending", SortType::ColumnsAscending},
-             {"AreaDescending", SortType::AreaDescending},
-             {"RowsDescending", SortType::RowsDescending},
-             {"ColumnsDescending", SortType::ColumnsDescending},
-             {"AreaAscendingFavorWidth", SortType::AreaAscendingFavorWidth},
-             {"AreaAscendingFavorHeight", SortType::AreaAscendingFavorHeight},
-             {"AreaDescendingFavorWidth", SortType::AreaDescendingFavorWidth},
-             {"AreaDescendingFavorHeight", SortType::AreaDescendingFavorHeight}},
-            "sort type");
+        settings.sortType =
+            ReadEnumValue<SortType>(where, *sort, Join(here, "sortType"), "sort type");
     }
     settings.rowCount = ReadInt(where, *value, here, "rowCount", 0);
+    if (settings.rowCount <= 0) {
+        where.Fail(Join(here, "rowCount"), "must be at least 1: the pieces are laid out in rows");
+    }
     settings.columnCount = ReadInt(where, *value, here, "columnCount", 0);
     settings.rowSpacing = ReadFloat(where, *value, here, "rowSpacing", 0.0f);
     settings.columnSpacing = ReadFloat(where, *value, here, "columnSpacing", 0.0f);
@@ -440,8 +441,15 @@ PhaseDatum ReadPhase(const Where& where, const json& value) {
     phase.phaseGridData.rowDataArray = ReadRows(where, *grid, gridKey, "grid");
 
     const json& blocks = ReadArray(where, value, "", "blockDataArray", false);
+    if (blocks.empty()) {
+        where.Fail("blockDataArray",
+                   "must hold at least one piece: a phase without pieces "
+                   "cannot be played");
+    }
     for (std::size_t i = 0; i < blocks.size(); ++i) {
         phase.blockDataArray.push_back(ReadBlock(where, blocks[i], Indexed("blockDataArray", i)));
+        RequirePositionsOnGrid(where, phase.blockDataArray.back(), phase.phaseGridData,
+                               Indexed("blockDataArray", i));
     }
     const json& words = ReadArray(where, value, "", "phaseWords", false);
     for (std::size_t i = 0; i < words.size(); ++i) {
@@ -494,13 +502,8 @@ LevelDatum LevelDataLoader::ParseLevelDatum(const json& document, const std::str
         where.Fail("levelName", "must not be empty");
     }
     if (const auto* difficulty = Find(document, "difficulty")) {
-        level.difficulty = ReadEnumValue<LevelDifficulty>(where, *difficulty, "difficulty",
-                                                          {{"None", LevelDifficulty::None},
-                                                           {"Easy", LevelDifficulty::Easy},
-                                                           {"Medium", LevelDifficulty::Medium},
-                                                           {"Hard", LevelDifficulty::Hard},
-                                                           {"VeryHard", LevelDifficulty::VeryHard}},
-                                                          "level difficulty");
+        level.difficulty =
+            ReadEnumValue<LevelDifficulty>(where, *difficulty, "difficulty", "level difficulty");
     }
     level.tutorialID = ReadString(where, document, "", "tutorialID", false);
     level.appVersion = ReadString(where, document, "", "appVersion", false);
@@ -590,7 +593,10 @@ TimeLimitedLevelsData LevelDataLoader::ParseTimeLimitedLevelsData(const json& do
         if (!names.insert(datum.levelName).second) {
             where.Fail(Join(at, "levelName"), "repeats an earlier entry of the time table");
         }
-        datum.timeLimit = ReadInt(where, entries[i], at, "timeLimit", 0);
+        datum.timeLimit = ReadInt(where, entries[i], at, "timeLimit", std::nullopt);
+        if (datum.timeLimit <= 0) {
+            where.Fail(Join(at, "timeLimit"), "must be at least 1 second");
+        }
         datum.firstThreshold = ReadInt(where, entries[i], at, "firstThreshold", 0);
         datum.secondThreshold = ReadInt(where, entries[i], at, "secondThreshold", 0);
         for (const auto& [key, number] : {std::pair{"firstThreshold", datum.firstThreshold},

@@ -1,9 +1,13 @@
 // How the staging area below the grid is cut into pages, rows and cells.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <string_view>
+#include <utility>
 #include <vector>
 
+#include "engine/serialization/Fields.h"
 #include "game/Data/AreaOffsetHolder.h"
 
 namespace korvel::Plovets::Data {
@@ -33,6 +37,13 @@ struct RowSizeOverride {
     float leftPercent = 1.0f;
     float rightPercent = 1.0f;
     float heightPercent = 0.5f;
+
+    template <class V>
+    void Fields(V& v) {
+        v("leftPercent", leftPercent);
+        v("rightPercent", rightPercent);
+        v("heightPercent", heightPercent);
+    }
 
     friend bool operator==(const RowSizeOverride&, const RowSizeOverride&) = default;
 };
@@ -64,6 +75,22 @@ struct PlovetSpawnAreaSettings {
     const std::vector<RowSizeOverride>& RowSizeMargins() const { return rowSizeOverride; }
     float BlockCellToGridCellSizeModifier() const { return blockCellToGridCellSizeModifier; }
 
+    template <class V>
+    void Fields(V& v) {
+        v("areaOffsets", areaOffsets);
+        v("stagingTileType", stagingTileType);
+        v("sortType", sortType);
+        v("rowCount", rowCount);
+        v("columnCount", columnCount);
+        v("rowSpacing", rowSpacing);
+        v("columnSpacing", columnSpacing);
+        v("stagingBlockSizeRatioToMaxGridSize", stagingBlockSizeRatioToMaxGridSize);
+        v("willUseElasticHorizontalSpacing", willUseElasticHorizontalSpacing);
+        v("maxColumnSpacingByGridCellWidth", maxColumnSpacingByGridCellWidth);
+        v("blockCellToGridCellSizeModifier", blockCellToGridCellSizeModifier);
+        v("rowSizeOverride", rowSizeOverride);
+    }
+
     void ImportRowMarginsFrom(const PlovetSpawnAreaSettings& other) {
         rowSizeOverride = other.rowSizeOverride;
     }
@@ -73,3 +100,29 @@ struct PlovetSpawnAreaSettings {
 };
 
 }  // namespace korvel::Plovets::Data
+
+template <>
+struct engine::EnumNames<korvel::Plovets::Data::StagingTileType> {
+    using E = korvel::Plovets::Data::StagingTileType;
+    static constexpr std::array<std::pair<E, std::string_view>, 3> values{
+        {{E::Square, "Square"},
+         {E::ElasticWidth, "ElasticWidth"},
+         {E::ConstantWidth, "ConstantWidth"}}};
+};
+
+template <>
+struct engine::EnumNames<korvel::Plovets::Data::SortType> {
+    using E = korvel::Plovets::Data::SortType;
+    static constexpr std::array<std::pair<E, std::string_view>, 11> values{
+        {{E::None, "None"},
+         {E::AreaAscending, "AreaAscending"},
+         {E::RowsAscending, "RowsAscending"},
+         {E::ColumnsAscending, "ColumnsAscending"},
+         {E::AreaDescending, "AreaDescending"},
+         {E::RowsDescending, "RowsDescending"},
+         {E::ColumnsDescending, "ColumnsDescending"},
+         {E::AreaAscendingFavorWidth, "AreaAscendingFavorWidth"},
+         {E::AreaAscendingFavorHeight, "AreaAscendingFavorHeight"},
+         {E::AreaDescendingFavorWidth, "AreaDescendingFavorWidth"},
+         {E::AreaDescendingFavorHeight, "AreaDescendingFavorHeight"}}};
+};

@@ -6,6 +6,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "game/CoreGameplay/CoreFeature.h"
+#include "game/CoreGameplay/Systems/LevelManagers/LevelManager.h"
 #include "game/Gameflow/GameflowFeature.h"
 #include "game/Infrastructure/InfrastructureFeature.h"
 #include "game/Init/GameSystems.h"
@@ -46,10 +47,18 @@ void DeveloperKeyBindings::Handle(char key) {
             engine::Debug::Log("[Developer] level number " +
                                std::to_string(flow->StandardLevelNumber()));
             return;
-        case 'l':
-            lives.LevelResulting({false, 0.0f});
+        case 'l': {
+            // Failed as a run-out clock fails it: the level ends, costs its life and comes back.
+            auto* manager = core->LevelManager.get();
+            if (manager == nullptr ||
+                manager->State() != CoreGameplay::Systems::LevelManagers::LevelState::Started) {
+                engine::Debug::Log("[Developer] no level is being played");
+                return;
+            }
+            manager->GetStageController().EndLevel(false, 0.0f);
             engine::Debug::Log("[Developer] level failed: lives " + livesText());
             return;
+        }
         case 'c':
             // Through the developer system, which refuses grants in a release build.
             if (auto* infra = GameSystems::Infra(); moneta->MultipleCurrencySystem && infra &&

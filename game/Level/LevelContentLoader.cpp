@@ -57,6 +57,16 @@ void LevelContentLoader::Load(const std::filesystem::path& levelsFolder,
     for (const auto& level : world.standardLevelData.levelDataArray) {
         known.insert(level.levelName);
     }
+    const auto timeFile = (levelsFolder / "TimeLimitedLevelsData.json").generic_string();
+    const auto& limits = world.timeLimitedLevelsData.levelTimeData.LevelTimeDataArray;
+    for (std::size_t i = 0; i < limits.size(); ++i) {
+        if (!known.contains(limits[i].levelName)) {
+            throw LevelDataException(
+                timeFile, limits[i].levelName, 0,
+                "levelTimeData.LevelTimeDataArray[" + std::to_string(i) + "].levelName",
+                "names a level that Standard/ does not hold");
+        }
+    }
     const auto orderFile = (levelsFolder / "LevelOrderContainer.json").generic_string();
     for (std::size_t i = 0; i < names.size(); ++i) {
         if (!known.contains(names[i])) {

@@ -2,6 +2,7 @@
 #include "tools/levelcheck/LevelContentChecker.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <map>
 #include <set>
 
@@ -27,7 +28,7 @@ using korvel::Plovets::Data::LockType;
 using korvel::Plovets::Data::PhaseDatum;
 
 bool IsSquare(GridElement element) {
-    return element == GridElement::Obstacle || IsLetterElement(element);
+    return korvel::Plovets::Data::IsSquareElement(element);
 }
 
 std::string Describe(const WordRun& run) {
@@ -120,8 +121,9 @@ std::string CheckFinding::ToString() const {
 }
 
 LevelContentChecker::LevelContentChecker(
-    const korvel::Plovets::CoreGameplay::LevelSystems::Validation::WordList& words)
-    : words_(words) {}
+    const korvel::Plovets::CoreGameplay::LevelSystems::Validation::WordList& words,
+    StagingLayout staging)
+    : words_(words), staging_(std::move(staging)) {}
 
 bool LevelContentChecker::BuildSolution(const PhaseDatum& phase, ElementGrid& solution,
                                         std::string& problem) {
@@ -135,14 +137,19 @@ bool LevelContentChecker::BuildSolution(const PhaseDatum& phase, ElementGrid& so
                 if (!IsSquare(element)) {
                     continue;
                 }
-                const int x = root.x + i;
-                const int y = root.y + j;
+                // In 64 bits: a position near the int range must not wrap round into the grid.
+                const std::int64_t wideX = static_cast<std::int64_t>(root.x) + i;
+                const std::int64_t wideY = static_cast<std::int64_t>(root.y) + j;
                 const std::string where = "piece " + std::to_string(b) + " square " + Cell(i, j) +
                                           " at its first correct position " + Cell(root.x, root.y);
-                if (!solution.IsInside(x, y)) {
-                    problem = where + " lies outside the grid at " + Cell(x, y);
+                if (wideX < 0 || wideY < 0 || wideX >= solution.Width() ||
+                    wideY >= solution.Height()) {
+                    problem = where + " lies outside the grid at (" + std::to_string(wideX) + "," +
+                              std::to_string(wideY) + ")";
                     return false;
                 }
+                const int x = static_cast<int>(wideX);
+                const int y = static_cast<int>(wideY);
                 if (solution.At(x, y) != GridElement::Blank) {
                     problem = where + " covers a cell that is not free at " + Cell(x, y);
                     return false;
@@ -163,15 +170,8 @@ std::vector<CheckFinding> LevelContentChecker::CheckPhase(const PhaseDatum& phas
         findings.push_back({file, level, phaseNumber, rule, detail});
     };
 
-    // The game picks the layout by the shipped settings' tile type even when a phase
-    // brings its own values, and keeps the shipped row overrides when the phase has none.
-    const auto shipped = StagingPageCounter::ShippedSettings();
-    auto staging = phase.usesCustomSpawnAreaSettings ? phase.spawnAreaSettings : shipped;
-    staging.stagingTileType = shipped.stagingTileType;
-    if (staging.rowSizeOverride.empty()) {
-        staging.rowSizeOverride = shipped.rowSizeOverride;
-    }
-    const int pages = StagingPageCounter::CountPages(phase.blockDataArray, staging);
+    // Laid out as the game lays it out, by the game's own plan.
+    const int pages = StagingPageCounter::CountPages(phase, staging_);
     if (pages > 1) {
         fail("staging", "the " + std::to_string(phase.blockDataArray.size()) + " pieces need " +
                             std::to_string(pages) + " staging pages; a phase must fit on one");

@@ -17,6 +17,7 @@
 #include "game/CoreGameplay/LevelSystems/Validation/WordList.h"
 #include "game/Data/LevelDatum.h"
 #include "game/Level/PlovetsWorldParameters.h"
+#include "tools/levelcheck/StagingPageCounter.h"
 
 namespace plovets::tools {
 
@@ -37,8 +38,10 @@ public:
     // a few seconds, dragging it one or two more.
     static constexpr int kMinimumSecondsPerPiece = 10;
 
-    explicit LevelContentChecker(
-        const korvel::Plovets::CoreGameplay::LevelSystems::Validation::WordList& words);
+    // staging is the layout the game plays (StagingPageCounter::ReadShippedLayout).
+    LevelContentChecker(
+        const korvel::Plovets::CoreGameplay::LevelSystems::Validation::WordList& words,
+        StagingLayout staging);
     LevelContentChecker(const LevelContentChecker&) = delete;
     LevelContentChecker& operator=(const LevelContentChecker&) = delete;
 
@@ -65,6 +68,7 @@ public:
 
 private:
     const korvel::Plovets::CoreGameplay::LevelSystems::Validation::WordList& words_;
+    StagingLayout staging_;
 };
 
 }  // namespace plovets::tools

@@ -1,33 +1,47 @@
-// Counts the staging pages a phase's pieces need, by the game's own layout rules.
-//
-// The count uses the same fixed staging area as the on-device level analyzer (6.48 x 2.72
-// world units), so a phase that fits here fits on a phone of the reference size.
+// Counts the staging pages a phase's pieces need with the game's own staging plan, on the
+// layout the game plays: the settings of assets/Settings/LevelManagerParameters.json and the
+// staging band of the game's 9:16 view.
 #pragma once
 
+#include <filesystem>
 #include <vector>
 
+#include "engine/math/Vector2.h"
+#include "game/CoreGameplay/AreaBorders.h"
+#include "game/CoreGameplay/Systems/LevelManagers/LevelManagerParameters.h"
 #include "game/Data/BlockData.h"
+#include "game/Data/PhaseDatum.h"
 #include "game/Data/PlovetSpawnAreaSettings.h"
 
 namespace plovets::tools {
+
+// What a staging plan needs besides the pieces.
+struct StagingLayout {
+    korvel::Plovets::Data::PlovetSpawnAreaSettings settings;
+    // The staging band, world units.
+    korvel::Plovets::CoreGameplay::AreaBorders borders;
+    // The grid's (minimum, maximum) cell length.
+    engine::Vector2 gridCellSizeLimits;
+};
 
 class StagingPageCounter {
 public:
     StagingPageCounter() = delete;
 
-    // The staging settings the game ships with; the level checker holds every phase to them.
-    static korvel::Plovets::Data::PlovetSpawnAreaSettings ShippedSettings();
+    // The layout of the level manager's settings file under assetsFolder/Settings, on the
+    // level camera's view of a 9:16 window. A bad file throws engine::SettingsError naming
+    // the file and the field.
+    static StagingLayout ReadShippedLayout(const std::filesystem::path& assetsFolder);
+    static StagingLayout LayoutOf(
+        const korvel::Plovets::CoreGameplay::Systems::LevelManagers::LevelManagerParameters&
+            parameters);
 
-    // Pages for `pieces` laid out with `settings` (chosen layout by its tile type); a phase
-    // with custom settings is counted with them, as the game lays it out.
+    // Pages the game's plan gives `pieces` under the layout.
     static int CountPages(const std::vector<korvel::Plovets::Data::BlockData>& pieces,
-                          const korvel::Plovets::Data::PlovetSpawnAreaSettings& settings);
-
-    static constexpr float kAreaWidth = 6.48f;
-    static constexpr float kAreaHeight = 2.72f;
-    static constexpr float kMinCellLength = 0.5f;
-    static constexpr float kMaxCellLength = 1.2f;
-    static constexpr float kStandardStagingAreaWidth = 6.65f;
+                          const StagingLayout& layout);
+    // Pages of a phase, laid out with its own settings when it brings them, as the game does.
+    static int CountPages(const korvel::Plovets::Data::PhaseDatum& phase,
+                          const StagingLayout& layout);
 };
 
 }  // namespace plovets::tools

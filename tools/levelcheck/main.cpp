@@ -15,7 +15,9 @@ int main(int argc, char** argv) {
         const auto words =
             korvel::Plovets::CoreGameplay::LevelSystems::Validation::WordList::FromFile(
                 assets / "Words.txt");
-        const plovets::tools::LevelContentChecker checker(words);
+        // The staging layout the game plays, from the same settings file the game reads.
+        const plovets::tools::LevelContentChecker checker(
+            words, plovets::tools::StagingPageCounter::ReadShippedLayout(assets));
         const auto findings = checker.CheckAssets(assets);
         for (const auto& finding : findings) {
             std::cerr << "levelcheck: " << finding.ToString() << "\n";

@@ -3,57 +3,25 @@
 
 #include <fstream>
 #include <stdexcept>
+#include <string>
+
+#include "engine/serialization/Fields.h"
 
 namespace plovets::tools {
 
 namespace {
 
-using korvel::Plovets::Data::GridElement;
-using korvel::Plovets::Data::LevelDifficulty;
-using korvel::Plovets::Data::LockType;
 using json = nlohmann::ordered_json;
 
-json ElementName(GridElement element) {
-    switch (element) {
-        case GridElement::Blank:
-            return "Blank";
-        case GridElement::Void:
-            return "Void";
-        case GridElement::Obstacle:
-            return "Obstacle";
-        default:
-            return std::string(1, static_cast<char>(element));
+// Names from the enumerations' own tables, which the level reader reads by.
+template <class Enum>
+std::string NameOf(Enum value) {
+    const auto name = engine::EnumToName(value);
+    if (!name) {
+        throw std::invalid_argument("[LevelJsonWriter] a value without a name in level data: " +
+                                    std::to_string(static_cast<int>(value)));
     }
-}
-
-const char* LockName(LockType type) {
-    switch (type) {
-        case LockType::Red:
-            return "Red";
-        case LockType::Green:
-            return "Green";
-        case LockType::Blue:
-            return "Blue";
-        case LockType::Yellow:
-            return "Yellow";
-        default:
-            return "None";
-    }
-}
-
-const char* DifficultyName(LevelDifficulty difficulty) {
-    switch (difficulty) {
-        case LevelDifficulty::Easy:
-            return "Easy";
-        case LevelDifficulty::Medium:
-            return "Medium";
-        case LevelDifficulty::Hard:
-            return "Hard";
-        case LevelDifficulty::VeryHard:
-            return "VeryHard";
-        default:
-            return "None";
-    }
+    return std::string(*name);
 }
 
 json Rows(const std::vector<korvel::Plovets::Data::RowData>& rows) {
@@ -61,7 +29,7 @@ json Rows(const std::vector<korvel::Plovets::Data::RowData>& rows) {
     for (const auto& row : rows) {
         json cells = json::array();
         for (const auto element : row.rowGridElements) {
-            cells.push_back(ElementName(element));
+            cells.push_back(NameOf(element));
         }
         array.push_back({{"rowGridElements", cells}});
     }
@@ -109,13 +77,13 @@ json LevelJsonWriter::ToJson(const korvel::Plovets::Data::LevelDatum& level) {
         }
         json keys = json::array();
         for (const auto& key : phase.lockKeysArray) {
-            keys.push_back({{"word", key.word}, {"type", LockName(key.type)}});
+            keys.push_back({{"word", key.word}, {"type", NameOf(key.type)}});
         }
         json lockRows = json::array();
         for (const auto& row : phase.lockGridData.lockRowDataArray) {
             json cells = json::array();
             for (const auto type : row.lockArray) {
-                cells.push_back(LockName(type));
+                cells.push_back(NameOf(type));
             }
             lockRows.push_back({{"lockArray", cells}});
         }
@@ -131,7 +99,7 @@ json LevelJsonWriter::ToJson(const korvel::Plovets::Data::LevelDatum& level) {
     }
     json out;
     out["levelName"] = level.levelName;
-    out["difficulty"] = DifficultyName(level.difficulty);
+    out["difficulty"] = NameOf(level.difficulty);
     out["tutorialID"] = level.tutorialID;
     out["appVersion"] = level.appVersion;
     out["phaseData"] = phases;

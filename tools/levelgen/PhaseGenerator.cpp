@@ -29,7 +29,7 @@ constexpr LockType kKeyColours[] = {LockType::Red, LockType::Blue, LockType::Gre
                                     LockType::Yellow};
 
 bool IsSquare(GridElement element) {
-    return element == GridElement::Obstacle || korvel::Plovets::Data::IsLetterElement(element);
+    return korvel::Plovets::Data::IsSquareElement(element);
 }
 
 // A letter that lies in both an across and a down word: fixing it helps two words at once.

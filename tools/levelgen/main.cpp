@@ -16,6 +16,7 @@
 #include "game/Data/TimeLimitedLevelsData.h"
 #include "game/Level/LevelOrderContainer.h"
 #include "tools/levelcheck/LevelContentChecker.h"
+#include "tools/levelcheck/StagingPageCounter.h"
 #include "tools/levelgen/CrosswordBuilder.h"
 #include "tools/levelgen/LevelJsonWriter.h"
 #include "tools/levelgen/LevelPlanner.h"
@@ -58,7 +59,8 @@ int main(int argc, char** argv) {
     try {
         const auto all = WordList::FromFile(assets / "Words.txt");
         const CrosswordBuilder builder(CommonWords(assets, all));
-        const LevelContentChecker checker(all);
+        const LevelContentChecker checker(
+            all, plovets::tools::StagingPageCounter::ReadShippedLayout(assets));
         const PhaseGenerator generator(builder, checker);
 
         const auto levels = assets / "Levels";

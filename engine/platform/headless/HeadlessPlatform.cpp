@@ -4,8 +4,8 @@
 #include <exception>
 
 #include "engine/core/Debug.h"
+#include "engine/platform/FrameImage.h"
 #include "engine/platform/headless/HeadlessDeviceClock.h"
-#include "engine/platform/sdl/SoftwareScreenshot.h"
 
 namespace engine {
 
@@ -70,7 +70,7 @@ void HeadlessPlatform::Present(const DrawList& frame) {
 bool HeadlessPlatform::SaveScreenshot(const std::string& path) {
     // Painted off screen by SDL's software renderer: no display needed.
     try {
-        if (SoftwareScreenshot::Write(lastFrame_, width_, height_, path)) {
+        if (WriteFrameImage(lastFrame_, width_, height_, path)) {
             return true;
         }
         Debug::LogError("[Headless] Cannot write the screenshot " + path);

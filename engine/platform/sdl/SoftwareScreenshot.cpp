@@ -9,6 +9,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include "engine/platform/FrameImage.h"
 #include "engine/platform/sdl/SdlFonts.h"
 #include "engine/platform/sdl/SdlPainter.h"
 #include "engine/render/PngWriter.h"
@@ -86,6 +87,10 @@ bool SoftwareScreenshot::WritePixels(const std::string& path, int width, int hei
         return false;
     }
     return SDL_SaveBMP(surface.get(), path.c_str()) == 0;
+}
+
+bool WriteFrameImage(const DrawList& list, int width, int height, const std::string& path) {
+    return SoftwareScreenshot::Write(list, width, height, path);
 }
 
 }  // namespace engine

@@ -18,8 +18,12 @@ class DragInput final
       public engine::IDragHandler,
       public engine::IPointerUpHandler {
 public:
-    // World units in this object's local space.
+    // World units in this object's local space; the level manager sets the settings' value.
     float maxDragMagnitudePerFrame = 0.5f;
+    void SetMaxDragMagnitudePerFrame(float length) {
+        maxDragMagnitudePerFrame = length;
+        maxSqrDragMagnitudePerFrame = length * length;
+    }
 
     void OnPointerDown(engine::PointerEventData& data) override;
     void OnDrag(engine::PointerEventData& data) override;

@@ -170,7 +170,54 @@ INSTANTIATE_TEST_SUITE_P(
                  1, "lockGridData.lockRowDataArray[1].lockArray[0]"},
         BadInput{"flag that is not a bool",
                  [](json& d) { Phase(d)["usesCustomGridAreaOffsets"] = "yes"; }, 1,
-                 "usesCustomGridAreaOffsets"}),
+                 "usesCustomGridAreaOffsets"},
+        BadInput{"no pieces", [](json& d) { Phase(d)["blockDataArray"] = json::array(); }, 1,
+                 "blockDataArray"},
+        BadInput{"correct position past the right edge",
+                 [](json& d) { Block(d)["correctPositions"][0]["x"] = 2; }, 1,
+                 "blockDataArray[0].correctPositions[0]"},
+        BadInput{"correct position below the grid",
+                 [](json& d) { Block(d)["correctPositions"][0]["y"] = -1; }, 1,
+                 "blockDataArray[0].correctPositions[0]"},
+        BadInput{"later correct position outside the grid",
+                 [](json& d) {
+                     Block(d)["correctPositions"].push_back(json{{"x", 1}, {"y", 2}});
+                 },
+                 1, "blockDataArray[0].correctPositions[1]"},
+        BadInput{"huge unsigned position that would wrap to -1",
+                 [](json& d) { Block(d)["correctPositions"][0]["x"] = 18446744073709551615ull; }, 1,
+                 "blockDataArray[0].correctPositions[0].x"},
+        BadInput{"position whose squares overflow past the int range",
+                 [](json& d) { Block(d)["correctPositions"][0]["x"] = 2147483647; }, 1,
+                 "blockDataArray[0].correctPositions[0]"},
+        BadInput{"staging without rows",
+                 [](json& d) {
+                     Phase(d)["usesCustomSpawnAreaSettings"] = true;
+                     Phase(d)["spawnAreaSettings"] = json{{"rowCount", 0}, {"columnCount", 4}};
+                 },
+                 1, "spawnAreaSettings.rowCount"},
+        BadInput{"staging with negative rows",
+                 [](json& d) {
+                     Phase(d)["spawnAreaSettings"] = json{{"rowCount", -2}};
+                 },
+                 1, "spawnAreaSettings.rowCount"},
+        BadInput{"huge grid offset",
+                 [](json& d) {
+                     Phase(d)["usesCustomGridAreaOffsets"] = true;
+                     Phase(d)["customGridAreaOffsets"] = json{{"leftOffset", 1e30}};
+                 },
+                 1, "customGridAreaOffsets.leftOffset"},
+        BadInput{"grid offset too large for a float",
+                 [](json& d) {
+                     Phase(d)["customGridAreaOffsets"] = json{{"topOffset", 1e300}};
+                 },
+                 1, "customGridAreaOffsets.topOffset"},
+        BadInput{"huge staging offset",
+                 [](json& d) {
+                     Phase(d)["spawnAreaSettings"] =
+                         json{{"rowCount", 2}, {"areaOffsets", {{"bottomOffset", -5000}}}};
+                 },
+                 1, "spawnAreaSettings.areaOffsets.bottomOffset"}),
     [](const testing::TestParamInfo<BadInput>& param) {
         std::string name = param.param.name;
         for (auto& c : name) {
@@ -246,11 +293,16 @@ TEST(LevelDataLoader, ReadsTheTimeTableAndRejectsBadEntries) {
     } cases[] = {
         {R"([{"levelName": "L1", "timeLimit": 60}, {"levelName": "L1"}])",
          "levelTimeData.LevelTimeDataArray[1].levelName"},
+        {R"([{"levelName": "L1"}])", "levelTimeData.LevelTimeDataArray[0].timeLimit"},
+        {R"([{"levelName": "L1", "timeLimit": 0}])",
+         "levelTimeData.LevelTimeDataArray[0].timeLimit"},
+        {R"([{"levelName": "L1", "timeLimit": -30}])",
+         "levelTimeData.LevelTimeDataArray[0].timeLimit"},
         {R"([{"levelName": "L1", "timeLimit": 60.5}])",
          "levelTimeData.LevelTimeDataArray[0].timeLimit"},
-        {R"([{"levelName": "L1", "firstThreshold": 140}])",
+        {R"([{"levelName": "L1", "timeLimit": 60, "firstThreshold": 140}])",
          "levelTimeData.LevelTimeDataArray[0].firstThreshold"},
-        {R"([{"levelName": "L1", "firstThreshold": 20, "secondThreshold": 40}])",
+        {R"([{"levelName": "L1", "timeLimit": 60, "firstThreshold": 20, "secondThreshold": 40}])",
          "levelTimeData.LevelTimeDataArray[0].secondThreshold"},
     };
     for (const auto& c : cases) {

@@ -27,14 +27,32 @@ protected:
     GameScenes::Setup setup_;
 };
 
-TEST_F(DeveloperKeysTest, KeysLoseALifeFromLevelTwoAndBuyBoostersWithCoins) {
+TEST_F(DeveloperKeysTest, KeysFailTheLevelLoseALifeFromLevelTwoAndBuyBoostersWithCoins) {
+    using CoreGameplay::Systems::LevelManagers::LevelState;
     Start();
     auto& lives = *GameSystems::Core()->PlayerLivesSystem;
+    auto& manager = *GameSystems::Core()->LevelManager;
     const int full = lives.MaxLives();
-    DeveloperKeyBindings::Handle('l');
+    const auto failAndComeBack = [&] {
+        ASSERT_EQ(manager.State(), LevelState::Started);
+        std::vector<bool> results;
+        auto heard = CoreGameplay::GameplayEvents::OnLevelResulted.SubscribeScoped(
+            [&](const CoreGameplay::LevelParameters&,
+                const CoreGameplay::LevelResultParameters& result) {
+                results.push_back(result.success);
+            });
+        DeveloperKeyBindings::Handle('l');
+        EXPECT_EQ(results, std::vector<bool>{false}) << "the level itself fails";
+        EXPECT_EQ(manager.State(), LevelState::Failed);
+        for (int frame = 0; frame < 300 && manager.State() != LevelState::Started; ++frame) {
+            Step(1);
+        }
+        EXPECT_EQ(manager.State(), LevelState::Started) << "the failed level comes back";
+    };
+    failAndComeBack();
     EXPECT_EQ(lives.CurrentLives(), full) << "level number 1 costs no life";
     DeveloperKeyBindings::Handle('n');
-    DeveloperKeyBindings::Handle('l');
+    failAndComeBack();
     EXPECT_EQ(lives.CurrentLives(), full - 1);
     EXPECT_GT(lives.TimerRemainingSeconds(), 0.0f);
 

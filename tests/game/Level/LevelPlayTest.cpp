@@ -19,14 +19,17 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/headless/HeadlessPlatform.h"
+#include "engine/serialization/JsonSettingsReader.h"
 #include "engine/ui/UiModule.h"
 #include "game/CoreGameplay/GameplayEvents.h"
 #include "game/CoreGameplay/LevelSystems/Blocks/BlockPiece.h"
 #include "game/CoreGameplay/LevelSystems/Blocks/Plovet.h"
 #include "game/CoreGameplay/LevelSystems/Grid/BlockPlacer.h"
 #include "game/CoreGameplay/LevelSystems/Grid/CurrentGridState.h"
+#include "game/CoreGameplay/Player/DragInput.h"
 #include "game/CoreGameplay/Systems/Boosters/ExtraTimeBooster.h"
 #include "game/CoreGameplay/Systems/Boosters/FreezeTimeBooster.h"
+#include "game/CoreGameplay/Systems/LevelManagers/LevelManagerParameters.h"
 #include "game/CoreGameplay/Systems/LevelManagers/LevelPersistenceController.h"
 #include "tests/game/support/GameLaunch.h"
 #include "tests/game/support/GridReceivers.h"
@@ -110,8 +113,9 @@ private:
 };
 
 // Indices in the shipped level order.
-constexpr int kTwoPhaseLevel = 14;  // Level_012
-constexpr int kTimedLevel = 12;     // Level_010, 60 seconds
+constexpr int kTwoPhaseLevel = 14;      // Level_012
+constexpr int kTimedLevel = 12;         // Level_010, 60 seconds
+constexpr int kObstaclePieceLevel = 1;  // Tutorial_02: a piece with an obstacle square
 
 class LevelPlayTest : public ::testing::Test {
 protected:
@@ -339,6 +343,154 @@ TEST_F(LevelPlayTest, ATwoPhaseLevelIsWonByDraggingEachPieceToItsPlace) {
               (std::vector<std::string>{"pools buffered", "activity level started",
                                         "ads level created"}));
     EXPECT_EQ(std::count(next.begin(), next.end(), "recorder quit"), 0);
+}
+
+// The player's own squares take the word colours as the fixed letters do: the pieces the
+// stage builds carry the level's theme.
+TEST_F(LevelPlayTest, ThePlayersSquaresTurnCorrectWhenTheirWordsForm) {
+    using korvel::Plovets::CoreGameplay::LevelSystems::Blocks::BlockLook;
+    Launch(kTwoPhaseLevel);
+    const auto pieces = Pieces();
+    ASSERT_FALSE(pieces.empty());
+    for (const auto& piece : pieces)
+        DragToItsPlace(*piece);
+    // The feedback sweeps along each word; the board leaves a second after the win.
+    for (int frame = 0; frame < 30; ++frame)
+        engine->Step();
+    int letters = 0;
+    for (const auto& handle : pieces) {
+        Plovet* piece = handle.Get();
+        ASSERT_NE(piece, nullptr);
+        for (int y = 0; y < piece->Height(); ++y) {
+            for (int x = 0; x < piece->Width(); ++x) {
+                const auto* square = piece->BlockPieceAt(x, y);
+                if (square == nullptr ||
+                    square->Type() != korvel::Plovets::Data::BlockPieceType::Letter)
+                    continue;
+                ++letters;
+                EXPECT_EQ(square->Visuals()->Look(), BlockLook::Correct)
+                    << piece->gameObject().name() << " square " << x << "," << y;
+            }
+        }
+    }
+    EXPECT_GT(letters, 0);
+}
+
+// A piece's obstacle square looks like a fixed square of the board (its face, with its screw),
+// not like an empty cell: in the band, in the hand and on the grid.
+TEST_F(LevelPlayTest, APiecesObstacleSquareIsDrawnAsTheBoardsSquaresAre) {
+    using korvel::Plovets::CoreGameplay::LevelSystems::Blocks::BlockPiece;
+    using korvel::Plovets::Data::BlockPieceType;
+    Launch(kObstaclePieceLevel);
+    auto& grid = Manager().GetStageController().Grid();
+    const auto* fixed = grid.State()->BlockPieceAt(4, 0);
+    ASSERT_NE(fixed, nullptr) << "the fixed L";
+    const engine::Color squareFace = fixed->GetComponent<engine::SpriteRenderer>()->color();
+    const engine::Color emptyCell =
+        grid.GridCellAt(0, 0)->GetComponent<engine::SpriteRenderer>()->color();
+    ASSERT_FALSE(squareFace == emptyCell);
+
+    BlockPiece* obstacle = nullptr;
+    Plovet* carrier = nullptr;
+    for (const auto& handle : Pieces()) {
+        for (int y = 0; y < handle->Height(); ++y)
+            for (int x = 0; x < handle->Width(); ++x)
+                if (auto* square = handle->BlockPieceAt(x, y);
+                    square != nullptr && square->Type() == BlockPieceType::Obstacle) {
+                    obstacle = square;
+                    carrier = handle.Get();
+                }
+    }
+    ASSERT_NE(obstacle, nullptr);
+    const auto check = [&](const char* where) {
+        SCOPED_TRACE(where);
+        EXPECT_EQ(obstacle->GetComponent<engine::SpriteRenderer>()->color(), squareFace);
+        const auto* screw = obstacle->transform().Find(BlockPiece::ScrewChild);
+        ASSERT_NE(screw, nullptr);
+        EXPECT_TRUE(screw->GetComponent<engine::SpriteRenderer>()->enabled());
+    };
+    check("in the band");
+    carrier->HandleBlockPickedUp(false);
+    check("held");
+    carrier->ReturnToSpawnPos(false);
+    DragToItsPlace(*carrier);
+    ASSERT_TRUE(OnGrid(*carrier));
+    check("placed");
+}
+
+// Nothing of a board outlives it: once the next phase's board has come in, and once the next
+// level has started, every piece in the world belongs to the board in play.
+TEST_F(LevelPlayTest, OnlyTheBoardInPlayIsKept) {
+    const auto onlyTheActiveBoard = [this](const char* when) {
+        SCOPED_TRACE(when);
+        engine::GameObject* board = Manager().GetStageController().ActiveGridRoot();
+        ASSERT_NE(board, nullptr);
+        const auto all = engine::Object::FindObjectsOfType<Plovet>(true);
+        const auto mine = board->GetComponentsInChildren<Plovet>(true);
+        EXPECT_EQ(all.size(), mine.size());
+    };
+    Launch(kTwoPhaseLevel);
+    const auto won = Pieces();
+    for (const auto& piece : won)
+        DragToItsPlace(*piece);
+    // While it leaves, the won board's pieces can no longer be picked up.
+    engine->Step();
+    for (const auto& piece : won)
+        EXPECT_FALSE(piece->IsSelectable());
+    RunUntil([this] { return journal.back() == "phase 2/2"; });
+    for (int frame = 0; frame < 120; ++frame)
+        engine->Step();
+    onlyTheActiveBoard("the second phase");
+    for (const auto& piece : Pieces())
+        DragToItsPlace(*piece);
+    RunUntil([this] { return journal.back() == "won " + std::to_string(kTwoPhaseLevel); });
+    RunUntil([this] {
+        return Manager().State() == LevelState::Started &&
+               Manager().Parameters().levelIndex == kTwoPhaseLevel + 1;
+    });
+    onlyTheActiveBoard("the next level");
+}
+
+// The level's drag limit is the settings file's, and it keeps up with a quick desktop flick:
+// 200 pixels in one frame at 60 frames a second pass whole, a jump across the window is cut.
+TEST_F(LevelPlayTest, TheHeldPieceKeepsUpWithAQuickFlickButNotWithAJump) {
+    using korvel::Plovets::CoreGameplay::Player::DragInput;
+    using korvel::Plovets::CoreGameplay::Systems::LevelManagers::LevelManagerParameters;
+    const auto record = engine::JsonSettingsReader::ReadFile<LevelManagerParameters>(
+        settings.Path() / "LevelManagerParameters.json");
+    Launch(kTwoPhaseLevel);
+    const auto inputs = engine::Object::FindObjectsOfType<DragInput>();
+    ASSERT_EQ(inputs.size(), 1u);
+    const DragInput& drag = *inputs.front();
+    EXPECT_EQ(drag.maxDragMagnitudePerFrame, record->maxDragMagnitudePerFrame);
+
+    const auto* camera = engine::Camera::main();
+    const auto world = [camera](float pixels) {
+        return camera->ScreenToWorldPoint({pixels, 640.0f, 0.0f});
+    };
+    const engine::Vector3 flick = drag.LimitedDelta(world(260.0f), world(460.0f));
+    EXPECT_NEAR(flick.magnitude(), (world(460.0f) - world(260.0f)).magnitude(), 1e-4f);
+    const engine::Vector3 jump = drag.LimitedDelta(world(0.0f), world(720.0f) * 3.0f);
+    EXPECT_NEAR(jump.magnitude(), record->maxDragMagnitudePerFrame, 1e-4f);
+    EXPECT_GT(jump.x, 0.0f);
+}
+
+// A level ended by its clock stays failed: a board completed after the end (a drop that lands
+// before the board goes) wins neither the phase nor the level.
+TEST_F(LevelPlayTest, ALevelFailedByItsClockCannotThenBeWon) {
+    Launch(kTwoPhaseLevel);
+    auto& stage = Manager().GetStageController();
+    stage.OnPlayerRejectTimeOffer();
+    auto& grid = stage.Grid();
+    for (const auto& piece : Pieces()) {
+        const auto at = piece->CorrectPositions().front();
+        if (!OnGrid(*piece))
+            grid.PlacePlovetOnGrid(*piece, at.x, at.y, false, false);
+    }
+    ASSERT_TRUE(grid.IsPhaseWon());
+    engine->Step();
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"phase 1/2", "lost " + std::to_string(kTwoPhaseLevel)}));
 }
 
 TEST_F(LevelPlayTest, AClockThatRunsOutFailsTheLevelAndTheSameLevelComesBack) {

@@ -100,6 +100,9 @@ TEST(LevelContentLoader, AnOrderThatCannotCycleOrNamesAMissingLevelNamesTheFileA
         {"a name without level data", "LevelOrderContainer.json",
          R"({"levelNamesInOrder":["Tutorial_01","Tutorial_02","Tutorial_03","Level_001","Nowhere"]})",
          "LevelOrderContainer.json", "levelNamesInOrder[4]"},
+        {"a time limit for no level", "TimeLimitedLevelsData.json",
+         R"({"levelTimeData":{"LevelTimeDataArray":[{"levelName":"Nowhere","timeLimit":60}]}})",
+         "TimeLimitedLevelsData.json", "levelTimeData.LevelTimeDataArray[0].levelName"},
     };
     const auto shipped = std::filesystem::path(PLOVETS_DEFAULT_ASSETS_DIR) / "Levels";
     for (const auto& c : cases) {

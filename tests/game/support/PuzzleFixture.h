@@ -167,7 +167,7 @@ protected:
                     ++completions_;
                     log_.journal.push_back("completed");
                 },
-                persistence_, area_, {}, recorder_, forcedAds_);
+                persistence_, area_, {}, recorder_, forcedAds_, effects_);
             grid_.IntroduceAnalytics(analytics_.get());
             grid_.LevelCreated();
             initialized_ = true;
@@ -190,7 +190,8 @@ protected:
                 plovetSettings_, data, [this](auto&) { ++immovableTouches_; },
                 std::make_shared<
                     korvel::Plovets::CoreGameplay::LevelSystems::Blocks::BlockPieceThemeSettings>(
-                    theme_));
+                    theme_),
+                effects_);
             auto& cellObject = engine::GameObject::Create("PlovetCell", &staging.transform());
             auto& cell = cellObject.AddComponent<BlockCell>();
             const engine::Vector3 centre{x, -6.0f, 0.0f};
@@ -238,6 +239,8 @@ protected:
     std::shared_ptr<korvel::Plovets::Infrastructure::GameplayRecording::IGameplayRecorder>
         recorder_;
     std::shared_ptr<korvel::Plovets::Monetization::IForcedAdController> forcedAds_;
+    // The grid's and the pieces' effects and haptics; none unless a test sets them.
+    std::shared_ptr<korvel::Plovets::CoreGameplay::LevelSystems::ICoreEffects> effects_;
     std::shared_ptr<korvel::Plovets::CoreGameplay::Systems::LevelManagers::ICoreAnalytics>
         analytics_;
     LevelGrid grid_;

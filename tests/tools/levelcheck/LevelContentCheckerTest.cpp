@@ -5,10 +5,12 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <string>
 #include <vector>
 
 #include "game/CoreGameplay/LevelSystems/Validation/WordList.h"
+#include "game/Data/LevelDataException.h"
 #include "game/Data/LevelDataLoader.h"
 #include "game/Level/LevelContentLoader.h"
 #include "tools/levelcheck/LevelContentChecker.h"
@@ -26,7 +28,9 @@ const std::filesystem::path kFixtures = std::filesystem::path(PLOVETS_TEST_DATA_
 class LevelContentCheckerTest : public testing::Test {
 protected:
     WordList words_ = WordList::FromFile(kFixtures / "good" / "Words.txt");
-    LevelContentChecker checker_{words_};
+    plovets::tools::StagingLayout staging_ =
+        plovets::tools::StagingPageCounter::ReadShippedLayout(PLOVETS_DEFAULT_ASSETS_DIR);
+    LevelContentChecker checker_{words_, staging_};
 };
 
 bool HasRule(const std::vector<CheckFinding>& findings, const std::string& rule) {
@@ -52,11 +56,15 @@ TEST_F(LevelContentCheckerTest, NamesTheRuleEachBrokenLevelBreaks) {
         const char* file;
         const char* rule;
     } cases[] = {
-        {"overlapping_piece", "solution-fits"}, {"piece_outside_grid", "solution-fits"},
-        {"run_not_a_word", "solution-wins"},    {"phase_words_missing_one", "phase-words"},
-        {"phase_words_extra", "phase-words"},   {"wrong_second_position", "correct-positions"},
-        {"key_stands_at_start", "keys"},        {"key_word_under_its_lock", "keys"},
-        {"key_word_not_in_solution", "keys"},   {"key_drawn_inside_another_word", "keys"},
+        {"overlapping_piece", "solution-fits"},
+        {"run_not_a_word", "solution-wins"},
+        {"phase_words_missing_one", "phase-words"},
+        {"phase_words_extra", "phase-words"},
+        {"wrong_second_position", "correct-positions"},
+        {"key_stands_at_start", "keys"},
+        {"key_word_under_its_lock", "keys"},
+        {"key_word_not_in_solution", "keys"},
+        {"key_drawn_inside_another_word", "keys"},
         {"lock_without_key", "locks"},
     };
     for (const auto& c : cases) {
@@ -77,11 +85,35 @@ TEST_F(LevelContentCheckerTest, RejectsMorePiecesThanOneStagingPageHolds) {
     auto level =
         LevelDataLoader::LoadLevelDatum(kFixtures / "good/Levels/Standard/Check_Good.json");
     auto& pieces = level.phaseData[0].blockDataArray;
-    while (plovets::tools::StagingPageCounter::CountPages(
-               pieces, plovets::tools::StagingPageCounter::ShippedSettings()) < 2) {
+    while (plovets::tools::StagingPageCounter::CountPages(pieces, staging_) < 2) {
         pieces.push_back(pieces[0]);
     }
     EXPECT_TRUE(HasRule(checker_.CheckLevel(level, "f.json"), "staging"));
+}
+
+// The checker refuses what the game refuses at load, and its own solution test holds for data
+// handed to it directly (the generator's), even for positions near the int range.
+TEST_F(LevelContentCheckerTest, RefusesPiecesOutsideTheGridAtLoadAndInItsSolution) {
+    const auto file = (kFixtures / "bad" / "piece_outside_grid.json").generic_string();
+    try {
+        (void)LevelDataLoader::LoadLevelDatum(file);
+        ADD_FAILURE() << "loaded";
+    } catch (const korvel::Plovets::Data::LevelDataException& error) {
+        EXPECT_EQ(error.Level(), "piece_outside_grid");
+        EXPECT_EQ(error.PhaseNumber(), 1);
+        EXPECT_EQ(error.Field(), "blockDataArray[0].correctPositions[0]");
+    }
+    auto level =
+        LevelDataLoader::LoadLevelDatum(kFixtures / "good/Levels/Standard/Check_Good.json");
+    for (const int x :
+         {-1, 1000, std::numeric_limits<int>::max(), std::numeric_limits<int>::min()}) {
+        auto phase = level.phaseData[0];
+        phase.blockDataArray[0].correctPositions[0].x = x;
+        korvel::Plovets::CoreGameplay::LevelSystems::Validation::ElementGrid solution;
+        std::string problem;
+        EXPECT_FALSE(LevelContentChecker::BuildSolution(phase, solution, problem)) << x;
+        EXPECT_NE(problem.find("outside the grid"), std::string::npos) << problem;
+    }
 }
 
 TEST_F(LevelContentCheckerTest, CrossChecksNamesOfOrderTimeTableAndData) {

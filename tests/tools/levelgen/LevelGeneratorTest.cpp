@@ -96,7 +96,8 @@ TEST(PhaseGenerator, SameSeedSamePhaseAndTheCheckerAgrees) {
         }
     }
     const CrosswordBuilder builder(pool);
-    const LevelContentChecker checker(words);
+    const LevelContentChecker checker(
+        words, plovets::tools::StagingPageCounter::ReadShippedLayout(PLOVETS_DEFAULT_ASSETS_DIR));
     const PhaseGenerator generator(builder, checker);
     // A mid-game phase with one key.
     const PhasePlan plan{6, 6, 4, 5, 2, 3, 1, 30, 5, 6, 1, 2};

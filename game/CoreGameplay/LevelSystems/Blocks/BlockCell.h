@@ -19,7 +19,7 @@ public:
     void BlockPickedUp() override { isBlockInCell_ = false; }
     void BlockSentToSpawnCell() override { isBlockInCell_ = true; }
     // The piece while it sits in the cell; an empty cell hands out nothing.
-    TetrominoBlock* TryRetrieveBlock() override;
+    [[nodiscard]] TetrominoBlock* TryRetrieveBlock() override;
 
     bool IsBlockInCell() const { return isBlockInCell_; }
     float Width() const { return width_; }

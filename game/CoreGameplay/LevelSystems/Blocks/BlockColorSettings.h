@@ -13,6 +13,16 @@ struct BlockColorSettings {
     float screwColorDuration = 0.2f;
     float letterColorDuration = 0.2f;
 
+    template <class V>
+    void Fields(V& v) {
+        v("blockColor", blockColor);
+        v("screwColor", screwColor);
+        v("letterColor", letterColor);
+        v("blockColorDuration", blockColorDuration);
+        v("screwColorDuration", screwColorDuration);
+        v("letterColorDuration", letterColorDuration);
+    }
+
     friend bool operator==(const BlockColorSettings&, const BlockColorSettings&) = default;
 };
 

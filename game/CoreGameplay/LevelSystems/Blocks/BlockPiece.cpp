@@ -5,6 +5,7 @@
 #include "engine/render/DrawColor.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/CoreGameplay/LevelSystems/Blocks/ResourceLoader.h"
 #include "game/CoreGameplay/LevelSystems/Blocks/TetrominoBlock.h"
 
 namespace korvel::Plovets::CoreGameplay::LevelSystems::Blocks {
@@ -12,7 +13,8 @@ namespace korvel::Plovets::CoreGameplay::LevelSystems::Blocks {
 void BlockPiece::Initialize(Data::BlockPieceType type, std::optional<Data::Letter> letter,
                             engine::Vector3 localSpawnPos, int order, bool isImmovable,
                             engine::Handle<TetrominoBlock> owner,
-                            std::shared_ptr<const BlockPieceThemeSettings> theme) {
+                            std::shared_ptr<const BlockPieceThemeSettings> theme,
+                            std::shared_ptr<ICoreEffects> effects) {
     owner_ = std::move(owner);
     transform().SetLocalPosition(localSpawnPos);
     type_ = type;
@@ -20,7 +22,8 @@ void BlockPiece::Initialize(Data::BlockPieceType type, std::optional<Data::Lette
         SetLetter(*letter);
     }
     visualController_ = std::make_unique<BlockVisualController>(
-        owner_, std::move(theme), engine::Handle<engine::Component>(this), [this] { Refresh(); });
+        owner_, std::move(theme), engine::Handle<engine::Component>(this), [this] { Refresh(); },
+        std::move(effects));
     UpdateLayerOrder(order);
     // Last, so the square is drawn with its letter and colours from the start.
     ToggleMovabilityAndSelectableState(isImmovable);
@@ -46,7 +49,10 @@ void BlockPiece::Refresh() {
         return;
     }
     const BlockColorSettings& colors = visualController_->Colors();
+    const int sortingLayer =
+        held_ ? ResourceLoader::HeldSquareSortingLayer : ResourceLoader::SquareSortingLayer;
     face->SetColor(colors.blockColor);
+    face->SetSortingLayer(sortingLayer);
     face->SetSortingOrder(order_);
     if (face->sprite() == nullptr || face->sprite()->glyph != letterText_ ||
         !(shownLetterColor_ == colors.letterColor)) {
@@ -63,10 +69,12 @@ void BlockPiece::Refresh() {
     if (engine::SpriteRenderer* screw = screw_.Get()) {
         screw->SetEnabled(type_ == Data::BlockPieceType::Obstacle);
         screw->SetColor(colors.screwColor);
+        screw->SetSortingLayer(sortingLayer);
         screw->SetSortingOrder(order_ + 1);
     }
     if (engine::SpriteRenderer* pin = pin_.Get()) {
         pin->SetEnabled(immovableVisuals_ && owner_.IsAlive());
+        pin->SetSortingLayer(sortingLayer);
         pin->SetSortingOrder(order_ + 1);
     }
 }
@@ -78,6 +86,11 @@ void BlockPiece::SetLetter(Data::Letter letter) {
 
 void BlockPiece::UpdateLayerOrder(int order) {
     order_ = order;
+    Refresh();
+}
+
+void BlockPiece::SetHeld(bool held) {
+    held_ = held;
     Refresh();
 }
 

@@ -30,11 +30,14 @@ public:
     void Initialize(Data::BlockPieceType type, std::optional<Data::Letter> letter,
                     engine::Vector3 localSpawnPos, int order, bool isImmovable,
                     engine::Handle<TetrominoBlock> owner,
-                    std::shared_ptr<const BlockPieceThemeSettings> theme);
+                    std::shared_ptr<const BlockPieceThemeSettings> theme,
+                    std::shared_ptr<ICoreEffects> effects = nullptr);
 
     void SetLetter(Data::Letter letter);
     void UpdateLayerOrder(int order);
     void UpdateLayer(int layer);
+    // A held square is drawn above the grid and everything on it (padlocks, keys).
+    void SetHeld(bool held);
     void ToggleMovabilityAndSelectableState(bool isImmovable) {
         immovableVisuals_ = isImmovable;
         Refresh();
@@ -42,7 +45,7 @@ public:
     void ToggleTrail(bool on) { trail_ = on; }
     void SetBlockPieceType(Data::BlockPieceType type) { type_ = type; }
 
-    TetrominoBlock* TryRetrieveBlock() override;
+    [[nodiscard]] TetrominoBlock* TryRetrieveBlock() override;
 
     void SetHorizontalValidWordThatBlockPieceIsPartOf(const std::string& word, float delay,
                                                       bool isBonusWord);
@@ -59,6 +62,7 @@ public:
     // "A" for the letter A; empty for an obstacle.
     const std::string& LetterText() const { return letterText_; }
     int OrderInLayer() const { return order_; }
+    bool IsHeld() const { return held_; }
     bool ShowsImmovableVisuals() const { return immovableVisuals_; }
     bool ShowsTrail() const { return trail_; }
     const engine::Handle<TetrominoBlock>& Owner() const { return owner_; }
@@ -74,6 +78,7 @@ private:
     std::optional<Data::Letter> letter_;
     std::string letterText_;
     int order_ = 0;
+    bool held_ = false;
     bool immovableVisuals_ = false;
     bool trail_ = false;
     engine::Color shownLetterColor_ = engine::Color::clear();

@@ -16,6 +16,15 @@ struct BlockPieceThemeSettings {
     BlockColorSettings inCorrectCorrectBlockSetting{
         {0.9f, 0.4f, 0.35f, 1.0f}, {0.55f, 0.2f, 0.15f, 1.0f}, {1.0f, 1.0f, 1.0f, 1.0f}};
     BlockUXSettings blockUxSettings;
+
+    template <class V>
+    void Fields(V& v) {
+        v("defaultBlockSettings", defaultBlockSettings);
+        v("correctBlockSetting", correctBlockSetting);
+        v("realButNotCorrectBlockSetting", realButNotCorrectBlockSetting);
+        v("inCorrectCorrectBlockSetting", inCorrectCorrectBlockSetting);
+        v("blockUxSettings", blockUxSettings);
+    }
 };
 
 }  // namespace korvel::Plovets::CoreGameplay::LevelSystems::Blocks

@@ -10,6 +10,14 @@ struct BlockUXSettings {
     bool isIncorrectWordIndicatorActive = false;
     // Real words off their solution place show the correct look.
     bool wordInDictionaryButNotCorrectPositionIsGreen = false;
+
+    template <class V>
+    void Fields(V& v) {
+        v("isRealButNotCorrectWordIndicatorActive", isRealButNotCorrectWordIndicatorActive);
+        v("isIncorrectWordIndicatorActive", isIncorrectWordIndicatorActive);
+        v("wordInDictionaryButNotCorrectPositionIsGreen",
+          wordInDictionaryButNotCorrectPositionIsGreen);
+    }
 };
 
 }  // namespace korvel::Plovets::CoreGameplay::LevelSystems::Blocks

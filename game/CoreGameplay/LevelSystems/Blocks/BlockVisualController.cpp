@@ -6,18 +6,19 @@
 #include "engine/core/Engine.h"
 #include "engine/tween/Tweens.h"
 #include "game/CoreGameplay/LevelSystems/Blocks/TetrominoBlock.h"
-#include "game/Infrastructure/Haptics/HapticRequest.h"
 
 namespace korvel::Plovets::CoreGameplay::LevelSystems::Blocks {
 
 BlockVisualController::BlockVisualController(engine::Handle<TetrominoBlock> owner,
                                              std::shared_ptr<const BlockPieceThemeSettings> theme,
                                              engine::Handle<engine::Component> square,
-                                             std::function<void()> onChanged)
+                                             std::function<void()> onChanged,
+                                             std::shared_ptr<ICoreEffects> effects)
     : owner_(std::move(owner)),
       theme_(std::move(theme)),
       square_(std::move(square)),
-      onChanged_(std::move(onChanged)) {
+      onChanged_(std::move(onChanged)),
+      effects_(ICoreEffects::OrNone(std::move(effects))) {
     if (theme_) {
         colors_ = theme_->defaultBlockSettings;
     }
@@ -118,6 +119,8 @@ bool BlockVisualController::IsInCorrectPosition() const {
 }
 
 void BlockVisualController::CleanUp() {
+    // A colour change still waiting must not land on a square whose board has moved on.
+    CancelPending();
     feedbackDelay_ = 0.0f;
 }
 
@@ -144,7 +147,7 @@ void BlockVisualController::HandleCorrectFeedback(bool isBonus) {
     pending_ = {};
     ++feedbackCount_;
     UpdateColors(true, isBonus, false);
-    Infrastructure::RequestHaptic(Infrastructure::HapticFeedbackType::MediumImpact);
+    effects_->RequestHaptic(Infrastructure::HapticFeedbackType::MediumImpact);
 }
 
 void BlockVisualController::HandleIncorrectFeedback() {
@@ -154,7 +157,7 @@ void BlockVisualController::HandleIncorrectFeedback() {
     pending_ = {};
     ++feedbackCount_;
     UpdateColors(false, false, true);
-    Infrastructure::RequestHaptic(Infrastructure::HapticFeedbackType::MediumImpact);
+    effects_->RequestHaptic(Infrastructure::HapticFeedbackType::MediumImpact);
 }
 
 void BlockVisualController::UpdateColors(bool correct, bool isBonus, bool isIncorrect) {

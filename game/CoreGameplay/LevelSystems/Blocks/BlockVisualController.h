@@ -16,6 +16,7 @@
 #include "game/CoreGameplay/LevelSystems/Blocks/BlockColorSettings.h"
 #include "game/CoreGameplay/LevelSystems/Blocks/BlockLook.h"
 #include "game/CoreGameplay/LevelSystems/Blocks/BlockPieceThemeSettings.h"
+#include "game/CoreGameplay/LevelSystems/ICoreEffects.h"
 
 namespace korvel::Plovets::CoreGameplay::LevelSystems::Blocks {
 
@@ -29,7 +30,8 @@ public:
     BlockVisualController(engine::Handle<TetrominoBlock> owner,
                           std::shared_ptr<const BlockPieceThemeSettings> theme,
                           engine::Handle<engine::Component> square = nullptr,
-                          std::function<void()> onChanged = nullptr);
+                          std::function<void()> onChanged = nullptr,
+                          std::shared_ptr<ICoreEffects> effects = nullptr);
     ~BlockVisualController();
     BlockVisualController(const BlockVisualController&) = delete;
     BlockVisualController& operator=(const BlockVisualController&) = delete;
@@ -89,6 +91,7 @@ private:
     int feedbackCount_ = 0;
     engine::Handle<engine::Component> square_;
     std::function<void()> onChanged_;
+    std::shared_ptr<ICoreEffects> effects_;
     engine::Tween pending_;
 };
 

@@ -9,7 +9,7 @@ class IBlockProvider {
 public:
     virtual ~IBlockProvider() = default;
     // The piece to pick up, or null.
-    virtual TetrominoBlock* TryRetrieveBlock() = 0;
+    [[nodiscard]] virtual TetrominoBlock* TryRetrieveBlock() = 0;
 };
 
 }  // namespace korvel::Plovets::CoreGameplay::LevelSystems::Blocks

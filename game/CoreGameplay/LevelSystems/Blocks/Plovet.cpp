@@ -7,8 +7,6 @@
 #include "game/CoreGameplay/LevelSystems/Blocks/BlockPiece.h"
 #include "game/CoreGameplay/LevelSystems/Blocks/ResourceLoader.h"
 #include "game/Data/EnumConversionUtility.h"
-#include "game/Gameflow/GameFx/GameFxRaiser.h"
-#include "game/Infrastructure/Haptics/HapticRequest.h"
 
 namespace korvel::Plovets::CoreGameplay::LevelSystems::Blocks {
 
@@ -21,7 +19,7 @@ void Plovet::SpawnGridElement(int x, int y, Data::GridElement element) {
     auto* piece = object.GetComponent<BlockPiece>();
     piece->Initialize(*type, Data::EnumConversionUtility::TryGetLetterFromGridElement(element),
                       CalculateBlockPieceLocalPos(x, y), y, false,
-                      engine::Handle<TetrominoBlock>(this), Theme());
+                      engine::Handle<TetrominoBlock>(this), Theme(), Effects());
     SetBlockPiece(x, y, *piece);
 }
 
@@ -37,9 +35,9 @@ void Plovet::HandleBlockPickedUp(bool isBooster) {
         }
     }
     ScaleTo(PickedUpScale(), Settings().pickUpTime);
-    Infrastructure::RequestHaptic(Infrastructure::HapticFeedbackType::MediumImpact);
+    Effects()->RequestHaptic(Infrastructure::HapticFeedbackType::MediumImpact);
     if (!isBooster) {
-        Gameflow::GameFx::RaiseFxEvent(Gameflow::GameFx::GameFxEvents::BlockTaken);
+        Effects()->RaiseFx(Gameflow::GameFx::GameFxEvents::BlockTaken);
         GameplayEvents::TriggerPlovetPickedUp(*this);
     }
 }

@@ -17,6 +17,19 @@ struct PlovetSettings {
     float gridPlacementTweenTime = 0.05f;
     // A piece at a correct position locks as soon as it is part of a required word.
     bool lockIfManualPlacedAndSolution = false;
+
+    template <class V>
+    void Fields(V& v) {
+        v("blockPlacementBoosterTweenTime", blockPlacementBoosterTweenTime);
+        v("lockPlovetIfBoosterIsUsed", lockPlovetIfBoosterIsUsed);
+        v("blockPieceVerticalSpacing", blockPieceVerticalSpacing);
+        v("blockPieceHorizontalSpacing", blockPieceHorizontalSpacing);
+        v("spawnPosReturnTime", spawnPosReturnTime);
+        v("dragDepth", dragDepth);
+        v("pickUpTime", pickUpTime);
+        v("gridPlacementTweenTime", gridPlacementTweenTime);
+        v("lockIfManualPlacedAndSolution", lockIfManualPlacedAndSolution);
+    }
 };
 
 }  // namespace korvel::Plovets::CoreGameplay::LevelSystems::Blocks

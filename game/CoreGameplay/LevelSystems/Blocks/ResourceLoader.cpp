@@ -15,10 +15,9 @@ namespace korvel::Plovets::CoreGameplay::LevelSystems::Blocks {
 
 namespace {
 
-// Cells paint first, squares over them, keys on top.
-constexpr int kCellSortingLayer = 0;
-constexpr int kSquareSortingLayer = 1;
-constexpr int kKeySortingLayer = 2;
+constexpr int kCellSortingLayer = ResourceLoader::CellSortingLayer;
+constexpr int kSquareSortingLayer = ResourceLoader::SquareSortingLayer;
+constexpr int kKeySortingLayer = ResourceLoader::KeySortingLayer;
 
 engine::SpriteRenderer& AddSprite(engine::GameObject& object, engine::SpriteRef sprite,
                                   engine::Vector2 size, int sortingLayer, int order) {

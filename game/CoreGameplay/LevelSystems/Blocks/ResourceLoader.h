@@ -13,6 +13,13 @@ public:
     static constexpr const char* PlovetCell = "PlovetCell";
     static constexpr const char* Key = "Key";
 
+    // Sorting layers: cells paint first, squares (and the cells' padlocks) over them, keys
+    // on top of those, and a held piece above everything the grid holds.
+    static constexpr int CellSortingLayer = 0;
+    static constexpr int SquareSortingLayer = 1;
+    static constexpr int KeySortingLayer = 2;
+    static constexpr int HeldSquareSortingLayer = 3;
+
     // Registers the four templates with the running engine (replacing earlier ones).
     static void RegisterTemplates();
 };

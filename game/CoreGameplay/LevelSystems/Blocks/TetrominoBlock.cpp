@@ -10,8 +10,6 @@
 #include "engine/tween/Tweens.h"
 #include "game/CoreGameplay/LevelSystems/Blocks/BlockCell.h"
 #include "game/CoreGameplay/LevelSystems/Blocks/BlockPiece.h"
-#include "game/Gameflow/GameFx/GameFxRaiser.h"
-#include "game/Infrastructure/Haptics/HapticRequest.h"
 
 namespace korvel::Plovets::CoreGameplay::LevelSystems::Blocks {
 
@@ -24,7 +22,8 @@ int LayerOf(const char* name) {
 
 void TetrominoBlock::Initialize(const PlovetSettings& settings, const Data::BlockData& data,
                                 ImmovableSelectedCallback onImmovableSelected,
-                                std::shared_ptr<const BlockPieceThemeSettings> theme) {
+                                std::shared_ptr<const BlockPieceThemeSettings> theme,
+                                std::shared_ptr<ICoreEffects> effects) {
     if (data.rowDataArray.empty() || data.Width() == 0) {
         throw std::invalid_argument(
             "[Plovet] data: Row data array for block was not initialized properly!");
@@ -32,6 +31,7 @@ void TetrominoBlock::Initialize(const PlovetSettings& settings, const Data::Bloc
     settings_ = settings;
     data_ = data;
     theme_ = std::move(theme);
+    effects_ = ICoreEffects::OrNone(std::move(effects));
     onImmovableIsSelectedCallback_ = std::move(onImmovableSelected);
     isSelectable_ = true;
     PopulateGrid();
@@ -43,12 +43,7 @@ void TetrominoBlock::InitializeCell(BlockCell& cell) {
 }
 
 void TetrominoBlock::PopulateGrid() {
-    gridElements_ = Validation::ElementGrid(data_.Width(), data_.Height());
-    for (int y = 0; y < data_.Height(); ++y) {
-        for (int x = 0; x < data_.Width(); ++x) {
-            gridElements_.Set(x, y, data_.At(x, y));
-        }
-    }
+    gridElements_ = Validation::ElementGrid::FromBlockData(data_);
 }
 
 void TetrominoBlock::SpawnPlovetGrid() {
@@ -144,6 +139,7 @@ void TetrominoBlock::HandleBlockPickedUp(bool) {
     }
     UpdateBlockPieceLayer(LayerOf(PickedUpPlovetLayerName));
     UpdateBlockPiecesOrderInLayer(999);
+    SetPiecesHeld(true);
 }
 
 void TetrominoBlock::PlacePlovetOnGridPosition(engine::Transform& gridRoot,
@@ -156,6 +152,7 @@ void TetrominoBlock::PlacePlovetOnGridPosition(engine::Transform& gridRoot,
     ToggleTrail(isBooster);
     UpdateBlockPieceLayer(LayerOf(PlovetLayerName));
     UpdateBlockPiecesOrderInLayer(gridHeight - placedIndex.y);
+    SetPiecesHeld(false);
     MoveTo(worldPosition, lastMoveDuration_);
     if (isBooster || isPersistence) {
         ScaleTo(pickedUpScaleVector_, lastMoveDuration_);
@@ -169,7 +166,7 @@ void TetrominoBlock::PlacePlovetOnGridPosition(engine::Transform& gridRoot,
         }
         return;
     }
-    Infrastructure::RequestHaptic(Infrastructure::HapticFeedbackType::MediumImpact);
+    effects_->RequestHaptic(Infrastructure::HapticFeedbackType::MediumImpact);
 }
 
 float TetrominoBlock::GetMoveTweenTime(bool isBooster, bool isPersistence) const {
@@ -193,7 +190,8 @@ void TetrominoBlock::ReturnToSpawnPos(bool isForced) {
     }
     UpdateBlockPieceLayer(LayerOf(PlovetLayerName));
     UpdateBlockPiecesOrderInLayer(Height());
-    Gameflow::GameFx::RaiseFxEvent(Gameflow::GameFx::GameFxEvents::BlockReturned);
+    SetPiecesHeld(false);
+    effects_->RaiseFx(Gameflow::GameFx::GameFxEvents::BlockReturned);
 }
 
 TetrominoBlock* TetrominoBlock::OnBlockPieceSelected(BlockPiece&) {
@@ -238,6 +236,14 @@ void TetrominoBlock::UpdateBlockPieceLayer(int layer) {
     for (const auto& handle : blockPieces_) {
         if (BlockPiece* piece = handle.Get()) {
             piece->UpdateLayer(layer);
+        }
+    }
+}
+
+void TetrominoBlock::SetPiecesHeld(bool held) {
+    for (const auto& handle : blockPieces_) {
+        if (BlockPiece* piece = handle.Get()) {
+            piece->SetHeld(held);
         }
     }
 }

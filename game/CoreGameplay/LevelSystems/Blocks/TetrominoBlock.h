@@ -16,6 +16,7 @@
 #include "game/CoreGameplay/LevelSystems/Blocks/BlockPieceThemeSettings.h"
 #include "game/CoreGameplay/LevelSystems/Blocks/IPlovet.h"
 #include "game/CoreGameplay/LevelSystems/Blocks/PlovetSettings.h"
+#include "game/CoreGameplay/LevelSystems/ICoreEffects.h"
 #include "game/CoreGameplay/LevelSystems/Validation/ElementGrid.h"
 #include "game/Data/BlockData.h"
 #include "game/Data/GridIndex.h"
@@ -37,7 +38,8 @@ public:
     // Throws std::invalid_argument naming "data" when the piece has no rows.
     void Initialize(const PlovetSettings& settings, const Data::BlockData& data,
                     ImmovableSelectedCallback onImmovableSelected,
-                    std::shared_ptr<const BlockPieceThemeSettings> theme = nullptr);
+                    std::shared_ptr<const BlockPieceThemeSettings> theme = nullptr,
+                    std::shared_ptr<ICoreEffects> effects = nullptr);
     void InitializeCell(BlockCell& cell);
 
     // Lays the piece out in its staging cell: as large as fits, at most stagingSize per
@@ -58,9 +60,15 @@ public:
     bool IsSelectable() const override { return isSelectable_; }
 
     void MakeBlockPiecesImmovable();
+    // Out of play (its phase is won): no longer picked, and a touch on it reports nothing.
+    void EndPlay() {
+        isSelectable_ = false;
+        onImmovableIsSelectedCallback_ = nullptr;
+    }
     void ToggleTrail(bool on);
     void UpdateBlockPieceLayer(int layer);
     void UpdateBlockPiecesOrderInLayer(int base);
+    void SetPiecesHeld(bool held);
     void ResetBlockPieces();
     void CleanUp();
     engine::Vector3 CalculateBlockPieceLocalPos(int x, int y) const;
@@ -90,6 +98,7 @@ protected:
     void SetBlockPiece(int x, int y, BlockPiece& piece);
     const PlovetSettings& Settings() const { return settings_; }
     const std::shared_ptr<const BlockPieceThemeSettings>& Theme() const { return theme_; }
+    const std::shared_ptr<ICoreEffects>& Effects() const { return effects_; }
 
 private:
     void PopulateGrid();
@@ -100,6 +109,7 @@ private:
     PlovetSettings settings_;
     Data::BlockData data_;
     std::shared_ptr<const BlockPieceThemeSettings> theme_;
+    std::shared_ptr<ICoreEffects> effects_ = ICoreEffects::None();
     engine::Handle<BlockCell> myCell_;
     Validation::ElementGrid gridElements_;
     std::vector<engine::Handle<BlockPiece>> blockPieces_;

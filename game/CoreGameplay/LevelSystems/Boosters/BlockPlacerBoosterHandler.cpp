@@ -9,7 +9,7 @@
 #include "game/CoreGameplay/LevelSystems/Boosters/IGridBoosterController.h"
 #include "game/CoreGameplay/LevelSystems/Grid/ILevelGrid.h"
 #include "game/Data/EnumConversionUtility.h"
-#include "game/Gameflow/GameFx/GameFxRaiser.h"
+#include "game/Gameflow/GameFx/GameFxEvents.h"
 
 namespace korvel::Plovets::CoreGameplay::LevelSystems::Boosters {
 
@@ -18,7 +18,7 @@ using Data::GridElement;
 
 void BlockPlacerBoosterHandler::HandleBlockPlacerBooster(const Plovet* held) {
     // The effect plays even when there turns out to be nothing to place.
-    Gameflow::GameFx::RaiseFxEvent(Gameflow::GameFx::GameFxEvents::BoosterBlockPlacer);
+    effects_.RaiseFx(Gameflow::GameFx::GameFxEvents::BoosterBlockPlacer);
     auto* grid = controller_.LevelGrid();
     if (grid == nullptr) {
         return;

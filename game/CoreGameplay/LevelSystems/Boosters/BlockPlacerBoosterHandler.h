@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Handle.h"
+#include "game/CoreGameplay/LevelSystems/ICoreEffects.h"
 #include "game/Data/GridIndex.h"
 
 namespace korvel::Plovets::CoreGameplay::LevelSystems::Blocks {
@@ -21,8 +22,8 @@ class IGridBoosterController;
 
 class BlockPlacerBoosterHandler {
 public:
-    explicit BlockPlacerBoosterHandler(const IGridBoosterController& controller)
-        : controller_(controller) {}
+    BlockPlacerBoosterHandler(const IGridBoosterController& controller, ICoreEffects& effects)
+        : controller_(controller), effects_(effects) {}
     BlockPlacerBoosterHandler(const BlockPlacerBoosterHandler&) = delete;
     BlockPlacerBoosterHandler& operator=(const BlockPlacerBoosterHandler&) = delete;
 
@@ -46,6 +47,7 @@ private:
     std::vector<Blocks::Plovet*> Staged(const Blocks::Plovet* held) const;
 
     const IGridBoosterController& controller_;
+    ICoreEffects& effects_;
 };
 
 }  // namespace korvel::Plovets::CoreGameplay::LevelSystems::Boosters

@@ -12,10 +12,13 @@ using Systems::Boosters::BoosterType;
 
 void GridBoosterController::Initialize(
     Grid::ILevelGrid& grid,
-    std::shared_ptr<Infrastructure::GameplayRecording::IGameplayRecorder> recorder) {
+    std::shared_ptr<Infrastructure::GameplayRecording::IGameplayRecorder> recorder,
+    std::shared_ptr<ICoreEffects> effects) {
     grid_ = &grid;
-    letterIndicator_ = std::make_unique<LetterIndicatorBoosterHandler>(*this, std::move(recorder));
-    blockPlacer_ = std::make_unique<BlockPlacerBoosterHandler>(*this);
+    effects_ = ICoreEffects::OrNone(std::move(effects));
+    letterIndicator_ =
+        std::make_unique<LetterIndicatorBoosterHandler>(*this, std::move(recorder), *effects_);
+    blockPlacer_ = std::make_unique<BlockPlacerBoosterHandler>(*this, *effects_);
 }
 
 void GridBoosterController::LevelCreated(

@@ -13,6 +13,7 @@
 #include "game/CoreGameplay/LevelSystems/Boosters/BlockPlacerBoosterHandler.h"
 #include "game/CoreGameplay/LevelSystems/Boosters/IGridBoosterController.h"
 #include "game/CoreGameplay/LevelSystems/Boosters/LetterIndicatorBoosterHandler.h"
+#include "game/CoreGameplay/LevelSystems/ICoreEffects.h"
 #include "game/CoreGameplay/Systems/Boosters/BoosterType.h"
 #include "game/Data/PhaseDatum.h"
 #include "game/Infrastructure/GameplayRecording/IGameplayRecorder.h"
@@ -28,7 +29,8 @@ public:
     // When the grid is initialised; creates both handlers.
     void Initialize(
         Grid::ILevelGrid& grid,
-        std::shared_ptr<Infrastructure::GameplayRecording::IGameplayRecorder> recorder = nullptr);
+        std::shared_ptr<Infrastructure::GameplayRecording::IGameplayRecorder> recorder = nullptr,
+        std::shared_ptr<ICoreEffects> effects = nullptr);
     void LevelCreated(Systems::LevelManagers::ILevelDataPersistenceController& persistence);
     // When a phase grid has been built: the solution of `phase`, a fresh hint order and the
     // stored hints shown again.
@@ -55,6 +57,8 @@ private:
     void ReportFreeCells() const;
 
     Grid::ILevelGrid* grid_ = nullptr;
+    // Before the handlers, which hold it.
+    std::shared_ptr<ICoreEffects> effects_ = ICoreEffects::None();
     Systems::LevelManagers::ILevelDataPersistenceController* persistence_ = nullptr;
     Validation::ElementGrid completedGrid_;
     std::unique_ptr<LetterIndicatorBoosterHandler> letterIndicator_;

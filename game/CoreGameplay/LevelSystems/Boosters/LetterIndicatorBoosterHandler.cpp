@@ -11,7 +11,7 @@
 #include "game/CoreGameplay/LevelSystems/Grid/ILevelGrid.h"
 #include "game/CoreGameplay/Systems/LevelManagers/ILevelDataPersistenceController.h"
 #include "game/Data/EnumConversionUtility.h"
-#include "game/Gameflow/GameFx/GameFxRaiser.h"
+#include "game/Gameflow/GameFx/GameFxEvents.h"
 
 namespace korvel::Plovets::CoreGameplay::LevelSystems::Boosters {
 
@@ -21,8 +21,9 @@ using korvel::Commons::Utility::Debug::DebugWrapper;
 
 LetterIndicatorBoosterHandler::LetterIndicatorBoosterHandler(
     const IGridBoosterController& controller,
-    std::shared_ptr<Infrastructure::GameplayRecording::IGameplayRecorder> recorder)
-    : controller_(controller), recorder_(std::move(recorder)) {}
+    std::shared_ptr<Infrastructure::GameplayRecording::IGameplayRecorder> recorder,
+    ICoreEffects& effects)
+    : controller_(controller), recorder_(std::move(recorder)), effects_(effects) {}
 
 void LetterIndicatorBoosterHandler::PrepareForNewPhase() {
     const auto* grid = controller_.LevelGrid();
@@ -128,7 +129,7 @@ void LetterIndicatorBoosterHandler::HandleBooster() {
         }
     }
     CheckIfAllGridLettersHighlighted();
-    Gameflow::GameFx::RaiseFxEvent(Gameflow::GameFx::GameFxEvents::BoosterLetterIndicator);
+    effects_.RaiseFx(Gameflow::GameFx::GameFxEvents::BoosterLetterIndicator);
 }
 
 }  // namespace korvel::Plovets::CoreGameplay::LevelSystems::Boosters

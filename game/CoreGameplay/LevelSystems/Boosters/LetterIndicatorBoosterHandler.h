@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "game/CoreGameplay/LevelSystems/ICoreEffects.h"
 #include "game/Data/GridIndex.h"
 #include "game/Infrastructure/GameplayRecording/IGameplayRecorder.h"
 
@@ -17,7 +18,8 @@ class LetterIndicatorBoosterHandler {
 public:
     LetterIndicatorBoosterHandler(
         const IGridBoosterController& controller,
-        std::shared_ptr<Infrastructure::GameplayRecording::IGameplayRecorder> recorder);
+        std::shared_ptr<Infrastructure::GameplayRecording::IGameplayRecorder> recorder,
+        ICoreEffects& effects);
     LetterIndicatorBoosterHandler(const LetterIndicatorBoosterHandler&) = delete;
     LetterIndicatorBoosterHandler& operator=(const LetterIndicatorBoosterHandler&) = delete;
 
@@ -37,6 +39,7 @@ private:
 
     const IGridBoosterController& controller_;
     std::shared_ptr<Infrastructure::GameplayRecording::IGameplayRecorder> recorder_;
+    ICoreEffects& effects_;
     std::vector<Data::GridIndex> gridIndexes_;
 };
 

@@ -15,7 +15,6 @@
 #include "game/CoreGameplay/LevelSystems/Grid/GridSettings.h"
 #include "game/CoreGameplay/LevelSystems/Grid/PersistingData.h"
 #include "game/CoreGameplay/LevelSystems/Validation/Validator.h"
-#include "game/Gameflow/GameFx/GameFxRaiser.h"
 #include "game/Infrastructure/GameplayRecording/IGameplayRecorder.h"
 #include "game/Monetization/ForcedAds/IForcedAdController.h"
 
@@ -26,7 +25,7 @@ BlockPlacer::BlockPlacer(
     Validation::Validator& validator, GridAnalytics* analytics,
     Boosters::GridBoosterController& boosters,
     std::shared_ptr<Infrastructure::GameplayRecording::IGameplayRecorder> recorder,
-    std::shared_ptr<Monetization::IForcedAdController> forcedAdController)
+    std::shared_ptr<Monetization::IForcedAdController> forcedAdController, ICoreEffects& effects)
     : state_(&state),
       settings_(&settings),
       parameters_(&parameters),
@@ -34,7 +33,8 @@ BlockPlacer::BlockPlacer(
       analytics_(analytics),
       boosters_(&boosters),
       recorder_(std::move(recorder)),
-      forcedAdController_(std::move(forcedAdController)) {}
+      forcedAdController_(std::move(forcedAdController)),
+      effects_(&effects) {}
 
 bool BlockPlacer::TryPlacePlovetOnGrid(Blocks::Plovet* plovet, engine::Vector3 worldPosition) {
     if (plovet == nullptr) {
@@ -67,7 +67,7 @@ void BlockPlacer::PlacePlovetOnGrid(Blocks::Plovet& plovet, int x, int y, bool i
                                          {x, y}, parameters_->Height, isBooster, isPersistence);
     }
     state_->TransferPlovetToGrid(plovet, x, y);
-    Gameflow::GameFx::RaiseFxEvent(Gameflow::GameFx::GameFxEvents::BlockPlaced);
+    effects_->RaiseFx(Gameflow::GameFx::GameFxEvents::BlockPlaced);
     if (recorder_) {
         recorder_->BlockPlacedIntoGrid(plovet, x, y, isPersistence);
     }

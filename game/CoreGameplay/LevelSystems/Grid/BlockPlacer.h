@@ -8,6 +8,7 @@
 
 #include "engine/math/Vector3.h"
 #include "game/CoreGameplay/LevelSystems/Grid/BlockRemoveType.h"
+#include "game/CoreGameplay/LevelSystems/ICoreEffects.h"
 #include "game/Data/GridIndex.h"
 
 namespace korvel::Plovets::CoreGameplay::LevelSystems::Blocks {
@@ -44,12 +45,13 @@ public:
                 Validation::Validator& validator, GridAnalytics* analytics,
                 Boosters::GridBoosterController& boosters,
                 std::shared_ptr<Infrastructure::GameplayRecording::IGameplayRecorder> recorder,
-                std::shared_ptr<Monetization::IForcedAdController> forcedAdController);
+                std::shared_ptr<Monetization::IForcedAdController> forcedAdController,
+                ICoreEffects& effects);
     BlockPlacer(const BlockPlacer&) = delete;
     BlockPlacer& operator=(const BlockPlacer&) = delete;
 
     // Places the piece at the index under worldPosition when it may go there.
-    bool TryPlacePlovetOnGrid(Blocks::Plovet* plovet, engine::Vector3 worldPosition);
+    [[nodiscard]] bool TryPlacePlovetOnGrid(Blocks::Plovet* plovet, engine::Vector3 worldPosition);
     // Throws std::logic_error when the piece is already on the grid. The caller has checked
     // that the index is valid.
     void PlacePlovetOnGrid(Blocks::Plovet& plovet, int x, int y, bool isBooster,
@@ -74,6 +76,7 @@ private:
     Boosters::GridBoosterController* boosters_;
     std::shared_ptr<Infrastructure::GameplayRecording::IGameplayRecorder> recorder_;
     std::shared_ptr<Monetization::IForcedAdController> forcedAdController_;
+    ICoreEffects* effects_;
     PersistingData* persistence_ = nullptr;
 };
 

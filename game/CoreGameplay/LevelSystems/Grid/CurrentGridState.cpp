@@ -17,17 +17,11 @@ using Data::EnumConversionUtility;
 
 CurrentGridState::CurrentGridState(const std::vector<Data::RowData>& rows,
                                    const GridParameters& parameters)
-    : elements_(parameters.Width, parameters.Height) {
+    : elements_(Validation::ElementGrid::FromRows(rows, parameters.Width, parameters.Height)) {
     const auto count = static_cast<std::size_t>(parameters.Width * parameters.Height);
     cells_.resize(count);
     plovetsInGrid_.resize(count);
     gridBlockPieces_.resize(count);
-    for (int y = 0; y < parameters.Height && y < static_cast<int>(rows.size()); ++y) {
-        const auto& row = rows[static_cast<std::size_t>(y)].rowGridElements;
-        for (int x = 0; x < parameters.Width && x < static_cast<int>(row.size()); ++x) {
-            elements_.Set(x, y, row[static_cast<std::size_t>(x)]);
-        }
-    }
 }
 
 void CurrentGridState::AssignCell(int x, int y, GridCell& cell) {
@@ -114,7 +108,7 @@ bool CurrentGridState::TryRemoveBlock(Plovet& plovet) {
     const auto& elements = plovet.GridElements();
     for (int i = 0; i < elements.Height(); ++i) {
         for (int j = 0; j < elements.Width(); ++j) {
-            if (static_cast<std::uint32_t>(elements.At(j, i)) <= 1u) {
+            if (!Data::IsSquareElement(elements.At(j, i))) {
                 continue;
             }
             SetCell(nullptr, position->x + j, position->y + i, Data::GridElement::Blank, nullptr);
@@ -198,15 +192,6 @@ void CurrentGridState::Release() {
 
 GridCell* CurrentGridState::GridCellAt(int x, int y) const {
     return elements_.IsInside(x, y) && !cells_.empty() ? cells_[Index(x, y)].Get() : nullptr;
-}
-
-Plovet* CurrentGridState::PlovetAt(int x, int y) const {
-    return elements_.IsInside(x, y) && !plovetsInGrid_.empty() ? plovetsInGrid_[Index(x, y)].Get()
-                                                               : nullptr;
-}
-
-BlockPiece* CurrentGridState::BlockPieceAt(int x, int y) const {
-    return elements_.IsInside(x, y) ? gridBlockPieces_[Index(x, y)].Get() : nullptr;
 }
 
 }  // namespace korvel::Plovets::CoreGameplay::LevelSystems::Grid

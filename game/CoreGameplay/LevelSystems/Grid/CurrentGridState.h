@@ -46,7 +46,7 @@ public:
     void RemovePlovetFromMisplacedPlovets(const Blocks::Plovet& plovet);
     // False when the piece is not on the grid; otherwise clears its cells and puts it back
     // at the end of the staging list.
-    bool TryRemoveBlock(Blocks::Plovet& plovet);
+    [[nodiscard]] bool TryRemoveBlock(Blocks::Plovet& plovet);
 
     void HighlightCell(int x, int y);
     void ResetHighlightedCells();
@@ -67,9 +67,16 @@ public:
     const Validation::ElementGrid& GridElements() const { return elements_; }
     // Null at Void cells.
     GridCell* GridCellAt(int x, int y) const;
-    // The piece covering the cell; null for free cells and fixed squares.
-    Blocks::Plovet* PlovetAt(int x, int y) const;
-    Blocks::BlockPiece* BlockPieceAt(int x, int y) const;
+    // The piece covering the cell; null for free cells and fixed squares. Inline: the word
+    // check asks for every letter of every scan.
+    Blocks::Plovet* PlovetAt(int x, int y) const {
+        return elements_.IsInside(x, y) && !plovetsInGrid_.empty()
+                   ? plovetsInGrid_[Index(x, y)].Get()
+                   : nullptr;
+    }
+    Blocks::BlockPiece* BlockPieceAt(int x, int y) const {
+        return elements_.IsInside(x, y) ? gridBlockPieces_[Index(x, y)].Get() : nullptr;
+    }
     const std::vector<std::pair<engine::Handle<Blocks::Plovet>, Data::GridIndex>>&
     PlovetToGridPositionMap() const {
         return placed_;

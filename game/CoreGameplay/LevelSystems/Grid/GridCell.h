@@ -31,6 +31,14 @@ public:
         engine::Color highlightedColor{0.5f, 0.5f, 0.5f, 1.0f};
         engine::Color defaultOutlineColor{1.0f, 1.0f, 1.0f, 1.0f};
         engine::Color highlightedOutlineColor{0.0f, 1.0f, 0.0f, 1.0f};
+
+        template <class V>
+        void Fields(V& v) {
+            v("defaultColor", defaultColor);
+            v("highlightedColor", highlightedColor);
+            v("defaultOutlineColor", defaultOutlineColor);
+            v("highlightedOutlineColor", highlightedOutlineColor);
+        }
     };
 
     // Takes the theme's colours and shows the cell unhighlighted.

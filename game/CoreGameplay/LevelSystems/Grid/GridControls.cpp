@@ -31,7 +31,8 @@ GridControls::GridControls() {
 void GridControls::Setup(
     GridParameters& parameters, CurrentGridState& state, BlockPlacer& placer,
     Validation::Validator& validator, const GridSettings& settings, GridAnalytics* analytics,
-    std::shared_ptr<Infrastructure::GameplayRecording::IGameplayRecorder> recorder) {
+    std::shared_ptr<Infrastructure::GameplayRecording::IGameplayRecorder> recorder,
+    ICoreEffects& effects) {
     parameters_ = &parameters;
     state_ = &state;
     placer_ = &placer;
@@ -39,7 +40,7 @@ void GridControls::Setup(
     settings_ = &settings;
     analytics_ = analytics;
     recorder_ = std::move(recorder);
-    feedbacks_.PrepareForPhase(settings);
+    feedbacks_.PrepareForPhase(settings, effects);
     requiredSnapPoints_ = settings.snapCheckpoints * settings.minimumRequiredSnapPointPercent / 100;
     currentSnaps_.clear();
 }
@@ -168,11 +169,9 @@ void GridControls::OnPlovetDropped(Plovet& plovet) {
         RecordReturnToSpawnPos();
         return;
     }
-    if (placer_->TryPlacePlovetOnGrid(&plovet, result.position)) {
-        GameplayEvents::TriggerPlovetPlacedWithSuccess(plovet);
-    } else {
-        plovet.ReturnToSpawnPos(false);
-    }
+    // The probe has checked this index: the piece goes there without a second look.
+    placer_->PlacePlovetOnGrid(plovet, result.indices.x, result.indices.y, false, false);
+    GameplayEvents::TriggerPlovetPlacedWithSuccess(plovet);
 }
 
 void GridControls::OnRestartStageButtonPressed() {

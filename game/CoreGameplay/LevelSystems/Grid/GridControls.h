@@ -41,7 +41,8 @@ public:
     void Setup(GridParameters& parameters, CurrentGridState& state, BlockPlacer& placer,
                Validation::Validator& validator, const GridSettings& settings,
                GridAnalytics* analytics,
-               std::shared_ptr<Infrastructure::GameplayRecording::IGameplayRecorder> recorder);
+               std::shared_ptr<Infrastructure::GameplayRecording::IGameplayRecorder> recorder,
+               ICoreEffects& effects);
     void Release();
 
     void ClearSnaps() { currentSnaps_.clear(); }

@@ -30,8 +30,9 @@ GridCreator::GridCreator(CurrentGridState& state, GridParameters& parameters,
                          const GridSettings& settings,
                          const KeysAndLocks::GridKeyAndLockController& keys,
                          const GridVisuals& visuals, engine::GameObject& phaseRoot,
-                         AreaBorders borders)
-    : state_(&state),
+                         AreaBorders borders, std::shared_ptr<ICoreEffects> effects)
+    : effects_(ICoreEffects::OrNone(std::move(effects))),
+      state_(&state),
       parameters_(&parameters),
       settings_(&settings),
       keys_(&keys),
@@ -97,7 +98,7 @@ void GridCreator::SpawnGridElement(int x, int y, Data::GridElement element,
     auto* piece = pieceObject.GetComponent<Blocks::BlockPiece>();
     piece->Initialize(*type, EnumConversionUtility::TryGetLetterFromGridElement(element),
                       local + engine::Vector3{0.0f, 0.0f, settings_->blockPieceDepthOffset},
-                      parameters_->Height - y, true, nullptr, visuals_->blockTheme);
+                      parameters_->Height - y, true, nullptr, visuals_->blockTheme, effects_);
     state_->AssignPiece(x, y, *piece);
 }
 

@@ -8,6 +8,7 @@
 #include "engine/core/Handle.h"
 #include "game/CoreGameplay/AreaBorders.h"
 #include "game/CoreGameplay/LevelSystems/Grid/GridVisuals.h"
+#include "game/CoreGameplay/LevelSystems/ICoreEffects.h"
 #include "game/Data/GridElement.h"
 #include "game/Data/LockType.h"
 
@@ -25,7 +26,8 @@ class GridCreator {
 public:
     GridCreator(CurrentGridState& state, GridParameters& parameters, const GridSettings& settings,
                 const KeysAndLocks::GridKeyAndLockController& keys, const GridVisuals& visuals,
-                engine::GameObject& phaseRoot, AreaBorders borders);
+                engine::GameObject& phaseRoot, AreaBorders borders,
+                std::shared_ptr<ICoreEffects> effects = nullptr);
     GridCreator(const GridCreator&) = delete;
     GridCreator& operator=(const GridCreator&) = delete;
 
@@ -38,6 +40,7 @@ public:
     void Release() { state_ = nullptr; }
 
 private:
+    std::shared_ptr<ICoreEffects> effects_;
     CurrentGridState* state_;
     GridParameters* parameters_;
     const GridSettings* settings_;

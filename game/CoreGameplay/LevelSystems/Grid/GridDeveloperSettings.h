@@ -15,6 +15,18 @@ struct GridDeveloperSettings {
     float gridLeftOffset = 5.0f;
     float gridRightOffset = 5.0f;
     bool overrideCustomGridAreaOffsets = false;
+
+    template <class V>
+    void Fields(V& v) {
+        v("snapToggle", snapToggle);
+        v("snapPercent", snapPercent);
+        v("highlightRadius", highlightRadius);
+        v("gridTopOffset", gridTopOffset);
+        v("gridBottomOffset", gridBottomOffset);
+        v("gridLeftOffset", gridLeftOffset);
+        v("gridRightOffset", gridRightOffset);
+        v("overrideCustomGridAreaOffsets", overrideCustomGridAreaOffsets);
+    }
 };
 
 }  // namespace korvel::Plovets::CoreGameplay::LevelSystems::Grid

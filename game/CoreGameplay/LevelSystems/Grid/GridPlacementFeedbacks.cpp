@@ -1,8 +1,6 @@
 // The drag haptic tick.
 #include "game/CoreGameplay/LevelSystems/Grid/GridPlacementFeedbacks.h"
 
-#include "game/Infrastructure/Haptics/HapticRequest.h"
-
 namespace korvel::Plovets::CoreGameplay::LevelSystems::Grid {
 
 void GridPlacementFeedbacks::CheckForHapticFeedback(bool canBePlaced, Data::GridIndex index) {
@@ -10,7 +8,8 @@ void GridPlacementFeedbacks::CheckForHapticFeedback(bool canBePlaced, Data::Grid
         hapticFeedbackPlayed_ = false;
         return;
     }
-    if (settings_ == nullptr || !settings_->playHapticFeedbackOnValidPosition) {
+    if (settings_ == nullptr || effects_ == nullptr ||
+        !settings_->playHapticFeedbackOnValidPosition) {
         return;
     }
     if (hapticFeedbackPlayed_ && index == indexOfLastHaptic_) {
@@ -18,7 +17,7 @@ void GridPlacementFeedbacks::CheckForHapticFeedback(bool canBePlaced, Data::Grid
     }
     indexOfLastHaptic_ = index;
     hapticFeedbackPlayed_ = true;
-    Infrastructure::RequestHaptic(Infrastructure::HapticFeedbackType::LightImpact);
+    effects_->RequestHaptic(Infrastructure::HapticFeedbackType::LightImpact);
 }
 
 }  // namespace korvel::Plovets::CoreGameplay::LevelSystems::Grid

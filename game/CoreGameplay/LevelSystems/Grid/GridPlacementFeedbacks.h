@@ -3,6 +3,7 @@
 #pragma once
 
 #include "game/CoreGameplay/LevelSystems/Grid/GridSettings.h"
+#include "game/CoreGameplay/LevelSystems/ICoreEffects.h"
 #include "game/Data/GridIndex.h"
 
 namespace korvel::Plovets::CoreGameplay::LevelSystems::Grid {
@@ -13,8 +14,9 @@ public:
     GridPlacementFeedbacks(const GridPlacementFeedbacks&) = delete;
     GridPlacementFeedbacks& operator=(const GridPlacementFeedbacks&) = delete;
 
-    void PrepareForPhase(const GridSettings& settings) {
+    void PrepareForPhase(const GridSettings& settings, ICoreEffects& effects) {
         settings_ = &settings;
+        effects_ = &effects;
         CleanUp();
     }
     void CheckForHapticFeedback(bool canBePlaced, Data::GridIndex index);
@@ -29,6 +31,7 @@ public:
 
 private:
     const GridSettings* settings_ = nullptr;
+    ICoreEffects* effects_ = nullptr;
     bool hapticFeedbackPlayed_ = false;
     Data::GridIndex indexOfLastHaptic_{-1, -1};
 };

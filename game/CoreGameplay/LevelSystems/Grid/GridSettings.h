@@ -22,6 +22,22 @@ struct GridSettings {
     int minimumRequiredSnapPointPercent = 50;
     GridHighlightSettings highlightSettings;
     bool playHapticFeedbackOnValidPosition = true;
+
+    template <class V>
+    void Fields(V& v) {
+        v("blockPlacerBoosterAnimationDelay", blockPlacerBoosterAnimationDelay);
+        v("maxCellLength", maxCellLength);
+        v("minCellLength", minCellLength);
+        v("blockPieceDepthOffset", blockPieceDepthOffset);
+        v("gridZPos", gridZPos);
+        v("blockPieceAnimDelay", blockPieceAnimDelay);
+        v("snapThreshold", snapThreshold);
+        v("snapRadius", snapRadius);
+        v("snapCheckpoints", snapCheckpoints);
+        v("minimumRequiredSnapPointPercent", minimumRequiredSnapPointPercent);
+        v("highlightSettings", highlightSettings);
+        v("playHapticFeedbackOnValidPosition", playHapticFeedbackOnValidPosition);
+    }
 };
 
 }  // namespace korvel::Plovets::CoreGameplay::LevelSystems::Grid

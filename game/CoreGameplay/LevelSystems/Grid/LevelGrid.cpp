@@ -23,7 +23,8 @@ void LevelGrid::Initialize(
     Systems::LevelManagers::ILevelDataPersistenceController& persistence,
     const Systems::GameplayAreaSystem& gameplayArea, const GridDeveloperSettings& developerSettings,
     std::shared_ptr<Infrastructure::GameplayRecording::IGameplayRecorder> recorder,
-    std::shared_ptr<Monetization::IForcedAdController> forcedAdController) {
+    std::shared_ptr<Monetization::IForcedAdController> forcedAdController,
+    std::shared_ptr<ICoreEffects> effects) {
     visuals_ = std::move(visuals);
     settings_ = gridSettings;
     onPhaseCompleted_ = std::move(onPhaseCompleted);
@@ -34,7 +35,8 @@ void LevelGrid::Initialize(
         developer_, settings_.snapCheckpoints, [this] { return controls_.get(); });
     recorder_ = std::move(recorder);
     forcedAdController_ = std::move(forcedAdController);
-    boosters_.Initialize(*this, recorder_);
+    effects_ = ICoreEffects::OrNone(std::move(effects));
+    boosters_.Initialize(*this, recorder_, effects_);
 }
 
 void LevelGrid::LevelCreated() {
@@ -74,8 +76,6 @@ void LevelGrid::PrepareForPhase(const Data::PhaseDatum& phaseDatum, engine::Game
             "initialized properly!");
     }
     borders_ = gameplayArea_->GetGameplayAreaBorders(offsets);
-    building_ = true;
-    wonWhileBuilding_ = false;
 
     const int width = static_cast<int>(rows[0].rowGridElements.size());
     const int height = static_cast<int>(rows.size());
@@ -83,22 +83,24 @@ void LevelGrid::PrepareForPhase(const Data::PhaseDatum& phaseDatum, engine::Game
     state_ = std::make_unique<CurrentGridState>(rows, *parameters_);
     keys_ = std::make_unique<KeysAndLocks::GridKeyAndLockController>(
         *state_, *parameters_, settings_, boosters_, phaseDatum.lockGridData.lockRowDataArray,
-        phaseDatum.lockKeysArray);
-    validator_ = std::make_unique<Validation::Validator>(*parameters_, *state_, settings_, *keys_,
-                                                         [this] { OnValidatorPhaseCompleted(); });
+        phaseDatum.lockKeysArray, gameplayArea_->GetGameplayAreaBorders({0.0f, 0.0f, 0.0f, 0.0f}));
+    validator_ = std::make_unique<Validation::Validator>(
+        *parameters_, *state_, settings_, *keys_, [this] { OnValidatorPhaseCompleted(); },
+        *effects_);
     {
-        GridCreator creator(*state_, *parameters_, settings_, *keys_, visuals_, phaseRoot,
-                            borders_);
+        GridCreator creator(*state_, *parameters_, settings_, *keys_, visuals_, phaseRoot, borders_,
+                            effects_);
         creator.PopulateGrid();
         creator.Release();
     }
-    placer_ = std::make_unique<BlockPlacer>(*state_, settings_, *parameters_, *validator_,
-                                            &analytics_, boosters_, recorder_, forcedAdController_);
+    placer_ =
+        std::make_unique<BlockPlacer>(*state_, settings_, *parameters_, *validator_, &analytics_,
+                                      boosters_, recorder_, forcedAdController_, *effects_);
     if (!controls_) {
         controls_ = std::make_unique<GridControls>();
     }
     controls_->Setup(*parameters_, *state_, *placer_, *validator_, settings_, &analytics_,
-                     recorder_);
+                     recorder_, *effects_);
     // The developer values replace the ones the controls derived from the settings.
     if (debugCompatibility_)
         debugCompatibility_->PrepareForPhase(*controls_);
@@ -135,20 +137,13 @@ void LevelGrid::CheckPersistentGrid() {
     });
     boosters_.PrepareForNewPhase();
     keys_->CreateKeys();
-    building_ = false;
-    if (wonWhileBuilding_) {
-        wonWhileBuilding_ = false;
-        if (onPhaseCompleted_) {
-            onPhaseCompleted_();
-        }
-    }
+}
+
+bool LevelGrid::IsPhaseWon() const {
+    return validator_ && validator_->IsPhaseWon();
 }
 
 void LevelGrid::OnValidatorPhaseCompleted() {
-    if (building_) {
-        wonWhileBuilding_ = true;
-        return;
-    }
     if (onPhaseCompleted_) {
         onPhaseCompleted_();
     }
@@ -180,8 +175,6 @@ void LevelGrid::ReleasePhaseControllers() {
     }
     state_.reset();
     parameters_.reset();
-    building_ = false;
-    wonWhileBuilding_ = false;
 }
 
 void LevelGrid::RequirePhase(const char* operation) const {

@@ -1,7 +1,8 @@
 // The grid's facade for the stage flow: told once that a level exists, it builds each phase
 // (board, cells, locks and keys, validator, placer, saved placements) and forwards
-// placement requests. A phase won while it is still being built (by its fixed letters or by
-// the replayed placements) is reported once the build has finished.
+// placement requests. The validator's verdict is passed on as it comes (also while a phase
+// is still being built, won by its fixed letters or replayed placements) and stays readable
+// as IsPhaseWon, which the stage flow acts on in its own update.
 #pragma once
 
 #include <functional>
@@ -20,6 +21,7 @@
 #include "game/CoreGameplay/LevelSystems/Grid/GridSettings.h"
 #include "game/CoreGameplay/LevelSystems/Grid/GridVisuals.h"
 #include "game/CoreGameplay/LevelSystems/Grid/ILevelGrid.h"
+#include "game/CoreGameplay/LevelSystems/ICoreEffects.h"
 #include "game/CoreGameplay/Systems/GameplayAreaSystem.h"
 #include "game/CoreGameplay/Systems/LevelManagers/ILevelDataPersistenceController.h"
 #include "game/Data/PhaseDatum.h"
@@ -54,7 +56,8 @@ public:
         const Systems::GameplayAreaSystem& gameplayArea,
         const GridDeveloperSettings& developerSettings = {},
         std::shared_ptr<Infrastructure::GameplayRecording::IGameplayRecorder> recorder = nullptr,
-        std::shared_ptr<Monetization::IForcedAdController> forcedAdController = nullptr);
+        std::shared_ptr<Monetization::IForcedAdController> forcedAdController = nullptr,
+        std::shared_ptr<ICoreEffects> effects = nullptr);
     // The sink of the grid's removal and restart reports.
     void IntroduceAnalytics(Systems::LevelManagers::ICoreAnalytics* analytics) {
         analytics_.Initialize(analytics);
@@ -68,9 +71,10 @@ public:
     void RegisterPlovets(std::shared_ptr<std::vector<engine::Handle<Blocks::Plovet>>> plovets);
     // Reports the found-word count of the last scan.
     void UpdateFoundWordsCount();
-    // Replays the saved placements, prepares the solution, draws the keys, and then reports
-    // a phase already won.
+    // Replays the saved placements, prepares the solution and draws the keys.
     void CheckPersistentGrid();
+    // The last scan's verdict on the phase in play; false between phases.
+    bool IsPhaseWon() const;
     void CleanUp();
     void ReleasePhaseControllers();
 
@@ -118,6 +122,8 @@ private:
     const Systems::GameplayAreaSystem* gameplayArea_ = nullptr;
     std::shared_ptr<Infrastructure::GameplayRecording::IGameplayRecorder> recorder_;
     std::shared_ptr<Monetization::IForcedAdController> forcedAdController_;
+    // Effect events and haptics of the grid, the word check and the fixed squares.
+    std::shared_ptr<ICoreEffects> effects_ = ICoreEffects::None();
     GridAnalytics analytics_;
     Boosters::GridBoosterController boosters_;
     std::unique_ptr<GridControls> controls_;
@@ -130,8 +136,6 @@ private:
     std::unique_ptr<BlockPlacer> placer_;
     std::unique_ptr<PersistingData> persistence_;
     AreaBorders borders_;
-    bool building_ = false;
-    bool wonWhileBuilding_ = false;
 };
 
 }  // namespace korvel::Plovets::CoreGameplay::LevelSystems::Grid

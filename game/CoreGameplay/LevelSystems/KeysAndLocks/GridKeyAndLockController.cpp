@@ -26,11 +26,13 @@ GridKeyAndLockController::GridKeyAndLockController(Grid::CurrentGridState& state
                                                    const Grid::GridSettings& settings,
                                                    Boosters::GridBoosterController& boosters,
                                                    const std::vector<Data::LockRowData>& lockRows,
-                                                   const std::vector<Data::LockKey>& lockKeys)
+                                                   const std::vector<Data::LockKey>& lockKeys,
+                                                   std::optional<AreaBorders> view)
     : state_(&state),
       parameters_(&parameters),
       settings_(&settings),
       boosters_(&boosters),
+      view_(view),
       lockedCells_(static_cast<std::size_t>(parameters.Width * parameters.Height),
                    Data::LockType::None),
       keys_(lockKeys) {
@@ -67,7 +69,6 @@ void GridKeyAndLockController::CreateKeys() {
             engine::GameObject::Create("Keys", root != nullptr ? &root->transform() : nullptr);
         holder.transform().SetLocalPosition(engine::Vector3::zero());
         const Validation::ElementGrid& solution = boosters_->CompletedGrid();
-        const float length = parameters_->CellLength;
         for (int i : toDraw) {
             const Data::GridIndex at =
                 FindWordIndex(keys_[static_cast<std::size_t>(i)].word, solution);
@@ -77,9 +78,8 @@ void GridKeyAndLockController::CreateKeys() {
             }
             auto& object =
                 engine::Resources::Instantiate(Blocks::ResourceLoader::Key, &holder.transform());
-            object.transform().SetLocalPosition({length * static_cast<float>(at.x),
-                                                 length * static_cast<float>(at.y),
-                                                 settings_->gridZPos});
+            object.transform().SetLocalPosition(
+                KeyLocalPosition(keys_[static_cast<std::size_t>(i)].word, solution));
             auto* key = object.GetComponent<KeyEntity>();
             key->SetKeyType(keys_[static_cast<std::size_t>(i)].type);
             keyEntities_[i] = key;
@@ -93,9 +93,14 @@ void GridKeyAndLockController::CreateKeys() {
 }
 
 void GridKeyAndLockController::UpdateValidWords(const std::vector<std::string>& validWords) {
+    // With every key earned there is nothing to unlock: only the found words are kept.
+    if (pending_.empty()) {
+        UpdateWordsFound(validWords);
+        return;
+    }
     std::vector<std::string> newWords;
     for (const auto& word : validWords) {
-        if (!Contains(wordsFound_, word) && !Contains(newWords, word)) {
+        if (!foundIndex_.contains(word) && !Contains(newWords, word)) {
             newWords.push_back(word);
         }
     }
@@ -110,7 +115,7 @@ void GridKeyAndLockController::UpdateValidWords(const std::vector<std::string>& 
 
 void GridKeyAndLockController::UpdateWordsFound(const std::vector<std::string>& validWords) {
     for (const auto& word : validWords) {
-        if (!Contains(wordsFound_, word)) {
+        if (foundIndex_.insert(word).second) {
             wordsFound_.push_back(word);
         }
     }
@@ -176,19 +181,80 @@ std::vector<engine::Handle<Grid::GridCell>> GridKeyAndLockController::CellsOf(
     return cells;
 }
 
-Data::GridIndex GridKeyAndLockController::FindWordIndex(const std::string& word,
-                                                        const Validation::ElementGrid& grid) {
+std::optional<GridKeyAndLockController::WordPlace> GridKeyAndLockController::FindWord(
+    const std::string& word, const Validation::ElementGrid& grid) {
     for (int y = 0; y < grid.Height(); ++y) {
         for (int x = 0; x < grid.Width(); ++x) {
             if (CheckHorizontal(x, y, word, grid)) {
-                return {x - 1, y};
+                return WordPlace{{x, y}, true};
             }
             if (CheckVertical(x, y, word, grid)) {
-                return {x, y + 1};
+                return WordPlace{{x, y}, false};
             }
         }
     }
-    return NotFound;
+    return std::nullopt;
+}
+
+Data::GridIndex GridKeyAndLockController::FindWordIndex(const std::string& word,
+                                                        const Validation::ElementGrid& grid) {
+    const auto found = FindWord(word, grid);
+    if (!found) {
+        return NotFound;
+    }
+    return found->horizontal ? Data::GridIndex{found->first.x - 1, found->first.y}
+                             : Data::GridIndex{found->first.x, found->first.y + 1};
+}
+
+engine::Vector3 GridKeyAndLockController::KeyLocalPosition(
+    const std::string& word, const Validation::ElementGrid& solution) const {
+    const float length = parameters_->CellLength;
+    const auto local = [&](Data::GridIndex at) {
+        return engine::Vector3{length * static_cast<float>(at.x), length * static_cast<float>(at.y),
+                               settings_->gridZPos};
+    };
+    const Data::GridIndex preferred = FindWordIndex(word, solution);
+    if (!view_) {
+        return local(preferred);
+    }
+    const auto found = FindWord(word, solution);
+    const bool horizontal = found && found->horizontal;
+    const Data::GridIndex first = found ? found->first : preferred;
+    const int size = static_cast<int>(word.size());
+    const Data::GridIndex candidates[] = {
+        preferred,
+        horizontal ? Data::GridIndex{first.x + size, first.y}
+                   : Data::GridIndex{first.x, first.y - size},
+        horizontal ? Data::GridIndex{first.x, first.y + 1} : Data::GridIndex{first.x - 1, first.y},
+        horizontal ? Data::GridIndex{first.x, first.y - 1} : Data::GridIndex{first.x + 1, first.y},
+    };
+    const engine::Vector3 root = parameters_->GridRootPosition();
+    const auto onScreen = [&](Data::GridIndex at) {
+        const engine::Vector3 world = root + local(at);
+        return world.x - KeyHalfExtent >= view_->leftPos &&
+               world.x + KeyHalfExtent <= view_->rightPos &&
+               world.y + KeyHalfExtent <= view_->topPos &&
+               world.y - KeyHalfExtent >= view_->bottomPos;
+    };
+    // A free slot hides no cell of the board: outside the grid or over a void.
+    const auto free = [&](Data::GridIndex at) {
+        return !solution.IsInside(at.x, at.y) || solution.At(at.x, at.y) == Data::GridElement::Void;
+    };
+    for (const auto& at : candidates) {
+        if (onScreen(at) && free(at)) {
+            return local(at);
+        }
+    }
+    for (const auto& at : candidates) {
+        if (onScreen(at)) {
+            return local(at);
+        }
+    }
+    // Nothing fits (a board as wide as the view): the preferred slot, pulled into view.
+    engine::Vector3 world = root + local(preferred);
+    world.x = std::clamp(world.x, view_->leftPos + KeyHalfExtent, view_->rightPos - KeyHalfExtent);
+    world.y = std::clamp(world.y, view_->bottomPos + KeyHalfExtent, view_->topPos - KeyHalfExtent);
+    return world - root;
 }
 
 bool GridKeyAndLockController::CheckHorizontal(int x, int y, const std::string& word,

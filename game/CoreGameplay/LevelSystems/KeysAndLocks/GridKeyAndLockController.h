@@ -4,10 +4,14 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/core/Handle.h"
+#include "engine/math/Vector3.h"
+#include "game/CoreGameplay/AreaBorders.h"
 #include "game/CoreGameplay/LevelSystems/Validation/ElementGrid.h"
 #include "game/Data/GridIndex.h"
 #include "game/Data/LockKey.h"
@@ -36,7 +40,8 @@ public:
                              const Grid::GridSettings& settings,
                              Boosters::GridBoosterController& boosters,
                              const std::vector<Data::LockRowData>& lockRows,
-                             const std::vector<Data::LockKey>& lockKeys);
+                             const std::vector<Data::LockKey>& lockKeys,
+                             std::optional<AreaBorders> view = std::nullopt);
     GridKeyAndLockController(const GridKeyAndLockController&) = delete;
     GridKeyAndLockController& operator=(const GridKeyAndLockController&) = delete;
 
@@ -53,6 +58,8 @@ public:
     // NotFound when the word does not occur.
     static Data::GridIndex FindWordIndex(const std::string& word,
                                          const Validation::ElementGrid& grid);
+    // Half the side of a drawn key, world units.
+    static constexpr float KeyHalfExtent = 0.35f;
 
     // The keys still waiting for their word, in data order.
     std::vector<Data::LockKey> PendingKeys() const;
@@ -61,6 +68,17 @@ public:
     KeyEntity* KeyEntityOf(int keyIndex) const;
 
 private:
+    // A word's first letter (leftmost, or topmost for a column) and direction.
+    struct WordPlace {
+        Data::GridIndex first;
+        bool horizontal = true;
+    };
+    static std::optional<WordPlace> FindWord(const std::string& word,
+                                             const Validation::ElementGrid& grid);
+    // The key's place for a word found in the solution: before the word where that is on
+    // screen, else after it, else beside its first letter; always inside the view.
+    engine::Vector3 KeyLocalPosition(const std::string& word,
+                                     const Validation::ElementGrid& solution) const;
     static bool CheckHorizontal(int x, int y, const std::string& word,
                                 const Validation::ElementGrid& grid);
     static bool CheckVertical(int x, int y, const std::string& word,
@@ -76,6 +94,8 @@ private:
     Grid::GridParameters* parameters_;
     const Grid::GridSettings* settings_;
     Boosters::GridBoosterController* boosters_;
+    // The visible world rectangle keys must stay in; none when nothing is seen (tools).
+    std::optional<AreaBorders> view_;
     std::vector<Data::LockType> lockedCells_;
     std::vector<Data::LockKey> keys_;
     // Indices into keys_ still waiting for their word.
@@ -84,6 +104,8 @@ private:
     std::vector<int> foundBeforeCreation_;
     bool keysCreated_ = false;
     std::vector<std::string> wordsFound_;
+    // The same words, for lookups.
+    std::unordered_set<std::string> foundIndex_;
     std::map<int, engine::Handle<KeyEntity>> keyEntities_;
 };
 

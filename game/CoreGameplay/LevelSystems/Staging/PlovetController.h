@@ -30,6 +30,12 @@ public:
         const Data::PlovetSpawnAreaSettings& PVSpawnAreaSettings() const {
             return pvSpawnAreaSettings;
         }
+
+        template <class V>
+        void Fields(V& v) {
+            v("plovetSettings", plovetSettings);
+            v("pvSpawnAreaSettings", pvSpawnAreaSettings);
+        }
     };
     using PlovetList = std::vector<engine::Handle<Blocks::Plovet>>;
 
@@ -42,32 +48,44 @@ public:
     void Initialize(Settings settings, const Systems::GameplayAreaSystem& gameplayArea,
                     StagingDeveloperSettings developerSettings = {},
                     std::function<void(Blocks::TetrominoBlock&)> onFailedPickUp = {},
-                    std::shared_ptr<const Blocks::BlockPieceThemeSettings> theme = nullptr);
+                    std::shared_ptr<const Blocks::BlockPieceThemeSettings> theme = nullptr,
+                    std::shared_ptr<ICoreEffects> effects = nullptr);
     // Builds the phase's pieces under phaseRoot and stages them. gridCellSizeLimits is the
     // grid's (minimum, maximum) cell length.
     void PrepareForPhase(const Data::PhaseDatum& phaseDatum, engine::Transform& phaseRoot,
                          float currentGridCellSize, engine::Vector2 gridCellSizeLimits);
+    // The staging settings a phase is laid out with: its own when it brings them (with the
+    // global row overrides when it has none), else the global ones; the layout kind is always
+    // the global one.
+    static Data::PlovetSpawnAreaSettings SpawnAreaSettingsFor(
+        const Data::PhaseDatum& phaseDatum, const Data::PlovetSpawnAreaSettings& global);
     // The pieces leave with their phase.
     void CleanUp();
+    // The phase is won: its pieces keep their looks but can no longer be picked up.
+    void EndPlay();
     void OnImmovablePlovetIsSelected(Blocks::TetrominoBlock& block);
 
-    // The phase's pieces in piece-record order; shared so the grid sees the same list.
-    const std::shared_ptr<PlovetList>& PlovetsInLevel() const { return plovetsInLevel; }
-    const std::vector<engine::Vector3>& PlovetPagePositions() const { return plovetPagePositions; }
-    AreaBorders StagingAreaBorders() const { return stagingAreaBorders; }
+    // The phase's pieces still in staging, in piece-record order; shared with the grid, which
+    // takes pieces out as they are placed and puts them back as they return.
+    const std::shared_ptr<PlovetList>& PlovetsInLevel() const { return plovetsInLevel_; }
+    const std::vector<engine::Vector3>& PlovetPagePositions() const { return plovetPagePositions_; }
+    AreaBorders StagingAreaBorders() const { return stagingAreaBorders_; }
 
 private:
-    Settings settings;
-    const Systems::GameplayAreaSystem* gameplayArea = nullptr;
-    StagingDeveloperSettings developer;
-    std::function<void(Blocks::TetrominoBlock&)> onFailedPickUp;
-    std::shared_ptr<const Blocks::BlockPieceThemeSettings> theme;
+    Settings settings_;
+    const Systems::GameplayAreaSystem* gameplayArea_ = nullptr;
+    StagingDeveloperSettings developer_;
+    std::function<void(Blocks::TetrominoBlock&)> onFailedPickUp_;
+    std::shared_ptr<const Blocks::BlockPieceThemeSettings> theme_;
+    std::shared_ptr<ICoreEffects> effects_;
 
-    std::shared_ptr<PlovetList> plovetsInLevel = std::make_shared<PlovetList>();
-    AreaBorders stagingAreaBorders;
-    engine::Handle<engine::Transform> pagesRoot;
-    engine::Handle<engine::Transform> plovetCellZone;
-    std::vector<engine::Vector3> plovetPagePositions;
+    std::shared_ptr<PlovetList> plovetsInLevel_ = std::make_shared<PlovetList>();
+    // Every piece of the phase, wherever it is; the shared list holds only the staged ones.
+    PlovetList phasePlovets_;
+    AreaBorders stagingAreaBorders_;
+    engine::Handle<engine::Transform> pagesRoot_;
+    engine::Handle<engine::Transform> plovetCellZone_;
+    std::vector<engine::Vector3> plovetPagePositions_;
 };
 
 }  // namespace korvel::Plovets::CoreGameplay::LevelSystems::Staging

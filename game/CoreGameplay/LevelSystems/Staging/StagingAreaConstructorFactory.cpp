@@ -50,22 +50,51 @@ StagingPlan PlanSquareCells(const std::vector<PieceSize>& pieces,
     return SquareCellStagingConstructor::Plan(pieces, settings, borders);
 }
 
+PlanFunction PlanOf(Data::StagingTileType type) {
+    switch (type) {
+        case Data::StagingTileType::Square:
+            return &PlanSquareCells;
+        case Data::StagingTileType::ElasticWidth:
+            return &AdaptiveWidthStagingConstructor::Plan;
+        case Data::StagingTileType::ConstantWidth:
+            return &ConstantWidthStagingConstructor::Plan;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 std::unique_ptr<IStagingAreaConstructor> StagingAreaConstructorFactory::Get(
     Data::StagingTileType type) {
-    switch (type) {
-        case Data::StagingTileType::Square:
-            return std::make_unique<PlannedLayout>(&PlanSquareCells);
-        case Data::StagingTileType::ElasticWidth:
-            return std::make_unique<PlannedLayout>(&AdaptiveWidthStagingConstructor::Plan);
-        case Data::StagingTileType::ConstantWidth:
-            return std::make_unique<PlannedLayout>(&ConstantWidthStagingConstructor::Plan);
+    if (PlanFunction plan = PlanOf(type)) {
+        return std::make_unique<PlannedLayout>(plan);
     }
     throw Commons::ArgumentOutOfRangeException(
         "[StagingAreaConstructorFactory] unknown staging tile type " +
             std::to_string(static_cast<int>(type)),
         "stagingTileType");
+}
+
+StagingPlan StagingAreaConstructorFactory::Plan(Data::StagingTileType type,
+                                                const std::vector<PieceSize>& pieces,
+                                                const Data::PlovetSpawnAreaSettings& settings,
+                                                const AreaBorders& borders,
+                                                engine::Vector2 gridCellSizeLimits) {
+    PlanFunction plan = PlanOf(type);
+    if (plan == nullptr) {
+        (void)Get(type);  // throws naming the tile type
+    }
+    return plan(pieces, settings, borders, gridCellSizeLimits);
+}
+
+std::vector<PieceSize> StagingAreaConstructorFactory::SizesOf(
+    const std::vector<Data::BlockData>& blocks) {
+    std::vector<PieceSize> sizes;
+    sizes.reserve(blocks.size());
+    for (const auto& block : blocks) {
+        sizes.push_back({block.Width(), block.Height()});
+    }
+    return sizes;
 }
 
 std::vector<PieceSize> StagingAreaConstructorFactory::SizesOf(const Plovets& plovets) {

@@ -16,6 +16,14 @@ struct StagingDeveloperSettings {
     Data::AreaOffsetHolder Offsets() const {
         return {pvLeftOffset, pvRightOffset, pvTopOffset, pvBottomOffset};
     }
+
+    template <class V>
+    void Fields(V& v) {
+        v("pvTopOffset", pvTopOffset);
+        v("pvBottomOffset", pvBottomOffset);
+        v("pvLeftOffset", pvLeftOffset);
+        v("pvRightOffset", pvRightOffset);
+    }
 };
 
 }  // namespace korvel::Plovets::CoreGameplay::LevelSystems::Staging

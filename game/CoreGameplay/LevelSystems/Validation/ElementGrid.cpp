@@ -9,18 +9,23 @@ ElementGrid::ElementGrid(int width, int height)
       cells_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_),
              Data::GridElement::Blank) {}
 
-ElementGrid ElementGrid::FromLevelGridData(const Data::LevelGridData& data) {
-    ElementGrid grid(data.Width(), data.Height());
-    for (int y = 0; y < grid.Height(); ++y) {
-        const auto& row = data.rowDataArray[static_cast<std::size_t>(y)].rowGridElements;
-        const int count = row.size() < static_cast<std::size_t>(grid.Width())
-                              ? static_cast<int>(row.size())
-                              : grid.Width();
-        for (int x = 0; x < count; ++x) {
+ElementGrid ElementGrid::FromRows(const std::vector<Data::RowData>& rows, int width, int height) {
+    ElementGrid grid(width, height);
+    for (int y = 0; y < grid.Height() && y < static_cast<int>(rows.size()); ++y) {
+        const auto& row = rows[static_cast<std::size_t>(y)].rowGridElements;
+        for (int x = 0; x < grid.Width() && x < static_cast<int>(row.size()); ++x) {
             grid.Set(x, y, row[static_cast<std::size_t>(x)]);
         }
     }
     return grid;
+}
+
+ElementGrid ElementGrid::FromLevelGridData(const Data::LevelGridData& data) {
+    return FromRows(data.rowDataArray, data.Width(), data.Height());
+}
+
+ElementGrid ElementGrid::FromBlockData(const Data::BlockData& data) {
+    return FromRows(data.rowDataArray, data.Width(), data.Height());
 }
 
 }  // namespace korvel::Plovets::CoreGameplay::LevelSystems::Validation

@@ -3,8 +3,10 @@
 
 #include <vector>
 
+#include "game/Data/BlockData.h"
 #include "game/Data/GridElement.h"
 #include "game/Data/LevelGridData.h"
+#include "game/Data/RowData.h"
 
 namespace korvel::Plovets::CoreGameplay::LevelSystems::Validation {
 
@@ -14,8 +16,13 @@ public:
     // Every cell Blank.
     ElementGrid(int width, int height);
 
-    // The phase grid of the level data; cells missing from a short row are Blank.
+    // The one conversion of level-data rows (bottom row first) into a grid: width x height
+    // cells, those missing from a short row Blank, those past the width dropped.
+    static ElementGrid FromRows(const std::vector<Data::RowData>& rows, int width, int height);
+    // The phase grid of the level data.
     static ElementGrid FromLevelGridData(const Data::LevelGridData& data);
+    // A piece's box.
+    static ElementGrid FromBlockData(const Data::BlockData& data);
 
     int Width() const { return width_; }
     int Height() const { return height_; }

@@ -1,9 +1,10 @@
 // The board judge of a phase.
 #include "game/CoreGameplay/LevelSystems/Validation/Validator.h"
-#include "game/Gameflow/GameFx/GameFxRaiser.h"
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <string_view>
 
 #include "engine/math/Mathf.h"
 #include "game/CoreGameplay/GameplayEvents.h"
@@ -24,48 +25,67 @@ using Blocks::Plovet;
 Validator::Validator(Grid::GridParameters& parameters, Grid::CurrentGridState& state,
                      const Grid::GridSettings& settings,
                      KeysAndLocks::GridKeyAndLockController& keys,
-                     std::function<void()> onPhaseCompleted)
+                     std::function<void()> onPhaseCompleted, ICoreEffects& effects)
     : parameters_(&parameters),
       state_(&state),
       settings_(&settings),
       keys_(&keys),
-      onPhaseCompleted_(std::move(onPhaseCompleted)) {}
+      onPhaseCompleted_(std::move(onPhaseCompleted)),
+      effects_(&effects),
+      required_(parameters.RequiredWordsForPhaseCompletion.begin(),
+                parameters.RequiredWordsForPhaseCompletion.end()) {}
 
 void Validator::CheckGridCondition(bool boosterUsed) {
     const ElementGrid& grid = state_->GridElements();
     const float delay0 = boosterUsed ? settings_->blockPlacerBoosterAnimationDelay : 0.0f;
-    validWords_.clear();
+    validCount_ = 0;
     validList_.clear();
+    validIds_.clear();
     invalidList_.clear();
     const auto cellCount = static_cast<std::size_t>(grid.Width() * grid.Height());
     horizontalMarks_.assign(cellCount, 0);
     verticalMarks_.assign(cellCount, 0);
+    toldHorizontal_.resize(cellCount);
+    toldVertical_.resize(cellCount);
+    squares_.resize(cellCount);
+    for (int y = 0; y < grid.Height(); ++y) {
+        for (int x = 0; x < grid.Width(); ++x) {
+            squares_[static_cast<std::size_t>(y * grid.Width() + x)] =
+                Data::IsLetterElement(grid.At(x, y)) ? state_->BlockPieceAt(x, y) : nullptr;
+        }
+    }
 
     WordRunScanner::FindClosedRuns(grid, runs_);
     // Rows first, then columns, so a square's horizontal feedback settles before its
     // vertical one, as in reading order.
-    for (const auto& run : runs_) {
-        if (run.direction == RunDirection::Horizontal) {
-            JudgeRun(run, delay0, horizontalMarks_);
+    runAnswers_.resize(runs_.size());
+    for (std::size_t i = 0; i < runs_.size(); ++i) {
+        if (runs_[i].direction == RunDirection::Horizontal) {
+            JudgeRun(runs_[i], WordIdOfRun(i), delay0, horizontalMarks_);
         }
     }
     for (int y = 0; y < grid.Height(); ++y) {
         for (int x = 0; x < grid.Width(); ++x) {
-            if (Data::IsLetterElement(grid.At(x, y)) &&
-                horizontalMarks_[static_cast<std::size_t>(y * grid.Width() + x)] == 0) {
+            const auto at = static_cast<std::size_t>(y * grid.Width() + x);
+            if (!Data::IsLetterElement(grid.At(x, y))) {
+                // An emptied cell: whatever comes there next is told afresh.
+                toldHorizontal_[at].kind = 0;
+                toldVertical_[at].kind = 0;
+            } else if (horizontalMarks_[at] == 0 && MustTell(toldHorizontal_, x, y, 1, 0)) {
                 state_->ResetHorizontalWordOfThePiece(x, y);
             }
         }
     }
-    for (const auto& run : runs_) {
-        if (run.direction == RunDirection::Vertical) {
-            JudgeRun(run, delay0, verticalMarks_);
+    for (std::size_t i = 0; i < runs_.size(); ++i) {
+        if (runs_[i].direction == RunDirection::Vertical) {
+            JudgeRun(runs_[i], WordIdOfRun(i), delay0, verticalMarks_);
         }
     }
     for (int x = 0; x < grid.Width(); ++x) {
         for (int y = 0; y < grid.Height(); ++y) {
             if (Data::IsLetterElement(grid.At(x, y)) &&
-                verticalMarks_[static_cast<std::size_t>(y * grid.Width() + x)] == 0) {
+                verticalMarks_[static_cast<std::size_t>(y * grid.Width() + x)] == 0 &&
+                MustTell(toldVertical_, x, y, 1, 0)) {
                 state_->ResetVerticalWordOfThePiece(x, y);
             }
         }
@@ -74,7 +94,8 @@ void Validator::CheckGridCondition(bool boosterUsed) {
     auto& previous = state_->CurrentValidWords;
     if (validList_.size() > previous.size()) {
         std::vector<const WordEntry*> fresh;
-        for (const auto& entry : validWords_) {
+        for (std::size_t i = 0; i < validCount_; ++i) {
+            const WordEntry& entry = validWords_[i];
             if (std::find(previous.begin(), previous.end(), entry.word) == previous.end()) {
                 fresh.push_back(&entry);
             }
@@ -84,47 +105,107 @@ void Validator::CheckGridCondition(bool boosterUsed) {
         });
         for (const WordEntry* entry : fresh) {
             GameplayEvents::TriggerWordConstructed(
-                {entry->word, IsBonusWord(entry->word), boosterUsed, delay0, entry->usedPlovets});
-            Gameflow::GameFx::RaiseFxEvent(Gameflow::GameFx::GameFxEvents::WordCompleted);
+                {entry->word, entry->bonus, boosterUsed, delay0, entry->usedPlovets});
+            effects_->RaiseFx(Gameflow::GameFx::GameFxEvents::WordCompleted);
         }
     }
 
     lastFoundWordsCount_ = GetFoundWordsCountRespectToBlockPositions();
     GameplayEvents::TriggerValidWordsCountUpdated(lastFoundWordsCount_, RequiredWordsCount());
 
-    if (CheckWinCondition(validList_, invalidList_)) {
+    phaseWon_ = CheckWinCondition(validList_, invalidList_);
+    if (phaseWon_) {
         if (onPhaseCompleted_) {
             onPhaseCompleted_();
         }
         return;
     }
-    previous = validList_;
-    keys_->UpdateValidWords(validList_);
+    // The same words as last time tell the keys nothing new.
+    if (validIds_ != lastValidIds_) {
+        keys_->UpdateValidWords(validList_);
+        lastValidIds_ = validIds_;
+    }
+    // The list is rebuilt by the next scan, so it can be handed over rather than copied.
+    previous.swap(validList_);
 }
 
-void Validator::JudgeRun(const WordRun& run, float delay0, std::vector<char>& marks) {
+Validator::WordEntry& Validator::EntryFor(std::int64_t id, const std::string& word) {
+    for (std::size_t i = 0; i < validCount_; ++i) {
+        if (validWords_[i].id == id) {
+            return validWords_[i];
+        }
+    }
+    if (validCount_ == validWords_.size()) {
+        validWords_.emplace_back();
+    }
+    WordEntry& entry = validWords_[validCount_++];
+    // Words are found in the same order from one drop to the next, so the slot usually
+    // holds this very word already, with its text and bonus flag.
+    if (entry.id != id) {
+        entry.id = id;
+        entry.word = word;
+        entry.bonus = IsBonusWord(word);
+    }
+    validIds_.push_back(id);
+    entry.usedPlovets.clear();
+    validList_.push_back(word);
+    return entry;
+}
+
+bool Validator::MustTell(std::vector<Told>& told, int x, int y, char kind, std::uint64_t word) {
+    const auto at = static_cast<std::size_t>(y * state_->Width() + x);
+    Told& last = told[at];
+    const void* square = squares_[at];
+    if (last.square == square && last.kind == kind && last.word == word) {
+        return false;
+    }
+    last.square = square;
+    last.kind = kind;
+    last.word = word;
+    return true;
+}
+
+std::int64_t Validator::WordIdOfRun(std::size_t index) {
+    RunAnswer& answer = runAnswers_[index];
+    const std::string& text = runs_[index].text;
+    if (answer.text != text) {
+        answer.text = text;
+        answer.id = WordLookup::FindWordId(text);
+    }
+    return answer.id;
+}
+
+void Validator::JudgeRun(const WordRun& run, std::int64_t id, float delay0,
+                         std::vector<char>& marks) {
     const bool horizontal = run.direction == RunDirection::Horizontal;
-    const bool valid = WordLookup::IsRealWord(run.text);
+    const bool valid = id >= 0;
     WordEntry* entry = nullptr;
     if (valid) {
-        auto found = std::find_if(validWords_.begin(), validWords_.end(),
-                                  [&](const WordEntry& e) { return e.word == run.text; });
-        if (found == validWords_.end()) {
-            validWords_.push_back({run.text, {}});
-            validList_.push_back(run.text);
-            entry = &validWords_.back();
-        } else {
-            entry = &*found;
-        }
+        entry = &EntryFor(id, run.text);
     } else if (std::find(invalidList_.begin(), invalidList_.end(), run.text) ==
                invalidList_.end()) {
         invalidList_.push_back(run.text);
     }
-    const bool bonus = valid && IsBonusWord(run.text);
+    const bool bonus = valid && entry->bonus;
     const int width = state_->Width();
+    auto& told = horizontal ? toldHorizontal_ : toldVertical_;
+    const char kind = valid ? 2 : 3;
+    const std::uint64_t word =
+        valid ? static_cast<std::uint64_t>(id) : std::hash<std::string_view>{}(run.text);
+    Plovet* lastPiece = nullptr;
     for (int k = 0; k < run.Length(); ++k) {
         const Data::GridIndex cell = run.CellAt(k);
         marks[static_cast<std::size_t>(cell.y * width + cell.x)] = 1;
+        // Neighbouring letters mostly belong to one piece: it joins the word once.
+        if (Plovet* piece = valid ? state_->PlovetAt(cell.x, cell.y) : nullptr;
+            piece != lastPiece) {
+            AddUsedPlovet(*entry, piece);
+            lastPiece = piece;
+        }
+        // A square already told this word keeps its feedback (and its sweep) as it is.
+        if (!MustTell(told, cell.x, cell.y, kind, word)) {
+            continue;
+        }
         const float delay = delay0 + settings_->blockPieceAnimDelay * static_cast<float>(k);
         if (valid) {
             if (horizontal) {
@@ -133,7 +214,6 @@ void Validator::JudgeRun(const WordRun& run, float delay0, std::vector<char>& ma
             } else {
                 state_->SetVerticalValidWordThatBlockPiece(cell.x, cell.y, run.text, delay, bonus);
             }
-            AddUsedPlovet(*entry, state_->PlovetAt(cell.x, cell.y));
         } else if (horizontal) {
             state_->SetHorizontalInvalidWordThatBlockPiece(cell.x, cell.y, run.text, delay);
         } else {
@@ -155,7 +235,8 @@ void Validator::AddUsedPlovet(WordEntry& entry, Plovet* plovet) {
 
 int Validator::GetFoundWordsCountRespectToBlockPositions() const {
     int count = 0;
-    for (const auto& entry : validWords_) {
+    for (std::size_t i = 0; i < validCount_; ++i) {
+        const WordEntry& entry = validWords_[i];
         const bool allCorrect =
             std::all_of(entry.usedPlovets.begin(), entry.usedPlovets.end(), [](const auto& h) {
                 const Plovet* plovet = h.Get();
@@ -171,12 +252,12 @@ bool Validator::CanWordPlovetGridBePlacedOnGrid(const Plovet& plovet, int x, int
     const ElementGrid& elements = plovet.GridElements();
     for (int i = 0; i < elements.Height(); ++i) {
         for (int j = 0; j < elements.Width(); ++j) {
-            if (static_cast<std::uint32_t>(elements.At(j, i)) < 2u) {
+            if (!Data::IsSquareElement(elements.At(j, i))) {
                 continue;
             }
             const int gx = x + j;
             const int gy = y + i;
-            if (!grid.IsInside(gx, gy) || grid.At(gx, gy) != Data::GridElement::Blank) {
+            if (!grid.IsInside(gx, gy) || !Data::IsBlankElement(grid.At(gx, gy))) {
                 return false;
             }
             const Grid::GridCell* cell = state_->GridCellAt(gx, gy);
@@ -218,9 +299,7 @@ bool Validator::IsCellNonBlankOrLetter(int x, int y) const {
 }
 
 bool Validator::IsBonusWord(const std::string& word) const {
-    const auto& required = parameters_->RequiredWordsForPhaseCompletion;
-    return required.size() >= 2 &&
-           std::find(required.begin(), required.end(), word) == required.end();
+    return parameters_->RequiredWordsForPhaseCompletion.size() >= 2 && !required_.contains(word);
 }
 
 bool Validator::CheckWinCondition(const std::vector<std::string>& validWords,
@@ -245,7 +324,14 @@ int Validator::RequiredWordsCount() const {
 }
 
 void Validator::Release() {
+    phaseWon_ = false;
+    validCount_ = 0;
+    validIds_.clear();
+    lastValidIds_.clear();
+    runAnswers_.clear();
     validWords_.clear();
+    toldHorizontal_.clear();
+    toldVertical_.clear();
     validList_.clear();
     invalidList_.clear();
 }

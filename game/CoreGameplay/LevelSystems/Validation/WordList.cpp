@@ -71,11 +71,6 @@ std::string_view WordList::Word(std::size_t id) const {
     return std::string_view(arena_).substr(offset, length);
 }
 
-std::string_view WordList::Entry(std::uint32_t id) const {
-    const auto [offset, length] = offsets_[id];
-    return std::string_view(arena_.data() + offset, length);
-}
-
 std::uint64_t WordList::Hash(std::string_view text) {
     // FNV-1a, then a final mix so the low bits used for the slot depend on every byte.
     std::uint64_t hash = 14695981039346656037ull;
@@ -114,18 +109,22 @@ void WordList::BuildTable() {
 }
 
 bool WordList::IsRealWord(std::string_view query) const {
+    return FindWordId(query).has_value();
+}
+
+std::optional<std::size_t> WordList::FindWordId(std::string_view query) const {
     if (query.size() < kMinimumWordLength || table_.empty()) {
-        return false;
+        return std::nullopt;
     }
     const std::size_t mask = table_.size() - 1;
     std::size_t slot = static_cast<std::size_t>(Hash(query)) & mask;
     while (table_[slot] != 0) {
         if (Entry(table_[slot] - 1) == query) {
-            return true;
+            return static_cast<std::size_t>(table_[slot] - 1);
         }
         slot = (slot + 1) & mask;
     }
-    return false;
+    return std::nullopt;
 }
 
 void WordList::ConstructWordLengthAndLetterPositionsStructure(int maxWordLength) {

@@ -40,6 +40,9 @@ public:
     // True exactly when `query` has at least three characters and is an entry of the list.
     // Entries are upper case, so a lower-case query is never a word.
     bool IsRealWord(std::string_view query) const;
+    // The id of the entry a word test accepts `query` as; none when it is not a word. The
+    // same text always gives the same id, so scans can compare words as numbers.
+    std::optional<std::size_t> FindWordId(std::string_view query) const;
 
     // Builds the tools' index: for each length up to maxWordLength, which entries hold
     // which letter at which position. Throws std::invalid_argument when an entry is longer.
@@ -48,14 +51,13 @@ public:
     // Tool queries; each throws std::invalid_argument("... Query word length not valid")
     // for a length below 1 or above the structure's largest length. Draws use `rng`, so a
     // seeded generator gives the same words on every run.
-    std::optional<std::string> TryGetWordOfLengthAndLetterInPosition(int length,
-                                                                     Data::Letter letter,
-                                                                     int position,
-                                                                     std::mt19937& rng) const;
-    std::optional<std::string> TryGetRandomWordOfLength(int length, std::mt19937& rng) const;
+    [[nodiscard]] std::optional<std::string> TryGetWordOfLengthAndLetterInPosition(
+        int length, Data::Letter letter, int position, std::mt19937& rng) const;
+    [[nodiscard]] std::optional<std::string> TryGetRandomWordOfLength(int length,
+                                                                      std::mt19937& rng) const;
     // No restrictions: any word of the length. One: a word drawn from those that match it.
     // More: the first entry (lowest id) matching the first restriction that matches all.
-    std::optional<std::string> TryGetWordOfLengthAndLettersInPositions(
+    [[nodiscard]] std::optional<std::string> TryGetWordOfLengthAndLettersInPositions(
         int length, const std::vector<std::pair<Data::Letter, int>>& restrictions,
         std::mt19937& rng) const;
 
@@ -67,8 +69,12 @@ private:
     using PositionMap = std::map<PositionKey, std::vector<std::uint32_t>>;
 
     void BuildTable();
-    // Word() without the bounds check, for ids the table itself holds.
-    std::string_view Entry(std::uint32_t id) const;
+    // Word() without the bounds check, for ids the table itself holds; inline, as every
+    // probe of the word test reads one.
+    std::string_view Entry(std::uint32_t id) const {
+        const auto [offset, length] = offsets_[id];
+        return std::string_view(arena_.data() + offset, length);
+    }
     static std::uint64_t Hash(std::string_view text);
     void CheckLength(int length) const;
 

@@ -48,6 +48,11 @@ bool WordLookup::IsRealWord(std::string_view query) {
     return Instance().IsRealWord(query);
 }
 
+std::int64_t WordLookup::FindWordId(std::string_view query) {
+    const auto id = Instance().FindWordId(query);
+    return id ? static_cast<std::int64_t>(*id) : -1;
+}
+
 std::optional<std::string> WordLookup::TryGetWordOfLengthAndLetterInPosition(int length,
                                                                              Data::Letter letter,
                                                                              int position,

@@ -5,6 +5,7 @@
 // every query answers false, so no phase can be won without a word list.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <random>
 #include <string>
@@ -31,13 +32,14 @@ public:
 
     // A text is a word exactly when it has at least 3 letters and is an entry of the list.
     static bool IsRealWord(std::string_view query);
+    // The word's id in the list, or -1 when it is not a word (see WordList::FindWordId).
+    static std::int64_t FindWordId(std::string_view query);
 
-    static std::optional<std::string> TryGetWordOfLengthAndLetterInPosition(int length,
-                                                                            Data::Letter letter,
-                                                                            int position,
-                                                                            std::mt19937& rng);
-    static std::optional<std::string> TryGetRandomWordOfLength(int length, std::mt19937& rng);
-    static std::optional<std::string> TryGetWordOfLengthAndLettersInPositions(
+    [[nodiscard]] static std::optional<std::string> TryGetWordOfLengthAndLetterInPosition(
+        int length, Data::Letter letter, int position, std::mt19937& rng);
+    [[nodiscard]] static std::optional<std::string> TryGetRandomWordOfLength(int length,
+                                                                             std::mt19937& rng);
+    [[nodiscard]] static std::optional<std::string> TryGetWordOfLengthAndLettersInPositions(
         int length, const std::vector<std::pair<Data::Letter, int>>& restrictions,
         std::mt19937& rng);
 

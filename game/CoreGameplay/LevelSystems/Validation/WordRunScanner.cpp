@@ -14,7 +14,16 @@ bool ClosesRun(const ElementGrid& grid, int x, int y) {
     return !grid.IsInside(x, y) || grid.At(x, y) != GridElement::Blank;
 }
 
-void ScanRows(const ElementGrid& grid, std::vector<WordRun>& runs) {
+// The next run slot: an earlier scan's run is overwritten in place, so its text keeps its
+// storage instead of being built and moved anew.
+WordRun& NextRun(std::vector<WordRun>& runs, std::size_t& count) {
+    if (count == runs.size()) {
+        runs.emplace_back();
+    }
+    return runs[count++];
+}
+
+void ScanRows(const ElementGrid& grid, std::vector<WordRun>& runs, std::size_t& count) {
     for (int y = 0; y < grid.Height(); ++y) {
         int x = 0;
         while (x < grid.Width()) {
@@ -27,19 +36,20 @@ void ScanRows(const ElementGrid& grid, std::vector<WordRun>& runs) {
                 ++end;
             }
             if (end - x >= 2 && ClosesRun(grid, x - 1, y) && ClosesRun(grid, end, y)) {
-                WordRun run{RunDirection::Horizontal, {x, y}, {}};
-                run.text.reserve(static_cast<std::size_t>(end - x));
+                WordRun& run = NextRun(runs, count);
+                run.direction = RunDirection::Horizontal;
+                run.start = {x, y};
+                run.text.clear();
                 for (int k = x; k < end; ++k) {
                     run.text.push_back(static_cast<char>(grid.At(k, y)));
                 }
-                runs.push_back(std::move(run));
             }
             x = end;
         }
     }
 }
 
-void ScanColumns(const ElementGrid& grid, std::vector<WordRun>& runs) {
+void ScanColumns(const ElementGrid& grid, std::vector<WordRun>& runs, std::size_t& count) {
     for (int x = 0; x < grid.Width(); ++x) {
         int y = 0;
         while (y < grid.Height()) {
@@ -53,12 +63,13 @@ void ScanColumns(const ElementGrid& grid, std::vector<WordRun>& runs) {
             }
             if (end - y >= 2 && ClosesRun(grid, x, y - 1) && ClosesRun(grid, x, end)) {
                 // Vertical words read from the top down.
-                WordRun run{RunDirection::Vertical, {x, end - 1}, {}};
-                run.text.reserve(static_cast<std::size_t>(end - y));
+                WordRun& run = NextRun(runs, count);
+                run.direction = RunDirection::Vertical;
+                run.start = {x, end - 1};
+                run.text.clear();
                 for (int k = end - 1; k >= y; --k) {
                     run.text.push_back(static_cast<char>(grid.At(x, k)));
                 }
-                runs.push_back(std::move(run));
             }
             y = end;
         }
@@ -74,9 +85,10 @@ std::vector<WordRun> WordRunScanner::FindClosedRuns(const ElementGrid& grid) {
 }
 
 void WordRunScanner::FindClosedRuns(const ElementGrid& grid, std::vector<WordRun>& runs) {
-    runs.clear();
-    ScanRows(grid, runs);
-    ScanColumns(grid, runs);
+    std::size_t count = 0;
+    ScanRows(grid, runs, count);
+    ScanColumns(grid, runs, count);
+    runs.resize(count);
 }
 
 }  // namespace korvel::Plovets::CoreGameplay::LevelSystems::Validation

@@ -40,9 +40,10 @@ public:
 
     // Sells and announces the booster; isFree charges nothing (a tutorial's offer). False,
     // with nothing changed, for a booster not on sale or affordable in neither currency.
-    bool TryToPurchaseBooster(const BoosterData& booster, bool isFree);
+    [[nodiscard]] bool TryToPurchaseBooster(const BoosterData& booster, bool isFree);
     // One payment attempt in one currency.
-    bool TryToPurchaseBooster(const BoosterData& booster, const std::string& currency, int cost);
+    [[nodiscard]] bool TryToPurchaseBooster(const BoosterData& booster, const std::string& currency,
+                                            int cost);
 
     // The boosters on sale, in settings order.
     const std::vector<std::shared_ptr<BoosterData>>& Boosters() const {

@@ -18,7 +18,7 @@ public:
     // Null when there is no current level or the level has no clock entry.
     virtual const Data::LevelTimeDatum* CurrentLevelTimeDatum() const = 0;
     // The current level's tutorial id; none without a current level.
-    virtual std::optional<std::string> TryGetTutorialID() const = 0;
+    [[nodiscard]] virtual std::optional<std::string> TryGetTutorialID() const = 0;
     virtual void EndLevel(bool success, float remainingTime) = 0;
 };
 

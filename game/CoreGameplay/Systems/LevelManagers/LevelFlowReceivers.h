@@ -1,11 +1,13 @@
 // The game-wide systems the level flow reports to besides the view, the lives and the
-// analytics: the pools, the forced ads, the currency and activity trackers and the gameplay
-// recorder. Any of them may be absent; an absent one is simply not told.
+// analytics: the pools, the forced ads, the currency and activity trackers, the gameplay
+// recorder and the board's effects. Any of them may be absent; an absent one is simply not
+// told.
 #pragma once
 
 #include <memory>
 
 #include "commons/activitytrackersystem/IActivityTrackerSystem.h"
+#include "game/CoreGameplay/LevelSystems/ICoreEffects.h"
 #include "game/Infrastructure/GameplayRecording/IGameplayRecorder.h"
 #include "game/Infrastructure/Pools/IPoolSystem.h"
 #include "game/Monetization/CurrencyTracker/ICurrencyTrackerSystem.h"
@@ -20,6 +22,8 @@ struct LevelFlowReceivers {
     std::shared_ptr<korvel::Commons::ActivityTrackerSystem::IActivityTrackerSystem>
         activityTrackerSystem;
     std::shared_ptr<Infrastructure::GameplayRecording::IGameplayRecorder> gameplayRecorder;
+    // The board's effect events and haptics; none raises nothing.
+    std::shared_ptr<LevelSystems::ICoreEffects> coreEffects;
 };
 
 }  // namespace korvel::Plovets::CoreGameplay::Systems::LevelManagers

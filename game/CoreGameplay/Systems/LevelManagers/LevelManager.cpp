@@ -13,6 +13,7 @@
 #include "game/CoreGameplay/GameplayEvents.h"
 #include "game/CoreGameplay/LevelSystems/Blocks/ResourceLoader.h"
 #include "game/CoreGameplay/LevelSystems/Validation/WordLookup.h"
+#include "game/CoreGameplay/Player/DragInput.h"
 #include "game/Level/LevelScene.h"
 
 namespace korvel::Plovets::CoreGameplay::Systems::LevelManagers {
@@ -81,11 +82,18 @@ void LevelManager::SetView(ICoreGameplayView* view) {
 }
 
 void LevelManager::Initialize(ILevelIndexProvider& provider, const GameplayAreaSystem& area,
-                              LevelSystems::Grid::GridVisuals visuals) {
+                              std::optional<LevelSystems::Grid::GridVisuals> visuals) {
     levelIndexProvider = &provider;
     player =
         dynamic_cast<Player::PlovetsPlayerEntity*>(&Commons::Player::PlayerEntity::Current(store));
-    stageController.Initialize(area, std::move(visuals));
+    if (!visuals) {
+        visuals = LevelSystems::Grid::GridVisuals{
+            parameters->cellSettings,
+            std::make_shared<LevelSystems::Blocks::BlockPieceThemeSettings>(
+                parameters->blockTheme)};
+    }
+    stageController.Initialize(area, std::move(*visuals), parameters->gridDeveloperSettings,
+                               parameters->stagingDeveloperSettings);
 }
 
 void LevelManager::IntroduceAnalytics(ICoreAnalytics* analytics) {
@@ -131,6 +139,8 @@ void LevelManager::LevelProcessBegin(std::function<void()> onLoaded) {
 void LevelManager::OnSceneLoaded() {
     if (usesOwnGameplayArea && engine::Camera::main() != nullptr)
         ownGameplayArea.Initialize();
+    for (auto* drag : engine::Object::FindObjectsOfType<Player::DragInput>(true))
+        drag->SetMaxDragMagnitudePerFrame(parameters->maxDragMagnitudePerFrame);
     if (onLevelLoaded)
         onLevelLoaded();
     if (receivers.poolSystem)

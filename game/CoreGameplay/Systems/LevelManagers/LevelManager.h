@@ -45,8 +45,7 @@ public:
     // to, with the running app's version.
     static std::shared_ptr<LevelManager> Create(
         const std::shared_ptr<korvel::Commons::ISystemParameters>& record,
-        Commons::Persistence& store = Commons::Persistence::Instance(),
-        LivesSystem::IPlayerLivesSystem* playerLivesSystem = nullptr,
+        Commons::Persistence& store, LivesSystem::IPlayerLivesSystem* playerLivesSystem = nullptr,
         LevelFlowReceivers receivers = {});
 
     // The store keeps the in-progress level record; lives may be null until the lives system
@@ -60,9 +59,10 @@ public:
     LevelManager& operator=(const LevelManager&) = delete;
 
     void SetView(ICoreGameplayView* view);
-    // The provider and the play area must outlive the manager. Takes the current player.
+    // The provider and the play area must outlive the manager. Takes the current player. The
+    // board looks come from the settings record unless visuals are given.
     void Initialize(ILevelIndexProvider& levelIndexProvider, const GameplayAreaSystem& gameplayArea,
-                    LevelSystems::Grid::GridVisuals visuals = {});
+                    std::optional<LevelSystems::Grid::GridVisuals> visuals = std::nullopt);
     // The game flow's form: the play area follows the main camera of the loaded level.
     void Initialize(std::shared_ptr<ILevelIndexProvider> levelIndexProvider);
     bool IsLevelLoaded() const { return sceneLoader.IsLoaded(); }
@@ -86,7 +86,7 @@ public:
     const Data::LevelTimeDatum* CurrentLevelTimeDatum() const override {
         return currentLevelTimeDatum ? &*currentLevelTimeDatum : nullptr;
     }
-    std::optional<std::string> TryGetTutorialID() const override;
+    [[nodiscard]] std::optional<std::string> TryGetTutorialID() const override;
 
     LevelParameters Parameters() const { return levelParameters; }
     int StageNumber() const { return stageController.PhaseIndex() + 1; }

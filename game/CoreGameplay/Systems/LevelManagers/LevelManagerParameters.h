@@ -1,6 +1,7 @@
 // Settings record of the level manager: the level catalogue (with the level scene's name),
 // handed in by the start-up once the level content is loaded, and the settings of a level's
-// phases.
+// phases, its board's looks and the drag, read from LevelManagerParameters.json. The level
+// checker reads the same file, so it holds levels to the layout the game plays.
 #pragma once
 
 #include <memory>
@@ -8,6 +9,10 @@
 #include <string>
 
 #include "commons/SystemParameters/ISystemParameters.h"
+#include "game/CoreGameplay/LevelSystems/Blocks/BlockPieceThemeSettings.h"
+#include "game/CoreGameplay/LevelSystems/Grid/GridCell.h"
+#include "game/CoreGameplay/LevelSystems/Grid/GridDeveloperSettings.h"
+#include "game/CoreGameplay/LevelSystems/Staging/StagingDeveloperSettings.h"
 #include "game/CoreGameplay/Systems/LevelManagers/StageControllerSettings.h"
 #include "game/Data/LevelDatum.h"
 #include "game/Data/LevelTimeDatum.h"
@@ -20,26 +25,18 @@ public:
     static constexpr const char* TypeName =
         "korvel.Plovets.CoreGameplay.Systems.LevelManagers.LevelManagerParameters";
 
-    // The phases' settings start with the values the game plays with: pieces packed by
-    // width into pages of two rows, and a board hand-over of about two seconds.
-    LevelManagerParameters() {
-        auto& staging = stageControllerSettings.plovetControllerSettings.pvSpawnAreaSettings;
-        staging.stagingTileType = Data::StagingTileType::ElasticWidth;
-        staging.rowCount = 2;
-        staging.columnCount = 4;
-        staging.rowSpacing = 0.3f;
-        staging.columnSpacing = 0.4f;
-        staging.stagingBlockSizeRatioToMaxGridSize = 0.5f;
-        staging.willUseElasticHorizontalSpacing = true;
-        staging.maxColumnSpacingByGridCellWidth = 1.0f;
-        staging.blockCellToGridCellSizeModifier = 1.0f;
-        auto& transition = stageControllerSettings.stageTransitionSettings;
-        transition.enterDuration = 1.0f;
-        transition.expandDuration = 0.5f;
-    }
-
     std::shared_ptr<Level::PlovetsWorldParameters> worldParameters;
     StageControllerSettings stageControllerSettings;
+    // The grid's probe, snapping and area within the view, percent of the view.
+    LevelSystems::Grid::GridDeveloperSettings gridDeveloperSettings;
+    // The staging band's area within the view, percent of the view.
+    LevelSystems::Staging::StagingDeveloperSettings stagingDeveloperSettings;
+    // The square looks and which word feedback they show.
+    LevelSystems::Blocks::BlockPieceThemeSettings blockTheme;
+    LevelSystems::Grid::GridCell::Settings cellSettings;
+    // World units the held piece may follow the pointer in one frame; a larger jump is cut
+    // to this length so a stray event cannot fling it.
+    float maxDragMagnitudePerFrame = 0.5f;
 
     // Throws std::logic_error without a catalogue and std::out_of_range when the index has
     // no level.
@@ -52,8 +49,16 @@ public:
         return World().GetLevelTimeDatum(levelName);
     }
 
+    // The grid and staging settings and the board's looks, all read from the settings file.
     template <class V>
-    void Fields(V&) {}
+    void Fields(V& v) {
+        v("stageControllerSettings", stageControllerSettings);
+        v("gridDeveloperSettings", gridDeveloperSettings);
+        v("stagingDeveloperSettings", stagingDeveloperSettings);
+        v("blockTheme", blockTheme);
+        v("cellSettings", cellSettings);
+        v("maxDragMagnitudePerFrame", maxDragMagnitudePerFrame);
+    }
 
 private:
     Level::PlovetsWorldParameters& World() const {

@@ -1,6 +1,10 @@
 // Runs the phases of the current level: builds each phase's board and pieces, announces it,
 // saves the progress when a phase is won, plays the hand-over to the next board, and ends the
 // level when the last phase is won or the player gives up on the clock.
+//
+// The grid's verdict is read at one point, the controller's update: a phase won by a drop, by
+// its own build (fixed letters, replayed placements) or by a booster moves on there, never from
+// inside the word check. A board leaves the world once the next one has come in.
 #pragma once
 
 #include <functional>
@@ -43,7 +47,7 @@ public:
                     LevelSystems::Grid::GridDeveloperSettings gridDeveloperSettings = {},
                     LevelSystems::Staging::StagingDeveloperSettings stagingDeveloperSettings = {});
     void IntroduceAnalytics(ICoreAnalytics* analytics);
-    void SetGameplayView(ICoreGameplayView* view) { coreGameplayView = view; }
+    void SetGameplayView(ICoreGameplayView* view) { coreGameplayView_ = view; }
 
     // After the level's record was loaded: a record whose phase lies outside the level is
     // replaced by a fresh one.
@@ -51,58 +55,64 @@ public:
                           const Data::LevelTimeDatum* levelTimeDatum);
     // Builds the saved phase and starts the clock.
     void LoadInitialPhase();
-    // The grid's report that the current phase is won.
+    // Moves on from the phase in play, which the grid has found won.
     void OnPhaseCompleted();
     void EndLevel(bool success, float remainingTime);
-    void OnPlayerRejectTimeOffer() { EndLevel(false, 0.0f); }
+    // The clock ran out and no extra time was taken: the level is failed.
+    void OnPlayerRejectTimeOffer();
     void CleanUp();
     // An extra-time booster adds its seconds on a timed level; other kinds are not handled here.
     // Hears every booster bought while the controller lives.
     void OnBoosterPurchased(Boosters::BoosterType type, float extraTime);
 
-    void Update(float deltaTime) { timeController.Update(deltaTime); }
-    void SetStagePlaying(bool playing) { timeController.SetStagePlaying(playing); }
+    // The clock, then the grid's verdict on the phase in play.
+    void Update(float deltaTime);
+    void SetStagePlaying(bool playing) { timeController_.SetStagePlaying(playing); }
 
-    int PhaseIndex() const { return persistenceController.LevelPersistence().phaseIndex; }
-    void SetPhaseIndex(int index) { persistenceController.LevelPersistence().phaseIndex = index; }
-    float TimeLeft() const { return persistenceController.LevelPersistence().timeLeft; }
-    void SetTimeLeft(float seconds) { persistenceController.LevelPersistence().timeLeft = seconds; }
+    int PhaseIndex() const { return persistenceController_.LevelPersistence().phaseIndex; }
+    void SetPhaseIndex(int index) { persistenceController_.LevelPersistence().phaseIndex = index; }
+    float TimeLeft() const { return persistenceController_.LevelPersistence().timeLeft; }
+    void SetTimeLeft(float seconds) {
+        persistenceController_.LevelPersistence().timeLeft = seconds;
+    }
     int PhaseCount() const;
-    LevelSystems::Staging::PlovetController& PlovetController() { return plovetController; }
-    LevelTimeController& TimeController() { return timeController; }
-    LevelSystems::Grid::LevelGrid& Grid() { return levelGrid; }
-    StageTransitionController& TransitionController() { return stageTransitionController; }
+    LevelSystems::Staging::PlovetController& PlovetController() { return plovetController_; }
+    LevelTimeController& TimeController() { return timeController_; }
+    LevelSystems::Grid::LevelGrid& Grid() { return levelGrid_; }
+    StageTransitionController& TransitionController() { return stageTransitionController_; }
     // The board of the phase in progress; empty between levels.
-    engine::GameObject* ActiveGridRoot() const { return activeGridRoot.Get(); }
+    engine::GameObject* ActiveGridRoot() const { return activeGridRoot_.Get(); }
 
 private:
     void BuildBoard();
     void BuildPiecesAndStart();
+    void DestroyLeavingBoard();
     const Data::PhaseDatum& CurrentPhase() const;
 
-    StageControllerSettings settings;
-    ILevelManager& levelManager;
-    ILevelDataPersistenceController& persistenceController;
-    std::shared_ptr<Monetization::IForcedAdController> forcedAdController;
+    StageControllerSettings settings_;
+    ILevelManager& levelManager_;
+    ILevelDataPersistenceController& persistenceController_;
+    std::shared_ptr<Monetization::IForcedAdController> forcedAdController_;
     std::shared_ptr<korvel::Commons::ActivityTrackerSystem::IActivityTrackerSystem>
-        activityTrackerSystem;
-    std::shared_ptr<Infrastructure::GameplayRecording::IGameplayRecorder> gameplayRecorder;
-    ICoreAnalytics* pvAnalytics = nullptr;
-    ICoreGameplayView* coreGameplayView = nullptr;
-    const GameplayAreaSystem* gameplayArea = nullptr;
+        activityTrackerSystem_;
+    std::shared_ptr<Infrastructure::GameplayRecording::IGameplayRecorder> gameplayRecorder_;
+    std::shared_ptr<LevelSystems::ICoreEffects> coreEffects_;
+    ICoreAnalytics* pvAnalytics_ = nullptr;
+    ICoreGameplayView* coreGameplayView_ = nullptr;
+    const GameplayAreaSystem* gameplayArea_ = nullptr;
 
-    LevelSystems::Grid::LevelGrid levelGrid;
-    LevelSystems::Staging::PlovetController plovetController;
-    LevelTimeController timeController;
-    StageTransitionController stageTransitionController;
+    LevelSystems::Grid::LevelGrid levelGrid_;
+    LevelSystems::Staging::PlovetController plovetController_;
+    LevelTimeController timeController_;
+    StageTransitionController stageTransitionController_;
 
-    engine::Handle<engine::GameObject> activeGridRoot;
-    LevelParameters currentLevelParameters;
-    // A phase won by its own build (fixed letters, replayed placements) is completed only
-    // after it has been announced.
-    bool buildingPhase = false;
-    bool wonWhileBuilding = false;
-    engine::Subscription boosterPurchased;
+    engine::Handle<engine::GameObject> activeGridRoot_;
+    // The won board on its way out during a hand-over.
+    engine::Handle<engine::GameObject> leavingGridRoot_;
+    LevelParameters currentLevelParameters_;
+    // From the announcement of a phase until it is won or the level is left.
+    bool phaseInPlay_ = false;
+    engine::Subscription boosterPurchased_;
 };
 
 }  // namespace korvel::Plovets::CoreGameplay::Systems::LevelManagers

@@ -14,6 +14,14 @@ struct StageControllerSettings {
     LevelSystems::Grid::GridSettings gridControllerLevelSettings;
     LevelSystems::Staging::PlovetController::Settings plovetControllerSettings;
     LevelTimeControllerSettings timeControllerSettings;
+
+    template <class V>
+    void Fields(V& v) {
+        v("stageTransitionSettings", stageTransitionSettings);
+        v("gridControllerLevelSettings", gridControllerLevelSettings);
+        v("plovetControllerSettings", plovetControllerSettings);
+        v("timeControllerSettings", timeControllerSettings);
+    }
 };
 
 }  // namespace korvel::Plovets::CoreGameplay::Systems::LevelManagers

@@ -200,7 +200,8 @@ bool PlayerLivesSystem::TryToPurchaseLives(int amount, int cost, const PurchaseC
 }
 
 void PlayerLivesSystem::PurchaseOneLife(PurchaseCallback onDone) {
-    TryToPurchaseLives(1, settings_->oneLifeCost, onDone);
+    // The callback hears the outcome either way.
+    (void)TryToPurchaseLives(1, settings_->oneLifeCost, onDone);
 }
 
 void PlayerLivesSystem::PurchaseAllLives(PurchaseCallback onDone) {

@@ -50,7 +50,7 @@ public:
             notificationSystem,
         std::shared_ptr<ILivesSystemAnalytics> analytics,
         std::shared_ptr<const LevelManagers::ILevelIndexProvider> levelIndexProvider,
-        korvel::Commons::Persistence& store = korvel::Commons::Persistence::Instance());
+        korvel::Commons::Persistence& store);
     bool IsInitialized() const { return initialized_; }
 
     engine::Event<int> OnPlayerLivesUpdated;
@@ -99,7 +99,7 @@ public:
     void LevelDestroyed() override { levelStarted_ = false; }
 
 private:
-    bool TryToPurchaseLives(int amount, int cost, const PurchaseCallback& onDone);
+    [[nodiscard]] bool TryToPurchaseLives(int amount, int cost, const PurchaseCallback& onDone);
     void OnLivesChanged(int lives);
 
     std::shared_ptr<PlayerLivesSystemParameters> settings_;

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "game/CoreGameplay/LevelSystems/KeysAndLocks/GridKeyAndLockController.h"
 #include "game/CoreGameplay/LevelSystems/KeysAndLocks/KeyEntity.h"
 #include "game/Data/LevelDataLoader.h"
 #include "game/support/PuzzleFixture.h"
@@ -15,6 +16,8 @@ namespace {
 
 using namespace plovets::testing;
 using korvel::Plovets::CoreGameplay::LevelSystems::KeysAndLocks::KeyEntity;
+using KeyAndLocks =
+    korvel::Plovets::CoreGameplay::LevelSystems::KeysAndLocks::GridKeyAndLockController;
 using korvel::Plovets::CoreGameplay::LevelSystems::Validation::WordLookup;
 using korvel::Plovets::Data::LevelDataLoader;
 
@@ -78,6 +81,38 @@ TEST_F(ShippedLevelsTest, EveryPhaseIsWonAtItsSolution) {
             EXPECT_EQ(completions_, 1);
         }
     }
+}
+
+// Every key is drawn wholly inside the window the game opens (9:16, the level camera's view),
+// also for words that start in the first column of a wide board.
+TEST_F(ShippedLevelsTest, EveryKeyIsDrawnInsideTheView) {
+    const auto folder = std::filesystem::path(PLOVETS_DEFAULT_ASSETS_DIR) / "Levels" / "Standard";
+    if (!std::filesystem::exists(folder)) {
+        GTEST_SKIP() << "no shipped levels";
+    }
+    const float halfWidth = 8.0f * 9.0f / 16.0f;
+    area_.Initialize({-halfWidth, halfWidth, 8.0f, -8.0f});
+    const float half = KeyAndLocks::KeyHalfExtent;
+    int keys = 0;
+    for (const auto& level : LevelDataLoader::LoadLevelData(folder).levelDataArray) {
+        for (std::size_t p = 0; p < level.phaseData.size(); ++p) {
+            if (level.phaseData[p].lockKeysArray.empty()) {
+                continue;
+            }
+            SCOPED_TRACE(level.levelName + " phase " + std::to_string(p + 1));
+            persistence_.record = {};
+            Build(level.phaseData[p]);
+            for (auto* key : engine::Object::FindObjectsOfType<KeyEntity>()) {
+                const engine::Vector3 at = key->transform().position();
+                ++keys;
+                EXPECT_GE(at.x - half, -halfWidth);
+                EXPECT_LE(at.x + half, halfWidth);
+                EXPECT_LE(at.y + half, 8.0f);
+                EXPECT_GE(at.y - half, -8.0f);
+            }
+        }
+    }
+    EXPECT_GT(keys, 0);
 }
 
 }  // namespace

@@ -2,7 +2,11 @@
 // their squares.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include "engine/serialization/JsonSettingsReader.h"
 #include "game/CoreGameplay/LevelSystems/Blocks/BlockVisualController.h"
+#include "game/CoreGameplay/Systems/LevelManagers/LevelManagerParameters.h"
 #include "game/support/PuzzleFixture.h"
 
 namespace {
@@ -183,6 +187,60 @@ TEST_F(PieceTest, AResetCancelsFeedbackStillWaiting) {
     Step(30);
     EXPECT_EQ(square->Visuals()->Look(), BlockLook::Default);
     EXPECT_EQ(square->Visuals()->FeedbackCount(), 0);
+}
+
+// Cleaning a piece up when its board is handed over must not let a colour change still
+// waiting land later.
+TEST_F(PieceTest, CleaningUpCancelsFeedbackStillWaiting) {
+    auto& plovet = NewPiece({"A"}, {{-1, -1}});
+    auto* square = plovet.BlockPieceAt(0, 0);
+    square->SetHorizontalValidWordThatBlockPieceIsPartOf("ATE", 0.2f, false);
+    ASSERT_TRUE(square->Visuals()->IsFeedbackPending());
+    plovet.CleanUp();
+    EXPECT_FALSE(square->Visuals()->IsFeedbackPending());
+    Step(30);
+    EXPECT_EQ(square->Visuals()->Look(), BlockLook::Default);
+    EXPECT_EQ(square->Visuals()->FeedbackCount(), 0);
+}
+
+// A board full of pieces that is not a solution answers: with the game's own theme its
+// non-word shows the wrong look, square by square.
+TEST_F(PieceTest, WithTheShippedThemeAFullBoardThatIsNotASolutionShowsItsNonWord) {
+    using korvel::Plovets::CoreGameplay::Systems::LevelManagers::LevelManagerParameters;
+    theme_ = engine::JsonSettingsReader::ReadFile<LevelManagerParameters>(
+                 std::filesystem::path(PLOVETS_DEFAULT_ASSETS_DIR) / "Settings" /
+                 "LevelManagerParameters.json")
+                 ->blockTheme;
+    Build(Phase({"..."}, {{{"TAC"}, {{0, 0}}}}, {"CAT"}));
+    Drag(Piece(0), 0, 0);
+    ASSERT_TRUE(OnGrid(Piece(0)));
+    Step(30);
+    EXPECT_EQ(completions_, 0);
+    for (int x = 0; x < 3; ++x) {
+        EXPECT_EQ(Piece(0).BlockPieceAt(x, 0)->Visuals()->Look(), BlockLook::Incorrect) << x;
+    }
+}
+
+// The scan tells a square only what changed; a piece lifted (its looks reset) and put back
+// where it was is told its word again, and a drop elsewhere leaves standing words alone.
+TEST_F(PieceTest, APieceLiftedAndPutBackShowsItsWordAgain) {
+    Build(Phase({"CA.", "...", "DO."}, {{{"T"}, {{2, 2}}}, {{"G"}, {{2, 0}}}}, {"CAT", "DOG"}));
+    auto* t = Piece(0).BlockPieceAt(0, 0);
+    Drag(Piece(0), 2, 2);
+    Step(30);
+    ASSERT_EQ(t->Visuals()->Look(), BlockLook::Correct);
+    const int runs = t->Visuals()->FeedbackCount();
+
+    Drag(Piece(1), 2, 0);
+    Step(30);
+    EXPECT_EQ(t->Visuals()->FeedbackCount(), runs) << "CAT stood; its squares were left alone";
+
+    Piece(0).HandleBlockPickedUp(false);
+    EXPECT_EQ(t->Visuals()->Look(), BlockLook::Default);
+    Drag(Piece(0), 2, 2);
+    Step(30);
+    EXPECT_EQ(t->Visuals()->Look(), BlockLook::Correct);
+    EXPECT_EQ(grid_.State()->BlockPieceAt(0, 2)->Visuals()->Look(), BlockLook::Correct);
 }
 
 TEST_F(PieceTest, AWordsFeedbackSweepsAlongItInReadingOrder) {

@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "engine/core/LayerMask.h"
+#include "game/CoreGameplay/CoreEffects.h"
 #include "game/CoreGameplay/Systems/Boosters/BlockPlacerBooster.h"
 #include "game/CoreGameplay/Systems/Boosters/LetterIndicatorBooster.h"
 #include "game/Init/GameLayers.h"
@@ -21,6 +22,8 @@ using korvel::Plovets::Gameflow::GameFx::GameFxEvents;
 class GridOutwardCallsTest : public PuzzleFixture {
 protected:
     GridOutwardCallsTest() {
+        // The game's own effects, which reach the recording haptics and effect bus below.
+        effects_ = std::make_shared<korvel::Plovets::CoreGameplay::CoreEffects>();
         recorder_ = std::make_shared<RecordingGameplayRecorder>(calls_);
         forcedAds_ = std::make_shared<RecordingForcedAds>(calls_);
         analytics_ = std::make_shared<RecordingCoreAnalytics>(calls_);
@@ -133,6 +136,20 @@ TEST_F(GridOutwardCallsTest, BoosterAndRestoredPlacementsTellTheAdsTheirKind) {
 TEST_F(GridOutwardCallsTest, TheDragTickComesOncePerNewlyReachedValidIndex) {
     // The same index twice ticks once; leaving the grid arms the tick again.
     EXPECT_EQ(DragAcrossTheGrid(), (Journal{"haptic 1", "haptic 1", "haptic 1"}));
+}
+
+// The grid and its pieces raise effects and haptics only through what they are handed: with
+// nothing handed in, the game's registry hears nothing of them.
+TEST_F(GridOutwardCallsTest, WithoutEffectsHandedInTheRegistryHearsNothing) {
+    effects_ = nullptr;
+    BuildCat();
+    Drag(Piece(0), 2, 1);
+    Piece(0).HandleBlockPickedUp(false);
+    const auto effects = std::count_if(calls_.begin(), calls_.end(), [](const std::string& c) {
+        return c.rfind("fx ", 0) == 0 || c.rfind("haptic", 0) == 0;
+    });
+    EXPECT_EQ(effects, 0) << ::testing::PrintToString(calls_);
+    EXPECT_NE(std::find(calls_.begin(), calls_.end(), "event word CAT"), calls_.end());
 }
 
 TEST_F(GridOutwardCallsTest, TheDragTickCanBeSwitchedOff) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/render/SpriteRenderer.h"
+#include "game/CoreGameplay/LevelSystems/KeysAndLocks/GridKeyAndLockController.h"
 #include "game/CoreGameplay/LevelSystems/KeysAndLocks/KeyEntity.h"
 #include "game/CoreGameplay/LevelSystems/Validation/Validator.h"
 #include "game/support/PuzzleFixture.h"
@@ -165,22 +166,18 @@ TEST_F(LevelGridTest, AStoredBoosterPlacementGoesToTheSolutionPosition) {
     EXPECT_TRUE(OnGrid(Piece(0)));
 }
 
-TEST_F(LevelGridTest, APhaseWonByItsFixedLettersIsCompletedOnceItIsBuilt) {
+// The grid passes the verdict on as the first scan finds it and keeps it readable: the stage
+// acts on it in its own update, after the build (keys included) has finished.
+TEST_F(LevelGridTest, APhaseWonByItsFixedLettersIsReportedAtItsFirstScanAndStaysWon) {
     auto phase = Phase({"CAT", "###", "..."});
     phase.lockKeysArray = {{"CAT", LockType::Red}};
     phase.lockGridData.lockRowDataArray = LockRows({"...", "...", "R.."});
-    bool keysDrawnAtCompletion = false;
-    auto keep = engine::Subscription();
     grid_.Initialize(
-        {}, settings_,
-        [&] {
-            log_.journal.push_back("completed");
-            keysDrawnAtCompletion = !engine::Object::FindObjectsOfType<KeyEntity>(true).empty();
-        },
-        persistence_, area_);
+        {}, settings_, [&] { log_.journal.push_back("completed"); }, persistence_, area_);
     grid_.LevelCreated();
     auto& root = engine::GameObject::Create("Phase");
     grid_.PrepareForPhase(phase, root);
+    EXPECT_FALSE(grid_.IsPhaseWon()) << "nothing scanned yet";
     grid_.RegisterPlovets(std::make_shared<std::vector<engine::Handle<Plovet>>>());
     log_.journal.push_back("registered");
     grid_.UpdateFoundWordsCount();
@@ -189,9 +186,12 @@ TEST_F(LevelGridTest, APhaseWonByItsFixedLettersIsCompletedOnceItIsBuilt) {
     log_.journal.push_back("built");
 
     EXPECT_EQ(log_.journal,
-              (std::vector<std::string>{"word CAT", "count 1/0", "registered", "count 1/0",
-                                        "counted", "completed", "built"}));
-    EXPECT_TRUE(keysDrawnAtCompletion);
+              (std::vector<std::string>{"word CAT", "count 1/0", "completed", "registered",
+                                        "count 1/0", "counted", "built"}));
+    EXPECT_TRUE(grid_.IsPhaseWon());
+    EXPECT_FALSE(engine::Object::FindObjectsOfType<KeyEntity>(true).empty());
+    grid_.ReleasePhaseControllers();
+    EXPECT_FALSE(grid_.IsPhaseWon()) << "no phase, no verdict";
 }
 
 TEST_F(LevelGridTest, APhaseWonByTheReplayIsCompletedOnceItIsBuilt) {
@@ -269,6 +269,44 @@ TEST_F(GridDrawingTest, CellsAndSquaresDrawWhatTheyHold) {
     EXPECT_EQ(CellAt(2, 1).GetComponent<engine::SpriteRenderer>()->color(),
               GridCell::Settings{}.defaultColor);
     EXPECT_EQ(face->color(), theme_.correctBlockSetting.blockColor) << "CAT is a word";
+}
+
+// Padlocks and keys paint over the grid's squares; the piece in the player's hand paints over
+// all of them, and goes back under them once it is down.
+TEST_F(GridDrawingTest, AHeldPieceIsDrawnAboveLockMarksAndKeys) {
+    auto phase = Phase({"CA.", "..."}, {{{"T"}, {{2, 1}}}, {{"#E"}, {{0, 0}}}});
+    phase.lockGridData.lockRowDataArray = LockRows({"...", "R.."});
+    phase.lockKeysArray = {{"CAT", korvel::Plovets::Data::LockType::Red}};
+    Build(phase);
+    const auto drawnAt = [](const engine::SpriteRenderer& renderer) {
+        return std::pair{renderer.sortingLayer(), renderer.sortingOrder()};
+    };
+    auto* padlock = Part(CellAt(0, 0), GridCell::PadlockChild);
+    ASSERT_TRUE(padlock->enabled());
+    auto* key = grid_.KeyController()->KeyEntityOf(0);
+    ASSERT_NE(key, nullptr);
+    const auto* keyFace = key->GetComponent<engine::SpriteRenderer>();
+    const auto highest = std::max(drawnAt(*padlock), drawnAt(*keyFace));
+
+    auto& piece = Piece(1);
+    const auto squares = [&piece] {
+        std::vector<engine::SpriteRenderer*> drawn;
+        for (int x = 0; x < piece.Width(); ++x) {
+            auto* square = piece.BlockPieceAt(x, 0);
+            drawn.push_back(square->GetComponent<engine::SpriteRenderer>());
+            drawn.push_back(Part(*square, BlockPiece::ScrewChild));
+        }
+        return drawn;
+    };
+    piece.HandleBlockPickedUp(false);
+    piece.transform().SetPosition(WorldOf(0, 0));
+    GameplayEvents::TriggerPlovetDragged(piece);
+    for (auto* part : squares())
+        EXPECT_GT(drawnAt(*part), highest) << part->gameObject().name();
+
+    GameplayEvents::TriggerPlovetDropped(piece);
+    for (auto* part : squares())
+        EXPECT_LT(drawnAt(*part), drawnAt(*keyFace)) << "placed or back in staging";
 }
 
 }  // namespace

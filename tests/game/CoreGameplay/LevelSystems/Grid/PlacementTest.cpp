@@ -111,6 +111,45 @@ TEST_F(PlacementTest, APieceHeldPartlyOutsideTheGridSnapsToTheNearestValidIndexW
     EXPECT_TRUE(InStaging(Piece(1)));
 }
 
+// Held over a taken cell, the probe circle finds a free index on either side; the drop goes
+// to the nearer one, whichever side the probe reaches first.
+TEST_F(PlacementTest, ADropGoesToTheNearerOfTwoValidIndices) {
+    const struct {
+        const char* name;
+        float offset;  // cells right of the taken cell
+        GridIndex expected;
+    } cases[] = {
+        {"nearer to the right", 0.3f, {3, 0}},
+        {"nearer to the left", -0.3f, {1, 0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Build(Phase({"....."}, {{{"T"}, {{2, 0}}}, {{"E"}, {{0, 0}}}}));
+        const float length = grid_.CellLength();
+        grid_.Controls()->SetHighlightRadius(length);
+        Drag(Piece(0), 2, 0);
+        ASSERT_TRUE(OnGrid(Piece(0)));
+        Drag(Piece(1), 2, 0, {c.offset * length, 0.0f, 0.0f});
+        EXPECT_EQ(grid_.State()->PositionOf(Piece(1)), std::optional<GridIndex>(c.expected));
+    }
+}
+
+TEST_F(PlacementTest, LiftingAPieceWithAnObstacleSquareFreesEveryCellItCovered) {
+    Build(Board({{"#E"}, {{1, 2}}}));
+    Drag(Piece(1), 0, 2);
+    ASSERT_TRUE(OnGrid(Piece(1)));
+    ASSERT_EQ(grid_.State()->GridElements().At(0, 2), GridElement::Obstacle);
+    ASSERT_EQ(grid_.State()->GridElements().At(1, 2), GridElement::E);
+
+    Piece(1).HandleBlockPickedUp(false);
+    EXPECT_FALSE(OnGrid(Piece(1)));
+    EXPECT_EQ(grid_.State()->GridElements().At(0, 2), GridElement::Blank);
+    EXPECT_EQ(grid_.State()->GridElements().At(1, 2), GridElement::Blank);
+    // The freed cells take a piece again.
+    Drag(Piece(1), 0, 2);
+    EXPECT_TRUE(OnGrid(Piece(1)));
+}
+
 TEST_F(PlacementTest, LiftingAPlacedPieceTakesItOffAndATapSendsItBack) {
     Build(Phase({"CA.", "###"}, {{{"T"}, {{2, 1}}}, {{"#"}, {{0, 0}}}}));
     Drag(Piece(0), 2, 1);
