@@ -7,6 +7,7 @@
 
 #include "commons/Persistence/Persistence.h"
 #include "engine/core/Engine.h"
+#include "engine/serialization/JsonSettingsReader.h"
 #include "engine/platform/headless/HeadlessPlatform.h"
 #include "engine/ui/UiModule.h"
 #include "game/Infrastructure/LevelAnalyzer/LevelAnalyzerGameHooks.h"
@@ -52,7 +53,11 @@ TEST(LevelAnalyzerInGameTest, StashesTheLevelAnalysesAndRestoresIt) {
     int menuShown = 0;
     game.setDeveloperMenuVisible = [&](bool on) { menuShown += on ? 1 : 0; };
     analyzer.Setup(game, data, world->standardLevelOrderContainer,
-                   std::make_shared<CoreGameplay::Systems::LevelManagers::LevelManagerParameters>());
+                   std::make_shared<CoreGameplay::Systems::LevelManagers::LevelManagerParameters>(
+                       *engine::JsonSettingsReader::ReadFile<
+                           CoreGameplay::Systems::LevelManagers::LevelManagerParameters>(
+                           std::filesystem::path(PLOVETS_DEFAULT_ASSETS_DIR) / "Settings" /
+                           "LevelManagerParameters.json")));
 
     analyzer.DisplayLevelAnalyzer();
     ASSERT_TRUE(stepUntil([&] { return analyzer.IsPanelShown(); }, 600));

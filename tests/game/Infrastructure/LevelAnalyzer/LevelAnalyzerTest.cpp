@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/serialization/JsonSettingsReader.h"
 #include "engine/support/EngineFixture.h"
 #include "game/CoreGameplay/LevelSystems/Staging/AdaptiveWidthStagingConstructor.h"
 #include "game/Level/LevelContentLoader.h"
@@ -22,6 +23,12 @@ using Data::BlockData;
 using Data::GridElement;
 using Data::LevelDatum;
 using Data::PhaseDatum;
+
+// The staging and grid settings the game plays with.
+LevelManagerParameters ShippedLevelManagerParameters() {
+    return *engine::JsonSettingsReader::ReadFile<LevelManagerParameters>(
+        std::filesystem::path(PLOVETS_DEFAULT_ASSETS_DIR) / "Settings" / "LevelManagerParameters.json");
+}
 
 BlockData Block(std::vector<std::vector<GridElement>> rows) {
     BlockData block;
@@ -47,7 +54,7 @@ protected:
         return texts;
     }
 
-    LevelManagerParameters parameters;
+    LevelManagerParameters parameters = ShippedLevelManagerParameters();
 };
 
 TEST_F(LevelAnalyzerTest, NamesTheLevelPhasesAndDuplicates) {
@@ -144,7 +151,7 @@ TEST_F(LevelAnalyzerTest, AnswersOnTheShippedLevels) {
         return CoreGameplay::AreaBorders{-4.0f, 4.0f, -1.0f, -6.0f};
     };
     analyzer.Setup(game, data, world->standardLevelOrderContainer,
-                   std::make_shared<LevelManagerParameters>());
+                   std::make_shared<LevelManagerParameters>(ShippedLevelManagerParameters()));
 
     analyzer.DisplayLevelAnalyzer();
     ASSERT_TRUE(analyzer.IsPanelShown());
@@ -166,7 +173,7 @@ TEST_F(LevelAnalyzerTest, AnswersOnTheShippedLevels) {
 
     // What the data itself says: the packing plan of each phase's piece sizes in the fixed
     // staging area, without building a single piece.
-    const LevelManagerParameters defaults;
+    const LevelManagerParameters defaults = ShippedLevelManagerParameters();
     const auto& staging = defaults.stageControllerSettings.plovetControllerSettings;
     const auto& grid = defaults.stageControllerSettings.gridControllerLevelSettings;
     std::string expectedSummary;
