@@ -3,12 +3,51 @@
 
 #include "commons/analytics/AttributionSupportSystem.h"
 #include "commons/monetization/AdSupportSystem.h"
+#include "engine/serialization/JsonFieldError.h"
+#include "game/CoreGameplay/Systems/Boosters/BoosterSystemParameters.h"
 #include "game/Init/GameSystemArgs.h"
+#include "game/Monetization/MultipleCurrencyPersistenceProvider.h"
 
 namespace korvel::Plovets::Monetization {
 
 using Init::GameSystemArgs;
 namespace Commons = korvel::Commons;
+
+namespace {
+
+// A misspelt currency id in another record would otherwise surface only when a booster is
+// bought, as an error in the middle of a level.
+void CheckCurrencyId(const Commons::MultipleCurrencySystem::MultipleCurrencySystem& wallet,
+                     const std::string& record, const std::string& field, const std::string& id) {
+    if (!wallet.HasCurrency(id)) {
+        throw engine::JsonFieldError("[Settings] " + record + ".json: field '" + field +
+                                     "' names currency '" + id +
+                                     "', which MultipleCurrencySystemParameters.json does not "
+                                     "define");
+    }
+}
+
+}  // namespace
+
+void MonetizationFeature::CheckCurrencyReferences(
+    const Commons::SystemParameterDictionary& args,
+    const Commons::MultipleCurrencySystem::MultipleCurrencySystem& wallet) {
+    using CoreGameplay::Systems::Boosters::BoosterSystemParameters;
+    if (!args.Contains(GameSystemArgs::BoosterSystemParameters)) {
+        return;
+    }
+    if (auto boosters = std::dynamic_pointer_cast<BoosterSystemParameters>(
+            args.At(GameSystemArgs::BoosterSystemParameters))) {
+        for (std::size_t i = 0; i < boosters->boosters.size(); ++i) {
+            const auto& booster = *boosters->boosters[i];
+            const std::string field = "boosters[" + std::to_string(i) + "]";
+            CheckCurrencyId(wallet, "BoosterSystemParameters", field + ".requiredCurrency.currencyId",
+                            booster.requiredCurrency.currencyId);
+            CheckCurrencyId(wallet, "BoosterSystemParameters", field + ".token.currencyId",
+                            booster.token.currencyId);
+        }
+    }
+}
 
 void MonetizationFeature::Initialize(
     std::shared_ptr<Commons::LocalNotifications::INotificationSystem> notificationSystem,
@@ -21,11 +60,19 @@ void MonetizationFeature::Initialize(
     (void)systemLog;
     const auto& args = *systemArgs;
     // Every lookup throws for an id that was never registered.
-    MultipleCurrencySystem =
-        std::make_shared<Commons::MultipleCurrencySystem::MultipleCurrencySystem>(
-            std::dynamic_pointer_cast<
-                Commons::MultipleCurrencySystem::MultipleCurrencySystemParameters>(
-                args.At(GameSystemArgs::NewMultipleCurrencySystemParameters)));
+    auto walletSettings =
+        std::dynamic_pointer_cast<const Commons::MultipleCurrencySystem::IMultipleCurrencySystemParameters>(
+            args.At(GameSystemArgs::NewMultipleCurrencySystemParameters));
+    if (!walletSettings) {
+        throw std::invalid_argument(
+            "[MonetizationFeature] settings record 22 is not the wallet's settings record");
+    }
+    auto walletStore = std::make_shared<MultipleCurrencyPersistenceProvider>(store);
+    walletStore->HoldFileWrites(true);
+    MultipleCurrencySystem = Commons::MultipleCurrencySystem::MultipleCurrencySystem::Create(
+        std::move(walletSettings), walletStore);
+    walletStore->HoldFileWrites(false);
+    CheckCurrencyReferences(args, *MultipleCurrencySystem);
     CurrencyTrackerSystem = Monetization::CurrencyTrackerSystem::Create(
         args.At(GameSystemArgs::CurrencyTrackerSystemSettings));
     // The ad and monetization system comes with the ads.
