@@ -33,11 +33,15 @@ void MonetizationFeature::CheckCurrencyReferences(
     const Commons::SystemParameterDictionary& args,
     const Commons::MultipleCurrencySystem::MultipleCurrencySystem& wallet) {
     using CoreGameplay::Systems::Boosters::BoosterSystemParameters;
-    if (!args.Contains(GameSystemArgs::BoosterSystemParameters)) {
-        return;
+    if (auto tracker = std::dynamic_pointer_cast<CurrencyTrackerSystemParameters>(
+            args.Find<Commons::ISystemParameters>(GameSystemArgs::CurrencyTrackerSystemSettings))) {
+        CheckCurrencyId(wallet, "CurrencyTrackerSystemParameters", "goldCurrency.currencyId",
+                        tracker->goldCurrency.currencyId);
+        CheckCurrencyId(wallet, "CurrencyTrackerSystemParameters", "hammerCurrency.currencyId",
+                        tracker->hammerCurrency.currencyId);
     }
     if (auto boosters = std::dynamic_pointer_cast<BoosterSystemParameters>(
-            args.At(GameSystemArgs::BoosterSystemParameters))) {
+            args.Find<Commons::ISystemParameters>(GameSystemArgs::BoosterSystemParameters))) {
         for (std::size_t i = 0; i < boosters->boosters.size(); ++i) {
             const auto& booster = *boosters->boosters[i];
             const std::string field = "boosters[" + std::to_string(i) + "]";
@@ -55,7 +59,6 @@ void MonetizationFeature::Initialize(
     std::shared_ptr<Infrastructure::DebugSettingSystem> debugSettingSystem,
     std::string* systemLog) {
     (void)notificationSystem;
-    (void)levelIndexProvider;
     (void)debugSettingSystem;
     (void)systemLog;
     const auto& args = *systemArgs;
@@ -73,8 +76,10 @@ void MonetizationFeature::Initialize(
         std::move(walletSettings), walletStore);
     walletStore->HoldFileWrites(false);
     CheckCurrencyReferences(args, *MultipleCurrencySystem);
+    // The piggy bank comes later; until then the level coins are offered to no one.
     CurrencyTrackerSystem = Monetization::CurrencyTrackerSystem::Create(
-        args.At(GameSystemArgs::CurrencyTrackerSystemSettings));
+        args.At(GameSystemArgs::CurrencyTrackerSystemSettings), MultipleCurrencySystem, nullptr,
+        std::move(levelIndexProvider));
     // The ad and monetization system comes with the ads.
     (void)args.At(GameSystemArgs::MonetizationSystemParameters);
     ForcedAdController = Monetization::ForcedAdController::Create(
@@ -101,7 +106,9 @@ void MonetizationFeature::SupportInitialization(
     (void)realtimeProvider;
     (void)livesSystem;
     (void)levelIndexProvider;
-    (void)analyticsPack;
+    // Taken once the analytics report level rewards.
+    CurrencyTrackerSystem->IntroduceAnalytics(
+        std::dynamic_pointer_cast<ICurrencyTrackerAnalytics>(analyticsPack.currencyTrackerAnalytics));
     (void)debugSettingSystem;
     (void)systemLog;
     (void)viewInitializer;

@@ -119,7 +119,9 @@ TEST_F(WalletInGameTest, CoinsGainedAndSpentOutliveAKillAndARestart) {
     EXPECT_EQ(Wallet().GetCurrencyBalance("coin"), 0);
     Wallet().AddCurrency("coin", 500, true);
     auto& boosters = *korvel::Plovets::Init::GameSystems::Core()->BoosterSystem;
-    const auto& booster = *boosters.Boosters().front();
+    // One that leaves the level unfinished, so no level coins are paid meanwhile.
+    const auto& booster =
+        *boosters.Find(korvel::Plovets::CoreGameplay::Systems::Boosters::BoosterType::LetterIndicator);
     engine->Step();
     ASSERT_TRUE(boosters.TryToPurchaseBooster(booster, false)) << "paid with coins";
     engine->Step();
