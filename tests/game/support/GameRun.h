@@ -4,7 +4,9 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
+#include "commons/Persistence/CommonData.h"
 #include "commons/Persistence/Persistence.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/headless/HeadlessPlatform.h"
@@ -21,9 +23,13 @@ public:
     GameRun(const GameRun&) = delete;
     GameRun& operator=(const GameRun&) = delete;
 
-    // Starts the game; frames are stepped by the caller.
-    void Launch(const std::function<void(korvel::Plovets::Init::GameFeatureFactory&)>& adjust = {}) {
+    // Starts the game, on the given saved level index when one is given; frames are stepped
+    // by the caller.
+    void Launch(std::optional<int> levelIndex = std::nullopt,
+                const std::function<void(korvel::Plovets::Init::GameFeatureFactory&)>& adjust = {}) {
         store = std::make_unique<korvel::Commons::Persistence>(folder.Path());
+        if (levelIndex)
+            store->SetData<std::int32_t>(korvel::Commons::CommonData::LevelIndex, *levelIndex);
         engine = std::make_unique<engine::Engine>(
             platform, engine::EngineOptions{folder.Path().string(), PLOVETS_DEFAULT_ASSETS_DIR});
         engine->Service<engine::UiModule>();

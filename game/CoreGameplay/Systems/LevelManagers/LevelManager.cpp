@@ -13,6 +13,7 @@
 #include "game/CoreGameplay/GameplayEvents.h"
 #include "game/CoreGameplay/LevelSystems/Blocks/ResourceLoader.h"
 #include "game/CoreGameplay/LevelSystems/Validation/WordLookup.h"
+#include "game/Gameflow/GameFx/GameFxRaiser.h"
 #include "game/Level/LevelScene.h"
 
 namespace korvel::Plovets::CoreGameplay::Systems::LevelManagers {
@@ -168,6 +169,9 @@ void LevelManager::StartLevel() {
     stageController.LoadInitialPhase();
     levelState = LevelState::Started;
     GameplayEvents::TriggerLevelStarted(levelParameters);
+    // The sound of the level screen's difficulty banner.
+    if (levelParameters.difficulty > Data::LevelDifficulty::Medium)
+        Gameflow::GameFx::RaiseFxEvent(Gameflow::GameFx::GameFxEvents::HardLevelIndicator);
 }
 
 void LevelManager::EndLevel(bool success, float remainingTime) {
