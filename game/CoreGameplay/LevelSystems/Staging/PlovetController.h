@@ -63,6 +63,14 @@ private:
     std::function<void(Blocks::TetrominoBlock&)> onFailedPickUp;
     std::shared_ptr<const Blocks::BlockPieceThemeSettings> theme;
 
+public:
+    // The square looks of the pieces staged from now on.
+    void SetTheme(std::shared_ptr<const Blocks::BlockPieceThemeSettings> value) {
+        theme = std::move(value);
+    }
+
+private:
+
     std::shared_ptr<PlovetList> plovetsInLevel = std::make_shared<PlovetList>();
     AreaBorders stagingAreaBorders;
     engine::Handle<engine::Transform> pagesRoot;

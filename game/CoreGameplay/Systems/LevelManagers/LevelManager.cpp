@@ -70,6 +70,9 @@ void LevelManager::Initialize(std::shared_ptr<ILevelIndexProvider> provider) {
     sharedIndexProvider = std::move(provider);
     usesOwnGameplayArea = true;
     Initialize(*sharedIndexProvider, ownGameplayArea);
+    visualProvider = std::make_unique<LevelVisuals::LevelVisualProvider>(
+        std::make_shared<const LevelVisuals::GameVisualParameters>(parameters->gameVisualParameters),
+        *sharedIndexProvider, *this);
 }
 
 LevelManager::~LevelManager() {
@@ -138,6 +141,14 @@ void LevelManager::OnSceneLoaded() {
         receivers.poolSystem->Buffer();
     if (willNotCreateTheLevel)
         return;
+    if (visualProvider) {
+        visualProvider->UpdateLevelVisualIndex();
+        stageController.SetVisuals(visualProvider->GridVisuals());
+        // The band's background fills the camera's view behind the board.
+        const engine::Color* background = visualProvider->GetCurrentLevelBGSprite();
+        if (background != nullptr && engine::Camera::main() != nullptr)
+            engine::Camera::main()->SetBackgroundColor(*background);
+    }
     CreateLevel(levelIndexProvider->LevelIndex());
     StartLevel();
 }

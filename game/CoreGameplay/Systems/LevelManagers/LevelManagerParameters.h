@@ -8,6 +8,7 @@
 #include <string>
 
 #include "commons/SystemParameters/ISystemParameters.h"
+#include "game/CoreGameplay/Systems/LevelManagers/LevelVisuals/LevelVisualRecords.h"
 #include "game/CoreGameplay/Systems/LevelManagers/StageControllerSettings.h"
 #include "game/Data/LevelDatum.h"
 #include "game/Data/LevelTimeDatum.h"
@@ -52,8 +53,13 @@ public:
         return World().GetLevelTimeDatum(levelName);
     }
 
+    // Level bands, themes and difficulty colours.
+    LevelVisuals::GameVisualParameters gameVisualParameters;
+
     template <class V>
-    void Fields(V&) {}
+    void Fields(V& v) {
+        v("gameVisualParameters", gameVisualParameters);
+    }
 
 private:
     Level::PlovetsWorldParameters& World() const {

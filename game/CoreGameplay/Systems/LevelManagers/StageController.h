@@ -43,6 +43,11 @@ public:
                     LevelSystems::Grid::GridDeveloperSettings gridDeveloperSettings = {},
                     LevelSystems::Staging::StagingDeveloperSettings stagingDeveloperSettings = {});
     void IntroduceAnalytics(ICoreAnalytics* analytics);
+    // The theme of the next level: its grid cells and its pieces.
+    void SetVisuals(LevelSystems::Grid::GridVisuals visuals) {
+        plovetController.SetTheme(visuals.blockTheme);
+        levelGrid.SetVisuals(std::move(visuals));
+    }
     void SetGameplayView(ICoreGameplayView* view) { coreGameplayView = view; }
 
     // After the level's record was loaded: a record whose phase lies outside the level is
