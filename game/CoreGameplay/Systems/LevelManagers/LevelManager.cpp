@@ -13,6 +13,10 @@
 #include "game/CoreGameplay/GameplayEvents.h"
 #include "game/CoreGameplay/LevelSystems/Blocks/ResourceLoader.h"
 #include "game/CoreGameplay/LevelSystems/Validation/WordLookup.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextRenderer.h"
+#include "game/CoreGameplay/Environment/BackgroundChanger.h"
+#include "game/CoreGameplay/Environment/PageCountIndicator.h"
 #include "game/Gameflow/GameFx/GameFxRaiser.h"
 #include "game/Level/LevelScene.h"
 
@@ -148,9 +152,33 @@ void LevelManager::OnSceneLoaded() {
         const engine::Color* background = visualProvider->GetCurrentLevelBGSprite();
         if (background != nullptr && engine::Camera::main() != nullptr)
             engine::Camera::main()->SetBackgroundColor(*background);
+        AddEnvironment();
     }
     CreateLevel(levelIndexProvider->LevelIndex());
     StartLevel();
+}
+
+void LevelManager::AddEnvironment() {
+    // Made once for as long as the scene holding it lives.
+    if (environment.IsAlive())
+        return;
+    // A backdrop behind every square, far larger than any view of the level.
+    engine::GameObject& made = engine::GameObject::Create("Level Environment");
+    environment = made;
+    engine::GameObject& backdrop = engine::GameObject::Create("Grid Background");
+    backdrop.transform().SetParent(&made.transform(), false);
+    auto& renderer = backdrop.AddComponent<engine::SpriteRenderer>();
+    const float extent = 8.0f * Level::LevelScene::CameraSize;
+    renderer.SetSize({extent, extent});
+    renderer.SetSortingOrder(-30000);
+    made.AddComponent<Environment::BackgroundChanger>().Setup(
+        visualProvider.get(), engine::Handle<engine::SpriteRenderer>(renderer), nullptr, nullptr);
+    engine::GameObject& pageCount = engine::GameObject::Create("Page Count");
+    pageCount.transform().SetParent(&made.transform(), false);
+    pageCount.SetActive(false);
+    auto& label = pageCount.AddComponent<engine::TextRenderer>();
+    // The developer setting that turns it on comes with the developer menu.
+    made.AddComponent<Environment::PageCountIndicator>().Setup(label, [] { return false; });
 }
 
 void LevelManager::CreateLevel(int levelIndex) {

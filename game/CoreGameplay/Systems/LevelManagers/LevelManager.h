@@ -118,8 +118,11 @@ private:
     LevelFlowReceivers receivers;
     LevelPersistenceController levelPersistenceController;
     StageController stageController;
+    // The loaded level scene's backdrop and its changer.
+    void AddEnvironment();
     // The game flow's form only: tests that hand in their own looks keep them.
     std::unique_ptr<LevelVisuals::LevelVisualProvider> visualProvider;
+    engine::Handle<engine::GameObject> environment;
     LevelSceneLoader sceneLoader;
     Commons::Persistence& store;
 
