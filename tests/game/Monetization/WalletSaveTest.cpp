@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -135,39 +136,58 @@ TEST_F(WalletInGameTest, CoinsGainedAndSpentOutliveAKillAndARestart) {
     EXPECT_EQ(Wallet().GetCurrencyBalance("coin"), left);
 }
 
-TEST_F(WalletInGameTest, ABoosterPricedInACurrencyTheWalletLacksStopsTheStart) {
-    const auto file = settings.Path() / "BoosterSystemParameters.json";
-    nlohmann::json boosters = nlohmann::json::parse(std::ifstream(file));
-    boosters["boosters"][1]["token"]["currencyId"] = "letterindicator";
-    std::ofstream(file) << boosters.dump();
+// Each case spoils one shipped settings file the way a hand edit could.
+TEST_F(WalletInGameTest, CurrencySettingsTheWalletCannotHonourStopTheStart) {
+    const struct {
+        const char* file;
+        std::function<void(nlohmann::json&)> spoil;
+        const char* expected;
+    } cases[] = {
+        {"BoosterSystemParameters.json",
+         [](nlohmann::json& j) { j["boosters"][1]["token"]["currencyId"] = "letterindicator"; },
+         "BoosterSystemParameters.json: field 'boosters[1].token.currencyId' names currency "
+         "'letterindicator'"},
+        {"CurrencyTrackerSystemParameters.json",
+         [](nlohmann::json& j) { j["goldCurrency"]["currencyId"] = "gold"; },
+         "CurrencyTrackerSystemParameters.json: field 'goldCurrency.currencyId' names currency "
+         "'gold'"},
+        {"MultipleCurrencySystemParameters.json",
+         [](nlohmann::json& j) { j["currencies"][1]["currencyId"] = "COIN"; },
+         "Currency with id 'coin' is trying to be added multiple times"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        game_test::GameRun run;
+        const auto file = run.settings.Path() / c.file;
+        nlohmann::json record = nlohmann::json::parse(std::ifstream(file));
+        c.spoil(record);
+        std::ofstream(file) << record.dump();
 
-    store = std::make_unique<Persistence>(folder.Path());
-    engine = std::make_unique<engine::Engine>(
-        platform, engine::EngineOptions{folder.Path().string(), PLOVETS_DEFAULT_ASSETS_DIR});
-    using korvel::Plovets::Init::GameScenes;
-    GameScenes::Options options;
-    options.store = store.get();
-    options.services = engine::PlatformServices::Desktop(true);
-    options.services.http = std::make_shared<engine::FakeHttpService>();
-    options.services.reachability = std::make_shared<engine::DesktopReachabilityService>(false);
-    options.settingsFolder = settings.Path();
-    options.levelsFolder = std::filesystem::path(PLOVETS_DEFAULT_ASSETS_DIR) / "Levels";
-    options.features =
-        korvel::Plovets::Init::GameFeatureFactory::Default(*store, options.services.deviceClock);
-    GameScenes::Setup setup = GameScenes::Load(std::move(options));
-    GameScenes::Register(setup);
-    engine->LoadFirstScene(GameScenes::BootScene);
-    for (int frame = 0; frame < 120 && !setup.startup->Failed(); ++frame)
-        engine->Step();
-    ASSERT_TRUE(setup.startup->Failed());
-    EXPECT_NE(setup.startup->Reason().find("BoosterSystemParameters.json: field "
-                                           "'boosters[1].token.currencyId' names currency "
-                                           "'letterindicator'"),
-              std::string::npos)
-        << setup.startup->Reason();
-    Quit();
-    EXPECT_FALSE(std::filesystem::exists(folder.Path() / "playerData.dat"))
-        << "a start that stopped wrote nothing";
+        run.store = std::make_unique<Persistence>(run.folder.Path());
+        run.engine = std::make_unique<engine::Engine>(
+            run.platform,
+            engine::EngineOptions{run.folder.Path().string(), PLOVETS_DEFAULT_ASSETS_DIR});
+        using korvel::Plovets::Init::GameScenes;
+        GameScenes::Options options;
+        options.store = run.store.get();
+        options.services = engine::PlatformServices::Desktop(true);
+        options.services.http = std::make_shared<engine::FakeHttpService>();
+        options.services.reachability = std::make_shared<engine::DesktopReachabilityService>(false);
+        options.settingsFolder = run.settings.Path();
+        options.levelsFolder = std::filesystem::path(PLOVETS_DEFAULT_ASSETS_DIR) / "Levels";
+        options.features = korvel::Plovets::Init::GameFeatureFactory::Default(
+            *run.store, options.services.deviceClock);
+        GameScenes::Setup setup = GameScenes::Load(std::move(options));
+        GameScenes::Register(setup);
+        run.engine->LoadFirstScene(GameScenes::BootScene);
+        run.RunUntil([&] { return setup.startup->Failed(); }, 120);
+        ASSERT_TRUE(setup.startup->Failed());
+        EXPECT_NE(setup.startup->Reason().find(c.expected), std::string::npos)
+            << setup.startup->Reason();
+        run.Quit();
+        EXPECT_FALSE(std::filesystem::exists(run.folder.Path() / "playerData.dat"))
+            << "a start that stopped wrote nothing";
+    }
 }
 
 }  // namespace
