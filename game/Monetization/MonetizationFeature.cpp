@@ -27,6 +27,54 @@ void CheckCurrencyId(const Commons::MultipleCurrencySystem::MultipleCurrencySyst
     }
 }
 
+[[noreturn]] void Refuse(const std::string& record, const std::string& field,
+                         const std::string& problem) {
+    throw engine::JsonFieldError("[Settings] " + record + ".json: field '" + field + "' " +
+                                 problem);
+}
+
+// Amounts that would take from the player what a won level should give.
+void CheckTrackerAmounts(const CurrencyTrackerSystemParameters& p) {
+    const std::string record = "CurrencyTrackerSystemParameters";
+    const std::pair<const char*, int> atLeastZero[] = {
+        {"goldAmountPerLevel", p.goldAmountPerLevel},
+        {"goldHardLevelMultiplier", p.goldHardLevelMultiplier},
+        {"coinStartingGift", p.coinStartingGift},
+        {"hammerAmountPerLevel", p.hammerAmountPerLevel},
+        {"hammerHardLevelMultiplier", p.hammerHardLevelMultiplier},
+        {"timeLimitedLevelsRewardData.rewardData.firstThresholdReward",
+         p.timeLimitedLevelsRewardData.rewardData.firstThresholdReward},
+        {"timeLimitedLevelsRewardData.rewardData.secondThresholdReward",
+         p.timeLimitedLevelsRewardData.rewardData.secondThresholdReward},
+        {"penalizedLevelsData.penaltyData.penaltyPercent",
+         p.penalizedLevelsData.penaltyData.penaltyPercent},
+    };
+    for (const auto& [field, value] : atLeastZero) {
+        if (value < 0) {
+            Refuse(record, field, "must be 0 or more, not " + std::to_string(value));
+        }
+    }
+    if (p.rvData.rvCoinMultiplier < 1) {
+        Refuse(record, "rvData.rvCoinMultiplier",
+               "must be 1 or more, not " + std::to_string(p.rvData.rvCoinMultiplier));
+    }
+}
+
+void CheckWalletSettings(
+    const Commons::MultipleCurrencySystem::IMultipleCurrencySystemParameters& settings) {
+    const auto& currencies = settings.CurrencyArray();
+    for (std::size_t i = 0; i < currencies.size(); ++i) {
+        const std::string field = "currencies[" + std::to_string(i) + "]";
+        if (currencies[i].currencyId.empty()) {
+            Refuse("MultipleCurrencySystemParameters", field + ".currencyId", "is empty");
+        }
+        if (currencies[i].startingCurrencyAmount < 0) {
+            Refuse("MultipleCurrencySystemParameters", field + ".startingCurrencyAmount",
+                   "must be 0 or more");
+        }
+    }
+}
+
 }  // namespace
 
 void MonetizationFeature::CheckCurrencyReferences(
@@ -39,6 +87,7 @@ void MonetizationFeature::CheckCurrencyReferences(
                         tracker->goldCurrency.currencyId);
         CheckCurrencyId(wallet, "CurrencyTrackerSystemParameters", "hammerCurrency.currencyId",
                         tracker->hammerCurrency.currencyId);
+        CheckTrackerAmounts(*tracker);
     }
     if (auto boosters = std::dynamic_pointer_cast<BoosterSystemParameters>(
             args.Find<Commons::ISystemParameters>(GameSystemArgs::BoosterSystemParameters))) {
@@ -70,6 +119,7 @@ void MonetizationFeature::Initialize(
         throw std::invalid_argument(
             "[MonetizationFeature] settings record 22 is not the wallet's settings record");
     }
+    CheckWalletSettings(*walletSettings);
     auto walletStore = std::make_shared<MultipleCurrencyPersistenceProvider>(store);
     walletStore->HoldFileWrites(true);
     MultipleCurrencySystem = Commons::MultipleCurrencySystem::MultipleCurrencySystem::Create(

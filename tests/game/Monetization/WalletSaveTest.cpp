@@ -151,9 +151,16 @@ TEST_F(WalletInGameTest, CurrencySettingsTheWalletCannotHonourStopTheStart) {
          [](nlohmann::json& j) { j["goldCurrency"]["currencyId"] = "gold"; },
          "CurrencyTrackerSystemParameters.json: field 'goldCurrency.currencyId' names currency "
          "'gold'"},
+        {"CurrencyTrackerSystemParameters.json",
+         [](nlohmann::json& j) { j["goldAmountPerLevel"] = -10; },
+         "CurrencyTrackerSystemParameters.json: field 'goldAmountPerLevel' must be 0 or more"},
         {"MultipleCurrencySystemParameters.json",
          [](nlohmann::json& j) { j["currencies"][1]["currencyId"] = "COIN"; },
          "Currency with id 'coin' is trying to be added multiple times"},
+        {"MultipleCurrencySystemParameters.json",
+         [](nlohmann::json& j) { j["currencies"][2]["startingCurrencyAmount"] = -1; },
+         "MultipleCurrencySystemParameters.json: field 'currencies[2].startingCurrencyAmount' "
+         "must be 0 or more"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);
