@@ -1,4 +1,6 @@
-// The wallet of every currency, as the systems that pay and earn through it hold it.
+// The wallet of every currency, as the systems that pay and earn through it hold it. Every
+// operation names the currency by its id, ignoring case; an id the wallet does not know is
+// an error (std::out_of_range naming it), never a balance of 0.
 #pragma once
 
 #include <string>
@@ -8,14 +10,18 @@ namespace korvel::Commons::MultipleCurrencySystem {
 class IMultipleCurrencySystem {
 public:
     virtual ~IMultipleCurrencySystem() = default;
-    // True when the balance holds at least `cost`; `missingAmount` is what is lacking (0 or
-    // more). A currency the wallet does not know is an error.
-    virtual bool CanAffordCurrencyAmount(const std::string& currencyId, int cost,
-                                         int& missingAmount) const = 0;
-    // Takes the amount (never below 0), saving the wallet when asked; returns the balance.
+    // Adds the amount (a negative one takes, never below 0), saving the wallet to the file
+    // when asked; returns the new balance.
+    virtual int AddCurrency(const std::string& currencyId, int amountPositive,
+                            bool doSavePersistence) = 0;
+    // AddCurrency with the amount negated.
     virtual int RemoveCurrency(const std::string& currencyId, int amountPositive,
                                bool doSavePersistence) = 0;
-    virtual int GetCurrencyBalance(const std::string& currencyId) const = 0;
+    [[nodiscard]] virtual int GetCurrencyBalance(const std::string& currencyId) const = 0;
+    // True when the balance holds at least `cost`; `missingAmount` is what is lacking (0 or
+    // more).
+    virtual bool CanAffordCurrencyAmount(const std::string& currencyId, int cost,
+                                         int& missingAmount) const = 0;
 };
 
 }  // namespace korvel::Commons::MultipleCurrencySystem

@@ -33,8 +33,8 @@ struct GameFeatureFactory {
             return std::make_shared<Infrastructure::InfrastructureFeature>(args, store,
                                                                            deviceClock);
         };
-        factory.moneta = [](const Args& args) {
-            return std::make_shared<Monetization::MonetizationFeature>(args);
+        factory.moneta = [&store](const Args& args) {
+            return std::make_shared<Monetization::MonetizationFeature>(args, store);
         };
         factory.meta = [](const Args& args) {
             return std::make_shared<Metagame::MetaFeature>(args);

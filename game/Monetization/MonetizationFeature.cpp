@@ -3,12 +3,104 @@
 
 #include "commons/analytics/AttributionSupportSystem.h"
 #include "commons/monetization/AdSupportSystem.h"
+#include "engine/serialization/JsonFieldError.h"
+#include "game/CoreGameplay/Systems/Boosters/BoosterSystemParameters.h"
 #include "game/Init/GameSystemArgs.h"
+#include "game/Monetization/MultipleCurrencyPersistenceProvider.h"
 
 namespace korvel::Plovets::Monetization {
 
 using Init::GameSystemArgs;
 namespace Commons = korvel::Commons;
+
+namespace {
+
+// A misspelt currency id in another record would otherwise surface only when a booster is
+// bought, as an error in the middle of a level.
+void CheckCurrencyId(const Commons::MultipleCurrencySystem::MultipleCurrencySystem& wallet,
+                     const std::string& record, const std::string& field, const std::string& id) {
+    if (!wallet.HasCurrency(id)) {
+        throw engine::JsonFieldError("[Settings] " + record + ".json: field '" + field +
+                                     "' names currency '" + id +
+                                     "', which MultipleCurrencySystemParameters.json does not "
+                                     "define");
+    }
+}
+
+[[noreturn]] void Refuse(const std::string& record, const std::string& field,
+                         const std::string& problem) {
+    throw engine::JsonFieldError("[Settings] " + record + ".json: field '" + field + "' " +
+                                 problem);
+}
+
+// Amounts that would take from the player what a won level should give.
+void CheckTrackerAmounts(const CurrencyTrackerSystemParameters& p) {
+    const std::string record = "CurrencyTrackerSystemParameters";
+    const std::pair<const char*, int> atLeastZero[] = {
+        {"goldAmountPerLevel", p.goldAmountPerLevel},
+        {"goldHardLevelMultiplier", p.goldHardLevelMultiplier},
+        {"coinStartingGift", p.coinStartingGift},
+        {"hammerAmountPerLevel", p.hammerAmountPerLevel},
+        {"hammerHardLevelMultiplier", p.hammerHardLevelMultiplier},
+        {"timeLimitedLevelsRewardData.rewardData.firstThresholdReward",
+         p.timeLimitedLevelsRewardData.rewardData.firstThresholdReward},
+        {"timeLimitedLevelsRewardData.rewardData.secondThresholdReward",
+         p.timeLimitedLevelsRewardData.rewardData.secondThresholdReward},
+        {"penalizedLevelsData.penaltyData.penaltyPercent",
+         p.penalizedLevelsData.penaltyData.penaltyPercent},
+    };
+    for (const auto& [field, value] : atLeastZero) {
+        if (value < 0) {
+            Refuse(record, field, "must be 0 or more, not " + std::to_string(value));
+        }
+    }
+    if (p.rvData.rvCoinMultiplier < 1) {
+        Refuse(record, "rvData.rvCoinMultiplier",
+               "must be 1 or more, not " + std::to_string(p.rvData.rvCoinMultiplier));
+    }
+}
+
+void CheckWalletSettings(
+    const Commons::MultipleCurrencySystem::IMultipleCurrencySystemParameters& settings) {
+    const auto& currencies = settings.CurrencyArray();
+    for (std::size_t i = 0; i < currencies.size(); ++i) {
+        const std::string field = "currencies[" + std::to_string(i) + "]";
+        if (currencies[i].currencyId.empty()) {
+            Refuse("MultipleCurrencySystemParameters", field + ".currencyId", "is empty");
+        }
+        if (currencies[i].startingCurrencyAmount < 0) {
+            Refuse("MultipleCurrencySystemParameters", field + ".startingCurrencyAmount",
+                   "must be 0 or more");
+        }
+    }
+}
+
+}  // namespace
+
+void MonetizationFeature::CheckCurrencyReferences(
+    const Commons::SystemParameterDictionary& args,
+    const Commons::MultipleCurrencySystem::MultipleCurrencySystem& wallet) {
+    using CoreGameplay::Systems::Boosters::BoosterSystemParameters;
+    if (auto tracker = std::dynamic_pointer_cast<CurrencyTrackerSystemParameters>(
+            args.Find<Commons::ISystemParameters>(GameSystemArgs::CurrencyTrackerSystemSettings))) {
+        CheckCurrencyId(wallet, "CurrencyTrackerSystemParameters", "goldCurrency.currencyId",
+                        tracker->goldCurrency.currencyId);
+        CheckCurrencyId(wallet, "CurrencyTrackerSystemParameters", "hammerCurrency.currencyId",
+                        tracker->hammerCurrency.currencyId);
+        CheckTrackerAmounts(*tracker);
+    }
+    if (auto boosters = std::dynamic_pointer_cast<BoosterSystemParameters>(
+            args.Find<Commons::ISystemParameters>(GameSystemArgs::BoosterSystemParameters))) {
+        for (std::size_t i = 0; i < boosters->boosters.size(); ++i) {
+            const auto& booster = *boosters->boosters[i];
+            const std::string field = "boosters[" + std::to_string(i) + "]";
+            CheckCurrencyId(wallet, "BoosterSystemParameters", field + ".requiredCurrency.currencyId",
+                            booster.requiredCurrency.currencyId);
+            CheckCurrencyId(wallet, "BoosterSystemParameters", field + ".token.currencyId",
+                            booster.token.currencyId);
+        }
+    }
+}
 
 void MonetizationFeature::Initialize(
     std::shared_ptr<Commons::LocalNotifications::INotificationSystem> notificationSystem,
@@ -16,18 +108,28 @@ void MonetizationFeature::Initialize(
     std::shared_ptr<Infrastructure::DebugSettingSystem> debugSettingSystem,
     std::string* systemLog) {
     (void)notificationSystem;
-    (void)levelIndexProvider;
     (void)debugSettingSystem;
     (void)systemLog;
     const auto& args = *systemArgs;
     // Every lookup throws for an id that was never registered.
-    MultipleCurrencySystem =
-        std::make_shared<Commons::MultipleCurrencySystem::MultipleCurrencySystem>(
-            std::dynamic_pointer_cast<
-                Commons::MultipleCurrencySystem::MultipleCurrencySystemParameters>(
-                args.At(GameSystemArgs::NewMultipleCurrencySystemParameters)));
+    auto walletSettings =
+        std::dynamic_pointer_cast<const Commons::MultipleCurrencySystem::IMultipleCurrencySystemParameters>(
+            args.At(GameSystemArgs::NewMultipleCurrencySystemParameters));
+    if (!walletSettings) {
+        throw std::invalid_argument(
+            "[MonetizationFeature] settings record 22 is not the wallet's settings record");
+    }
+    CheckWalletSettings(*walletSettings);
+    auto walletStore = std::make_shared<MultipleCurrencyPersistenceProvider>(store);
+    walletStore->HoldFileWrites(true);
+    MultipleCurrencySystem = Commons::MultipleCurrencySystem::MultipleCurrencySystem::Create(
+        std::move(walletSettings), walletStore);
+    walletStore->HoldFileWrites(false);
+    CheckCurrencyReferences(args, *MultipleCurrencySystem);
+    // The piggy bank comes later; until then the level coins are offered to no one.
     CurrencyTrackerSystem = Monetization::CurrencyTrackerSystem::Create(
-        args.At(GameSystemArgs::CurrencyTrackerSystemSettings));
+        args.At(GameSystemArgs::CurrencyTrackerSystemSettings), MultipleCurrencySystem, nullptr,
+        std::move(levelIndexProvider));
     // The ad and monetization system comes with the ads.
     (void)args.At(GameSystemArgs::MonetizationSystemParameters);
     ForcedAdController = Monetization::ForcedAdController::Create(
@@ -54,7 +156,9 @@ void MonetizationFeature::SupportInitialization(
     (void)realtimeProvider;
     (void)livesSystem;
     (void)levelIndexProvider;
-    (void)analyticsPack;
+    // Taken once the analytics report level rewards.
+    CurrencyTrackerSystem->IntroduceAnalytics(
+        std::dynamic_pointer_cast<ICurrencyTrackerAnalytics>(analyticsPack.currencyTrackerAnalytics));
     (void)debugSettingSystem;
     (void)systemLog;
     (void)viewInitializer;

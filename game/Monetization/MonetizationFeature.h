@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "commons/Persistence/Persistence.h"
 #include "commons/SystemParameters/SystemParameterDictionary.h"
 #include "commons/iapsystem/IAPSystem.h"
 #include "commons/internetconnectivity/PlaneModeFighterSystem.h"
@@ -33,16 +34,19 @@ namespace korvel::Plovets::Monetization {
 
 class MonetizationFeature {
 public:
-    // Keeps the dictionary; creates nothing.
-    explicit MonetizationFeature(
-        std::shared_ptr<const korvel::Commons::SystemParameterDictionary> systemArgs)
-        : systemArgs(std::move(systemArgs)) {}
+    // Keeps the dictionary and the save store the wallet lives in; creates nothing.
+    MonetizationFeature(std::shared_ptr<const korvel::Commons::SystemParameterDictionary> systemArgs,
+                        korvel::Commons::Persistence& store)
+        : systemArgs(std::move(systemArgs)), store(store) {}
     virtual ~MonetizationFeature() = default;
     MonetizationFeature(const MonetizationFeature&) = delete;
     MonetizationFeature& operator=(const MonetizationFeature&) = delete;
 
     // Creates the area's systems; systemLog is the start-up log buffer the
-    // forced ads are handed.
+    // forced ads are handed. The wallet is read from the store (a first start gets the
+    // settings' starting amounts) and written back at once; a currency id in the booster or
+    // currency-tracker settings that the wallet does not define stops the start, naming the
+    // record and field.
     virtual void Initialize(
         std::shared_ptr<korvel::Commons::LocalNotifications::INotificationSystem>
             notificationSystem,
@@ -77,7 +81,13 @@ public:
         PlaneModeFighterSystem;
 
 protected:
+    // Every currency id the other settings records name must be one of the wallet's.
+    static void CheckCurrencyReferences(
+        const korvel::Commons::SystemParameterDictionary& args,
+        const korvel::Commons::MultipleCurrencySystem::MultipleCurrencySystem& wallet);
+
     std::shared_ptr<const korvel::Commons::SystemParameterDictionary> systemArgs;
+    korvel::Commons::Persistence& store;
 };
 
 }  // namespace korvel::Plovets::Monetization

@@ -80,7 +80,12 @@ TEST_F(DeveloperKeysTest, KeysFailTheLevelLoseALifeFromLevelTwoAndBuyBoostersWit
     for (const auto& booster : GameSystems::Core()->BoosterSystem->Boosters()) {
         spent += booster->Cost();
     }
-    EXPECT_EQ(wallet.GetCurrencyBalance("coin"), std::max(0, coins - spent));
+    // A level the block placer finishes pays its coins on top.
+    int paid = 0;
+    for (const auto& line : GameSystems::Moneta()->CurrencyTrackerSystem->CollectedCurrencies()) {
+        paid += line.currencyId == "coin" ? line.amount : 0;
+    }
+    EXPECT_EQ(wallet.GetCurrencyBalance("coin"), std::max(0, coins - spent) + paid);
 }
 
 }  // namespace

@@ -107,7 +107,8 @@ private:
 
 class RecordingMoneta final : public Monetization::MonetizationFeature {
 public:
-    RecordingMoneta(Recording& r, const Args& args) : MonetizationFeature(args), r_(r) {
+    RecordingMoneta(Recording& r, const Args& args, korvel::Commons::Persistence& store)
+        : MonetizationFeature(args, store), r_(r) {
         r_.Note("Moneta.Create");
     }
     void Initialize(std::shared_ptr<korvel::Commons::LocalNotifications::INotificationSystem> n,
@@ -264,7 +265,9 @@ inline GameFeatureFactory RecordingFactory(Recording& r, korvel::Commons::Persis
     f.infra = [&r, &store, clock](const Args& a) {
         return std::make_shared<RecordingInfra>(r, a, store, clock);
     };
-    f.moneta = [&r](const Args& a) { return std::make_shared<RecordingMoneta>(r, a); };
+    f.moneta = [&r, &store](const Args& a) {
+        return std::make_shared<RecordingMoneta>(r, a, store);
+    };
     f.meta = [&r](const Args& a) { return std::make_shared<RecordingMeta>(r, a); };
     f.core = [&r, &store](const Args& a) { return std::make_shared<RecordingCore>(r, a, store); };
     f.flux = [&r, &store](const Args& a) { return std::make_shared<RecordingFlux>(r, a, store); };

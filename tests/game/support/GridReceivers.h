@@ -205,7 +205,7 @@ public:
         features.infra = [&store, &journal](const Args& a) {
             return std::make_shared<Infra>(a, store, journal);
         };
-        features.moneta = [](const Args& a) { return std::make_shared<Moneta>(a); };
+        features.moneta = [&store](const Args& a) { return std::make_shared<Moneta>(a, store); };
         features.meta = [](const Args& a) { return std::make_shared<Meta>(a); };
         features.core = [](const Args& a) { return std::make_shared<Core>(a); };
         features.flux = [&store](const Args& a) { return std::make_shared<Flux>(a, store); };

@@ -49,6 +49,8 @@ public:
     LevelGrid(const LevelGrid&) = delete;
     LevelGrid& operator=(const LevelGrid&) = delete;
 
+    // The looks of the phases built from now on.
+    void SetVisuals(GridVisuals visuals) { visuals_ = std::move(visuals); }
     void Initialize(
         GridVisuals visuals, const GridSettings& gridSettings,
         std::function<void()> onPhaseCompleted,

@@ -79,6 +79,13 @@ private:
     std::shared_ptr<const Blocks::BlockPieceThemeSettings> theme_;
     std::shared_ptr<ICoreEffects> effects_;
 
+public:
+    // The square looks of the pieces staged from now on.
+    void SetTheme(std::shared_ptr<const Blocks::BlockPieceThemeSettings> value) {
+        theme_ = std::move(value);
+    }
+
+private:
     std::shared_ptr<PlovetList> plovetsInLevel_ = std::make_shared<PlovetList>();
     // Every piece of the phase, wherever it is; the shared list holds only the staged ones.
     PlovetList phasePlovets_;

@@ -21,8 +21,8 @@ public:
 
     std::string boosterName;
     BoosterType type = BoosterType::BlockPlacer;
-    korvel::Commons::MultipleCurrencySystem::Currency requiredCurrency;
-    korvel::Commons::MultipleCurrencySystem::Currency token;
+    korvel::Commons::MultipleCurrencySystem::CurrencyReference requiredCurrency;
+    korvel::Commons::MultipleCurrencySystem::CurrencyReference token;
     // Sprite name.
     std::string icon;
 

@@ -13,7 +13,12 @@
 #include "game/CoreGameplay/GameplayEvents.h"
 #include "game/CoreGameplay/LevelSystems/Blocks/ResourceLoader.h"
 #include "game/CoreGameplay/LevelSystems/Validation/WordLookup.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextRenderer.h"
+#include "game/CoreGameplay/Environment/BackgroundChanger.h"
+#include "game/CoreGameplay/Environment/PageCountIndicator.h"
 #include "game/CoreGameplay/Player/DragInput.h"
+#include "game/Gameflow/GameFx/GameFxRaiser.h"
 #include "game/Level/LevelScene.h"
 
 namespace korvel::Plovets::CoreGameplay::Systems::LevelManagers {
@@ -70,6 +75,9 @@ void LevelManager::Initialize(std::shared_ptr<ILevelIndexProvider> provider) {
     sharedIndexProvider = std::move(provider);
     usesOwnGameplayArea = true;
     Initialize(*sharedIndexProvider, ownGameplayArea);
+    visualProvider = std::make_unique<LevelVisuals::LevelVisualProvider>(
+        std::make_shared<const LevelVisuals::GameVisualParameters>(parameters->gameVisualParameters),
+        *sharedIndexProvider, *this);
 }
 
 LevelManager::~LevelManager() {
@@ -147,8 +155,40 @@ void LevelManager::OnSceneLoaded() {
         receivers.poolSystem->Buffer();
     if (willNotCreateTheLevel)
         return;
+    if (visualProvider) {
+        visualProvider->UpdateLevelVisualIndex();
+        stageController.SetVisuals(visualProvider->GridVisuals());
+        // The band's background fills the camera's view behind the board.
+        const engine::Color* background = visualProvider->GetCurrentLevelBGSprite();
+        if (background != nullptr && engine::Camera::main() != nullptr)
+            engine::Camera::main()->SetBackgroundColor(*background);
+        AddEnvironment();
+    }
     CreateLevel(levelIndexProvider->LevelIndex());
     StartLevel();
+}
+
+void LevelManager::AddEnvironment() {
+    // Made once for as long as the scene holding it lives.
+    if (environment.IsAlive())
+        return;
+    // A backdrop behind every square, far larger than any view of the level.
+    engine::GameObject& made = engine::GameObject::Create("Level Environment");
+    environment = made;
+    engine::GameObject& backdrop = engine::GameObject::Create("Grid Background");
+    backdrop.transform().SetParent(&made.transform(), false);
+    auto& renderer = backdrop.AddComponent<engine::SpriteRenderer>();
+    const float extent = 8.0f * Level::LevelScene::CameraSize;
+    renderer.SetSize({extent, extent});
+    renderer.SetSortingOrder(-30000);
+    made.AddComponent<Environment::BackgroundChanger>().Setup(
+        visualProvider.get(), engine::Handle<engine::SpriteRenderer>(renderer), nullptr, nullptr);
+    engine::GameObject& pageCount = engine::GameObject::Create("Page Count");
+    pageCount.transform().SetParent(&made.transform(), false);
+    pageCount.SetActive(false);
+    auto& label = pageCount.AddComponent<engine::TextRenderer>();
+    // The developer setting that turns it on comes with the developer menu.
+    made.AddComponent<Environment::PageCountIndicator>().Setup(label, [] { return false; });
 }
 
 void LevelManager::CreateLevel(int levelIndex) {
@@ -178,6 +218,9 @@ void LevelManager::StartLevel() {
     stageController.LoadInitialPhase();
     levelState = LevelState::Started;
     GameplayEvents::TriggerLevelStarted(levelParameters);
+    // The sound of the level screen's difficulty banner.
+    if (levelParameters.difficulty > Data::LevelDifficulty::Medium)
+        Gameflow::GameFx::RaiseFxEvent(Gameflow::GameFx::GameFxEvents::HardLevelIndicator);
 }
 
 void LevelManager::EndLevel(bool success, float remainingTime) {

@@ -16,6 +16,7 @@
 #include "game/CoreGameplay/LevelParameters.h"
 #include "game/CoreGameplay/Player/PlovetsPlayerEntity.h"
 #include "game/CoreGameplay/Systems/GameplayAreaSystem.h"
+#include "game/CoreGameplay/Systems/LevelManagers/LevelVisuals/LevelVisualProvider.h"
 #include "game/CoreGameplay/Systems/LevelManagers/ICoreAnalytics.h"
 #include "game/CoreGameplay/Systems/LevelManagers/ICoreGameplayView.h"
 #include "game/CoreGameplay/Systems/LevelManagers/IExtraTimeOfferView.h"
@@ -89,6 +90,8 @@ public:
     [[nodiscard]] std::optional<std::string> TryGetTutorialID() const override;
 
     LevelParameters Parameters() const { return levelParameters; }
+    // Null unless the game flow initialised the manager.
+    const LevelVisuals::LevelVisualProvider* VisualProvider() const { return visualProvider.get(); }
     int StageNumber() const { return stageController.PhaseIndex() + 1; }
     StageController& GetStageController() { return stageController; }
     LevelPersistenceController& PersistenceController() { return levelPersistenceController; }
@@ -115,6 +118,11 @@ private:
     LevelFlowReceivers receivers;
     LevelPersistenceController levelPersistenceController;
     StageController stageController;
+    // The loaded level scene's backdrop and its changer.
+    void AddEnvironment();
+    // The game flow's form only: tests that hand in their own looks keep them.
+    std::unique_ptr<LevelVisuals::LevelVisualProvider> visualProvider;
+    engine::Handle<engine::GameObject> environment;
     LevelSceneLoader sceneLoader;
     Commons::Persistence& store;
 

@@ -13,6 +13,7 @@
 #include "game/CoreGameplay/LevelSystems/Grid/GridCell.h"
 #include "game/CoreGameplay/LevelSystems/Grid/GridDeveloperSettings.h"
 #include "game/CoreGameplay/LevelSystems/Staging/StagingDeveloperSettings.h"
+#include "game/CoreGameplay/Systems/LevelManagers/LevelVisuals/LevelVisualRecords.h"
 #include "game/CoreGameplay/Systems/LevelManagers/StageControllerSettings.h"
 #include "game/Data/LevelDatum.h"
 #include "game/Data/LevelTimeDatum.h"
@@ -49,6 +50,9 @@ public:
         return World().GetLevelTimeDatum(levelName);
     }
 
+    // Level bands, themes and difficulty colours.
+    LevelVisuals::GameVisualParameters gameVisualParameters;
+
     // The grid and staging settings and the board's looks, all read from the settings file.
     template <class V>
     void Fields(V& v) {
@@ -58,6 +62,7 @@ public:
         v("blockTheme", blockTheme);
         v("cellSettings", cellSettings);
         v("maxDragMagnitudePerFrame", maxDragMagnitudePerFrame);
+        v("gameVisualParameters", gameVisualParameters);
     }
 
 private:

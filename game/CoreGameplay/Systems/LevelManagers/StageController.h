@@ -47,6 +47,11 @@ public:
                     LevelSystems::Grid::GridDeveloperSettings gridDeveloperSettings = {},
                     LevelSystems::Staging::StagingDeveloperSettings stagingDeveloperSettings = {});
     void IntroduceAnalytics(ICoreAnalytics* analytics);
+    // The theme of the next level: its grid cells and its pieces.
+    void SetVisuals(LevelSystems::Grid::GridVisuals visuals) {
+        plovetController_.SetTheme(visuals.blockTheme);
+        levelGrid_.SetVisuals(std::move(visuals));
+    }
     void SetGameplayView(ICoreGameplayView* view) { coreGameplayView_ = view; }
 
     // After the level's record was loaded: a record whose phase lies outside the level is

@@ -26,6 +26,9 @@ public:
         return balances.at(id) = std::max(0, balances.at(id) - amount);
     }
     int GetCurrencyBalance(const std::string& id) const override { return balances.at(id); }
+    int AddCurrency(const std::string& id, int amount, bool) override {
+        return balances.at(id) = std::max(0, balances.at(id) + amount);
+    }
     std::map<std::string, int> balances;
     int saves = 0;
 };

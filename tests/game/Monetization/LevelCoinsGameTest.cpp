@@ -1,0 +1,72 @@
+// A level won in the running game with real drags pays its coins, its hammer and the starting
+// gift into the wallet, and they are still there after a restart.
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "commons/Persistence/CommonData.h"
+#include "game/CoreGameplay/GameplayEvents.h"
+#include "game/Init/GameSystems.h"
+#include "game/Monetization/MonetizationFeature.h"
+#include "tests/game/support/GameRun.h"
+#include "tests/game/support/LevelHand.h"
+
+namespace {
+
+using korvel::Plovets::CoreGameplay::GameplayEvents;
+using korvel::Plovets::CoreGameplay::Systems::LevelManagers::LevelState;
+using korvel::Plovets::Init::GameSystems;
+
+class LevelCoinsGameTest : public ::testing::Test, protected game_test::GameRun {
+protected:
+    void LaunchLevel() {
+        Launch();
+        ASSERT_TRUE(RunUntil([] {
+            auto* manager = game_test::RunningLevelManager();
+            return manager != nullptr && manager->State() == LevelState::Started;
+        }));
+    }
+    static int Balance(const char* id) {
+        return GameSystems::Moneta()->MultipleCurrencySystem->GetCurrencyBalance(id);
+    }
+};
+
+TEST_F(LevelCoinsGameTest, TheFirstWonLevelPaysItsCoinsAndTheGiftAndTheyOutliveARestart) {
+    LaunchLevel();
+    ASSERT_EQ(Balance("coin"), 0);
+    std::optional<bool> won;
+    auto heard = GameplayEvents::OnLevelResulted.SubscribeScoped(
+        [&](const auto&, const auto& result) { won = result.success; });
+    game_test::LevelHand hand(*engine, platform);
+    for (int phase = 0; phase < 10 && !won; ++phase) {
+        for (const auto& piece : hand.Pieces()) {
+            if (piece && !won)
+                hand.DragToItsPlace(*piece);
+        }
+        RunUntil([&] {
+            return won.has_value() ||
+                   (hand.Manager().State() == LevelState::Started &&
+                    !hand.Manager().GetStageController().Grid().RemainingPlovetsOnBlockArea().empty());
+        });
+    }
+    ASSERT_EQ(won, std::optional<bool>(true));
+    // Level 1 is the first coin level: its coins (halved on the early levels) and the gift.
+    const auto& lines = GameSystems::Moneta()->CurrencyTrackerSystem->CollectedCurrencies();
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0].currencyId, "hammer");
+    EXPECT_EQ(lines[1].currencyId, "coin");
+    EXPECT_EQ(lines[2].amount, 500);
+    const int coins = Balance("coin");
+    EXPECT_EQ(coins, lines[1].amount + 500);
+    EXPECT_GT(lines[1].amount, 0);
+    EXPECT_EQ(Balance("hammer"), 1);
+    engine->Step();
+
+    Quit();
+    LaunchLevel();
+    EXPECT_EQ(store->GetData<std::int32_t>(korvel::Commons::CommonData::LevelIndex, 0), 1);
+    EXPECT_EQ(Balance("coin"), coins);
+    EXPECT_EQ(Balance("hammer"), 1);
+}
+
+}  // namespace

@@ -1,0 +1,59 @@
+// A whole game run headless over a data folder of its own and the shipped settings (with the
+// bookstore out of the way): launch it as a fresh process would, step it, quit it as a player
+// does. Launching again over the same folder is a restart.
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "commons/Persistence/CommonData.h"
+#include "commons/Persistence/Persistence.h"
+#include "engine/core/Engine.h"
+#include "engine/platform/headless/HeadlessPlatform.h"
+#include "engine/ui/UiModule.h"
+#include "tests/game/support/GameLaunch.h"
+#include "tests/game/support/TempFolder.h"
+
+namespace game_test {
+
+class GameRun {
+public:
+    GameRun() { WriteLevelSettings(settings.Path()); }
+    ~GameRun() { Quit(); }
+    GameRun(const GameRun&) = delete;
+    GameRun& operator=(const GameRun&) = delete;
+
+    // Starts the game, on the given saved level index when one is given; frames are stepped
+    // by the caller.
+    void Launch(std::optional<int> levelIndex = std::nullopt,
+                const std::function<void(korvel::Plovets::Init::GameFeatureFactory&)>& adjust = {}) {
+        store = std::make_unique<korvel::Commons::Persistence>(folder.Path());
+        if (levelIndex)
+            store->SetData<std::int32_t>(korvel::Commons::CommonData::LevelIndex, *levelIndex);
+        engine = std::make_unique<engine::Engine>(
+            platform, engine::EngineOptions{folder.Path().string(), PLOVETS_DEFAULT_ASSETS_DIR});
+        engine->Service<engine::UiModule>();
+        StartGame(*engine, *store, settings.Path(), adjust);
+    }
+    // Steps until `done` holds, at most maxFrames; returns whether it does.
+    template <class Condition>
+    bool RunUntil(Condition done, int maxFrames = 1200) {
+        for (int frame = 0; frame < maxFrames && !done(); ++frame)
+            engine->Step();
+        return done();
+    }
+    void Quit() {
+        if (engine)
+            engine->Shutdown();
+        engine.reset();
+        store.reset();
+    }
+
+    TempFolder folder;
+    TempFolder settings;
+    engine::HeadlessPlatform platform;
+    std::unique_ptr<korvel::Commons::Persistence> store;
+    std::unique_ptr<engine::Engine> engine;
+};
+
+}  // namespace game_test
