@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "commons/multiplecurrencysystem/MultipleCurrencySystemParameters.h"
 #include "engine/services/FakeAdvertisingIdService.h"
 
 namespace {
@@ -56,8 +57,34 @@ TEST(DeveloperSystemTest, ReadsTheIdAfreshOnEveryCall) {
     EXPECT_EQ(advertising->reads, 3);
 }
 
+// A wallet of coins and gems kept in memory.
+class MemoryWalletRecord final
+    : public korvel::Commons::MultipleCurrencySystem::IMultipleCurrencyPersistenceProvider {
+public:
+    std::shared_ptr<korvel::Commons::MultipleCurrencySystem::ExtendedCurrencySystemPersistence>
+    GetPersistence() override {
+        return record;
+    }
+    void Save(bool) override {}
+    std::shared_ptr<korvel::Commons::MultipleCurrencySystem::ExtendedCurrencySystemPersistence>
+        record = std::make_shared<
+            korvel::Commons::MultipleCurrencySystem::ExtendedCurrencySystemPersistence>();
+};
+
+std::shared_ptr<MultipleCurrencySystem> CoinsAndGems() {
+    auto settings =
+        std::make_shared<korvel::Commons::MultipleCurrencySystem::MultipleCurrencySystemParameters>();
+    for (const char* id : {"coin", "gem"}) {
+        korvel::Commons::MultipleCurrencySystem::Currency currency;
+        currency.currencyId = id;
+        settings->currencies.push_back(currency);
+    }
+    return MultipleCurrencySystem::Create(settings, std::make_shared<MemoryWalletRecord>());
+}
+
 TEST(DeveloperSystemTest, OnlyADeveloperBuildGrantsCurrency) {
-    MultipleCurrencySystem wallet(nullptr);
+    const auto walletOwner = CoinsAndGems();
+    MultipleCurrencySystem& wallet = *walletOwner;
     auto developer = DeveloperSystem::Create(nullptr, nullptr, BuildKind::Developer);
     EXPECT_TRUE(developer->GrantCurrency(wallet, "coin", 500));
     EXPECT_FALSE(developer->GrantCurrency(wallet, "coin", 0));
