@@ -152,10 +152,41 @@ std::vector<NrbfDictionary::Entry> NrbfDictionary::Parse(const NrbfValue& root) 
                    {"System.Int32", "System.Object"})) {
         throw NrbfError("the root is " + NrbfDescribe(root) + ", not a Dictionary<int, object>");
     }
+    // As the .NET dictionary restores itself: Version, Comparer and HashSize
+    // must be there, and the pairs may be absent only when the bucket count says
+    // the dictionary was empty. A damaged member name is an unreadable file,
+    // never an empty save.
+    const NrbfObject& dictionary = **object;
+    auto int32Member = [&](const char* name) {
+        const NrbfValue* value = dictionary.Member(name);
+        if (value == nullptr || !std::holds_alternative<std::int32_t>(*value)) {
+            throw NrbfError(fmt::format("the dictionary's {} is {}, not an Int32", name,
+                                        value ? NrbfDescribe(*value) : "missing"));
+        }
+        return std::get<std::int32_t>(*value);
+    };
+    int32Member("Version");
+    const std::int32_t hashSize = int32Member("HashSize");
+    if (hashSize < 0)
+        throw NrbfError(fmt::format("the dictionary's HashSize is {}", hashSize));
+    if (dictionary.Member("Comparer") == nullptr)
+        throw NrbfError("the dictionary has no Comparer");
     std::vector<Entry> entries;
-    const NrbfValue* pairs = (*object)->Member("KeyValuePairs");
-    if (pairs == nullptr || std::holds_alternative<std::monostate>(*pairs))
+    const NrbfValue* pairs = dictionary.Member("KeyValuePairs");
+    const bool noPairs = pairs == nullptr || std::holds_alternative<std::monostate>(*pairs);
+    if (hashSize == 0) {
+        if (noPairs)
+            return entries;
+        auto* array = std::get_if<std::shared_ptr<NrbfArray>>(pairs);
+        if (array == nullptr || (*array)->Length() != 0) {
+            throw NrbfError("the dictionary's HashSize is 0 but it holds KeyValuePairs");
+        }
         return entries;
+    }
+    if (noPairs) {
+        throw NrbfError(fmt::format("the dictionary's KeyValuePairs are missing (HashSize {})",
+                                    hashSize));
+    }
     auto* array = std::get_if<std::shared_ptr<NrbfArray>>(pairs);
     if (array == nullptr || (*array)->Lengths.size() != 1) {
         throw NrbfError("the dictionary's KeyValuePairs is " + NrbfDescribe(*pairs) +

@@ -15,6 +15,7 @@
 #include "engine/serialization/NrbfArray.h"
 #include "engine/serialization/NrbfError.h"
 #include "engine/serialization/NrbfObject.h"
+#include "engine/serialization/NrbfUtf8.h"
 
 namespace engine {
 
@@ -27,6 +28,8 @@ public:
     explicit ByteStream(std::span<const std::uint8_t> bytes) : data(bytes) {}
 
     std::size_t Position() const { return position; }
+    const std::uint8_t* Here() const { return data.data() + position; }
+    void Skip(std::size_t count) { position += count; }
     std::size_t Remaining() const { return data.size() - position; }
 
     void Need(std::size_t count, const char* what) const {
@@ -75,6 +78,10 @@ public:
         }
         Need(length, what);
         std::string text(reinterpret_cast<const char*>(data.data() + position), length);
+        if (!NrbfUtf8::IsValid(text)) {
+            throw NrbfError(
+                fmt::format("{} at byte {} is not valid UTF-8", what, position));
+        }
         position += length;
         return text;
     }
@@ -248,33 +255,16 @@ private:
     }
 
     NrbfChar ReadChar() {
-        const std::uint8_t lead = stream.U8("a char");
-        int extra = 0;
-        char32_t value = 0;
-        if (lead < 0x80) {
-            value = lead;
-        } else if ((lead & 0xE0) == 0xC0) {
-            extra = 1;
-            value = lead & 0x1F;
-        } else if ((lead & 0xF0) == 0xE0) {
-            extra = 2;
-            value = lead & 0x0F;
-        } else if ((lead & 0xF8) == 0xF0) {
-            extra = 3;
-            value = lead & 0x07;
-        } else {
-            throw NrbfError(fmt::format("malformed char at byte {}", stream.Position() - 1));
-        }
-        for (int i = 0; i < extra; ++i) {
-            const std::uint8_t next = stream.U8("a char");
-            if ((next & 0xC0) != 0x80) {
-                throw NrbfError(fmt::format("malformed char at byte {}", stream.Position() - 1));
-            }
-            value = (value << 6) | (next & 0x3F);
-        }
-        if (value > 0x10FFFF) {
-            throw NrbfError(fmt::format("malformed char at byte {}", stream.Position() - 1));
-        }
+        const std::size_t at = stream.Position();
+        stream.Need(1, "a char");
+        const std::uint8_t* lead = stream.Here();
+        const std::size_t length = NrbfUtf8::SequenceLength(lead, stream.Remaining());
+        if (length == 0)
+            throw NrbfError(fmt::format("malformed char at byte {}", at));
+        char32_t value = length == 1 ? lead[0] : lead[0] & (0x7F >> length);
+        for (std::size_t i = 1; i < length; ++i)
+            value = (value << 6) | (lead[i] & 0x3F);
+        stream.Skip(length);
         return NrbfChar{value};
     }
 

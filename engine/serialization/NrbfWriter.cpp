@@ -15,6 +15,7 @@
 #include "engine/serialization/NrbfArray.h"
 #include "engine/serialization/NrbfError.h"
 #include "engine/serialization/NrbfObject.h"
+#include "engine/serialization/NrbfUtf8.h"
 
 namespace engine {
 
@@ -108,6 +109,14 @@ private:
     }
 
     void PutString(const std::string& text) {
+        if (!NrbfUtf8::IsValid(text)) {
+            PutValidString(NrbfUtf8::Mended(text));
+            return;
+        }
+        PutValidString(text);
+    }
+
+    void PutValidString(const std::string& text) {
         if (text.size() > 0x7FFFFFFFu)
             throw NrbfError("a string is longer than 2^31 bytes");
         auto length = static_cast<std::uint32_t>(text.size());
