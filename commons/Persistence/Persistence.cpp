@@ -35,6 +35,10 @@ Persistence::Persistence(std::filesystem::path dataFolder,
     Load();
 }
 
+Persistence* Persistence::ExistingInstance() {
+    return instance.load(std::memory_order_acquire);
+}
+
 Persistence& Persistence::Instance() {
     Persistence* store = instance.load(std::memory_order_acquire);
     if (store != nullptr)
@@ -56,20 +60,27 @@ Persistence& Persistence::Instance() {
 void Persistence::Load() {
     data.clear();
     index.clear();
+    loadedBytes.clear();
     keepFileAside = false;
+    fileIsAsLoaded = false;
+    loadedFileKept = false;
     const std::filesystem::path file = FilePath();
     std::error_code error;
-    if (!std::filesystem::exists(file, error) && !error)
+    const auto status = std::filesystem::symlink_status(file, error);
+    if (status.type() == std::filesystem::file_type::not_found)
         return;  // the first run
+    fileIsAsLoaded = true;
 
     try {
-        const auto bytes = engine::NrbfFile::Read(file);
-        for (auto& [key, value] : engine::NrbfDictionary::Parse(engine::NrbfReader::Read(bytes))) {
+        loadedBytes = engine::NrbfFile::Read(file);
+        for (auto& [key, value] :
+             engine::NrbfDictionary::Parse(engine::NrbfReader::Read(loadedBytes))) {
             Put(key, std::move(value), nullptr);
         }
     } catch (const std::exception& failure) {
         data.clear();
         index.clear();
+        loadedBytes.clear();
         keepFileAside = true;
         Report(file.string() + " cannot be read (" + failure.what() +
                "); the store starts empty and the file is kept as " +
@@ -108,13 +119,20 @@ void Persistence::DecodeLoadedRecords(std::string_view className) {
             entry.raw = std::monostate{};
         } catch (const engine::NrbfError& failure) {
             // Kept as read, so it is written back unchanged until its owner
-            // replaces it; the file goes aside before the next write.
-            keepFileAside = true;
+            // replaces it; the file as loaded is kept aside.
+            KeepLoadedFile();
             Report(FilePath().string() + ": the record under key " + std::to_string(entry.key) +
                    " cannot be read (" + failure.what() + "); the file is kept as " +
                    UnreadableFilePath().string());
         }
     }
+}
+
+void Persistence::SetAside(std::int32_t key, const std::string& why) {
+    KeepLoadedFile();
+    Report(FilePath().string() + ": the value under key " + std::to_string(key) +
+           " cannot be used (" + why + "); it starts afresh and the file is kept as " +
+           UnreadableFilePath().string());
 }
 
 bool Persistence::IsUnreadableRecord(const Entry& entry, std::string_view className) const {
@@ -127,6 +145,25 @@ void Persistence::ThrowCast(const Entry& entry, std::string_view wanted) const {
                                           : engine::NrbfDescribe(entry.raw);
     throw InvalidCastError("key " + std::to_string(entry.key) + " holds " + held + ", not " +
                            std::string(wanted));
+}
+
+void Persistence::KeepLoadedFile() {
+    if (loadedFileKept)
+        return;  // every value set aside came from that one file
+    if (fileIsAsLoaded) {
+        keepFileAside = true;  // moved aside by the next write
+        return;
+    }
+    if (loadedBytes.empty())
+        return;
+    // Already replaced by a write of this run: the copy comes from the bytes
+    // as they were loaded.
+    try {
+        engine::NrbfFile::Replace(UnreadableFilePath(), loadedBytes);
+        loadedFileKept = true;
+    } catch (const std::exception& failure) {
+        WriteFailed(failure.what());
+    }
 }
 
 void Persistence::Save() {
@@ -142,12 +179,7 @@ void Persistence::Save() {
 void Persistence::ResetHasUsedTheFrame() {
     if (savePending && !hasUsedTheFrame) {
         savePending = false;
-        try {
-            WriteFile();
-        } catch (...) {
-            hasUsedTheFrame = false;
-            throw;
-        }
+        WriteFile();
     }
     hasUsedTheFrame = false;
 }
@@ -161,24 +193,42 @@ void Persistence::SaveOnPauseOrQuit() {
 }
 
 void Persistence::WriteFile() {
-    std::vector<engine::NrbfDictionary::Entry> entries;
-    entries.reserve(data.size());
-    for (const Entry& entry : data) {
-        entries.emplace_back(entry.key,
-                             entry.record ? engine::NrbfValue(entry.record->Encode()) : entry.raw);
-    }
-    const auto bytes = engine::NrbfWriter::Write(engine::NrbfDictionary::Build(entries));
+    try {
+        std::vector<engine::NrbfDictionary::Entry> entries;
+        entries.reserve(data.size());
+        for (const Entry& entry : data) {
+            entries.emplace_back(
+                entry.key, entry.record ? engine::NrbfValue(entry.record->Encode()) : entry.raw);
+        }
+        const auto bytes = engine::NrbfWriter::Write(engine::NrbfDictionary::Build(entries));
 
-    const std::filesystem::path file = FilePath();
-    std::error_code error;
-    if (keepFileAside) {
-        if (std::filesystem::exists(file, error) || error) {
+        const std::filesystem::path file = FilePath();
+        std::error_code error;
+        if (keepFileAside && fileIsAsLoaded) {
+            // A failure here leaves the file where it is and writes nothing.
             engine::NrbfFile::MoveAside(file, UnreadableFilePath());
+            loadedFileKept = true;
+            fileIsAsLoaded = false;
         }
         keepFileAside = false;
+        std::filesystem::create_directories(folder, error);  // a failure shows in the write
+        engine::NrbfFile::Replace(file, bytes);
+        fileIsAsLoaded = false;
+        if (lastWriteFailed) {
+            lastWriteFailed = false;
+            Report("progress is being saved again to " + file.string());
+        }
+    } catch (const std::exception& failure) {
+        WriteFailed(failure.what());
     }
-    std::filesystem::create_directories(folder, error);  // a failure shows in the write
-    engine::NrbfFile::Replace(file, bytes);
+}
+
+void Persistence::WriteFailed(const std::string& why) {
+    lastWriteFailed = true;
+    if (!saveFailure.empty())
+        return;  // told once
+    saveFailure = why;
+    Report("progress is not being saved (" + why + ")");
 }
 
 void Persistence::Report(const std::string& message) const {
