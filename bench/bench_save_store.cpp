@@ -580,12 +580,13 @@ std::vector<std::pair<std::int32_t, std::shared_ptr<engine::NrbfRecordHolder>>> 
 std::vector<std::uint8_t> WriteInMemory(
     const std::vector<std::pair<std::int32_t, std::shared_ptr<engine::NrbfRecordHolder>>>& records,
     const std::vector<engine::NrbfDictionary::Entry>& plain) {
-    std::vector<engine::NrbfDictionary::Entry> entries;
+    std::vector<engine::NrbfDictionary::Stored> entries;
     entries.reserve(records.size() + plain.size());
     for (const auto& [key, record] : records)
-        entries.emplace_back(key, record->Encode());
-    entries.insert(entries.end(), plain.begin(), plain.end());
-    return engine::NrbfWriter::Write(engine::NrbfDictionary::Build(entries));
+        entries.push_back({key, nullptr, record.get()});
+    for (const auto& [key, value] : plain)
+        entries.push_back({key, &value, nullptr});
+    return engine::NrbfDictionary::Write(entries);
 }
 
 void BM_SaveStreamWriteInMemory(benchmark::State& state) {

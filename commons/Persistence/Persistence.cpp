@@ -194,13 +194,11 @@ void Persistence::SaveOnPauseOrQuit() {
 
 void Persistence::WriteFile() {
     try {
-        std::vector<engine::NrbfDictionary::Entry> entries;
+        std::vector<engine::NrbfDictionary::Stored> entries;
         entries.reserve(data.size());
-        for (const Entry& entry : data) {
-            entries.emplace_back(
-                entry.key, entry.record ? engine::NrbfValue(entry.record->Encode()) : entry.raw);
-        }
-        const auto bytes = engine::NrbfWriter::Write(engine::NrbfDictionary::Build(entries));
+        for (const Entry& entry : data)
+            entries.push_back({entry.key, &entry.raw, entry.record.get()});
+        const auto bytes = engine::NrbfDictionary::Write(entries);
 
         const std::filesystem::path file = FilePath();
         std::error_code error;

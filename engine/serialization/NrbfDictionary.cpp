@@ -9,6 +9,8 @@
 #include "engine/serialization/NrbfArray.h"
 #include "engine/serialization/NrbfError.h"
 #include "engine/serialization/NrbfObject.h"
+#include "engine/serialization/NrbfRecordHolder.h"
+#include "engine/serialization/NrbfStreamWriter.h"
 #include "engine/serialization/NrbfTypeNames.h"
 
 namespace engine {
@@ -71,6 +73,53 @@ std::shared_ptr<const NrbfClassInfo> PairClass() {
     return info;
 }
 
+// The dictionary written node by node, as the value-tree writer writes what
+// Build makes: the dictionary, its comparer, the array of pairs, each pair in
+// place.
+using Stored = NrbfDictionary::Stored;
+
+void WriteComparer(NrbfStreamWriter& w, const void*, std::int32_t id, int) {
+    w.WriteClassHeader(*ComparerClass(), -1, id);
+}
+
+void WritePair(NrbfStreamWriter& w, const void* node, std::int32_t id, int depth) {
+    const Stored& entry = *static_cast<const Stored*>(node);
+    if (entry.record != nullptr) {
+        w.EnsureLibrary(entry.record->Library());
+    } else if (const std::string* library = NrbfStreamWriter::ValueLibrary(*entry.value)) {
+        w.EnsureLibrary(*library);
+    }
+    static const int slot = NrbfStreamWriter::NewClassSlot();
+    static const NrbfClassInfo& pair = *PairClass();
+    w.WriteClassHeader(pair, slot, id);
+    w.PutLittle<std::int32_t>(entry.key);
+    if (entry.record != nullptr) {
+        entry.record->Write(w, depth);
+    } else {
+        w.WriteValue(*entry.value, depth);
+    }
+}
+
+void WritePairs(NrbfStreamWriter& w, const void* node, std::int32_t id, int depth) {
+    const auto& entries = *static_cast<const std::span<const Stored>*>(node);
+    const NrbfClassInfo& pair = *PairClass();
+    w.WriteArrayHeader(NrbfArray::Record::Binary, id, static_cast<std::int32_t>(entries.size()),
+                       NrbfBinaryType::SystemClass, NrbfPrimitiveType::Int32, pair.Name, {});
+    for (const Stored& entry : entries)
+        w.WriteNewInPlace(&entry, &WritePair, depth);
+}
+
+void WriteDictionary(NrbfStreamWriter& w, const void* node, std::int32_t id, int) {
+    const auto& entries = *static_cast<const std::span<const Stored>*>(node);
+    const auto count = static_cast<std::int32_t>(entries.size());
+    w.WriteClassHeader(*DictionaryClass(count > 0), -1, id);
+    w.PutLittle<std::int32_t>(count);  // the version: one change per addition
+    w.WriteNewReference(node, &WriteComparer);
+    w.PutLittle<std::int32_t>(NrbfDictionary::BucketCount(count));
+    if (count > 0)
+        w.WriteNewReference(node, &WritePairs);
+}
+
 bool IsGeneric(const std::string& name, std::string_view prefix,
                std::initializer_list<std::string_view> arguments) {
     if (name.rfind(prefix, 0) != 0)
@@ -117,6 +166,15 @@ std::int32_t NrbfDictionary::BucketCount(std::int32_t count) {
         size = next;
     }
     return static_cast<std::int32_t>(size);
+}
+
+std::vector<std::uint8_t> NrbfDictionary::Write(std::span<const Stored> entries) {
+    for (const Stored& entry : entries) {
+        if (entry.record == nullptr && entry.value == nullptr)
+            throw NrbfError(fmt::format("dictionary key {} has no value", entry.key));
+    }
+    NrbfStreamWriter writer;
+    return writer.Finish(&entries, &entries, &WriteDictionary);
 }
 
 NrbfValue NrbfDictionary::Build(const std::vector<Entry>& entries) {

@@ -39,6 +39,7 @@
 #include "engine/serialization/NrbfArrayOf.h"
 #include "engine/serialization/NrbfError.h"
 #include "engine/serialization/NrbfObject.h"
+#include "engine/serialization/NrbfStreamWriter.h"
 #include "engine/serialization/NrbfTypeNames.h"
 
 namespace engine {
@@ -137,6 +138,16 @@ struct Encoder {
     template <class F>
     void operator()(std::string_view, F& field) {
         values.push_back(NrbfField<F>::Encode(field));
+    }
+};
+
+// Writes each field straight to the stream, in the order listed.
+struct Emitter {
+    NrbfStreamWriter& writer;
+    int depth;
+    template <class F>
+    void operator()(std::string_view, F& field) {
+        NrbfField<F>::EmitMember(writer, field, depth);
     }
 };
 
@@ -345,7 +356,102 @@ struct NrbfField {
         record.Fields(decoder);
     }
 
+    // Writes a field of type T as its member value: raw for primitives, else
+    // the record that belongs there (as the value-tree writer would write
+    // what Encode makes of it).
+    static void EmitMember(NrbfStreamWriter& w, const T& value, int depth) {
+        if constexpr (Detail::Is) {
+            if constexpr (std::is_same_v<T, bool>) {
+                w.PutBool(value);
+            } else if constexpr (std::is_same_v<T, NrbfDateTime>) {
+                w.PutLittle<std::int64_t>(value.Binary);
+            } else if constexpr (std::is_same_v<T, NrbfTimeSpan>) {
+                w.PutLittle<std::int64_t>(value.Ticks);
+            } else {
+                w.PutLittle<T>(value);
+            }
+        } else if constexpr (std::is_same_v<T, std::string>) {
+            w.PutStringRecord(value);
+        } else if constexpr (nrbf_detail::IsOptional<T>::value) {
+            if (value) {
+                NrbfField<typename T::value_type>::EmitMember(w, *value, depth);
+            } else {
+                w.PutNull();
+            }
+        } else if constexpr (NrbfRecord<T>) {
+            if constexpr (nrbf_detail::IsValueTypeRecord<T>()) {
+                w.WriteNewInPlace(&value, &EmitRecordNode, depth);
+            } else {
+                w.WriteNewReference(&value, &EmitRecordNode);
+            }
+        } else if constexpr (NrbfEnum<T>) {
+            w.WriteNewInPlace(&value, &EmitEnumNode, depth);
+        } else if constexpr (nrbf_detail::IsList<T>::value) {
+            w.WriteNewReference(&value, &EmitListNode);
+        } else if constexpr (nrbf_detail::IsArray<T>::value) {
+            w.WriteNewReference(&value, &EmitItemsNode<T>);
+        }
+    }
+
+    static int ClassSlot() {
+        static const int slot = NrbfStreamWriter::NewClassSlot();
+        return slot;
+    }
+
+    static void EmitRecordNode(NrbfStreamWriter& w, const void* node, std::int32_t id,
+                               int depth) requires NrbfRecord<T> {
+        // Every member of a record lives in the game's library or the runtime's,
+        // so the library the record needs is the only one to ask for.
+        w.EnsureLibrary(NrbfTypeNames::GameLibrary);
+        static const NrbfClassInfo& info = *RecordClass();
+        w.WriteClassHeader(info, ClassSlot(), id);
+        nrbf_detail::Emitter emitter{w, depth};
+        // The field list is one template for reading and writing; writing only reads.
+        const_cast<T*>(static_cast<const T*>(node))->Fields(emitter);
+    }
+
 private:
+    static void EmitEnumNode(NrbfStreamWriter& w, const void* node, std::int32_t id,
+                             int) requires NrbfEnum<T> {
+        w.EnsureLibrary(NrbfTypeNames::GameLibrary);
+        static const NrbfClassInfo& info = *EnumClass();
+        w.WriteClassHeader(info, ClassSlot(), id);
+        w.PutLittle(static_cast<std::underlying_type_t<T>>(*static_cast<const T*>(node)));
+    }
+
+    static void EmitListNode(NrbfStreamWriter& w, const void* node, std::int32_t id,
+                             int) requires nrbf_detail::IsList<T>::value {
+        using Items = NrbfArrayOf<typename T::value_type>;
+        const T& list = *static_cast<const T*>(node);
+        w.EnsureLibrary(NrbfField<Items>::LibraryName());
+        static const NrbfClassInfo& info = *ListClass();
+        w.WriteClassHeader(info, ClassSlot(), id);
+        w.WriteNewReference(&list, &EmitItemsNode<T>);
+        w.PutLittle<std::int32_t>(static_cast<std::int32_t>(list.size()));
+        w.PutLittle<std::int32_t>(0);
+    }
+
+    template <class Items>
+    static void EmitItemsNode(NrbfStreamWriter& w, const void* node, std::int32_t id, int depth) {
+        using U = typename Items::value_type;
+        const Items& items = *static_cast<const Items*>(node);
+        const auto length = static_cast<std::int32_t>(items.size());
+        if constexpr (nrbf_detail::Primitive<U>::Is) {
+            w.WriteArrayHeader(NrbfArray::Record::SinglePrimitive, id, length,
+                               NrbfBinaryType::Primitive, nrbf_detail::Primitive<U>::Type, {}, {});
+        } else if constexpr (std::is_same_v<U, std::string>) {
+            w.WriteArrayHeader(NrbfArray::Record::SingleString, id, length,
+                               NrbfBinaryType::String, NrbfPrimitiveType::Int32, {}, {});
+        } else {
+            static const NrbfMemberInfo element = NrbfField<U>::Member({});
+            w.EnsureLibrary(element.LibraryName);
+            w.WriteArrayHeader(NrbfArray::Record::Binary, id, length, element.Type,
+                               NrbfPrimitiveType::Int32, element.ClassName, element.LibraryName);
+        }
+        for (const U& item : items)
+            NrbfField<U>::EmitMember(w, item, depth);
+    }
+
     static void ClassMember(NrbfMemberInfo& member) {
         // Classes of the runtime library (List<T>, and arrays of them) are system
         // classes; the game's records and enums are classes of its library.
