@@ -10,6 +10,7 @@
 #include "commons/timersystem/SerializableDateTime.h"
 #include "engine/serialization/NrbfArrayOf.h"
 #include "engine/serialization/NrbfDictionary.h"
+#include "engine/serialization/NrbfDocument.h"
 #include "engine/serialization/NrbfFile.h"
 #include "engine/serialization/NrbfObject.h"
 #include "engine/serialization/NrbfReader.h"
@@ -567,10 +568,10 @@ engine::NrbfTypeTable EveryRecordTable() {
 std::vector<std::pair<std::int32_t, std::shared_ptr<engine::NrbfRecordHolder>>> Decode(
     const std::vector<std::uint8_t>& bytes, const engine::NrbfTypeTable& table) {
     std::vector<std::pair<std::int32_t, std::shared_ptr<engine::NrbfRecordHolder>>> records;
-    for (auto& [key, value] : engine::NrbfDictionary::Parse(engine::NrbfReader::Read(bytes))) {
-        if (auto* object = std::get_if<std::shared_ptr<engine::NrbfObject>>(&value)) {
-            records.emplace_back(key, table.Decode(**object));
-        }
+    const auto document = engine::NrbfDocument::Read(bytes);
+    for (const auto& [key, value] : engine::NrbfDictionary::Parse(*document)) {
+        if (auto record = table.Decode(*document, *value))
+            records.emplace_back(key, std::move(record));
     }
     return records;
 }

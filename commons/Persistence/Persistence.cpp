@@ -7,6 +7,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/serialization/NrbfDictionary.h"
+#include "engine/serialization/NrbfDocument.h"
 #include "engine/serialization/NrbfError.h"
 #include "engine/serialization/NrbfFile.h"
 #include "engine/serialization/NrbfObject.h"
@@ -71,12 +72,12 @@ void Persistence::Load() {
         return;  // the first run
     fileIsAsLoaded = true;
 
+    std::unique_ptr<engine::NrbfDocument> document;
+    std::vector<std::pair<std::int32_t, const engine::NrbfDocument::Slot*>> values;
     try {
         loadedBytes = engine::NrbfFile::Read(file);
-        for (auto& [key, value] :
-             engine::NrbfDictionary::Parse(engine::NrbfReader::Read(loadedBytes))) {
-            Put(key, std::move(value), nullptr);
-        }
+        document = engine::NrbfDocument::Read(loadedBytes);
+        values = engine::NrbfDictionary::Parse(*document);
     } catch (const std::exception& failure) {
         data.clear();
         index.clear();
@@ -87,7 +88,17 @@ void Persistence::Load() {
                UnreadableFilePath().string());
         return;
     }
-    DecodeLoadedRecords({});
+    // Records of registered classes straight from the document; everything
+    // else as a value tree, kept to be written back as read.
+    for (const auto& [key, value] : values) {
+        std::shared_ptr<engine::NrbfRecordHolder> record;
+        try {
+            record = recordTypes.Decode(*document, *value);
+        } catch (const engine::NrbfError& failure) {
+            UnreadableRecord(key, failure.what());
+        }
+        Put(key, record ? engine::NrbfValue() : document->ToValue(*value), std::move(record));
+    }
 }
 
 Persistence::Entry* Persistence::Find(std::int32_t key) {
@@ -118,14 +129,17 @@ void Persistence::DecodeLoadedRecords(std::string_view className) {
                 recordTypes.Decode(*std::get<std::shared_ptr<engine::NrbfObject>>(entry.raw));
             entry.raw = std::monostate{};
         } catch (const engine::NrbfError& failure) {
-            // Kept as read, so it is written back unchanged until its owner
-            // replaces it; the file as loaded is kept aside.
-            KeepLoadedFile();
-            Report(FilePath().string() + ": the record under key " + std::to_string(entry.key) +
-                   " cannot be read (" + failure.what() + "); the file is kept as " +
-                   UnreadableFilePath().string());
+            UnreadableRecord(entry.key, failure.what());
         }
     }
+}
+
+void Persistence::UnreadableRecord(std::int32_t key, const std::string& why) {
+    // Kept as read, so it is written back unchanged until its owner replaces
+    // it; the file as loaded is kept aside.
+    KeepLoadedFile();
+    Report(FilePath().string() + ": the record under key " + std::to_string(key) +
+           " cannot be read (" + why + "); the file is kept as " + UnreadableFilePath().string());
 }
 
 void Persistence::SetAside(std::int32_t key, const std::string& why) {

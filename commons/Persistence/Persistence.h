@@ -169,6 +169,7 @@ private:
     // Turns loaded objects of the class (every registered class when empty)
     // into records; one that does not fit is reported and kept as it is.
     void DecodeLoadedRecords(std::string_view className);
+    void UnreadableRecord(std::int32_t key, const std::string& why);
     bool IsUnreadableRecord(const Entry& entry, std::string_view className) const;
     [[noreturn]] void ThrowCast(const Entry& entry, std::string_view wanted) const;
     void WriteFile();

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/serialization/NrbfDocument.h"
 #include "engine/serialization/NrbfValue.h"
 
 namespace engine {
@@ -38,6 +39,9 @@ public:
     // NrbfError when the root is anything but a Dictionary<int, object> or a
     // key appears twice.
     static std::vector<Entry> Parse(const NrbfValue& root);
+    // The same for a document: each key with its value in the document.
+    static std::vector<std::pair<std::int32_t, const NrbfDocument::Slot*>> Parse(
+        const NrbfDocument& document);
 
     // The number of buckets a .NET dictionary has after `count` additions.
     static std::int32_t BucketCount(std::int32_t count);

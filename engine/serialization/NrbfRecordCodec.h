@@ -37,6 +37,7 @@
 
 #include "engine/serialization/NrbfArray.h"
 #include "engine/serialization/NrbfArrayOf.h"
+#include "engine/serialization/NrbfDocument.h"
 #include "engine/serialization/NrbfError.h"
 #include "engine/serialization/NrbfObject.h"
 #include "engine/serialization/NrbfStreamWriter.h"
@@ -59,9 +60,12 @@ concept NrbfEnum = std::is_enum_v<T> && requires(T value) {
 struct NrbfFieldPath {
     const NrbfFieldPath* Parent = nullptr;
     std::string_view Name;
+    // For an item of a list or array, its index (then Name is empty).
+    std::size_t Index = 0;
 
     std::string Text() const {
-        return Parent == nullptr ? std::string(Name) : Parent->Text() + "." + std::string(Name);
+        const std::string own = Name.empty() ? std::to_string(Index) : std::string(Name);
+        return Parent == nullptr ? own : Parent->Text() + "." + own;
     }
 };
 
@@ -163,6 +167,40 @@ struct Decoder {
         NrbfField<F>::Decode(*value, field, path);
     }
 };
+
+// Decodes each field from the member of a document's object that its name
+// maps to (worked out once per class of the document and record type).
+struct DocumentDecoder {
+    const NrbfDocument& document;
+    std::span<const NrbfDocument::Slot> values;
+    const std::vector<int>& members;
+    const NrbfFieldPath& where;
+    std::size_t next = 0;
+    template <class F>
+    void operator()(std::string_view name, F& field) {
+        const int member = members[next++];
+        if (member < 0)
+            return;  // absent from the stream: the default stays
+        NrbfFieldPath path{&where, name};
+        NrbfField<F>::DecodeSlot(document, values[static_cast<std::size_t>(member)], field, path);
+    }
+};
+
+struct FieldMapper {
+    const NrbfDocument& document;
+    const NrbfDocument::Class& info;
+    std::vector<int>& members;
+    template <class F>
+    void operator()(std::string_view name, F&) {
+        members.push_back(document.Find(info, name));
+    }
+};
+
+[[noreturn]] inline void Mismatch(const NrbfFieldPath& where, std::string_view expected,
+                                  const NrbfDocument& document, const NrbfDocument::Slot& found) {
+    throw NrbfError(fmt::format("{}: expected {}, found {}", where.Text(), expected,
+                                document.Describe(found)));
+}
 
 }  // namespace nrbf_detail
 
@@ -319,6 +357,98 @@ struct NrbfField {
                 DecodeItems(value, out, -1, where);
             }
         }
+    }
+
+    // Decode, from a value of a document.
+    static void DecodeSlot(const NrbfDocument& doc, const NrbfDocument::Slot& slot, T& out,
+                           const NrbfFieldPath& where) {
+        using nrbf_detail::Mismatch;
+        using Kind = NrbfDocument::Slot::Kind;
+        if constexpr (Detail::Is) {
+            if (slot.kind != Kind::Primitive || slot.type != Detail::Type)
+                Mismatch(where, NrbfPrimitiveTypeName(Detail::Type).substr(7), doc, slot);
+            if constexpr (std::is_same_v<T, bool>) {
+                out = slot.bits != 0;
+            } else if constexpr (std::is_same_v<T, NrbfDateTime>) {
+                out = NrbfDateTime{slot.As<std::int64_t>()};
+            } else if constexpr (std::is_same_v<T, NrbfTimeSpan>) {
+                out = NrbfTimeSpan{slot.As<std::int64_t>()};
+            } else {
+                out = slot.As<T>();
+            }
+        } else if constexpr (std::is_same_v<T, std::string>) {
+            if (slot.kind == Kind::String) {
+                out.assign(doc.Text(slot));
+            } else if (slot.kind == Kind::Null) {
+                out.clear();
+            } else {
+                Mismatch(where, "String", doc, slot);
+            }
+        } else if constexpr (nrbf_detail::IsOptional<T>::value) {
+            if (slot.kind == Kind::Null) {
+                out.reset();
+            } else {
+                NrbfField<typename T::value_type>::DecodeSlot(doc, slot, out.emplace(), where);
+            }
+        } else if constexpr (NrbfEnum<T>) {
+            const NrbfDocument::Slot* raw = &slot;
+            if (slot.kind == Kind::Node) {
+                const NrbfDocument::Class* info = doc.ObjectClass(slot);
+                if (info == nullptr || info->name != FullName())
+                    Mismatch(where, "enum " + FullName(), doc, slot);
+                const int member = doc.Find(*info, "value__");
+                if (member < 0)
+                    throw NrbfError(where.Text() + ": an enum without value__");
+                raw = &doc.Values(doc.NodeOf(slot))[static_cast<std::size_t>(member)];
+            }
+            std::underlying_type_t<T> number{};
+            NrbfField<std::underlying_type_t<T>>::DecodeSlot(doc, *raw, number, where);
+            out = static_cast<T>(number);
+        } else {
+            if (slot.kind == Kind::Null) {
+                out = T{};
+                return;
+            }
+            if constexpr (NrbfRecord<T>) {
+                ClassOfSlot(doc, slot, where);
+                DecodeRecordSlot(doc, slot, out, where);
+            } else if constexpr (nrbf_detail::IsList<T>::value) {
+                const NrbfDocument::Class& info = ClassOfSlot(doc, slot, where);
+                const auto values = doc.Values(doc.NodeOf(slot));
+                const int items = doc.Find(info, "_items");
+                const int size = doc.Find(info, "_size");
+                if (items < 0 || size < 0 || values[static_cast<std::size_t>(size)].kind !=
+                                                 NrbfDocument::Slot::Kind::Primitive ||
+                    values[static_cast<std::size_t>(size)].type != NrbfPrimitiveType::Int32) {
+                    throw NrbfError(where.Text() + ": a list without _items or _size");
+                }
+                DecodeItemsSlot(doc, values[static_cast<std::size_t>(items)], out,
+                                values[static_cast<std::size_t>(size)].As<std::int32_t>(), where);
+            } else if constexpr (nrbf_detail::IsArray<T>::value) {
+                DecodeItemsSlot(doc, slot, out, -1, where);
+            }
+        }
+    }
+
+    static void DecodeRecordSlot(const NrbfDocument& doc, const NrbfDocument::Slot& slot,
+                                 T& record, const NrbfFieldPath& where) requires NrbfRecord<T> {
+        const NrbfDocument::Class* info = doc.ObjectClass(slot);
+        if (info == nullptr)
+            nrbf_detail::Mismatch(where, "class " + FullName(), doc, slot);
+        if (info->name != T::TypeName) {
+            throw NrbfError(fmt::format("{}: expected class {}, found {}", where.Text(),
+                                        T::TypeName, info->name));
+        }
+        const NrbfDocument::Node& node = doc.NodeOf(slot);
+        static const char typeKey = 0;
+        bool fresh = false;
+        std::vector<int>& members = doc.FieldMap(node.type, &typeKey, fresh);
+        if (fresh) {
+            nrbf_detail::FieldMapper mapper{doc, *info, members};
+            record.Fields(mapper);
+        }
+        nrbf_detail::DocumentDecoder decoder{doc, doc.Values(node), members, where};
+        record.Fields(decoder);
     }
 
     // The class description of record T, built once from its field list.
@@ -517,6 +647,48 @@ private:
         return **object;
     }
 
+    static const NrbfDocument::Class& ClassOfSlot(const NrbfDocument& doc,
+                                                  const NrbfDocument::Slot& slot,
+                                                  const NrbfFieldPath& where) {
+        const NrbfDocument::Class* info = doc.ObjectClass(slot);
+        if (info == nullptr)
+            nrbf_detail::Mismatch(where, "class " + FullName(), doc, slot);
+        if (info->name != FullName()) {
+            throw NrbfError(fmt::format("{}: expected class {}, found {}", where.Text(),
+                                        FullName(), doc.Describe(slot)));
+        }
+        return *info;
+    }
+
+    template <class Items>
+    static void DecodeItemsSlot(const NrbfDocument& doc, const NrbfDocument::Slot& slot,
+                                Items& out, std::int32_t used, const NrbfFieldPath& where) {
+        using U = typename Items::value_type;
+        using Kind = NrbfDocument::Slot::Kind;
+        if (slot.kind != Kind::Node || !doc.NodeOf(slot).isArray ||
+            doc.ArrayOf(doc.NodeOf(slot)).rank != 1) {
+            nrbf_detail::Mismatch(where, "an array", doc, slot);
+        }
+        const NrbfDocument::Node& node = doc.NodeOf(slot);
+        const std::int64_t length = doc.ArrayOf(node).length;
+        if (used < 0)
+            used = static_cast<std::int32_t>(length);
+        if (used > length) {
+            throw NrbfError(fmt::format("{}: a list of {} items in an array of {}", where.Text(),
+                                        used, length));
+        }
+        out.clear();
+        out.reserve(static_cast<std::size_t>(used));
+        for (const NrbfDocument::Slot& item : doc.Values(node)) {
+            if (static_cast<std::int64_t>(out.size()) >= used)
+                break;
+            if (item.kind == Kind::Null || item.kind == Kind::NullRun)
+                throw NrbfError(fmt::format("{}: item {} is null", where.Text(), out.size()));
+            NrbfFieldPath path{&where, {}, out.size()};
+            NrbfField<U>::DecodeSlot(doc, item, out.emplace_back(), path);
+        }
+    }
+
     template <class Items>
     static std::shared_ptr<NrbfArray> EncodeItems(const Items& items) {
         using U = typename Items::value_type;
@@ -570,8 +742,7 @@ private:
                 std::holds_alternative<NrbfNullRun>(item)) {
                 throw NrbfError(fmt::format("{}: item {} is null", where.Text(), out.size()));
             }
-            const std::string index = std::to_string(out.size());
-            NrbfFieldPath path{&where, index};
+            NrbfFieldPath path{&where, {}, out.size()};
             NrbfField<U>::Decode(item, out.emplace_back(), path);
         }
     }
@@ -582,6 +753,14 @@ struct NrbfRecordCodec {
     template <NrbfRecord T>
     static std::shared_ptr<NrbfObject> Encode(const T& record) {
         return NrbfField<T>::EncodeRecord(record);
+    }
+
+    // From an object of a document.
+    template <NrbfRecord T>
+    static void Decode(const NrbfDocument& document, const NrbfDocument::Slot& object,
+                       T& record) {
+        const NrbfFieldPath root{nullptr, T::TypeName};
+        NrbfField<T>::DecodeRecordSlot(document, object, record, root);
     }
 
     template <NrbfRecord T>
