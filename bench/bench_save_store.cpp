@@ -691,3 +691,15 @@ void BM_TypicalSaveRead(benchmark::State& state) {
 BENCHMARK(BM_TypicalSaveRead)->Arg(40)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace bench_save
+
+namespace bench_save {
+// Reading the typical save's stream into its tables alone, without the records.
+void BM_TypicalSaveParse(benchmark::State& state) {
+    const auto bytes =
+        WriteInMemory(TypicalRecords(static_cast<int>(state.range(0))), TypicalPlainValues());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(engine::NrbfDocument::Read(bytes));
+    state.counters["bytes"] = static_cast<double>(bytes.size());
+}
+BENCHMARK(BM_TypicalSaveParse)->Arg(40)->Arg(1000)->Unit(benchmark::kMicrosecond);
+}  // namespace bench_save

@@ -92,7 +92,9 @@ private:
 // up from 1, or down from -1 for objects written in place), a map for the rest.
 class IdTable {
 public:
-    explicit IdTable(std::size_t denseLimit) : limit(static_cast<std::int64_t>(denseLimit)) {}
+    IdTable(std::size_t denseLimit, std::size_t expected)
+        : limit(static_cast<std::int64_t>(denseLimit)),
+          positive(std::min(denseLimit, expected), 0) {}
 
     // False when the id is already there.
     bool Add(std::int32_t id, std::uint32_t value) {
@@ -180,15 +182,20 @@ public:
     NrbfDocumentParser(NrbfDocument& document, std::span<const std::uint8_t> bytes)
         : doc(document),
           stream(bytes),
-          ids(bytes.size() / 4 + 64),
-          classIds(bytes.size() / 4 + 64),
-          libraryIds(bytes.size() / 4 + 64),
+          ids(bytes.size() / 4 + 64, bytes.size() / 32 + 16),
+          libraryIds(bytes.size() / 4 + 64, 8),
           // One per nesting level, made up front: a level's values stay put
           // while the levels below it are read.
           scratch(static_cast<std::size_t>(NrbfReader::MaxNesting) + 2) {
         doc.bytes = bytes;
-        doc.nodes.reserve(bytes.size() / 16 + 4);
-        doc.slots.reserve(bytes.size() / 6 + 4);
+        // Room for what a stream of this size usually holds, so that the
+        // tables rarely grow.
+        doc.nodes.reserve(bytes.size() / 48 + 4);
+        doc.slots.reserve(bytes.size() / 12 + 4);
+        doc.members.reserve(bytes.size() / 64 + 4);
+        doc.classes.reserve(bytes.size() / 256 + 4);
+        targets.reserve(bytes.size() / 32 + 4);
+        fixups.reserve(bytes.size() / 64 + 4);
     }
 
     void Run() {
@@ -280,7 +287,7 @@ private:
         Slot slot;
         slot.kind = Kind::String;
         slot.a = text.first;
-        slot.b = text.second;
+        slot.bits = text.second;
         RegisterId(id, slot);
         return slot;
     }
@@ -327,7 +334,7 @@ private:
             case NrbfPrimitiveType::Decimal: {
                 const auto text = stream.String("a decimal");
                 slot.a = text.first;
-                slot.b = text.second;
+                slot.bits = text.second;
                 return slot;
             }
             case NrbfPrimitiveType::Int16:
@@ -466,7 +473,14 @@ private:
         if (type == NrbfRecordType::ClassWithId) {
             id = stream.I32("a class record");
             const std::int32_t metadataId = stream.I32("a class record");
-            const std::int64_t found = classIds.Find(metadataId);
+            // The class of an earlier object, found through that object.
+            const std::int64_t target = ids.Find(metadataId);
+            const Slot* earlier =
+                target < 0 ? nullptr : &targets[static_cast<std::size_t>(target)];
+            const std::int64_t found = earlier != nullptr && earlier->kind == Kind::Node &&
+                                               !doc.nodes[earlier->a].isArray
+                                           ? static_cast<std::int64_t>(doc.nodes[earlier->a].type)
+                                           : -1;
             if (found < 0) {
                 throw NrbfError(fmt::format(
                     "object {} reuses the class of object {}, which is not an earlier class record",
@@ -480,19 +494,21 @@ private:
         made.inPlace = inPlace;
         made.type = classIndex;
         const std::uint32_t node = AddNode(id, made);
-        classIds.Add(id, classIndex);
 
-        std::vector<Slot>& values = Scratch(depth);
+        // The members go straight to the node's own slots, set aside first so
+        // that objects written in place inside it come after them.
         const NrbfDocument::Class info = doc.classes[classIndex];
+        const auto first = static_cast<std::uint32_t>(doc.slots.size());
+        doc.slots.resize(first + info.memberCount);
+        doc.nodes[node].firstSlot = first;
+        doc.nodes[node].slotCount = info.memberCount;
         for (std::uint32_t i = 0; i < info.memberCount; ++i) {
             const NrbfDocument::Member& member = doc.members[info.firstMember + i];
-            if (info.hasMemberTypes && member.type == NrbfBinaryType::Primitive) {
-                values.push_back(ReadPrimitive(member.primitive));
-            } else {
-                ReadValue(node, values, depth, 1);
-            }
+            const Slot value = info.hasMemberTypes && member.type == NrbfBinaryType::Primitive
+                                   ? ReadPrimitive(member.primitive)
+                                   : ReadValue(node, i, depth, 1).slot;
+            doc.slots[first + i] = value;
         }
-        Store(node, values);
         return node;
     }
 
@@ -542,7 +558,9 @@ private:
         std::int64_t filled = 0;
         bool previousNull = false;
         while (filled < length) {
-            const auto [elements, isNull] = ReadValue(node, values, depth, length - filled);
+            const auto [slot, elements, isNull] =
+                ReadValue(node, static_cast<std::uint32_t>(values.size()), depth, length - filled);
+            values.push_back(slot);
             filled += elements;
             // Keep one item per run of nulls however the stream split it.
             if (isNull && previousNull) {
@@ -608,15 +626,16 @@ private:
     }
 
     struct ValueRead {
+        Slot slot;
         std::int64_t elements = 1;  // array elements it stands for
         bool isNull = false;        // a plain null or a run of nulls (not a reference)
     };
 
-    // Reads one record where a member value or an array item belongs and
-    // appends it to `values`, the values of `node` being read. `elementsLeft`
-    // is how many array elements may still follow (1 outside arrays, where
-    // runs of nulls are not allowed).
-    ValueRead ReadValue(std::uint32_t node, std::vector<Slot>& values, int depth,
+    // Reads one record where a member value or an array item belongs: the
+    // value at `index` of `node`, which is being read. `elementsLeft` is how
+    // many array elements may still follow (1 outside arrays, where runs of
+    // nulls are not allowed).
+    ValueRead ReadValue(std::uint32_t node, std::uint32_t index, int depth,
                         std::int64_t elementsLeft) {
         while (true) {
             const std::size_t at = stream.Position();
@@ -625,34 +644,30 @@ private:
                 ReadLibrary();  // the formatter puts a library just before its first use
                 continue;
             }
+            ValueRead read;
             if (IsClassRecord(type) || IsArrayRecord(type)) {
-                const std::uint32_t child = IsClassRecord(type)
-                                                ? ReadClass(type, depth + 1, true)
-                                                : ReadArray(type, depth + 1, true);
-                Slot slot;
-                slot.kind = Kind::Node;
-                slot.a = child;
-                values.push_back(slot);
-                return {};
+                read.slot.kind = Kind::Node;
+                read.slot.a = IsClassRecord(type) ? ReadClass(type, depth + 1, true)
+                                                  : ReadArray(type, depth + 1, true);
+                return read;
             }
             switch (type) {
                 case NrbfRecordType::BinaryObjectString:
-                    values.push_back(ReadString());
-                    return {};
+                    read.slot = ReadString();
+                    return read;
                 case NrbfRecordType::MemberPrimitiveTyped:
-                    values.push_back(ReadPrimitive(ReadPrimitiveType("a typed primitive")));
-                    return {};
+                    read.slot = ReadPrimitive(ReadPrimitiveType("a typed primitive"));
+                    return read;
                 case NrbfRecordType::MemberReference: {
                     const std::int32_t id = stream.I32("a reference");
                     if (id == 0)
                         throw NrbfError(fmt::format("reference to id 0 at byte {}", at));
-                    fixups.push_back({node, static_cast<std::uint32_t>(values.size()), id});
-                    values.emplace_back();
-                    return {};
+                    fixups.push_back({node, index, id});
+                    return read;
                 }
                 case NrbfRecordType::ObjectNull:
-                    values.emplace_back();
-                    return {1, true};
+                    read.isNull = true;
+                    return read;
                 case NrbfRecordType::ObjectNullMultiple256:
                 case NrbfRecordType::ObjectNullMultiple: {
                     if (!doc.nodes[node].isArray)
@@ -664,13 +679,13 @@ private:
                         throw NrbfError(fmt::format(
                             "a run of {} nulls at byte {} does not fit its array", count, at));
                     }
-                    Slot slot;
                     if (count > 1) {
-                        slot.kind = Kind::NullRun;
-                        slot.a = static_cast<std::uint32_t>(count);
+                        read.slot.kind = Kind::NullRun;
+                        read.slot.a = static_cast<std::uint32_t>(count);
                     }
-                    values.push_back(slot);
-                    return {count, true};
+                    read.elements = count;
+                    read.isNull = true;
+                    return read;
                 }
                 default:
                     throw UnexpectedRecord(type, at, "where a value belongs");
@@ -694,9 +709,9 @@ private:
     // reaches itself.
     void CheckGraph() {
         const std::size_t count = doc.nodes.size();
-        enum : std::uint8_t { Unseen, Open, Done };
-        std::vector<std::uint8_t> state(count, Unseen);
-        std::vector<int> height(count, 1);
+        // Per node: 0 unseen, -1 open, else its height when done.
+        enum : int { Unseen = 0, Open = -1 };
+        std::vector<int> state(count, Unseen);
         std::vector<std::pair<std::uint32_t, std::uint32_t>> stack;  // node, next slot
         auto childAt = [&](std::uint32_t node, std::uint32_t i) -> std::int64_t {
             const Slot& slot = doc.slots[doc.nodes[node].firstSlot + i];
@@ -730,14 +745,13 @@ private:
                 for (std::uint32_t i = 0; i < doc.nodes[current].slotCount; ++i) {
                     const std::int64_t child = childAt(current, i);
                     if (child >= 0)
-                        tallest = std::max(tallest, height[static_cast<std::size_t>(child)]);
+                        tallest = std::max(tallest, state[static_cast<std::size_t>(child)]);
                 }
-                height[current] = tallest + 1;
-                if (height[current] > NrbfReader::MaxGraphDepth) {
+                if (tallest + 1 > NrbfReader::MaxGraphDepth) {
                     throw NrbfError(
                         fmt::format("objects nest deeper than {}", NrbfReader::MaxGraphDepth));
                 }
-                state[current] = Done;
+                state[current] = tallest + 1;
                 stack.pop_back();
             }
         }
@@ -751,8 +765,7 @@ private:
 
     NrbfDocument& doc;
     ByteStream stream;
-    IdTable ids;        // object and string ids to targets
-    IdTable classIds;   // object ids to the class they were written with
+    IdTable ids;  // object and string ids to targets
     IdTable libraryIds;
     std::vector<Slot> targets;
     std::vector<std::string_view> libraries;
@@ -774,17 +787,18 @@ int NrbfDocument::Find(const Class& info, std::string_view name) const {
     return -1;
 }
 
-std::vector<int>& NrbfDocument::FieldMap(std::uint32_t classIndex, const void* recordType,
-                                         bool& fresh) const {
+std::int64_t NrbfDocument::FieldMap(std::uint32_t classIndex, const void* recordType) const {
     if (fieldMaps.size() < classes.size())
         fieldMaps.resize(classes.size());
-    FieldMapCache& cache = fieldMaps[classIndex];
-    fresh = cache.recordType != recordType;
-    if (fresh) {
-        cache.recordType = recordType;
-        cache.members.clear();
-    }
-    return cache.members;
+    const FieldMapCache& cache = fieldMaps[classIndex];
+    return cache.recordType == recordType ? static_cast<std::int64_t>(cache.start) : -1;
+}
+
+std::int64_t NrbfDocument::SetFieldMap(std::uint32_t classIndex, const void* recordType,
+                                       const std::vector<int>& members) const {
+    fieldMaps[classIndex] = {recordType, static_cast<std::uint32_t>(fieldMembers.size())};
+    fieldMembers.insert(fieldMembers.end(), members.begin(), members.end());
+    return fieldMaps[classIndex].start;
 }
 
 std::string NrbfDocument::Describe(const Slot& slot) const {

@@ -30,9 +30,10 @@ public:
         enum class Kind : std::uint8_t { Null, NullRun, Primitive, String, Node };
         Kind kind = Kind::Null;
         NrbfPrimitiveType type = NrbfPrimitiveType::Null;  // primitives; Decimal text is a string
-        std::uint32_t a = 0;  // NullRun: count; String: offset; Node: index; reference: id
-        std::uint32_t b = 0;  // String: length
-        std::uint64_t bits = 0;  // primitives: the value's bits (a char: its code point)
+        std::uint32_t a = 0;  // NullRun: count; String and Decimal: offset; Node: index
+        // Primitives: the value's bits (a char: its code point); String and
+        // Decimal: the length.
+        std::uint64_t bits = 0;
 
         template <class T>
         T As() const {
@@ -81,7 +82,8 @@ public:
 
     const Slot& Root() const { return root; }
     std::string_view Text(const Slot& slot) const {
-        return {reinterpret_cast<const char*>(bytes.data()) + slot.a, slot.b};
+        return {reinterpret_cast<const char*>(bytes.data()) + slot.a,
+                static_cast<std::size_t>(slot.bits)};
     }
     const Node& NodeOf(const Slot& slot) const { return nodes[slot.a]; }
     const Class& ClassOf(const Node& node) const { return classes[node.type]; }
@@ -106,10 +108,16 @@ public:
     // The value as a value tree; objects referenced twice are one object.
     NrbfValue ToValue(const Slot& slot) const;
 
-    // Where a record type keeps, per class of this document, which member
-    // each of its fields reads from.
-    std::vector<int>& FieldMap(std::uint32_t classIndex, const void* recordType,
-                               bool& fresh) const;
+    // Which member each field of a record type reads from, per class of this
+    // document: null until set for that type (and then the class's name has
+    // been checked against the type's).
+    // As an offset for FieldMember, or -1.
+    std::int64_t FieldMap(std::uint32_t classIndex, const void* recordType) const;
+    std::int64_t SetFieldMap(std::uint32_t classIndex, const void* recordType,
+                             const std::vector<int>& members) const;
+    int FieldMember(std::int64_t map, std::size_t field) const {
+        return fieldMembers[static_cast<std::size_t>(map) + field];
+    }
 
 private:
     friend class NrbfDocumentParser;
@@ -125,9 +133,10 @@ private:
 
     struct FieldMapCache {
         const void* recordType = nullptr;
-        std::vector<int> members;
+        std::uint32_t start = 0;  // in fieldMembers
     };
     mutable std::vector<FieldMapCache> fieldMaps;  // per class
+    mutable std::vector<int> fieldMembers;
     mutable std::vector<NrbfValue> converted;      // per node, for ToValue
     mutable std::vector<std::shared_ptr<const NrbfClassInfo>> convertedClasses;
 };

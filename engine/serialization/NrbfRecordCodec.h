@@ -173,12 +173,12 @@ struct Decoder {
 struct DocumentDecoder {
     const NrbfDocument& document;
     std::span<const NrbfDocument::Slot> values;
-    const std::vector<int>& members;
+    std::int64_t members;  // the field map's offset in the document
     const NrbfFieldPath& where;
     std::size_t next = 0;
     template <class F>
     void operator()(std::string_view name, F& field) {
-        const int member = members[next++];
+        const int member = document.FieldMember(members, next++);
         if (member < 0)
             return;  // absent from the stream: the default stays
         NrbfFieldPath path{&where, name};
@@ -410,8 +410,7 @@ struct NrbfField {
                 return;
             }
             if constexpr (NrbfRecord<T>) {
-                ClassOfSlot(doc, slot, where);
-                DecodeRecordSlot(doc, slot, out, where);
+                DecodeRecordSlot(doc, slot, out, where, true);
             } else if constexpr (nrbf_detail::IsList<T>::value) {
                 const NrbfDocument::Class& info = ClassOfSlot(doc, slot, where);
                 const auto values = doc.Values(doc.NodeOf(slot));
@@ -430,22 +429,29 @@ struct NrbfField {
         }
     }
 
+    // `nested`: a record inside another, whose messages name a wrong class as
+    // the value-tree decoder does.
     static void DecodeRecordSlot(const NrbfDocument& doc, const NrbfDocument::Slot& slot,
-                                 T& record, const NrbfFieldPath& where) requires NrbfRecord<T> {
+                                 T& record, const NrbfFieldPath& where,
+                                 bool nested = false) requires NrbfRecord<T> {
         const NrbfDocument::Class* info = doc.ObjectClass(slot);
         if (info == nullptr)
             nrbf_detail::Mismatch(where, "class " + FullName(), doc, slot);
-        if (info->name != T::TypeName) {
-            throw NrbfError(fmt::format("{}: expected class {}, found {}", where.Text(),
-                                        T::TypeName, info->name));
-        }
         const NrbfDocument::Node& node = doc.NodeOf(slot);
         static const char typeKey = 0;
-        bool fresh = false;
-        std::vector<int>& members = doc.FieldMap(node.type, &typeKey, fresh);
-        if (fresh) {
-            nrbf_detail::FieldMapper mapper{doc, *info, members};
+        std::int64_t members = doc.FieldMap(node.type, &typeKey);
+        if (members < 0) {
+            // The first object of this class: its name is checked and its
+            // members matched to the fields once.
+            if (info->name != T::TypeName) {
+                throw NrbfError(fmt::format("{}: expected class {}, found {}{}", where.Text(),
+                                            T::TypeName, nested ? "class " : "", info->name));
+            }
+            thread_local std::vector<int> found;
+            found.clear();
+            nrbf_detail::FieldMapper mapper{doc, *info, found};
             record.Fields(mapper);
+            members = doc.SetFieldMap(node.type, &typeKey, found);
         }
         nrbf_detail::DocumentDecoder decoder{doc, doc.Values(node), members, where};
         record.Fields(decoder);

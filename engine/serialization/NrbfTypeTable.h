@@ -4,13 +4,13 @@
 #pragma once
 
 #include <functional>
-#include "engine/serialization/NrbfDocument.h"
 #include <memory>
 #include <string>
 #include <string_view>
 #include <typeindex>
 #include <unordered_map>
 
+#include "engine/serialization/NrbfDocument.h"
 #include "engine/serialization/NrbfError.h"
 #include "engine/serialization/NrbfRecordHolder.h"
 

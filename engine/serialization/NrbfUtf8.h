@@ -50,7 +50,15 @@ struct NrbfUtf8 {
         std::size_t at = 0;
         const std::size_t size = text.size();
         while (at < size) {
-            // Plain ASCII, eight bytes at a time.
+            // Plain ASCII, 32 and then eight bytes at a time.
+            if (at + 32 <= size) {
+                std::uint64_t words[4];
+                std::memcpy(words, bytes + at, 32);
+                if (((words[0] | words[1] | words[2] | words[3]) & 0x8080808080808080ull) == 0) {
+                    at += 32;
+                    continue;
+                }
+            }
             if (at + 8 <= size) {
                 std::uint64_t word;
                 std::memcpy(&word, bytes + at, 8);
