@@ -61,6 +61,7 @@ Persistence& Persistence::Instance() {
 void Persistence::Load() {
     data.clear();
     index.clear();
+    loadedDocument.reset();
     loadedBytes.clear();
     keepFileAside = false;
     fileIsAsLoaded = false;
@@ -74,6 +75,7 @@ void Persistence::Load() {
 
     std::unique_ptr<engine::NrbfDocument> document;
     std::vector<std::pair<std::int32_t, const engine::NrbfDocument::Slot*>> values;
+    // The document refers into loadedBytes, which stay as they are for the run.
     try {
         loadedBytes = engine::NrbfFile::Read(file);
         document = engine::NrbfDocument::Read(loadedBytes);
@@ -97,8 +99,13 @@ void Persistence::Load() {
         } catch (const engine::NrbfError& failure) {
             UnreadableRecord(key, failure.what());
         }
-        Put(key, record ? engine::NrbfValue() : document->ToValue(*value), std::move(record));
+        if (record) {
+            Put(key, {}, std::move(record));
+        } else {
+            Put(key, document->ToValue(*value), nullptr, value);
+        }
     }
+    loadedDocument = std::move(document);
 }
 
 Persistence::Entry* Persistence::Find(std::int32_t key) {
@@ -107,14 +114,16 @@ Persistence::Entry* Persistence::Find(std::int32_t key) {
 }
 
 void Persistence::Put(std::int32_t key, engine::NrbfValue raw,
-                      std::shared_ptr<engine::NrbfRecordHolder> record) {
+                      std::shared_ptr<engine::NrbfRecordHolder> record,
+                      const engine::NrbfDocument::Slot* loaded) {
     if (Entry* entry = Find(key)) {
         entry->raw = std::move(raw);
         entry->record = std::move(record);
+        entry->loaded = loaded;
         return;
     }
     index.emplace(key, data.size());
-    data.push_back({key, std::move(raw), std::move(record)});
+    data.push_back({key, std::move(raw), std::move(record), loaded});
 }
 
 void Persistence::DecodeLoadedRecords(std::string_view className) {
@@ -125,9 +134,13 @@ void Persistence::DecodeLoadedRecords(std::string_view className) {
             continue;
         }
         try {
+            // From the file's tables while the value is still the one loaded.
             entry.record =
-                recordTypes.Decode(*std::get<std::shared_ptr<engine::NrbfObject>>(entry.raw));
+                entry.loaded != nullptr
+                    ? recordTypes.Decode(*loadedDocument, *entry.loaded)
+                    : recordTypes.Decode(*std::get<std::shared_ptr<engine::NrbfObject>>(entry.raw));
             entry.raw = std::monostate{};
+            entry.loaded = nullptr;
         } catch (const engine::NrbfError& failure) {
             UnreadableRecord(entry.key, failure.what());
         }

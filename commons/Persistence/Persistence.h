@@ -30,6 +30,7 @@
 #include <vector>
 
 #include "commons/Persistence/InvalidCastError.h"
+#include "engine/serialization/NrbfDocument.h"
 #include "engine/serialization/NrbfRecordHolder.h"
 #include "engine/serialization/NrbfTypeTable.h"
 #include "engine/serialization/NrbfValue.h"
@@ -155,6 +156,9 @@ private:
         engine::NrbfValue
             raw;  // a plain value, a null, or an object of a class not turned into a record
         std::shared_ptr<engine::NrbfRecordHolder> record;
+        // The value in the loaded file's tables while `raw` is still that value,
+        // so a record class registered later is decoded straight from them.
+        const engine::NrbfDocument::Slot* loaded = nullptr;
     };
 
     template <class T>
@@ -165,7 +169,8 @@ private:
 
     Entry* Find(std::int32_t key);
     void Put(std::int32_t key, engine::NrbfValue raw,
-             std::shared_ptr<engine::NrbfRecordHolder> record);
+             std::shared_ptr<engine::NrbfRecordHolder> record,
+             const engine::NrbfDocument::Slot* loaded = nullptr);
     // Turns loaded objects of the class (every registered class when empty)
     // into records; one that does not fit is reported and kept as it is.
     void DecodeLoadedRecords(std::string_view className);
@@ -191,6 +196,7 @@ private:
     // The file as loaded is already kept as the unreadable copy.
     bool loadedFileKept = false;
     std::vector<std::uint8_t> loadedBytes;
+    std::unique_ptr<engine::NrbfDocument> loadedDocument;  // over loadedBytes
     std::string saveFailure;
     bool lastWriteFailed = false;
     std::function<void(const std::string&)> errorLog;

@@ -6,6 +6,7 @@
 
 #include "engine/serialization/NrbfArray.h"
 #include "engine/serialization/NrbfDictionary.h"
+#include "engine/serialization/NrbfDocument.h"
 #include "engine/serialization/NrbfError.h"
 #include "engine/serialization/NrbfObject.h"
 #include "engine/serialization/NrbfReader.h"
@@ -135,6 +136,7 @@ TEST(NrbfRoundTrip, AValueThatDoesNotFitItsFieldNamesTheField) {
          },
          "EveryField.holders.0.y: expected Int32, found Single"},
     };
+    int fromStreams = 0;
     for (const auto& [breakIt, message] : cases) {
         auto object = NrbfRecordCodec::Encode(nrbf_test::FixtureRecord());
         breakIt(*object);
@@ -145,6 +147,36 @@ TEST(NrbfRoundTrip, AValueThatDoesNotFitItsFieldNamesTheField) {
         } catch (const NrbfError& error) {
             EXPECT_NE(std::string(error.what()).find(message), std::string::npos) << error.what();
         }
+        // The same from a stream, decoded straight from the read tables, when
+        // the damage is one a stream can carry (a member holding what its
+        // class says it cannot is not).
+        std::vector<std::uint8_t> bytes;
+        try {
+            bytes = NrbfWriter::Write(object);
+        } catch (const NrbfError&) {
+            continue;
+        }
+        ++fromStreams;
+        const auto document = NrbfDocument::Read(bytes);
+        try {
+            NrbfRecordCodec::Decode(*document, document->Root(), record);
+            ADD_FAILURE() << "accepted from the stream: " << message;
+        } catch (const NrbfError& error) {
+            EXPECT_NE(std::string(error.what()).find(message), std::string::npos) << error.what();
+        }
+    }
+    EXPECT_GE(fromStreams, 4);
+}
+
+TEST(NrbfRoundTrip, RecordsFromTheReadTablesEqualRecordsFromTheirTrees) {
+    EveryField filled = nrbf_test::FixtureRecord();
+    filled.missing = XYHolder{7, 8};
+    for (const EveryField& written : {nrbf_test::FixtureRecord(), filled, EveryField{}}) {
+        const auto bytes = NrbfWriter::Write(NrbfRecordCodec::Encode(written));
+        const auto document = NrbfDocument::Read(bytes);
+        EveryField fromTables;
+        NrbfRecordCodec::Decode(*document, document->Root(), fromTables);
+        EXPECT_EQ(fromTables, written);
     }
 }
 
