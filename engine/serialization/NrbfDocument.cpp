@@ -34,9 +34,12 @@ public:
     void Skip(std::size_t count) { position += count; }
 
     void Need(std::size_t count, const char* what) const {
-        if (count > Remaining()) [[unlikely]] {
-            throw NrbfError(fmt::format("the stream ends inside {} at byte {}", what, position));
-        }
+        if (count > Remaining()) [[unlikely]]
+            Ended(what);
+    }
+    // Out of line, so that the checks stay small enough to inline.
+    [[noreturn, gnu::noinline, gnu::cold]] void Ended(const char* what) const {
+        throw NrbfError(fmt::format("the stream ends inside {} at byte {}", what, position));
     }
     std::uint8_t U8(const char* what) {
         Need(1, what);
@@ -708,6 +711,8 @@ private:
     // Every node's longest chain of children stays within the limit, and no node
     // reaches itself.
     void CheckGraph() {
+        if (CheckForwardGraph())
+            return;
         const std::size_t count = doc.nodes.size();
         // Per node: 0 unseen, -1 open, else its height when done.
         enum : int { Unseen = 0, Open = -1 };
@@ -755,6 +760,34 @@ private:
                 stack.pop_back();
             }
         }
+    }
+
+    // The usual stream: every edge leads to a node read later (the formatter
+    // writes an object after the first object that refers to it), so the graph
+    // has no cycle and each node's height follows from the later nodes' in one
+    // pass from the end. False, checking nothing, when some edge leads back.
+    bool CheckForwardGraph() {
+        const auto count = static_cast<std::uint32_t>(doc.nodes.size());
+        for (std::uint32_t node = 0; node < count; ++node) {
+            for (const Slot& slot : doc.Values(doc.nodes[node])) {
+                if (slot.kind == Kind::Node && slot.a <= node)
+                    return false;
+            }
+        }
+        std::vector<int> height(count, 1);
+        for (std::uint32_t node = count; node-- > 0;) {
+            int tallest = 0;
+            for (const Slot& slot : doc.Values(doc.nodes[node])) {
+                if (slot.kind == Kind::Node)
+                    tallest = std::max(tallest, height[slot.a]);
+            }
+            if (tallest + 1 > NrbfReader::MaxGraphDepth) {
+                throw NrbfError(
+                    fmt::format("objects nest deeper than {}", NrbfReader::MaxGraphDepth));
+            }
+            height[node] = tallest + 1;
+        }
+        return true;
     }
 
     struct Fixup {
