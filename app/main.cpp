@@ -12,6 +12,7 @@
 #include <string_view>
 #include <system_error>
 
+#include "commons/Persistence/Persistence.h"
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
@@ -167,6 +168,14 @@ int main(int argc, char** argv) {
         if (!options.screenshotFile.empty() && !platform->SaveScreenshot(options.screenshotFile)) {
             std::fprintf(stderr, "plovets: could not write the screenshot %s\n",
                          options.screenshotFile.c_str());
+            return 1;
+        }
+        // The quit has written the save, unless it could not: then the
+        // progress of this run is lost, and the exit says so.
+        if (auto* store = korvel::Commons::Persistence::ExistingInstance();
+            store != nullptr && store->IsProgressUnsaved()) {
+            std::fprintf(stderr, "plovets: progress could not be saved: %s\n",
+                         store->SaveFailure().c_str());
             return 1;
         }
     } catch (const std::exception& error) {

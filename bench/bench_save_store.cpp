@@ -10,6 +10,7 @@
 #include "commons/timersystem/SerializableDateTime.h"
 #include "engine/serialization/NrbfArrayOf.h"
 #include "engine/serialization/NrbfDictionary.h"
+#include "engine/serialization/NrbfDocument.h"
 #include "engine/serialization/NrbfFile.h"
 #include "engine/serialization/NrbfObject.h"
 #include "engine/serialization/NrbfReader.h"
@@ -567,12 +568,26 @@ engine::NrbfTypeTable EveryRecordTable() {
 std::vector<std::pair<std::int32_t, std::shared_ptr<engine::NrbfRecordHolder>>> Decode(
     const std::vector<std::uint8_t>& bytes, const engine::NrbfTypeTable& table) {
     std::vector<std::pair<std::int32_t, std::shared_ptr<engine::NrbfRecordHolder>>> records;
-    for (auto& [key, value] : engine::NrbfDictionary::Parse(engine::NrbfReader::Read(bytes))) {
-        if (auto* object = std::get_if<std::shared_ptr<engine::NrbfObject>>(&value)) {
-            records.emplace_back(key, table.Decode(**object));
-        }
+    const auto document = engine::NrbfDocument::Read(bytes);
+    for (const auto& [key, value] : engine::NrbfDictionary::Parse(*document)) {
+        if (auto record = table.Decode(*document, *value))
+            records.emplace_back(key, std::move(record));
     }
     return records;
+}
+
+// The stream in memory: every record encoded and the stream written, then read
+// back with every record decoded.
+std::vector<std::uint8_t> WriteInMemory(
+    const std::vector<std::pair<std::int32_t, std::shared_ptr<engine::NrbfRecordHolder>>>& records,
+    const std::vector<engine::NrbfDictionary::Entry>& plain) {
+    std::vector<engine::NrbfDictionary::Stored> entries;
+    entries.reserve(records.size() + plain.size());
+    for (const auto& [key, record] : records)
+        entries.push_back({key, nullptr, record.get()});
+    for (const auto& [key, value] : plain)
+        entries.push_back({key, &value, nullptr});
+    return engine::NrbfDictionary::Write(entries);
 }
 
 void BM_SaveStreamWriteInMemory(benchmark::State& state) {
@@ -580,11 +595,7 @@ void BM_SaveStreamWriteInMemory(benchmark::State& state) {
     const auto records = Decode(bytes, EveryRecordTable());
     std::size_t size = 0;
     for (auto _ : state) {
-        std::vector<engine::NrbfDictionary::Entry> entries;
-        entries.reserve(records.size());
-        for (const auto& [key, record] : records)
-            entries.emplace_back(key, record->Encode());
-        size = engine::NrbfWriter::Write(engine::NrbfDictionary::Build(entries)).size();
+        size = WriteInMemory(records, {}).size();
         benchmark::DoNotOptimize(size);
     }
     state.counters["bytes"] = static_cast<double>(size);
@@ -600,4 +611,95 @@ void BM_SaveStreamReadInMemory(benchmark::State& state) {
 }
 BENCHMARK(BM_SaveStreamReadInMemory)->Unit(benchmark::kMicrosecond);
 
+// The save most players have: the level in progress with `placements` pieces
+// down, the timers, the wallet, the shop, the lives and the tutorials done,
+// and the plain values beside them.
+std::vector<std::pair<std::int32_t, std::shared_ptr<engine::NrbfRecordHolder>>> TypicalRecords(
+    int placements) {
+    Stamp now;
+    now.binaryValue = NrbfDateTime::FromTicks(638505760890000000, 1).Binary;
+    auto hold = [](auto record) {
+        using T = typename decltype(record)::element_type;
+        return std::shared_ptr<engine::NrbfRecordHolder>(
+            std::make_shared<engine::NrbfTypedRecord<T>>(std::move(record)));
+    };
+    auto level = std::make_shared<LevelDataPersistence>();
+    level->levelName = "Level_0142";
+    level->appVersion = "1.4.2";
+    level->phaseIndex = 1;
+    level->timeLeft = 87;
+    for (int i = 0; i < placements; ++i)
+        level->plovetPositionHolder.push_back({i, i % 7 == 3, {i % 10, (i / 10) % 10}});
+    level->indicatedLetters = {{1, 2}, {3, 3}, {0, 4}};
+    auto timers = std::make_shared<TimerSystemPersistenceData>();
+    for (int i = 0; i < 5; ++i)
+        timers->persistentTimersData.push_back({Id("3f2a9c1e-0000-4000-8000-00000000000", i), now});
+    auto wallet = std::make_shared<ExtendedCurrencySystemPersistence>();
+    for (const char* id : {"coin", "gem", "rvskip", "blockplacer"})
+        wallet->CurrencyPersistenceList.push_back({id, 1200});
+    auto shop = std::make_shared<ShopPersistence>();
+    for (int i = 0; i < 12; ++i)
+        shop->OfferPersistences.push_back({Id("offer_", i), i, i % 3, i % 2 == 0});
+    auto ftue = std::make_shared<FtuePersistence>();
+    for (int i = 0; i < 15; ++i)
+        ftue->completedTutorials.push_back(Id("ftue_", i));
+    ftue->activeTutorials.push_back(
+        {"coin", "ftue_booster", "", 50, 0, 638505760890000000, 0, 0, true});
+    return {{7, hold(level)},
+            {12, hold(timers)},
+            {14, hold(wallet)},
+            {15, hold(shop)},
+            {17, hold(std::make_shared<PlayerLivesPersistenceData>(
+                     PlayerLivesPersistenceData{4, 0, now, now}))},
+            {18, hold(ftue)}};
+}
+
+const std::vector<engine::NrbfDictionary::Entry>& TypicalPlainValues() {
+    static const std::vector<engine::NrbfDictionary::Entry> plain = {
+        {6, true}, {10000, std::int32_t{141}}, {10001, std::int32_t{0}},
+        {10002, std::string("PlayerDefault")}};
+    return plain;
+}
+
+engine::NrbfTypeTable TypicalTable() {
+    return Table<LevelDataPersistence, TimerSystemPersistenceData,
+                 ExtendedCurrencySystemPersistence, ShopPersistence, PlayerLivesPersistenceData,
+                 FtuePersistence>();
+}
+
+// Writing the typical save in memory; Arg: pieces placed in the level.
+void BM_TypicalSaveWrite(benchmark::State& state) {
+    const auto records = TypicalRecords(static_cast<int>(state.range(0)));
+    std::size_t size = 0;
+    for (auto _ : state) {
+        size = WriteInMemory(records, TypicalPlainValues()).size();
+        benchmark::DoNotOptimize(size);
+    }
+    state.counters["bytes"] = static_cast<double>(size);
+}
+BENCHMARK(BM_TypicalSaveWrite)->Arg(40)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+// Reading the typical save into its typed records; Arg: pieces placed.
+void BM_TypicalSaveRead(benchmark::State& state) {
+    const auto bytes =
+        WriteInMemory(TypicalRecords(static_cast<int>(state.range(0))), TypicalPlainValues());
+    const auto table = TypicalTable();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Decode(bytes, table));
+    state.counters["bytes"] = static_cast<double>(bytes.size());
+}
+BENCHMARK(BM_TypicalSaveRead)->Arg(40)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+}  // namespace bench_save
+
+namespace bench_save {
+// Reading the typical save's stream into its tables alone, without the records.
+void BM_TypicalSaveParse(benchmark::State& state) {
+    const auto bytes =
+        WriteInMemory(TypicalRecords(static_cast<int>(state.range(0))), TypicalPlainValues());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(engine::NrbfDocument::Read(bytes));
+    state.counters["bytes"] = static_cast<double>(bytes.size());
+}
+BENCHMARK(BM_TypicalSaveParse)->Arg(40)->Arg(1000)->Unit(benchmark::kMicrosecond);
 }  // namespace bench_save

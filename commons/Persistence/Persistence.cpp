@@ -7,6 +7,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/serialization/NrbfDictionary.h"
+#include "engine/serialization/NrbfDocument.h"
 #include "engine/serialization/NrbfError.h"
 #include "engine/serialization/NrbfFile.h"
 #include "engine/serialization/NrbfObject.h"
@@ -35,6 +36,10 @@ Persistence::Persistence(std::filesystem::path dataFolder,
     Load();
 }
 
+Persistence* Persistence::ExistingInstance() {
+    return instance.load(std::memory_order_acquire);
+}
+
 Persistence& Persistence::Instance() {
     Persistence* store = instance.load(std::memory_order_acquire);
     if (store != nullptr)
@@ -56,27 +61,51 @@ Persistence& Persistence::Instance() {
 void Persistence::Load() {
     data.clear();
     index.clear();
+    loadedDocument.reset();
+    loadedBytes.clear();
     keepFileAside = false;
+    fileIsAsLoaded = false;
+    loadedFileKept = false;
     const std::filesystem::path file = FilePath();
     std::error_code error;
-    if (!std::filesystem::exists(file, error) && !error)
+    const auto status = std::filesystem::symlink_status(file, error);
+    if (status.type() == std::filesystem::file_type::not_found)
         return;  // the first run
+    fileIsAsLoaded = true;
 
+    std::unique_ptr<engine::NrbfDocument> document;
+    std::vector<std::pair<std::int32_t, const engine::NrbfDocument::Slot*>> values;
+    // The document refers into loadedBytes, which stay as they are for the run.
     try {
-        const auto bytes = engine::NrbfFile::Read(file);
-        for (auto& [key, value] : engine::NrbfDictionary::Parse(engine::NrbfReader::Read(bytes))) {
-            Put(key, std::move(value), nullptr);
-        }
+        loadedBytes = engine::NrbfFile::Read(file);
+        document = engine::NrbfDocument::Read(loadedBytes);
+        values = engine::NrbfDictionary::Parse(*document);
     } catch (const std::exception& failure) {
         data.clear();
         index.clear();
+        loadedBytes.clear();
         keepFileAside = true;
         Report(file.string() + " cannot be read (" + failure.what() +
                "); the store starts empty and the file is kept as " +
                UnreadableFilePath().string());
         return;
     }
-    DecodeLoadedRecords({});
+    // Records of registered classes straight from the document; everything
+    // else as a value tree, kept to be written back as read.
+    for (const auto& [key, value] : values) {
+        std::shared_ptr<engine::NrbfRecordHolder> record;
+        try {
+            record = recordTypes.Decode(*document, *value);
+        } catch (const engine::NrbfError& failure) {
+            UnreadableRecord(key, failure.what());
+        }
+        if (record) {
+            Put(key, {}, std::move(record));
+        } else {
+            Put(key, document->ToValue(*value), nullptr, value);
+        }
+    }
+    loadedDocument = std::move(document);
 }
 
 Persistence::Entry* Persistence::Find(std::int32_t key) {
@@ -85,14 +114,16 @@ Persistence::Entry* Persistence::Find(std::int32_t key) {
 }
 
 void Persistence::Put(std::int32_t key, engine::NrbfValue raw,
-                      std::shared_ptr<engine::NrbfRecordHolder> record) {
+                      std::shared_ptr<engine::NrbfRecordHolder> record,
+                      const engine::NrbfDocument::Slot* loaded) {
     if (Entry* entry = Find(key)) {
         entry->raw = std::move(raw);
         entry->record = std::move(record);
+        entry->loaded = loaded;
         return;
     }
     index.emplace(key, data.size());
-    data.push_back({key, std::move(raw), std::move(record)});
+    data.push_back({key, std::move(raw), std::move(record), loaded});
 }
 
 void Persistence::DecodeLoadedRecords(std::string_view className) {
@@ -103,18 +134,32 @@ void Persistence::DecodeLoadedRecords(std::string_view className) {
             continue;
         }
         try {
+            // From the file's tables while the value is still the one loaded.
             entry.record =
-                recordTypes.Decode(*std::get<std::shared_ptr<engine::NrbfObject>>(entry.raw));
+                entry.loaded != nullptr
+                    ? recordTypes.Decode(*loadedDocument, *entry.loaded)
+                    : recordTypes.Decode(*std::get<std::shared_ptr<engine::NrbfObject>>(entry.raw));
             entry.raw = std::monostate{};
+            entry.loaded = nullptr;
         } catch (const engine::NrbfError& failure) {
-            // Kept as read, so it is written back unchanged until its owner
-            // replaces it; the file goes aside before the next write.
-            keepFileAside = true;
-            Report(FilePath().string() + ": the record under key " + std::to_string(entry.key) +
-                   " cannot be read (" + failure.what() + "); the file is kept as " +
-                   UnreadableFilePath().string());
+            UnreadableRecord(entry.key, failure.what());
         }
     }
+}
+
+void Persistence::UnreadableRecord(std::int32_t key, const std::string& why) {
+    // Kept as read, so it is written back unchanged until its owner replaces
+    // it; the file as loaded is kept aside.
+    KeepLoadedFile();
+    Report(FilePath().string() + ": the record under key " + std::to_string(key) +
+           " cannot be read (" + why + "); the file is kept as " + UnreadableFilePath().string());
+}
+
+void Persistence::SetAside(std::int32_t key, const std::string& why) {
+    KeepLoadedFile();
+    Report(FilePath().string() + ": the value under key " + std::to_string(key) +
+           " cannot be used (" + why + "); it starts afresh and the file is kept as " +
+           UnreadableFilePath().string());
 }
 
 bool Persistence::IsUnreadableRecord(const Entry& entry, std::string_view className) const {
@@ -127,6 +172,25 @@ void Persistence::ThrowCast(const Entry& entry, std::string_view wanted) const {
                                           : engine::NrbfDescribe(entry.raw);
     throw InvalidCastError("key " + std::to_string(entry.key) + " holds " + held + ", not " +
                            std::string(wanted));
+}
+
+void Persistence::KeepLoadedFile() {
+    if (loadedFileKept)
+        return;  // every value set aside came from that one file
+    if (fileIsAsLoaded) {
+        keepFileAside = true;  // moved aside by the next write
+        return;
+    }
+    if (loadedBytes.empty())
+        return;
+    // Already replaced by a write of this run: the copy comes from the bytes
+    // as they were loaded.
+    try {
+        engine::NrbfFile::Replace(UnreadableFilePath(), loadedBytes);
+        loadedFileKept = true;
+    } catch (const std::exception& failure) {
+        WriteFailed(failure.what());
+    }
 }
 
 void Persistence::Save() {
@@ -142,12 +206,7 @@ void Persistence::Save() {
 void Persistence::ResetHasUsedTheFrame() {
     if (savePending && !hasUsedTheFrame) {
         savePending = false;
-        try {
-            WriteFile();
-        } catch (...) {
-            hasUsedTheFrame = false;
-            throw;
-        }
+        WriteFile();
     }
     hasUsedTheFrame = false;
 }
@@ -161,24 +220,40 @@ void Persistence::SaveOnPauseOrQuit() {
 }
 
 void Persistence::WriteFile() {
-    std::vector<engine::NrbfDictionary::Entry> entries;
-    entries.reserve(data.size());
-    for (const Entry& entry : data) {
-        entries.emplace_back(entry.key,
-                             entry.record ? engine::NrbfValue(entry.record->Encode()) : entry.raw);
-    }
-    const auto bytes = engine::NrbfWriter::Write(engine::NrbfDictionary::Build(entries));
+    try {
+        std::vector<engine::NrbfDictionary::Stored> entries;
+        entries.reserve(data.size());
+        for (const Entry& entry : data)
+            entries.push_back({entry.key, &entry.raw, entry.record.get()});
+        const auto bytes = engine::NrbfDictionary::Write(entries);
 
-    const std::filesystem::path file = FilePath();
-    std::error_code error;
-    if (keepFileAside) {
-        if (std::filesystem::exists(file, error) || error) {
+        const std::filesystem::path file = FilePath();
+        std::error_code error;
+        if (keepFileAside && fileIsAsLoaded) {
+            // A failure here leaves the file where it is and writes nothing.
             engine::NrbfFile::MoveAside(file, UnreadableFilePath());
+            loadedFileKept = true;
+            fileIsAsLoaded = false;
         }
         keepFileAside = false;
+        std::filesystem::create_directories(folder, error);  // a failure shows in the write
+        engine::NrbfFile::Replace(file, bytes);
+        fileIsAsLoaded = false;
+        if (lastWriteFailed) {
+            lastWriteFailed = false;
+            Report("progress is being saved again to " + file.string());
+        }
+    } catch (const std::exception& failure) {
+        WriteFailed(failure.what());
     }
-    std::filesystem::create_directories(folder, error);  // a failure shows in the write
-    engine::NrbfFile::Replace(file, bytes);
+}
+
+void Persistence::WriteFailed(const std::string& why) {
+    lastWriteFailed = true;
+    if (!saveFailure.empty())
+        return;  // told once
+    saveFailure = why;
+    Report("progress is not being saved (" + why + ")");
 }
 
 void Persistence::Report(const std::string& message) const {

@@ -22,6 +22,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -29,6 +30,7 @@
 #include <vector>
 
 #include "commons/Persistence/InvalidCastError.h"
+#include "engine/serialization/NrbfDocument.h"
 #include "engine/serialization/NrbfRecordHolder.h"
 #include "engine/serialization/NrbfTypeTable.h"
 #include "engine/serialization/NrbfValue.h"
@@ -78,6 +80,28 @@ public:
     template <engine::NrbfRecord T>
     std::shared_ptr<T> GetData(std::int32_t key, std::shared_ptr<T> defaultValue);
 
+    // What is wrong with a value read from the save, or nothing when it can be used.
+    template <class T>
+    using Check = std::function<std::optional<std::string>(const T&)>;
+
+    // The value under the key when it is a T that `check` accepts. Anything else
+    // there (another kind of value, a record of another class, a record that does
+    // not read, a value `check` refuses) is set aside: reported naming the key and
+    // what is wrong, kept in the file, which goes to "playerData.dat.unreadable"
+    // before the next write, and replaced by `defaultValue`, which is returned.
+    // The rest of the save is untouched. An absent key stores `defaultValue`.
+    template <class T>
+    T GetCheckedData(std::int32_t key, T defaultValue, const Check<T>& check = {});
+    // The same for a record; a null stored under the key reads as `defaultValue`.
+    template <engine::NrbfRecord T>
+    std::shared_ptr<T> GetCheckedData(std::int32_t key, std::shared_ptr<T> defaultValue,
+                                      const Check<T>& check = {});
+
+    // Reports that the value under the key cannot be used (`why` names the
+    // field and what is wrong) and keeps the file as it is now: it goes to
+    // "playerData.dat.unreadable" before the next write.
+    void SetAside(std::int32_t key, const std::string& why);
+
     // Replaces the value under the key, in memory only.
     template <class T>
     void SetData(std::int32_t key, T value);
@@ -94,7 +118,9 @@ public:
     }
 
     // Writes the whole store now, unless this frame has already written; then
-    // the request waits for the next frame. I/O errors reach the caller.
+    // the request waits for the next frame. A write that fails (a folder that
+    // cannot be written, an unreadable file that cannot be moved aside) is
+    // reported once and the game goes on; the old file stays as it was.
     void Save();
     bool HasUsedTheFrame() const { return hasUsedTheFrame; }
     // The late-frame step, to be called once late in every frame: a request
@@ -104,6 +130,15 @@ public:
     // For going into pause and for quitting, when no next frame may come: a
     // save that writes now even in a frame that has written.
     void SaveOnPauseOrQuit();
+
+    // Why the first write that failed did, or empty when none has. The game
+    // tells the player once that progress is not being saved.
+    const std::string& SaveFailure() const { return saveFailure; }
+    // True when the latest write failed, so the file does not hold the
+    // progress of this run.
+    bool IsProgressUnsaved() const { return lastWriteFailed; }
+    // The process-wide store when Instance() has created it, else null.
+    static Persistence* ExistingInstance();
 
     std::filesystem::path FilePath() const { return folder / PLAYER_DATA_FILE_NAME; }
     std::filesystem::path UnreadableFilePath() const {
@@ -121,6 +156,9 @@ private:
         engine::NrbfValue
             raw;  // a plain value, a null, or an object of a class not turned into a record
         std::shared_ptr<engine::NrbfRecordHolder> record;
+        // The value in the loaded file's tables while `raw` is still that value,
+        // so a record class registered later is decoded straight from them.
+        const engine::NrbfDocument::Slot* loaded = nullptr;
     };
 
     template <class T>
@@ -131,13 +169,18 @@ private:
 
     Entry* Find(std::int32_t key);
     void Put(std::int32_t key, engine::NrbfValue raw,
-             std::shared_ptr<engine::NrbfRecordHolder> record);
+             std::shared_ptr<engine::NrbfRecordHolder> record,
+             const engine::NrbfDocument::Slot* loaded = nullptr);
     // Turns loaded objects of the class (every registered class when empty)
     // into records; one that does not fit is reported and kept as it is.
     void DecodeLoadedRecords(std::string_view className);
+    void UnreadableRecord(std::int32_t key, const std::string& why);
     bool IsUnreadableRecord(const Entry& entry, std::string_view className) const;
     [[noreturn]] void ThrowCast(const Entry& entry, std::string_view wanted) const;
     void WriteFile();
+    void WriteFailed(const std::string& why);
+    // Makes sure the file as it was loaded is kept as the unreadable copy.
+    void KeepLoadedFile();
     void Report(const std::string& message) const;
 
     std::filesystem::path folder;
@@ -146,7 +189,16 @@ private:
     engine::NrbfTypeTable recordTypes;
     bool hasUsedTheFrame = false;
     bool savePending = false;
+    // The file had something the store could not use: it goes aside at the next write.
     bool keepFileAside = false;
+    // The file on disk is still the one loaded (no write of this run has replaced it).
+    bool fileIsAsLoaded = false;
+    // The file as loaded is already kept as the unreadable copy.
+    bool loadedFileKept = false;
+    std::vector<std::uint8_t> loadedBytes;
+    std::unique_ptr<engine::NrbfDocument> loadedDocument;  // over loadedBytes
+    std::string saveFailure;
+    bool lastWriteFailed = false;
     std::function<void(const std::string&)> errorLog;
 };
 
@@ -187,6 +239,48 @@ std::shared_ptr<T> Persistence::GetData(std::int32_t key, std::shared_ptr<T> def
     }
     SetData(key, defaultValue);
     return defaultValue;
+}
+
+template <class T>
+T Persistence::GetCheckedData(std::int32_t key, T defaultValue, const Check<T>& check) {
+    T value;
+    try {
+        value = GetData<T>(key, defaultValue);
+    } catch (const InvalidCastError& error) {
+        SetAside(key, error.what());
+        SetData<T>(key, defaultValue);
+        return defaultValue;
+    }
+    if (check) {
+        if (auto wrong = check(value)) {
+            SetAside(key, *wrong);
+            SetData<T>(key, defaultValue);
+            return defaultValue;
+        }
+    }
+    return value;
+}
+
+template <engine::NrbfRecord T>
+std::shared_ptr<T> Persistence::GetCheckedData(std::int32_t key, std::shared_ptr<T> defaultValue,
+                                               const Check<T>& check) {
+    std::shared_ptr<T> record;
+    try {
+        record = GetData<T>(key, defaultValue);
+    } catch (const InvalidCastError& error) {
+        SetAside(key, error.what());
+    }
+    if (record && check) {
+        if (auto wrong = check(*record)) {
+            SetAside(key, std::string(T::TypeName) + "." + *wrong);
+            record = nullptr;
+        }
+    }
+    if (!record) {
+        record = std::move(defaultValue);
+        SetData(key, record);
+    }
+    return record;
 }
 
 template <class T>

@@ -27,7 +27,15 @@ IPlayerEntity& PlayerEntity::Current(Persistence& store) {
     if (PlayerEntity* existing = Player().Get()) {
         return *existing;
     }
-    const std::string name = store.GetData(CommonData::Player, DefaultResourceName);
+    // A name that is not a template with a player entity is set aside and
+    // the default player used.
+    const std::string name = store.GetCheckedData<std::string>(
+        CommonData::Player, DefaultResourceName,
+        [](const std::string& saved) -> std::optional<std::string> {
+            if (engine::Resources::HasTemplate(saved))
+                return std::nullopt;
+            return "player template \"" + saved + "\" is not known";
+        });
     auto& object = engine::Resources::Instantiate(name);
     auto* entity = object.GetComponent<PlayerEntity>();
     if (entity == nullptr) {

@@ -4,12 +4,16 @@
 #include <fmt/format.h>
 
 #include <array>
-#include <unordered_set>
+#include <algorithm>
 
 #include "engine/serialization/NrbfArray.h"
+#include "engine/serialization/NrbfDocument.h"
 #include "engine/serialization/NrbfError.h"
 #include "engine/serialization/NrbfObject.h"
+#include "engine/serialization/NrbfRecordHolder.h"
+#include "engine/serialization/NrbfStreamWriter.h"
 #include "engine/serialization/NrbfTypeNames.h"
+#include "engine/serialization/NrbfWriter.h"
 
 namespace engine {
 
@@ -71,6 +75,53 @@ std::shared_ptr<const NrbfClassInfo> PairClass() {
     return info;
 }
 
+// The dictionary written node by node, as the value-tree writer writes what
+// Build makes: the dictionary, its comparer, the array of pairs, each pair in
+// place.
+using Stored = NrbfDictionary::Stored;
+
+void WriteComparer(NrbfStreamWriter& w, const void*, std::int32_t id, int) {
+    w.WriteClassHeader(*ComparerClass(), -1, id);
+}
+
+void WritePair(NrbfStreamWriter& w, const void* node, std::int32_t id, int depth) {
+    const Stored& entry = *static_cast<const Stored*>(node);
+    if (entry.record != nullptr) {
+        w.EnsureLibrary(entry.record->Library());
+    } else if (const std::string* library = NrbfStreamWriter::ValueLibrary(*entry.value)) {
+        w.EnsureLibrary(*library);
+    }
+    static const int slot = NrbfStreamWriter::NewClassSlot();
+    static const NrbfClassInfo& pair = *PairClass();
+    w.WriteClassHeader(pair, slot, id);
+    w.PutLittle<std::int32_t>(entry.key);
+    if (entry.record != nullptr) {
+        entry.record->Write(w, depth);
+    } else {
+        w.WriteValue(*entry.value, depth);
+    }
+}
+
+void WritePairs(NrbfStreamWriter& w, const void* node, std::int32_t id, int depth) {
+    const auto& entries = *static_cast<const std::span<const Stored>*>(node);
+    const NrbfClassInfo& pair = *PairClass();
+    w.WriteArrayHeader(NrbfArray::Record::Binary, id, static_cast<std::int32_t>(entries.size()),
+                       NrbfBinaryType::SystemClass, NrbfPrimitiveType::Int32, pair.Name, {});
+    for (const Stored& entry : entries)
+        w.WriteNewInPlace(&entry, &WritePair, depth);
+}
+
+void WriteDictionary(NrbfStreamWriter& w, const void* node, std::int32_t id, int) {
+    const auto& entries = *static_cast<const std::span<const Stored>*>(node);
+    const auto count = static_cast<std::int32_t>(entries.size());
+    w.WriteClassHeader(*DictionaryClass(count > 0), -1, id);
+    w.PutLittle<std::int32_t>(count);  // the version: one change per addition
+    w.WriteNewReference(node, &WriteComparer);
+    w.PutLittle<std::int32_t>(NrbfDictionary::BucketCount(count));
+    if (count > 0)
+        w.WriteNewReference(node, &WritePairs);
+}
+
 bool IsGeneric(const std::string& name, std::string_view prefix,
                std::initializer_list<std::string_view> arguments) {
     if (name.rfind(prefix, 0) != 0)
@@ -119,6 +170,15 @@ std::int32_t NrbfDictionary::BucketCount(std::int32_t count) {
     return static_cast<std::int32_t>(size);
 }
 
+std::vector<std::uint8_t> NrbfDictionary::Write(std::span<const Stored> entries) {
+    for (const Stored& entry : entries) {
+        if (entry.record == nullptr && entry.value == nullptr)
+            throw NrbfError(fmt::format("dictionary key {} has no value", entry.key));
+    }
+    NrbfStreamWriter writer;
+    return writer.Finish(&entries, &entries, &WriteDictionary);
+}
+
 NrbfValue NrbfDictionary::Build(const std::vector<Entry>& entries) {
     const auto count = static_cast<std::int32_t>(entries.size());
     auto dictionary = std::make_shared<NrbfObject>();
@@ -146,40 +206,103 @@ NrbfValue NrbfDictionary::Build(const std::vector<Entry>& entries) {
 }
 
 std::vector<NrbfDictionary::Entry> NrbfDictionary::Parse(const NrbfValue& root) {
-    auto* object = std::get_if<std::shared_ptr<NrbfObject>>(&root);
-    if (object == nullptr || !(*object)->Class ||
-        !IsGeneric((*object)->Class->Name, "System.Collections.Generic.Dictionary`2[[",
-                   {"System.Int32", "System.Object"})) {
-        throw NrbfError("the root is " + NrbfDescribe(root) + ", not a Dictionary<int, object>");
-    }
+    // One set of rules for both forms: the tree is laid out as a stream and
+    // read as a document.
+    const auto bytes = NrbfWriter::Write(root);
+    const auto document = NrbfDocument::Read(bytes);
     std::vector<Entry> entries;
-    const NrbfValue* pairs = (*object)->Member("KeyValuePairs");
-    if (pairs == nullptr || std::holds_alternative<std::monostate>(*pairs))
+    for (const auto& [key, value] : Parse(*document))
+        entries.emplace_back(key, document->ToValue(*value));
+    return entries;
+}
+
+std::vector<std::pair<std::int32_t, const NrbfDocument::Slot*>> NrbfDictionary::Parse(
+    const NrbfDocument& document) {
+    using Kind = NrbfDocument::Slot::Kind;
+    const NrbfDocument::Slot& root = document.Root();
+    const NrbfDocument::Class* info = document.ObjectClass(root);
+    if (info == nullptr ||
+        !IsGeneric(std::string(info->name), "System.Collections.Generic.Dictionary`2[[",
+                   {"System.Int32", "System.Object"})) {
+        throw NrbfError("the root is " + document.Describe(root) +
+                        ", not a Dictionary<int, object>");
+    }
+    // As the .NET dictionary restores itself: Version, Comparer and HashSize
+    // must be there, and the pairs may be absent only when the bucket count says
+    // the dictionary was empty. A damaged member name is an unreadable file,
+    // never an empty save.
+    const auto values = document.Values(document.NodeOf(root));
+    auto member = [&](const char* name) -> const NrbfDocument::Slot* {
+        const int index = document.Find(*info, name);
+        return index < 0 ? nullptr : &values[static_cast<std::size_t>(index)];
+    };
+    auto int32Member = [&](const char* name) {
+        const NrbfDocument::Slot* value = member(name);
+        if (value == nullptr || value->kind != Kind::Primitive ||
+            value->type != NrbfPrimitiveType::Int32) {
+            throw NrbfError(fmt::format("the dictionary's {} is {}, not an Int32", name,
+                                        value ? document.Describe(*value) : "missing"));
+        }
+        return value->As<std::int32_t>();
+    };
+    int32Member("Version");
+    const std::int32_t hashSize = int32Member("HashSize");
+    if (hashSize < 0)
+        throw NrbfError(fmt::format("the dictionary's HashSize is {}", hashSize));
+    if (member("Comparer") == nullptr)
+        throw NrbfError("the dictionary has no Comparer");
+
+    std::vector<std::pair<std::int32_t, const NrbfDocument::Slot*>> entries;
+    const NrbfDocument::Slot* pairs = member("KeyValuePairs");
+    const bool noPairs = pairs == nullptr || pairs->kind == Kind::Null;
+    const bool isArray = !noPairs && pairs->kind == Kind::Node && document.NodeOf(*pairs).isArray;
+    if (hashSize == 0) {
+        if (!noPairs && (!isArray || document.ArrayOf(document.NodeOf(*pairs)).length != 0))
+            throw NrbfError("the dictionary's HashSize is 0 but it holds KeyValuePairs");
         return entries;
-    auto* array = std::get_if<std::shared_ptr<NrbfArray>>(pairs);
-    if (array == nullptr || (*array)->Lengths.size() != 1) {
-        throw NrbfError("the dictionary's KeyValuePairs is " + NrbfDescribe(*pairs) +
+    }
+    if (noPairs) {
+        throw NrbfError(fmt::format("the dictionary's KeyValuePairs are missing (HashSize {})",
+                                    hashSize));
+    }
+    if (!isArray || document.ArrayOf(document.NodeOf(*pairs)).rank != 1) {
+        throw NrbfError("the dictionary's KeyValuePairs is " + document.Describe(*pairs) +
                         ", not an array");
     }
-    std::unordered_set<std::int32_t> seen;
-    for (const NrbfValue& item : (*array)->Items) {
-        auto* pair = std::get_if<std::shared_ptr<NrbfObject>>(&item);
-        if (pair == nullptr || !(*pair)->Class ||
-            !IsGeneric((*pair)->Class->Name, "System.Collections.Generic.KeyValuePair`2[[",
-                       {"System.Int32", "System.Object"})) {
-            throw NrbfError("a dictionary entry is " + NrbfDescribe(item) +
-                            ", not a key-value pair");
+    const auto items = document.Values(document.NodeOf(*pairs));
+    entries.reserve(items.size());
+    const NrbfDocument::Class* checkedPairClass = nullptr;
+    for (const NrbfDocument::Slot& item : items) {
+        const NrbfDocument::Class* pair = document.ObjectClass(item);
+        if (pair != checkedPairClass) {
+            if (pair == nullptr ||
+                !IsGeneric(std::string(pair->name), "System.Collections.Generic.KeyValuePair`2[[",
+                           {"System.Int32", "System.Object"})) {
+                throw NrbfError("a dictionary entry is " + document.Describe(item) +
+                                ", not a key-value pair");
+            }
+            checkedPairClass = pair;
         }
-        const NrbfValue* key = (*pair)->Member("key");
-        const NrbfValue* value = (*pair)->Member("value");
-        if (key == nullptr || value == nullptr || !std::holds_alternative<std::int32_t>(*key)) {
+        const int keyIndex = document.Find(*pair, "key");
+        const int valueIndex = document.Find(*pair, "value");
+        const auto members = document.Values(document.NodeOf(item));
+        if (keyIndex < 0 || valueIndex < 0 ||
+            members[static_cast<std::size_t>(keyIndex)].kind != Kind::Primitive ||
+            members[static_cast<std::size_t>(keyIndex)].type != NrbfPrimitiveType::Int32) {
             throw NrbfError("a dictionary entry lacks an Int32 key or a value");
         }
-        const std::int32_t k = std::get<std::int32_t>(*key);
-        if (!seen.insert(k).second)
-            throw NrbfError(fmt::format("dictionary key {} appears twice", k));
-        entries.emplace_back(k, *value);
+        entries.emplace_back(members[static_cast<std::size_t>(keyIndex)].As<std::int32_t>(),
+                             &members[static_cast<std::size_t>(valueIndex)]);
     }
+    // Keys are few; sorted copies find a repeat without a hash set.
+    std::vector<std::int32_t> keys;
+    keys.reserve(entries.size());
+    for (const auto& entry : entries)
+        keys.push_back(entry.first);
+    std::sort(keys.begin(), keys.end());
+    const auto repeat = std::adjacent_find(keys.begin(), keys.end());
+    if (repeat != keys.end())
+        throw NrbfError(fmt::format("dictionary key {} appears twice", *repeat));
     return entries;
 }
 

@@ -43,14 +43,16 @@ private:
 }  // namespace
 
 std::vector<std::uint8_t> NrbfFile::Read(const std::filesystem::path& file) {
-    Descriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
+    // Without blocking: opening a FIFO for reading would otherwise wait for a
+    // writer for ever. Reads of a regular file ignore the flag.
+    Descriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
     if (fd.Get() < 0)
         Fail("cannot open", file, errno);
     struct stat info {};
     if (::fstat(fd.Get(), &info) != 0)
         Fail("cannot read", file, errno);
     if (!S_ISREG(info.st_mode))
-        Fail("cannot read", file, EISDIR);
+        Fail("not a regular file:", file, S_ISDIR(info.st_mode) ? EISDIR : EINVAL);
     if (static_cast<std::uint64_t>(info.st_size) > MaxSize)
         Fail("too large to read:", file, EFBIG);
 

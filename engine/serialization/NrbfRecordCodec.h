@@ -37,8 +37,10 @@
 
 #include "engine/serialization/NrbfArray.h"
 #include "engine/serialization/NrbfArrayOf.h"
+#include "engine/serialization/NrbfDocument.h"
 #include "engine/serialization/NrbfError.h"
 #include "engine/serialization/NrbfObject.h"
+#include "engine/serialization/NrbfStreamWriter.h"
 #include "engine/serialization/NrbfTypeNames.h"
 
 namespace engine {
@@ -58,9 +60,12 @@ concept NrbfEnum = std::is_enum_v<T> && requires(T value) {
 struct NrbfFieldPath {
     const NrbfFieldPath* Parent = nullptr;
     std::string_view Name;
+    // For an item of a list or array, its index (then Name is empty).
+    std::size_t Index = 0;
 
     std::string Text() const {
-        return Parent == nullptr ? std::string(Name) : Parent->Text() + "." + std::string(Name);
+        const std::string own = Name.empty() ? std::to_string(Index) : std::string(Name);
+        return Parent == nullptr ? own : Parent->Text() + "." + own;
     }
 };
 
@@ -140,6 +145,16 @@ struct Encoder {
     }
 };
 
+// Writes each field straight to the stream, in the order listed.
+struct Emitter {
+    NrbfStreamWriter& writer;
+    int depth;
+    template <class F>
+    void operator()(std::string_view, F& field) {
+        NrbfField<F>::EmitMember(writer, field, depth);
+    }
+};
+
 struct Decoder {
     const NrbfObject& object;
     const NrbfFieldPath& where;
@@ -152,6 +167,40 @@ struct Decoder {
         NrbfField<F>::Decode(*value, field, path);
     }
 };
+
+// Decodes each field from the member of a document's object that its name
+// maps to (worked out once per class of the document and record type).
+struct DocumentDecoder {
+    const NrbfDocument& document;
+    std::span<const NrbfDocument::Slot> values;
+    std::int64_t members;  // the field map's offset in the document
+    const NrbfFieldPath& where;
+    std::size_t next = 0;
+    template <class F>
+    void operator()(std::string_view name, F& field) {
+        const int member = document.FieldMember(members, next++);
+        if (member < 0)
+            return;  // absent from the stream: the default stays
+        NrbfFieldPath path{&where, name};
+        NrbfField<F>::DecodeSlot(document, values[static_cast<std::size_t>(member)], field, path);
+    }
+};
+
+struct FieldMapper {
+    const NrbfDocument& document;
+    const NrbfDocument::Class& info;
+    std::vector<int>& members;
+    template <class F>
+    void operator()(std::string_view name, F&) {
+        members.push_back(document.Find(info, name));
+    }
+};
+
+[[noreturn]] inline void Mismatch(const NrbfFieldPath& where, std::string_view expected,
+                                  const NrbfDocument& document, const NrbfDocument::Slot& found) {
+    throw NrbfError(fmt::format("{}: expected {}, found {}", where.Text(), expected,
+                                document.Describe(found)));
+}
 
 }  // namespace nrbf_detail
 
@@ -310,6 +359,104 @@ struct NrbfField {
         }
     }
 
+    // Decode, from a value of a document.
+    static void DecodeSlot(const NrbfDocument& doc, const NrbfDocument::Slot& slot, T& out,
+                           const NrbfFieldPath& where) {
+        using nrbf_detail::Mismatch;
+        using Kind = NrbfDocument::Slot::Kind;
+        if constexpr (Detail::Is) {
+            if (slot.kind != Kind::Primitive || slot.type != Detail::Type)
+                Mismatch(where, NrbfPrimitiveTypeName(Detail::Type).substr(7), doc, slot);
+            if constexpr (std::is_same_v<T, bool>) {
+                out = slot.bits != 0;
+            } else if constexpr (std::is_same_v<T, NrbfDateTime>) {
+                out = NrbfDateTime{slot.As<std::int64_t>()};
+            } else if constexpr (std::is_same_v<T, NrbfTimeSpan>) {
+                out = NrbfTimeSpan{slot.As<std::int64_t>()};
+            } else {
+                out = slot.As<T>();
+            }
+        } else if constexpr (std::is_same_v<T, std::string>) {
+            if (slot.kind == Kind::String) {
+                out.assign(doc.Text(slot));
+            } else if (slot.kind == Kind::Null) {
+                out.clear();
+            } else {
+                Mismatch(where, "String", doc, slot);
+            }
+        } else if constexpr (nrbf_detail::IsOptional<T>::value) {
+            if (slot.kind == Kind::Null) {
+                out.reset();
+            } else {
+                NrbfField<typename T::value_type>::DecodeSlot(doc, slot, out.emplace(), where);
+            }
+        } else if constexpr (NrbfEnum<T>) {
+            const NrbfDocument::Slot* raw = &slot;
+            if (slot.kind == Kind::Node) {
+                const NrbfDocument::Class* info = doc.ObjectClass(slot);
+                if (info == nullptr || info->name != FullName())
+                    Mismatch(where, "enum " + FullName(), doc, slot);
+                const int member = doc.Find(*info, "value__");
+                if (member < 0)
+                    throw NrbfError(where.Text() + ": an enum without value__");
+                raw = &doc.Values(doc.NodeOf(slot))[static_cast<std::size_t>(member)];
+            }
+            std::underlying_type_t<T> number{};
+            NrbfField<std::underlying_type_t<T>>::DecodeSlot(doc, *raw, number, where);
+            out = static_cast<T>(number);
+        } else {
+            if (slot.kind == Kind::Null) {
+                out = T{};
+                return;
+            }
+            if constexpr (NrbfRecord<T>) {
+                DecodeRecordSlot(doc, slot, out, where, true);
+            } else if constexpr (nrbf_detail::IsList<T>::value) {
+                const NrbfDocument::Class& info = ClassOfSlot(doc, slot, where);
+                const auto values = doc.Values(doc.NodeOf(slot));
+                const int items = doc.Find(info, "_items");
+                const int size = doc.Find(info, "_size");
+                if (items < 0 || size < 0 || values[static_cast<std::size_t>(size)].kind !=
+                                                 NrbfDocument::Slot::Kind::Primitive ||
+                    values[static_cast<std::size_t>(size)].type != NrbfPrimitiveType::Int32) {
+                    throw NrbfError(where.Text() + ": a list without _items or _size");
+                }
+                DecodeItemsSlot(doc, values[static_cast<std::size_t>(items)], out,
+                                values[static_cast<std::size_t>(size)].As<std::int32_t>(), where);
+            } else if constexpr (nrbf_detail::IsArray<T>::value) {
+                DecodeItemsSlot(doc, slot, out, -1, where);
+            }
+        }
+    }
+
+    // `nested`: a record inside another, whose messages name a wrong class as
+    // the value-tree decoder does.
+    static void DecodeRecordSlot(const NrbfDocument& doc, const NrbfDocument::Slot& slot,
+                                 T& record, const NrbfFieldPath& where,
+                                 bool nested = false) requires NrbfRecord<T> {
+        const NrbfDocument::Class* info = doc.ObjectClass(slot);
+        if (info == nullptr)
+            nrbf_detail::Mismatch(where, "class " + FullName(), doc, slot);
+        const NrbfDocument::Node& node = doc.NodeOf(slot);
+        static const char typeKey = 0;
+        std::int64_t members = doc.FieldMap(node.type, &typeKey);
+        if (members < 0) {
+            // The first object of this class: its name is checked and its
+            // members matched to the fields once.
+            if (info->name != T::TypeName) {
+                throw NrbfError(fmt::format("{}: expected class {}, found {}{}", where.Text(),
+                                            T::TypeName, nested ? "class " : "", info->name));
+            }
+            thread_local std::vector<int> found;
+            found.clear();
+            nrbf_detail::FieldMapper mapper{doc, *info, found};
+            record.Fields(mapper);
+            members = doc.SetFieldMap(node.type, &typeKey, found);
+        }
+        nrbf_detail::DocumentDecoder decoder{doc, doc.Values(node), members, where};
+        record.Fields(decoder);
+    }
+
     // The class description of record T, built once from its field list.
     static std::shared_ptr<const NrbfClassInfo> RecordClass() requires NrbfRecord<T> {
         static const std::shared_ptr<const NrbfClassInfo> info = [] {
@@ -345,7 +492,102 @@ struct NrbfField {
         record.Fields(decoder);
     }
 
+    // Writes a field of type T as its member value: raw for primitives, else
+    // the record that belongs there (as the value-tree writer would write
+    // what Encode makes of it).
+    static void EmitMember(NrbfStreamWriter& w, const T& value, int depth) {
+        if constexpr (Detail::Is) {
+            if constexpr (std::is_same_v<T, bool>) {
+                w.PutBool(value);
+            } else if constexpr (std::is_same_v<T, NrbfDateTime>) {
+                w.PutLittle<std::int64_t>(value.Binary);
+            } else if constexpr (std::is_same_v<T, NrbfTimeSpan>) {
+                w.PutLittle<std::int64_t>(value.Ticks);
+            } else {
+                w.PutLittle<T>(value);
+            }
+        } else if constexpr (std::is_same_v<T, std::string>) {
+            w.PutStringRecord(value);
+        } else if constexpr (nrbf_detail::IsOptional<T>::value) {
+            if (value) {
+                NrbfField<typename T::value_type>::EmitMember(w, *value, depth);
+            } else {
+                w.PutNull();
+            }
+        } else if constexpr (NrbfRecord<T>) {
+            if constexpr (nrbf_detail::IsValueTypeRecord<T>()) {
+                w.WriteNewInPlace(&value, &EmitRecordNode, depth);
+            } else {
+                w.WriteNewReference(&value, &EmitRecordNode);
+            }
+        } else if constexpr (NrbfEnum<T>) {
+            w.WriteNewInPlace(&value, &EmitEnumNode, depth);
+        } else if constexpr (nrbf_detail::IsList<T>::value) {
+            w.WriteNewReference(&value, &EmitListNode);
+        } else if constexpr (nrbf_detail::IsArray<T>::value) {
+            w.WriteNewReference(&value, &EmitItemsNode<T>);
+        }
+    }
+
+    static int ClassSlot() {
+        static const int slot = NrbfStreamWriter::NewClassSlot();
+        return slot;
+    }
+
+    static void EmitRecordNode(NrbfStreamWriter& w, const void* node, std::int32_t id,
+                               int depth) requires NrbfRecord<T> {
+        // Every member of a record lives in the game's library or the runtime's,
+        // so the library the record needs is the only one to ask for.
+        w.EnsureLibrary(NrbfTypeNames::GameLibrary);
+        static const NrbfClassInfo& info = *RecordClass();
+        w.WriteClassHeader(info, ClassSlot(), id);
+        nrbf_detail::Emitter emitter{w, depth};
+        // The field list is one template for reading and writing; writing only reads.
+        const_cast<T*>(static_cast<const T*>(node))->Fields(emitter);
+    }
+
 private:
+    static void EmitEnumNode(NrbfStreamWriter& w, const void* node, std::int32_t id,
+                             int) requires NrbfEnum<T> {
+        w.EnsureLibrary(NrbfTypeNames::GameLibrary);
+        static const NrbfClassInfo& info = *EnumClass();
+        w.WriteClassHeader(info, ClassSlot(), id);
+        w.PutLittle(static_cast<std::underlying_type_t<T>>(*static_cast<const T*>(node)));
+    }
+
+    static void EmitListNode(NrbfStreamWriter& w, const void* node, std::int32_t id,
+                             int) requires nrbf_detail::IsList<T>::value {
+        using Items = NrbfArrayOf<typename T::value_type>;
+        const T& list = *static_cast<const T*>(node);
+        w.EnsureLibrary(NrbfField<Items>::LibraryName());
+        static const NrbfClassInfo& info = *ListClass();
+        w.WriteClassHeader(info, ClassSlot(), id);
+        w.WriteNewReference(&list, &EmitItemsNode<T>);
+        w.PutLittle<std::int32_t>(static_cast<std::int32_t>(list.size()));
+        w.PutLittle<std::int32_t>(0);
+    }
+
+    template <class Items>
+    static void EmitItemsNode(NrbfStreamWriter& w, const void* node, std::int32_t id, int depth) {
+        using U = typename Items::value_type;
+        const Items& items = *static_cast<const Items*>(node);
+        const auto length = static_cast<std::int32_t>(items.size());
+        if constexpr (nrbf_detail::Primitive<U>::Is) {
+            w.WriteArrayHeader(NrbfArray::Record::SinglePrimitive, id, length,
+                               NrbfBinaryType::Primitive, nrbf_detail::Primitive<U>::Type, {}, {});
+        } else if constexpr (std::is_same_v<U, std::string>) {
+            w.WriteArrayHeader(NrbfArray::Record::SingleString, id, length,
+                               NrbfBinaryType::String, NrbfPrimitiveType::Int32, {}, {});
+        } else {
+            static const NrbfMemberInfo element = NrbfField<U>::Member({});
+            w.EnsureLibrary(element.LibraryName);
+            w.WriteArrayHeader(NrbfArray::Record::Binary, id, length, element.Type,
+                               NrbfPrimitiveType::Int32, element.ClassName, element.LibraryName);
+        }
+        for (const U& item : items)
+            NrbfField<U>::EmitMember(w, item, depth);
+    }
+
     static void ClassMember(NrbfMemberInfo& member) {
         // Classes of the runtime library (List<T>, and arrays of them) are system
         // classes; the game's records and enums are classes of its library.
@@ -411,6 +653,48 @@ private:
         return **object;
     }
 
+    static const NrbfDocument::Class& ClassOfSlot(const NrbfDocument& doc,
+                                                  const NrbfDocument::Slot& slot,
+                                                  const NrbfFieldPath& where) {
+        const NrbfDocument::Class* info = doc.ObjectClass(slot);
+        if (info == nullptr)
+            nrbf_detail::Mismatch(where, "class " + FullName(), doc, slot);
+        if (info->name != FullName()) {
+            throw NrbfError(fmt::format("{}: expected class {}, found {}", where.Text(),
+                                        FullName(), doc.Describe(slot)));
+        }
+        return *info;
+    }
+
+    template <class Items>
+    static void DecodeItemsSlot(const NrbfDocument& doc, const NrbfDocument::Slot& slot,
+                                Items& out, std::int32_t used, const NrbfFieldPath& where) {
+        using U = typename Items::value_type;
+        using Kind = NrbfDocument::Slot::Kind;
+        if (slot.kind != Kind::Node || !doc.NodeOf(slot).isArray ||
+            doc.ArrayOf(doc.NodeOf(slot)).rank != 1) {
+            nrbf_detail::Mismatch(where, "an array", doc, slot);
+        }
+        const NrbfDocument::Node& node = doc.NodeOf(slot);
+        const std::int64_t length = doc.ArrayOf(node).length;
+        if (used < 0)
+            used = static_cast<std::int32_t>(length);
+        if (used > length) {
+            throw NrbfError(fmt::format("{}: a list of {} items in an array of {}", where.Text(),
+                                        used, length));
+        }
+        out.clear();
+        out.reserve(static_cast<std::size_t>(used));
+        for (const NrbfDocument::Slot& item : doc.Values(node)) {
+            if (static_cast<std::int64_t>(out.size()) >= used)
+                break;
+            if (item.kind == Kind::Null || item.kind == Kind::NullRun)
+                throw NrbfError(fmt::format("{}: item {} is null", where.Text(), out.size()));
+            NrbfFieldPath path{&where, {}, out.size()};
+            NrbfField<U>::DecodeSlot(doc, item, out.emplace_back(), path);
+        }
+    }
+
     template <class Items>
     static std::shared_ptr<NrbfArray> EncodeItems(const Items& items) {
         using U = typename Items::value_type;
@@ -464,8 +748,7 @@ private:
                 std::holds_alternative<NrbfNullRun>(item)) {
                 throw NrbfError(fmt::format("{}: item {} is null", where.Text(), out.size()));
             }
-            const std::string index = std::to_string(out.size());
-            NrbfFieldPath path{&where, index};
+            NrbfFieldPath path{&where, {}, out.size()};
             NrbfField<U>::Decode(item, out.emplace_back(), path);
         }
     }
@@ -476,6 +759,14 @@ struct NrbfRecordCodec {
     template <NrbfRecord T>
     static std::shared_ptr<NrbfObject> Encode(const T& record) {
         return NrbfField<T>::EncodeRecord(record);
+    }
+
+    // From an object of a document.
+    template <NrbfRecord T>
+    static void Decode(const NrbfDocument& document, const NrbfDocument::Slot& object,
+                       T& record) {
+        const NrbfFieldPath root{nullptr, T::TypeName};
+        NrbfField<T>::DecodeRecordSlot(document, object, record, root);
     }
 
     template <NrbfRecord T>

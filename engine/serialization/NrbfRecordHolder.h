@@ -20,6 +20,11 @@ public:
     virtual std::string_view TypeName() const = 0;
     // The record as it is now, as a class object of the stream.
     virtual std::shared_ptr<NrbfObject> Encode() const = 0;
+    // Writes the record where a value belongs, straight from its fields: the
+    // same bytes as writing what Encode gives.
+    virtual void Write(NrbfStreamWriter& writer, int depth) const = 0;
+    // The library the record's class lives in.
+    virtual std::string_view Library() const = 0;
 };
 
 template <NrbfRecord T>
@@ -30,6 +35,10 @@ public:
     const std::shared_ptr<T>& Record() const { return record; }
     std::string_view TypeName() const override { return T::TypeName; }
     std::shared_ptr<NrbfObject> Encode() const override { return NrbfRecordCodec::Encode(*record); }
+    void Write(NrbfStreamWriter& writer, int depth) const override {
+        NrbfField<T>::EmitMember(writer, *record, depth);
+    }
+    std::string_view Library() const override { return NrbfField<T>::Library(); }
 
 private:
     std::shared_ptr<T> record;

@@ -10,6 +10,7 @@
 #include <typeindex>
 #include <unordered_map>
 
+#include "engine/serialization/NrbfDocument.h"
 #include "engine/serialization/NrbfError.h"
 #include "engine/serialization/NrbfRecordHolder.h"
 
@@ -29,18 +30,25 @@ public:
             }
             return false;
         }
-        entries.emplace(name,
-                        Entry{std::type_index(typeid(T)), [](const NrbfObject& object) {
-                                  auto record = std::make_shared<T>();
-                                  NrbfRecordCodec::Decode(object, *record);
-                                  return std::shared_ptr<NrbfRecordHolder>(
-                                      std::make_shared<NrbfTypedRecord<T>>(std::move(record)));
-                              }});
+        entries.emplace(
+            name, Entry{std::type_index(typeid(T)),
+                        [](const NrbfObject& object) {
+                            auto record = std::make_shared<T>();
+                            NrbfRecordCodec::Decode(object, *record);
+                            return std::shared_ptr<NrbfRecordHolder>(
+                                std::make_shared<NrbfTypedRecord<T>>(std::move(record)));
+                        },
+                        [](const NrbfDocument& document, const NrbfDocument::Slot& object) {
+                            auto record = std::make_shared<T>();
+                            NrbfRecordCodec::Decode(document, object, *record);
+                            return std::shared_ptr<NrbfRecordHolder>(
+                                std::make_shared<NrbfTypedRecord<T>>(std::move(record)));
+                        }});
         return true;
     }
 
     bool Contains(std::string_view className) const {
-        return entries.find(std::string(className)) != entries.end();
+        return entries.find(className) != entries.end();
     }
 
     // The typed record for an object of a registered class, or null when its
@@ -49,16 +57,35 @@ public:
     std::shared_ptr<NrbfRecordHolder> Decode(const NrbfObject& object) const {
         if (!object.Class)
             return nullptr;
-        auto found = entries.find(object.Class->Name);
+        auto found = entries.find(std::string_view(object.Class->Name));
         return found == entries.end() ? nullptr : found->second.decode(object);
+    }
+
+    // The same for an object of a document: null when the slot is not an
+    // object of a registered class.
+    std::shared_ptr<NrbfRecordHolder> Decode(const NrbfDocument& document,
+                                             const NrbfDocument::Slot& object) const {
+        const NrbfDocument::Class* info = document.ObjectClass(object);
+        if (info == nullptr)
+            return nullptr;
+        auto found = entries.find(info->name);
+        return found == entries.end() ? nullptr : found->second.decodeDocument(document, object);
     }
 
 private:
     struct Entry {
         std::type_index type;
-        std::function<std::shared_ptr<NrbfRecordHolder>(const NrbfObject&)> decode;
+        std::shared_ptr<NrbfRecordHolder> (*decode)(const NrbfObject&);
+        std::shared_ptr<NrbfRecordHolder> (*decodeDocument)(const NrbfDocument&,
+                                                            const NrbfDocument::Slot&);
     };
-    std::unordered_map<std::string, Entry> entries;
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view name) const {
+            return std::hash<std::string_view>{}(name);
+        }
+    };
+    std::unordered_map<std::string, Entry, NameHash, std::equal_to<>> entries;
 };
 
 }  // namespace engine

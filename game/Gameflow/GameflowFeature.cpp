@@ -29,11 +29,22 @@ GameflowFeature::GameflowFeature(std::shared_ptr<const Commons::SystemParameterD
                                  Commons::Persistence& store)
     : systemArgs(std::move(args)), store_(store) {
     SetGameFlow(GameFlowState::Uninitialized);
-    levelIndex_ = store_.GetData<std::int32_t>(PersistenceData::LevelIndex, 0);
+    levelIndex_ = ReadLevelIndex(0);
     ftue = Commons::Ftue::FtueSystem::Create(systemArgs->At(GameSystemArgs::FtueSystemParameters));
     narrative = Commons::Narrative::NarrativeSystem::Create(
         systemArgs->At(GameSystemArgs::NarrativeSystemParameters));
     fx = Commons::Fx::FxSystem::Create(systemArgs->At(GameSystemArgs::FxSystemParameters));
+}
+
+int GameflowFeature::ReadLevelIndex(int fallback) {
+    return store_.GetCheckedData<std::int32_t>(
+        PersistenceData::LevelIndex, fallback,
+        [](const std::int32_t& index) -> std::optional<std::string> {
+            if (index >= 0 && index <= MaxLevelIndex)
+                return std::nullopt;
+            return "level index " + std::to_string(index) + " is outside 0 to " +
+                   std::to_string(MaxLevelIndex);
+        });
 }
 
 void GameflowFeature::Initialize(Metagame::MetaFeature& metaFeature,
@@ -206,7 +217,7 @@ void GameflowFeature::PlayButtonCommand(std::function<void()> onSuccessCallback)
         return;
     }
     // The developer menu may have changed the saved index.
-    levelIndex_ = store_.GetData<std::int32_t>(PersistenceData::LevelIndex, levelIndex_);
+    levelIndex_ = ReadLevelIndex(levelIndex_);
     SetGameFlow(GameFlowState::LoadingCore);
     meta->UnloadMetaScene([self = weak_from_this(), onSuccess = std::move(onSuccessCallback)] {
         auto flow = self.lock();

@@ -114,6 +114,13 @@ protected:
 private:
     korvel::Commons::Persistence& store_;
     GameFlowState gameFlow = GameFlowState::Uninitialized;
+    // The saved level index when it is one a player can reach (levels repeat
+    // after the last, so any count of won levels is a valid index, but one near
+    // the integer limit is damage and would overflow as levels are won); else
+    // the index is set aside and `fallback` used.
+    int ReadLevelIndex(int fallback);
+    static constexpr std::int32_t MaxLevelIndex = 99'999'999;
+
     int levelIndex_ = 0;
     Metagame::MetaFeature* meta = nullptr;
     CoreGameplay::CoreFeature* core = nullptr;

@@ -1,6 +1,7 @@
 // Settings loading and the builders of the game's scenes.
 #include "game/Init/GameScenes.h"
 
+#include "commons/Persistence/SaveFailureNotice.h"
 #include "commons/SystemParameters/SettingsRecordTable.h"
 #include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
@@ -100,6 +101,8 @@ GameInitializer& GameScenes::CreateInitializer(const Setup& setup) {
     initializer.startup = setup.startup;
     object.SetActive(true);
     engine::GameObject::Create("DeveloperKeys").AddComponent<DeveloperMenu::DeveloperKeyBindings>();
+    engine::GameObject::Create("SaveFailureNotice")
+        .AddComponent<Commons::SaveFailureNotice>(setup.store);
     return initializer;
 }
 

@@ -11,12 +11,10 @@ using korvel::Commons::TimerSystem::PersistentTimerRecord;
 using korvel::Commons::TimerSystem::TimerSystemPersistenceData;
 
 void TimerSystemPersistenceController::Initialize() {
-    persistenceData = store_.GetData(CoreGameplay::PersistenceData::TimerSystemPersistence,
-                                     std::make_shared<TimerSystemPersistenceData>());
-    if (!persistenceData) {
-        // A null kept under the key would leave the timers nowhere to go.
-        persistenceData = std::make_shared<TimerSystemPersistenceData>();
-    }
+    // Something else under the key is set aside; a null starts afresh too, as
+    // it would leave the timers nowhere to go.
+    persistenceData = store_.GetCheckedData(CoreGameplay::PersistenceData::TimerSystemPersistence,
+                                            std::make_shared<TimerSystemPersistenceData>());
 }
 
 PersistentTimerRecord& TimerSystemPersistenceController::CreateOrGetPersistentTimerRecord(

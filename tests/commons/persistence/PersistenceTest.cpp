@@ -8,6 +8,8 @@
 #include <iterator>
 #include <random>
 
+#include <sys/stat.h>
+
 #include "commons/Persistence/CommonData.h"
 #include "commons/Persistence/PersistenceController.h"
 #include "commons/timersystem/SerializableDateTime.h"
@@ -283,8 +285,10 @@ TEST_F(PersistenceTest, AWriteThatCannotFinishLeavesTheOldFile) {
 
     fs::create_directory(folder / "playerData.dat.tmp");  // the temporary cannot be created
     store->SetData<std::int32_t>(CommonData::LevelIndex, 2);
-    EXPECT_THROW(store->Save(), std::system_error);
+    store->Save();  // reported, not thrown: the game plays on
     EXPECT_TRUE(store->HasUsedTheFrame()) << "no second attempt in this frame";
+    EXPECT_TRUE(store->IsProgressUnsaved());
+    EXPECT_NE(store->SaveFailure().find("playerData.dat.tmp"), std::string::npos);
     EXPECT_EQ(Open()->GetData<std::int32_t>(CommonData::LevelIndex, 0), 1);
 
     // A temporary left by a crash is ignored and replaced.
@@ -295,6 +299,130 @@ TEST_F(PersistenceTest, AWriteThatCannotFinishLeavesTheOldFile) {
     store->Save();
     EXPECT_EQ(Open()->GetData<std::int32_t>(CommonData::LevelIndex, 0), 2);
     EXPECT_FALSE(fs::exists(folder / "playerData.dat.tmp"));
+    EXPECT_FALSE(store->IsProgressUnsaved());
+}
+
+// A folder where nothing can be written: the player is told once, every
+// later write tries again, and a file the store could not read is never
+// written over.
+TEST_F(PersistenceTest, WritesThatFailAreReportedOnceAndNeverReplaceAnUnreadableFile) {
+    const Bytes unreadable = {'n', 'o', 't', ' ', 'a', ' ', 's', 'a', 'v', 'e'};
+    WriteBytes(File(), unreadable);
+    fs::create_directory(Aside());  // the unreadable copy's name is taken
+    auto store = Open();
+    reports.clear();
+    for (int frame = 0; frame < 3; ++frame) {
+        store->SetData<std::int32_t>(CommonData::LevelIndex, frame);
+        EXPECT_NO_THROW(store->Save());
+        store->ResetHasUsedTheFrame();
+    }
+    EXPECT_NO_THROW(store->SaveOnPauseOrQuit());
+    EXPECT_EQ(ReadBytes(File()), unreadable);
+    EXPECT_TRUE(store->IsProgressUnsaved());
+    ASSERT_EQ(reports.size(), 1u) << "told once";
+    EXPECT_NE(reports[0].find("progress is not being saved"), std::string::npos) << reports[0];
+
+    // Once the name is free the file goes aside and the progress is written.
+    fs::remove(Aside());
+    store->SaveOnPauseOrQuit();
+    EXPECT_EQ(ReadBytes(Aside()), unreadable);
+    EXPECT_EQ(Open()->GetData<std::int32_t>(CommonData::LevelIndex, -1), 2);
+    EXPECT_FALSE(store->IsProgressUnsaved());
+}
+
+// Opening a FIFO for reading would wait for a writer for ever; a folder or a
+// FIFO where the save belongs is unreadable and kept aside like any other.
+TEST_F(PersistenceTest, ASaveThatIsNotARegularFileIsKeptAsideWithoutWaiting) {
+    for (const char* kind : {"fifo", "folder"}) {
+        SCOPED_TRACE(kind);
+        fs::remove_all(File());
+        fs::remove_all(Aside());
+        reports.clear();
+        if (std::string(kind) == "fifo") {
+            ASSERT_EQ(::mkfifo(File().c_str(), 0600), 0);
+        } else {
+            fs::create_directory(File());
+        }
+        auto store = Open();
+        ASSERT_EQ(reports.size(), 1u);
+        EXPECT_NE(reports[0].find("cannot be read"), std::string::npos) << reports[0];
+        store->SetData<std::int32_t>(CommonData::LevelIndex, 4);
+        store->Save();
+        EXPECT_EQ(fs::status(Aside()).type(), std::string(kind) == "fifo"
+                                                  ? fs::file_type::fifo
+                                                  : fs::file_type::directory);
+        EXPECT_EQ(Open()->GetData<std::int32_t>(CommonData::LevelIndex, -1), 4);
+    }
+}
+
+// A value the game cannot use is set aside where it is read: reported with
+// its key and what is wrong, replaced by the default, the rest of the save
+// kept, and the file as loaded kept as the unreadable copy, even when a write
+// of this run has already replaced it.
+TEST_F(PersistenceTest, AValueTheGameCannotUseIsSetAsideAndTheLoadedFileKept) {
+    auto negative = [](const std::int32_t& value) -> std::optional<std::string> {
+        if (value < 0)
+            return "level index " + std::to_string(value) + " is negative";
+        return std::nullopt;
+    };
+    struct Case {
+        const char* what;
+        engine::NrbfValue stored;
+        const char* expected;  // in the report
+    };
+    const std::vector<Case> cases = {
+        {"text for a number", std::string("twelve"), "holds String"},
+        {"a record for a number", engine::NrbfRecordCodec::Encode(XYHolder{1, 2}),
+         "holds class"},
+        {"a refused number", std::int32_t{-3}, "level index -3 is negative"},
+    };
+    for (bool writtenFirst : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + (writtenFirst ? ", after a write" : ""));
+            fs::remove_all(Aside());
+            reports.clear();
+            const Bytes file = engine::NrbfWriter::Write(engine::NrbfDictionary::Build(
+                {{CommonData::LevelIndex, c.stored}, {6, true}}));
+            WriteBytes(File(), file);
+            auto store = Open();
+            if (writtenFirst) {
+                store->Save();
+                store->ResetHasUsedTheFrame();
+            }
+            EXPECT_EQ(store->GetCheckedData<std::int32_t>(CommonData::LevelIndex, 0, negative), 0);
+            ASSERT_EQ(reports.size(), 1u);
+            EXPECT_NE(reports[0].find("key 10000"), std::string::npos) << reports[0];
+            EXPECT_NE(reports[0].find(c.expected), std::string::npos) << reports[0];
+            store->Save();
+            EXPECT_EQ(ReadBytes(Aside()), file);
+            auto reopened = Open();
+            EXPECT_EQ(reopened->GetData<std::int32_t>(CommonData::LevelIndex, -1), 0);
+            EXPECT_TRUE(reopened->GetData<bool>(6, false)) << "the rest is kept";
+        }
+    }
+}
+
+TEST_F(PersistenceTest, ARecordOfAnotherClassIsSetAsideAndARefusedRecordToo) {
+    const Bytes file = engine::NrbfWriter::Write(engine::NrbfDictionary::Build(
+        {{17, engine::NrbfRecordCodec::Encode(XYHolder{1, 2})},
+         {18, engine::NrbfRecordCodec::Encode(XYHolder{-1, 2})}}));
+    WriteBytes(File(), file);
+    auto store = Open();
+    auto fresh = std::make_shared<Lives>();
+    EXPECT_EQ(store->GetCheckedData(17, fresh), fresh);
+    auto origin = std::make_shared<XYHolder>();
+    EXPECT_EQ(store->GetCheckedData<XYHolder>(
+                  18, origin,
+                  [](const XYHolder& xy) -> std::optional<std::string> {
+                      return xy.x < 0 ? std::optional<std::string>("x is negative") : std::nullopt;
+                  }),
+              origin);
+    ASSERT_EQ(reports.size(), 2u);
+    EXPECT_NE(reports[0].find("key 17"), std::string::npos) << reports[0];
+    EXPECT_NE(reports[1].find("XYHolder.x is negative"), std::string::npos) << reports[1];
+    EXPECT_EQ(store->GetData(17, std::make_shared<Lives>()), fresh) << "the default took the key";
+    store->Save();
+    EXPECT_EQ(ReadBytes(Aside()), file);
 }
 
 TEST_F(PersistenceTest, InitializeLoadsTheFileAgain) {

@@ -8,6 +8,7 @@
 #include <random>
 
 #include "engine/serialization/NrbfArray.h"
+#include "engine/serialization/NrbfDictionary.h"
 #include "engine/serialization/NrbfError.h"
 #include "engine/serialization/NrbfObject.h"
 #include "engine/serialization/NrbfReader.h"
@@ -182,6 +183,56 @@ TEST(NrbfReaderHostile, CorruptedSavesAreReadOrRejectedNeverWorse) {
         }
     }
     EXPECT_GT(accepted, 0) << "some damage (inside strings, numbers) still reads";
+}
+
+TEST(NrbfReaderHostile, StringsThatAreNotUtf8AreRejected) {
+    const std::vector<std::pair<std::string, bool>> cases = {
+        {"plain", true},
+        {"caf\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x98\x80", true},  // two, three and four bytes
+        {"\x80", false},                                       // a stray continuation byte
+        {"ab\xC3", false},                                     // cut short
+        {"\xC0\x80", false},                                   // overlong NUL
+        {"\xE0\x80\xAF", false},                               // overlong slash
+        {"\xED\xA0\x80", false},                               // a surrogate half
+        {"\xF4\x90\x80\x80", false},                           // past U+10FFFF
+        {"\xFF", false},
+    };
+    for (const auto& [text, valid] : cases) {
+        const Bytes bytes = Stream().U8(6).I32(1).Str(text).End().bytes;
+        if (valid) {
+            EXPECT_EQ(NrbfReader::Read(bytes), NrbfValue(text));
+        } else {
+            ExpectRejected(bytes, "not valid UTF-8");
+        }
+    }
+    // A char is one well-formed sequence too.
+    ExpectRejected(Stream().OneObjectMember(1).U8(8).U8(3).U8(0xED).U8(0xA0).U8(0x80).End().bytes,
+                   "malformed char");
+}
+
+TEST(NrbfReaderHostile, TheWriterNeverWritesWhatTheReaderRefuses) {
+    const Bytes written = NrbfWriter::Write(NrbfValue(std::string("ok\xFF\xC3")));
+    EXPECT_EQ(NrbfReader::Read(written), NrbfValue(std::string("ok\xEF\xBF\xBD\xEF\xBF\xBD")));
+}
+
+// One damaged byte in a member name of the root dictionary loses that member.
+// Only an empty dictionary may lack its pairs; anything else is an unreadable
+// file, never an empty save.
+TEST(NrbfReaderHostile, ADictionaryWithADamagedMemberIsUnreadable) {
+    const Bytes original = Fixture("plovets_save.dat");
+    ASSERT_FALSE(NrbfDictionary::Parse(NrbfReader::Read(original)).empty());
+    for (const std::string member : {"Version", "Comparer", "HashSize", "KeyValuePairs"}) {
+        // The member name as the class record spells it: its length, then the text.
+        const std::string name = static_cast<char>(member.size()) + member;
+        Bytes damaged = original;
+        const auto found = std::search(damaged.begin(), damaged.end(), name.begin(), name.end());
+        ASSERT_NE(found, damaged.end()) << name;
+        *(found + 2) ^= 0x01;  // one flipped bit
+        EXPECT_THROW(NrbfDictionary::Parse(NrbfReader::Read(damaged)), NrbfError) << name;
+    }
+    // The empty dictionary has no pairs and says so with a bucket count of 0.
+    EXPECT_TRUE(NrbfDictionary::Parse(NrbfReader::Read(Fixture("dotnet_empty.dat"))).empty());
+    EXPECT_TRUE(NrbfDictionary::Parse(NrbfDictionary::Build({})).empty());
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "engine/serialization/NrbfArray.h"
 #include "engine/serialization/NrbfDictionary.h"
+#include "engine/serialization/NrbfDocument.h"
 #include "engine/serialization/NrbfError.h"
 #include "engine/serialization/NrbfObject.h"
 #include "engine/serialization/NrbfReader.h"
@@ -135,6 +136,7 @@ TEST(NrbfRoundTrip, AValueThatDoesNotFitItsFieldNamesTheField) {
          },
          "EveryField.holders.0.y: expected Int32, found Single"},
     };
+    int fromStreams = 0;
     for (const auto& [breakIt, message] : cases) {
         auto object = NrbfRecordCodec::Encode(nrbf_test::FixtureRecord());
         breakIt(*object);
@@ -145,6 +147,36 @@ TEST(NrbfRoundTrip, AValueThatDoesNotFitItsFieldNamesTheField) {
         } catch (const NrbfError& error) {
             EXPECT_NE(std::string(error.what()).find(message), std::string::npos) << error.what();
         }
+        // The same from a stream, decoded straight from the read tables, when
+        // the damage is one a stream can carry (a member holding what its
+        // class says it cannot is not).
+        std::vector<std::uint8_t> bytes;
+        try {
+            bytes = NrbfWriter::Write(object);
+        } catch (const NrbfError&) {
+            continue;
+        }
+        ++fromStreams;
+        const auto document = NrbfDocument::Read(bytes);
+        try {
+            NrbfRecordCodec::Decode(*document, document->Root(), record);
+            ADD_FAILURE() << "accepted from the stream: " << message;
+        } catch (const NrbfError& error) {
+            EXPECT_NE(std::string(error.what()).find(message), std::string::npos) << error.what();
+        }
+    }
+    EXPECT_GE(fromStreams, 4);
+}
+
+TEST(NrbfRoundTrip, RecordsFromTheReadTablesEqualRecordsFromTheirTrees) {
+    EveryField filled = nrbf_test::FixtureRecord();
+    filled.missing = XYHolder{7, 8};
+    for (const EveryField& written : {nrbf_test::FixtureRecord(), filled, EveryField{}}) {
+        const auto bytes = NrbfWriter::Write(NrbfRecordCodec::Encode(written));
+        const auto document = NrbfDocument::Read(bytes);
+        EveryField fromTables;
+        NrbfRecordCodec::Decode(*document, document->Root(), fromTables);
+        EXPECT_EQ(fromTables, written);
     }
 }
 
@@ -159,3 +191,46 @@ TEST(NrbfRoundTrip, TheTypeTableBuildsOnlyTheClassesItHolds) {
 }
 
 }  // namespace
+
+// Records written straight from their fields are the bytes of their value
+// trees written, in any mix with plain values and value trees, also when a
+// value tree uses a record's class name with other members.
+TEST(NrbfRoundTrip, RecordsWrittenFromTheirFieldsAreTheBytesOfTheirTrees) {
+    EveryField filled = nrbf_test::FixtureRecord();
+    filled.nothing = "now something";
+    filled.missing = XYHolder{7, 8};
+    auto hold = [](auto record) {
+        using T = decltype(record);
+        return std::make_shared<NrbfTypedRecord<T>>(std::make_shared<T>(std::move(record)));
+    };
+    auto impostor = NrbfRecordCodec::Encode(Impostor{});  // XYHolder's name, no members
+    const std::vector<std::vector<std::pair<std::int32_t, std::shared_ptr<NrbfRecordHolder>>>>
+        recordSets = {
+            {},
+            {{17, hold(nrbf_test::FixtureRecord())}},
+            {{17, hold(filled)}, {18, hold(EveryField{})}, {19, hold(XYHolder{1, 2})}},
+            {{3, hold(nrbf_test::Point{4, 5})}, {4, hold(XYHolder{3, 4})}},
+        };
+    const std::vector<NrbfDictionary::Entry> plain = {
+        {6, true}, {10000, std::int32_t{12}}, {10002, std::string("PlayerDefault")},
+        {9, std::monostate{}}, {43, std::int64_t{7}}, {44, impostor}};
+    for (std::size_t set = 0; set < recordSets.size(); ++set) {
+        for (bool withPlain : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "set " << set << (withPlain ? " with plain" : ""));
+            std::vector<NrbfDictionary::Entry> tree;
+            std::vector<NrbfDictionary::Stored> direct;
+            for (const auto& [key, record] : recordSets[set]) {
+                tree.emplace_back(key, record->Encode());
+                direct.push_back({key, nullptr, record.get()});
+            }
+            if (withPlain) {
+                for (const auto& entry : plain) {
+                    tree.push_back(entry);
+                    direct.push_back({entry.first, &entry.second, nullptr});
+                }
+            }
+            EXPECT_EQ(NrbfDictionary::Write(direct),
+                      NrbfWriter::Write(NrbfDictionary::Build(tree)));
+        }
+    }
+}

@@ -36,6 +36,7 @@ void LevelPersistenceController::DeserializePersistence() {
         } else {
             engine::Debug::LogError(message);
         }
+        store.SetAside(RecordKey, error.what());  // the file is kept as it was
     }
     if (stored && BelongsToCurrentLevel(*stored)) {
         record = std::move(stored);

@@ -19,11 +19,9 @@ LivesSystemPersistenceController::LivesSystemPersistenceController(
     firstRun->InfiniteLivesTimerStartTime =
         SerializableDateTime(clock.UTCToday().AddSeconds(-86400.0 * FirstRunInfiniteStartDaysBack));
     firstRun->InfiniteLivesDuration = 0;
-    data_ = store_.GetData(PersistenceKey, firstRun);
-    if (!data_) {
-        // A null stored under the key: start afresh rather than fail on every access.
-        data_ = firstRun;
-    }
+    // Something else under the key is set aside and the lives start afresh; a
+    // null starts afresh too.
+    data_ = store_.GetCheckedData(PersistenceKey, firstRun);
     // A count outside the stock (a hand-edited file, a smaller stock in new settings) is
     // brought back into it.
     data_->Lives = std::clamp(data_->Lives, 0, std::max(0, maxLives));
