@@ -92,8 +92,10 @@ void FtueSystem::Initialize(
         return;
     }
     try {
-        persistence = store.GetData<FtuePersistence>(persistenceKey,
-                                                     std::make_shared<FtuePersistence>());
+        // Something else under the key is set aside (the file is kept as
+        // it was) and the tutorials start afresh.
+        persistence = store.GetCheckedData<FtuePersistence>(persistenceKey,
+                                                            std::make_shared<FtuePersistence>());
     } catch (const std::exception& error) {
         // What is saved there stays untouched; this run keeps its progress
         // in memory only.

@@ -10,8 +10,9 @@ using Keys = CoreGameplay::PersistenceData;
 
 std::shared_ptr<ExtendedCurrencySystemPersistence>
 MultipleCurrencyPersistenceProvider::GetPersistence() {
-    record_ = store_.GetData(Keys::MultipleCurrencySystemPackagePersistence,
-                             std::make_shared<ExtendedCurrencySystemPersistence>());
+    // A record the wallet cannot use is set aside (the file is kept) and a fresh one starts.
+    record_ = store_.GetCheckedData(Keys::MultipleCurrencySystemPackagePersistence,
+                                    std::make_shared<ExtendedCurrencySystemPersistence>());
     if (!record_) {
         record_ = std::make_shared<ExtendedCurrencySystemPersistence>();
         store_.SetData(Keys::MultipleCurrencySystemPackagePersistence, record_);

@@ -18,7 +18,8 @@ void ActivityTrackerPersistenceController::Initialize(const engine::DateTime& ut
     fresh->sessionStartTime = SerializableDateTime(utcNow);
     fresh->sessionEndTime = SerializableDateTime(utcNow);
     fresh->previousSessionTimeSent = true;
-    record_ = store_.GetData(CoreGameplay::PersistenceData::ActivityTrackerPersistence, fresh);
+    // A record of another kind is set aside (the file is kept) and the fresh one used.
+    record_ = store_.GetCheckedData(CoreGameplay::PersistenceData::ActivityTrackerPersistence, fresh);
     if (!record_) {
         // A null kept under the key would leave the facts nowhere to go.
         record_ = fresh;

@@ -274,15 +274,16 @@ TEST_F(FtueSystemTest, SavedEntriesThatCannotResumeAreDroppedWithAWarning) {
     EXPECT_EQ(rig.Saved()->CompletedTutorialsList(), std::vector<std::string>{"NO_LONGER_RESUMABLE"});
 }
 
-TEST_F(FtueSystemTest, ASavedValueOfAnotherKindIsKeptAndTheTutorialsStillRun) {
+// Something else under the tutorials' key is set aside (the save file is kept
+// aside before the next write); the tutorials start afresh and are saved again.
+TEST_F(FtueSystemTest, ASavedValueOfAnotherKindIsSetAsideAndTheTutorialsStillRun) {
     rig.store.SetData<std::int32_t>(18, 7);
     rig.Start({{"GOOD", "flag go", {"EndFlow"}}});
-    ASSERT_EQ(rig.ftue->LoadProblems().size(), 1U);
-    EXPECT_NE(rig.ftue->LoadProblems()[0].find("key 18 cannot be read"), std::string::npos);
+    EXPECT_TRUE(rig.ftue->LoadProblems().empty());
     rig.world->flags["go"] = true;
     rig.Frame();
     EXPECT_FALSE(rig.ftue->HasActiveFtue());
-    EXPECT_EQ(rig.store.GetData<std::int32_t>(18, 0), 7);
+    EXPECT_EQ(rig.Saved()->CompletedTutorialsList(), std::vector<std::string>{"GOOD"});
 }
 
 TEST_F(FtueSystemTest, NamedSetsThatDoNotExistAreReportedNotThrown) {
