@@ -8,6 +8,7 @@
 #include "engine/core/Object.h"
 #include "game/CoreGameplay/CoreFeature.h"
 #include "game/CoreGameplay/PersistenceData.h"
+#include "game/Gameflow/GameFx/GameSoundHandlers.h"
 #include "game/Infrastructure/InfrastructureFeature.h"
 #include "game/Init/GameSystemArgs.h"
 #include "game/Metagame/MetaFeature.h"
@@ -28,7 +29,7 @@ GameflowFeature::GameflowFeature(std::shared_ptr<const Commons::SystemParameterD
     ftue = Commons::Ftue::FtueSystem::Create(systemArgs->At(GameSystemArgs::FtueSystemParameters));
     narrative = Commons::Narrative::NarrativeSystem::Create(
         systemArgs->At(GameSystemArgs::NarrativeSystemParameters));
-    fx = Commons::Fx::FxSystem::Create(systemArgs->At(GameSystemArgs::FxSystemParameters));
+    fx = Commons::Fx::FxSystem::Create(systemArgs->At(GameSystemArgs::FxSystemParameters), &store_);
 }
 
 void GameflowFeature::Initialize(Metagame::MetaFeature& metaFeature,
@@ -41,6 +42,7 @@ void GameflowFeature::Initialize(Metagame::MetaFeature& metaFeature,
     moneta = &monetaFeature;
     infra = &infraFeature;
     narrative->Initialize();
+    GameFx::GameSoundHandlers::AttachServices(*fx, {&OnGameFlowStateChanged, infra->TimerSystem});
     fx->Initialize(std::move(audioSystem));
 }
 

@@ -10,6 +10,8 @@
 #include "commons/timersystem/FrameTime.h"
 #include "commons/utilities/Debug/DebugWrapper.h"
 #include "engine/core/Time.h"
+#include "engine/services/LoggingStoreReviewService.h"
+#include "engine/services/RecordingHapticService.h"
 #include "game/Infrastructure/Timers/TimerSystemPersistenceController.h"
 #include "game/Init/GameSystemArgs.h"
 #include "game/UI/ViewInitializerBase.h"
@@ -40,17 +42,19 @@ void InfrastructureFeature::Initialize() {
         Infrastructure::DeveloperSystem::Create(args.At(GameSystemArgs::DeveloperSystemParameters));
     PoolSystem = Infrastructure::PoolSystem::Create(args.At(GameSystemArgs::PoolSystemParameters));
     SettingSystem =
-        Infrastructure::SettingSystem::Create(args.At(GameSystemArgs::SettingSystemParameters));
+        Infrastructure::SettingSystem::Create(args.At(GameSystemArgs::SettingSystemParameters), store_);
     RemoteParameterSystem = Commons::RemoteConfig::RemoteParameterSystem::Create(
         args.At(GameSystemArgs::RemoteSystemParameters));
     HapticSystem = Infrastructure::HapticSystem::Create(
-        args.At(GameSystemArgs::HapticSystemParameters), SettingSystem);
+        args.At(GameSystemArgs::HapticSystemParameters), SettingSystem,
+        std::make_shared<engine::RecordingHapticService>());
     DebugSettingSystem = Infrastructure::DebugSettingSystem::Create(
         args.At(GameSystemArgs::DebugSettingSystemParameters));
     LocalNotificationSystem = Commons::LocalNotifications::LocalNotificationSystem::Create(
         args.At(GameSystemArgs::LocalNotificationSystemParameters));
     storeReviewSystem = Infrastructure::StoreReviewSystem::Create(
-        args.At(GameSystemArgs::StoreReviewSystemParameters));
+        args.At(GameSystemArgs::StoreReviewSystemParameters),
+        std::make_shared<engine::LoggingStoreReviewService>());
     EventTrackingSystem = std::make_shared<Commons::ConditionalEvents::GameEventTrackingSystem>();
 }
 
@@ -103,7 +107,7 @@ void InfrastructureFeature::SupportInitialization(
 void InfrastructureFeature::UpdateFrame(float deltaTime) {
     TimerSystem->Update(
         {deltaTime, engine::Time::realtimeSinceStartupAsDouble(), engine::Time::frameCount()});
-    HapticSystem->Update();
+    HapticSystem->UpdateFrame();
     ActivityTrackerSystem->Update(deltaTime);
     storeReviewSystem->Update();
     EventTrackingSystem->Update(deltaTime);

@@ -2,12 +2,15 @@
 #include "game/Init/GameScenes.h"
 
 #include "commons/SystemParameters/SettingsRecordTable.h"
+#include "commons/audio/AudioSystem.h"
+#include "engine/core/Application.h"
 #include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/serialization/JsonSettingsReader.h"
 #include "game/CoreGameplay/Systems/LevelManagers/LevelManagerParameters.h"
 #include "game/DeveloperMenu/DeveloperKeyBindings.h"
+#include "game/Gameflow/GameFx/GameSoundHandlers.h"
 #include "game/Init/GameLayers.h"
 #include "game/Init/GameSettingsRecords.h"
 #include "game/Init/GameSupportSystems.h"
@@ -44,6 +47,10 @@ GameScenes::Setup GameScenes::Load(Options options) {
         }
     }
     setup.levelSystemParameters->levelWorldParameters = std::move(world);
+    Gameflow::GameFx::GameSoundHandlers::LinkSettings(*setup.parameters, folder);
+    setup.audioSystemParameters =
+        JsonSettingsReader::ReadFile<Commons::Audio::AudioSystemParameters>(
+            folder / "AudioSystemParameters.json");
     setup.currencySystemParameters =
         JsonSettingsReader::ReadFile<Commons::Currency::CurrencySystemParameters>(
             folder / "CurrencySystemParameters.json");
@@ -71,6 +78,11 @@ GameInitializer& GameScenes::CreateInitializer(const Setup& setup) {
     initializer.sceneControllerSettings = setup.sceneControllerSettings;
     initializer.localization = std::make_shared<Commons::Localization::JsonLocalizationEndpoint>();
     initializer.viewInitializer = &viewInitializer;
+    if (setup.audioSystemParameters) {
+        initializer.audioSystem =
+            Commons::Audio::AudioSystem::Create(*setup.audioSystemParameters,
+                                                engine::Application::assetsPath());
+    }
     initializer.featureFactory = setup.features;
     object.SetActive(true);
     engine::GameObject::Create("DeveloperKeys").AddComponent<DeveloperMenu::DeveloperKeyBindings>();

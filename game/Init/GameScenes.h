@@ -9,6 +9,7 @@
 #include "commons/Currency/CurrencySystemParameters.h"
 #include "commons/Levels/LevelSystemParameters.h"
 #include "commons/Persistence/Persistence.h"
+#include "commons/audio/AudioSystemParameters.h"
 #include "commons/support/SupportSystemFactory.h"
 #include "engine/services/PlatformServices.h"
 #include "game/CoreGameplay/GameParameters.h"
@@ -47,6 +48,7 @@ public:
             currencySystemParameters;
         SceneController::Settings sceneControllerSettings;
         GameFeatureFactory features;
+        std::shared_ptr<const korvel::Commons::Audio::AudioSystemParameters> audioSystemParameters;
     };
 
     GameScenes() = delete;
