@@ -30,6 +30,7 @@
 #include "game/CoreGameplay/Systems/LevelManagers/LevelPersistenceController.h"
 #include "tests/game/support/GameLaunch.h"
 #include "tests/game/support/GridReceivers.h"
+#include "tests/game/support/PieceDrag.h"
 #include "tests/game/support/TempFolder.h"
 
 namespace {
@@ -179,51 +180,21 @@ protected:
     }
 
     // The phase's pieces, in piece-record order, wherever they are (staged or on the grid).
-    std::vector<engine::Handle<Plovet>> Pieces() {
-        engine::GameObject* board = Manager().GetStageController().ActiveGridRoot();
-        std::vector<Plovet*> found = board->GetComponentsInChildren<Plovet>(true);
-        std::sort(found.begin(), found.end(), [](Plovet* a, Plovet* b) {
-            return std::stoi(a->gameObject().name().substr(7)) <
-                   std::stoi(b->gameObject().name().substr(7));
-        });
-        return {found.begin(), found.end()};
-    }
+    std::vector<engine::Handle<Plovet>> Pieces() { return game_test::PhasePieces(Manager()); }
 
     void Pointer(engine::PlatformPointerEvent::Type type, engine::Vector3 world) {
-        const engine::Vector3 screen = engine::Camera::main()->WorldToScreenPoint(world);
-        platform.QueuePointer(
-            {type, screen.x, static_cast<float>(platform.ScreenHeight()) - screen.y, 0});
+        game_test::QueuePointerAt(platform, type, world);
         engine->Step();
     }
 
     // Presses on one of the piece's squares, drags in small steps so that the held piece ends
     // over its correct place, waits for it to settle there and lets go.
     void DragToItsPlace(Plovet& plovet) {
-        auto& grid = Manager().GetStageController().Grid();
-        engine::Vector3 press;
-        for (int y = 0; y < plovet.Height(); ++y) {
-            for (int x = 0; x < plovet.Width(); ++x) {
-                if (auto* square = plovet.BlockPieceAt(x, y))
-                    press = square->transform().position();
-            }
-        }
-        const auto correct = plovet.CorrectPositions().front();
-        const engine::Vector3 goal =
-            grid.Placer()->GetWorldPositionByGridIndices(correct.x, correct.y);
-        const engine::Vector3 start = plovet.transform().position();
-        using Type = engine::PlatformPointerEvent::Type;
-        Pointer(Type::Down, press);
-        // The held piece follows the drag one to one sideways, 1.3 times upwards, and is held
-        // 0.5 above the press.
-        const engine::Vector3 travel{goal.x - start.x, (goal.y - (press.y + 0.5f)) / 1.3f, 0.0f};
-        const int steps = std::max(1, static_cast<int>(std::ceil(travel.magnitude() / 0.3f)));
-        for (int i = 1; i <= steps; ++i) {
-            Pointer(Type::Move,
-                    press + travel * (static_cast<float>(i) / static_cast<float>(steps)));
-        }
-        for (int frame = 0; frame < 30; ++frame)
-            engine->Step();
-        Pointer(Type::Up, press + travel);
+        const engine::Vector3 press = game_test::PressPoint(plovet);
+        const engine::Vector3 travel =
+            game_test::DragTravel(plovet, press, game_test::CorrectPlace(Manager(), plovet));
+        game_test::DragAlong([this](auto type, engine::Vector3 at) { Pointer(type, at); },
+                             [this] { engine->Step(); }, press, travel);
     }
 
     bool OnGrid(const Plovet& plovet) {
