@@ -57,7 +57,8 @@ void BM_RunningLevelFrame(benchmark::State& state) {
         game_test::StartGame(engine, store, data / "Settings");
         auto started = [] {
             auto* manager = game_test::RunningLevelManager();
-            return manager != nullptr && manager->State() == LevelState::Started;
+            return manager != nullptr && manager->State() == LevelState::Started &&
+                   game_test::LaunchScreenClosed();
         };
         for (int frame = 0; frame < 300 && !started(); ++frame)
             engine.Step();

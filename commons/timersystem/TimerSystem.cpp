@@ -3,12 +3,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <random>
 #include <stdexcept>
 
 #include "commons/Exceptions/ArgumentException.h"
 #include "commons/utilities/Debug/DebugWrapper.h"
+#include "engine/core/Guid.h"
 
 namespace korvel::Commons::TimerSystem {
 
@@ -74,16 +73,7 @@ void TimerSystem::CheckDuration(float duration, const ProgressCallback& percentC
 }
 
 std::string TimerSystem::GetUniqueID() {
-    static thread_local std::mt19937_64 generator{std::random_device{}()};
-    const std::uint64_t high = generator();
-    const std::uint64_t low = generator();
-    char text[37];
-    std::snprintf(text, sizeof text, "%08x-%04x-%04x-%04x-%012llx",
-                  static_cast<unsigned>(high >> 32), static_cast<unsigned>((high >> 16) & 0xFFFF),
-                  static_cast<unsigned>((high & 0x0FFF) | 0x4000),
-                  static_cast<unsigned>(((low >> 48) & 0x3FFF) | 0x8000),
-                  static_cast<unsigned long long>(low & 0xFFFF'FFFF'FFFFull));
-    return text;
+    return engine::Guid::NewGuid().ToString();
 }
 
 std::string TimerSystem::RegisterTimer(float duration, EndCallback callback,

@@ -35,6 +35,8 @@ public:
     static Scene* GetSceneByName(std::string_view name);
     static int sceneCount();
     static Scene* GetSceneAt(int index);
+    // False when no engine runs.
+    static bool MoveGameObjectToScene(GameObject& object, Scene& scene);
 };
 
 }  // namespace engine

@@ -212,6 +212,10 @@ void SceneSystem::MoveToDontDestroyOnLoad(GameObject& object) {
     object.transform().root().gameObject().SetSceneRecursive(dontDestroy_.get());
 }
 
+void SceneSystem::MoveGameObjectToScene(GameObject& object, Scene& scene) {
+    object.transform().root().gameObject().SetSceneRecursive(&scene);
+}
+
 void SceneSystem::Clear() {
     pending_.clear();
     loaded_.clear();
@@ -270,6 +274,15 @@ int SceneManager::sceneCount() {
 Scene* SceneManager::GetSceneAt(int index) {
     SceneSystem* scenes = SceneSystem::Current();
     return scenes ? scenes->GetSceneAt(index) : nullptr;
+}
+
+bool SceneManager::MoveGameObjectToScene(GameObject& object, Scene& scene) {
+    SceneSystem* scenes = SceneSystem::Current();
+    if (scenes == nullptr) {
+        return false;
+    }
+    scenes->MoveGameObjectToScene(object, scene);
+    return true;
 }
 
 }  // namespace engine

@@ -56,6 +56,9 @@ public:
     Scene* GetSceneAt(int index) const;
     Scene& dontDestroyOnLoadScene() { return *dontDestroy_; }
     void MoveToDontDestroyOnLoad(GameObject& object);
+    // Moves a root object (and its children) into a loaded scene; a child is
+    // moved with its root.
+    void MoveGameObjectToScene(GameObject& object, Scene& scene);
     // Unloads everything without events (end of run).
     void Clear();
 

@@ -66,12 +66,19 @@ enum class TextAlignment {
     BottomRight
 };
 
+// The typeface a text is set in: the body font (DejaVu), the game's display
+// typeface for titles and letters, or the icon font whose glyphs are icons.
+// Which files they are is configured through FontFaces; a face whose file is
+// missing is drawn in the body font.
+enum class FontFace { Body, Display, Icons };
+
 // A stretch of text with one look; '\n' inside the text breaks the line.
 struct TextRun {
     std::string text;
     DrawColor color;
     float size = 16.0f;  // pixels
     bool bold = false;
+    FontFace face = FontFace::Body;
 
     friend bool operator==(const TextRun&, const TextRun&) = default;
 };

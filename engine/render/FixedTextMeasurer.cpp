@@ -3,7 +3,7 @@
 
 namespace engine {
 
-float FixedTextMeasurer::Width(std::string_view text, float size, bool bold) {
+float FixedTextMeasurer::Width(std::string_view text, float size, bool bold, FontFace) {
     std::size_t characters = 0;
     for (char c : text) {
         // Count code points, not bytes: continuation bytes are 10xxxxxx.
@@ -14,11 +14,11 @@ float FixedTextMeasurer::Width(std::string_view text, float size, bool bold) {
     return static_cast<float>(characters) * size * (bold ? kBoldAdvance : kAdvance);
 }
 
-float FixedTextMeasurer::LineHeight(float size, bool) {
+float FixedTextMeasurer::LineHeight(float size, bool, FontFace) {
     return size * kLineHeight;
 }
 
-float FixedTextMeasurer::Ascent(float size, bool) {
+float FixedTextMeasurer::Ascent(float size, bool, FontFace) {
     return size * kAscent;
 }
 

@@ -13,9 +13,9 @@ public:
     static constexpr float kLineHeight = 1.2f;
     static constexpr float kAscent = 0.9f;
 
-    float Width(std::string_view text, float size, bool bold) override;
-    float LineHeight(float size, bool bold) override;
-    float Ascent(float size, bool bold) override;
+    float Width(std::string_view text, float size, bool bold, FontFace face) override;
+    float LineHeight(float size, bool bold, FontFace face) override;
+    float Ascent(float size, bool bold, FontFace face) override;
 };
 
 }  // namespace engine

@@ -46,7 +46,7 @@ struct Line {
 
 float TokenWidth(const Token& t, const std::vector<TextRun>& runs, ITextMeasurer& m) {
     const TextRun& run = runs[t.run];
-    return m.Width(t.text, run.size, run.bold);
+    return m.Width(t.text, run.size, run.bold, run.face);
 }
 
 void TrimTrailingSpaces(Line& line, const std::vector<TextRun>& runs, ITextMeasurer& m) {
@@ -122,6 +122,7 @@ TextBlock TextLayout::Layout(const std::vector<TextRun>& runs, const DrawRect& b
     const std::vector<Line> lines = BreakLines(Tokenize(runs), runs, box.width, wrap, measurer);
     const float fallbackSize = runs.empty() ? 16.0f : runs.front().size;
     const bool fallbackBold = !runs.empty() && runs.front().bold;
+    const FontFace fallbackFace = runs.empty() ? FontFace::Body : runs.front().face;
 
     struct Metrics {
         float ascent;
@@ -133,13 +134,14 @@ TextBlock TextLayout::Layout(const std::vector<TextRun>& runs, const DrawRect& b
         Metrics lm{0.0f, 0.0f};
         for (const Token& t : line.tokens) {
             const TextRun& run = runs[t.run];
-            lm.ascent = std::max(lm.ascent, measurer.Ascent(run.size, run.bold));
-            lm.height = std::max(lm.height, measurer.LineHeight(run.size, run.bold) * lineSpacing);
+            lm.ascent = std::max(lm.ascent, measurer.Ascent(run.size, run.bold, run.face));
+            lm.height = std::max(lm.height,
+                                 measurer.LineHeight(run.size, run.bold, run.face) * lineSpacing);
         }
         if (line.tokens.empty()) {
             // An empty line still takes the height of the text around it.
-            lm.ascent = measurer.Ascent(fallbackSize, fallbackBold);
-            lm.height = measurer.LineHeight(fallbackSize, fallbackBold) * lineSpacing;
+            lm.ascent = measurer.Ascent(fallbackSize, fallbackBold, fallbackFace);
+            lm.height = measurer.LineHeight(fallbackSize, fallbackBold, fallbackFace) * lineSpacing;
         }
         metrics.push_back(lm);
         block.height += lm.height;
@@ -165,13 +167,14 @@ TextBlock TextLayout::Layout(const std::vector<TextRun>& runs, const DrawRect& b
             }
             const TextRun& style = runs[run];
             PlacedText piece;
-            piece.width = measurer.Width(text, style.size, style.bold);
+            piece.width = measurer.Width(text, style.size, style.bold, style.face);
             piece.text = std::move(text);
             piece.color = style.color;
             piece.size = style.size;
             piece.bold = style.bold;
+            piece.face = style.face;
             piece.x = x;
-            piece.y = baseline - measurer.Ascent(style.size, style.bold);
+            piece.y = baseline - measurer.Ascent(style.size, style.bold, style.face);
             x += piece.width;
             block.pieces.push_back(std::move(piece));
         }

@@ -16,6 +16,7 @@ struct PlacedText {
     DrawColor color;
     float size = 0.0f;
     bool bold = false;
+    FontFace face = FontFace::Body;
     float x = 0.0f;  // left edge of the run
     float y = 0.0f;  // top of the run's font box (baseline minus ascent)
     float width = 0.0f;

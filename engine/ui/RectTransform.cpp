@@ -90,7 +90,7 @@ Rect RectTransform::WorldRect() const {
     return Rect::MinMaxRect(minX, minY, maxX, maxY);
 }
 
-void RectTransform::RefreshLayout() {
+void RectTransform::PlaceInParent() {
     if (const RectTransform* parent = ParentRect()) {
         const RectLayoutResult placed = RectLayout::Compute(parent->rect(), in_);
         const Vector3 local = localPosition();
@@ -102,9 +102,25 @@ void RectTransform::RefreshLayout() {
         writtenPosition_ = placed.pivotInParent;
         placed_ = true;
     }
+}
+
+void RectTransform::RefreshLayout() {
+    PlaceInParent();
     for (Transform* child : children()) {
         if (auto* rectChild = dynamic_cast<RectTransform*>(child)) {
             rectChild->RefreshLayout();
+        }
+    }
+}
+
+void RectTransform::RefreshActiveLayout() {
+    if (!gameObject().activeInHierarchy()) {
+        return;
+    }
+    PlaceInParent();
+    for (Transform* child : children()) {
+        if (auto* rectChild = dynamic_cast<RectTransform*>(child)) {
+            rectChild->RefreshActiveLayout();
         }
     }
 }

@@ -54,6 +54,11 @@ public:
     // current rectangles. Setters do this themselves; the UI's layout pass
     // calls it when a canvas changes size.
     void RefreshLayout();
+    // The same for the active part of the subtree only: the UI's per-frame
+    // layout pass, which need not place what is not shown (an inactive
+    // subtree is placed again by the first pass after it is shown, before it
+    // is drawn or hit).
+    void RefreshActiveLayout();
 
 protected:
     void OnParentChanged() override;
@@ -61,6 +66,8 @@ protected:
     void CopyPlacementFrom(const Transform& previous) override;
 
 private:
+    // Places this rect in its parent from its anchors, size and position.
+    void PlaceInParent();
     const RectTransform* ParentRect() const;
     void Changed();
 

@@ -16,6 +16,7 @@ void Text::AppendDraw(DrawList& list, const UiDrawState& state) const {
     // Colours given in the markup still fade with the label and its groups.
     const float fade = colour.a * state.alpha;
     for (TextRun& run : runs) {
+        run.face = face_;
         if (!(run.color == style.color)) {
             run.color = run.color.WithAlphaScaled(fade);
         }

@@ -1,6 +1,6 @@
 // A UI label: rich text (<color=#RRGGBBAA>, <size=N%>, <b>, line breaks) in
-// the DejaVu font, aligned inside its rectangle, wrapped at word boundaries.
-// The font size is in canvas units; it does not shrink to fit.
+// its face (DejaVu unless told otherwise), aligned inside its rectangle, wrapped at word
+// boundaries. The font size is in canvas units; it does not shrink to fit.
 #pragma once
 
 #include <string>
@@ -20,6 +20,9 @@ public:
     void SetFontSize(float size) { fontSize_ = size; }
     bool bold() const { return bold_; }
     void SetBold(bool bold) { bold_ = bold; }
+    // The typeface: body (DejaVu), the display face or the icon font.
+    FontFace face() const { return face_; }
+    void SetFace(FontFace face) { face_ = face; }
     TextAlignment alignment() const { return alignment_; }
     void SetAlignment(TextAlignment alignment) { alignment_ = alignment; }
     bool enableWordWrapping() const { return wordWrapping_; }
@@ -36,6 +39,7 @@ private:
     std::string text_;
     float fontSize_ = 36.0f;
     bool bold_ = false;
+    FontFace face_ = FontFace::Body;
     TextAlignment alignment_ = TextAlignment::TopLeft;
     bool wordWrapping_ = true;
     bool autoSizing_ = false;

@@ -38,10 +38,23 @@ void FitRoot(Canvas& canvas, Vector2 screen) {
     const float scale = scaler != nullptr && scaler->enabled() ? scaler->ScaleFor(screen) : 1.0f;
     canvas.SetScaleFactor(scale);
     RectTransform& rect = canvas.rectTransform();
-    rect.SetPivot(Vector2(0.5f, 0.5f));
-    rect.SetAnchors(Vector2(0.5f, 0.5f), Vector2(0.5f, 0.5f));
-    rect.SetAnchoredPosition(Vector2::zero());
-    rect.SetSizeDelta(Vector2(screen.x / scale, screen.y / scale));
+    // Each setter re-places the whole tree, so only what differs is set: a
+    // frame whose screen did not change costs no full-tree pass here.
+    auto same = [](Vector2 a, Vector2 b) { return a.x == b.x && a.y == b.y; };
+    const Vector2 centre(0.5f, 0.5f);
+    const Vector2 size(screen.x / scale, screen.y / scale);
+    if (!same(rect.pivot(), centre)) {
+        rect.SetPivot(centre);
+    }
+    if (!same(rect.anchorMin(), centre) || !same(rect.anchorMax(), centre)) {
+        rect.SetAnchors(centre, centre);
+    }
+    if (!same(rect.anchoredPosition(), Vector2::zero())) {
+        rect.SetAnchoredPosition(Vector2::zero());
+    }
+    if (!same(rect.sizeDelta(), size)) {
+        rect.SetSizeDelta(size);
+    }
     const Transform* parent = rect.parent();
     const Vector3 parentScale = parent != nullptr ? parent->lossyScale() : Vector3::one();
     rect.SetLocalScale(Vector3(scale / (parentScale.x != 0 ? parentScale.x : 1.0f),
@@ -162,7 +175,7 @@ void UiSystem::Layout(Vector2 screenSize) {
     for (Canvas* canvas : RootCanvases()) {
         FitRoot(*canvas, screenSize);
         ArrangeTree(canvas->transform());
-        canvas->rectTransform().RefreshLayout();
+        canvas->rectTransform().RefreshActiveLayout();
     }
 }
 

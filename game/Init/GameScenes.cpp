@@ -18,6 +18,8 @@
 #include "game/Level/LevelScene.h"
 #include "game/Level/PlovetsWorldParameters.h"
 #include "game/UI/PlovetsUiInitializer.h"
+#include "game/UI/Templates/UiTemplates.h"
+#include "game/UI/UiSettingsLoader.h"
 
 namespace korvel::Plovets::Init {
 
@@ -60,12 +62,24 @@ GameScenes::Setup GameScenes::Load(Options options) {
     if (setup.sceneControllerSettings.MainSceneName.empty()) {
         JsonSettingsReader::Fail(sceneFile.string(), "MainSceneName", "must name the UI scene");
     }
+    LoadUi(folder, setup);
     return setup;
+}
+
+void GameScenes::LoadUi(const std::filesystem::path& folder, Setup& setup) {
+    setup.localization = std::make_shared<Commons::Localization::JsonLocalizationEndpoint>();
+    auto theme = std::make_shared<UI::UiTheme>(UI::UiTheme::Load(folder / "UiTheme.json"));
+    auto templates = std::make_shared<UI::Templates::UiTemplates>(theme, setup.localization);
+    setup.uiTheme = theme;
+    setup.uiSettings = std::make_shared<Commons::Sorbel::UiSettings>(
+        UI::UiSettingsLoader::Load(folder / "UiSettings.json", templates));
 }
 
 GameInitializer& GameScenes::CreateInitializer(const Setup& setup) {
     auto& ui = engine::GameObject::Create("UiInitializer");
     auto& viewInitializer = ui.AddComponent<UI::PlovetsUiInitializer>();
+    viewInitializer.uiSettings = setup.uiSettings;
+    viewInitializer.theme = setup.uiTheme;
 
     auto& object = engine::GameObject::Create("GameInitializer");
     // Inactive while it is set up, so that it wakes with its settings.
@@ -76,7 +90,9 @@ GameInitializer& GameScenes::CreateInitializer(const Setup& setup) {
     initializer.currencySystemParameters = setup.currencySystemParameters;
     initializer.parameters = setup.parameters;
     initializer.sceneControllerSettings = setup.sceneControllerSettings;
-    initializer.localization = std::make_shared<Commons::Localization::JsonLocalizationEndpoint>();
+    initializer.localization =
+        setup.localization ? setup.localization
+                           : std::make_shared<Commons::Localization::JsonLocalizationEndpoint>();
     initializer.viewInitializer = &viewInitializer;
     if (setup.audioSystemParameters) {
         initializer.audioSystem =

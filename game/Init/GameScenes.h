@@ -10,12 +10,15 @@
 #include "commons/Levels/LevelSystemParameters.h"
 #include "commons/Persistence/Persistence.h"
 #include "commons/audio/AudioSystemParameters.h"
+#include "commons/localization/JsonLocalizationEndpoint.h"
+#include "commons/sorbel/Data/UiSettings.h"
 #include "commons/support/SupportSystemFactory.h"
 #include "engine/services/PlatformServices.h"
 #include "game/CoreGameplay/GameParameters.h"
 #include "game/Init/GameFeatureFactory.h"
 #include "game/Init/GameInitializer.h"
 #include "game/Init/SceneController.h"
+#include "game/UI/Theme/UiTheme.h"
 
 namespace korvel::Plovets::Init {
 
@@ -49,6 +52,10 @@ public:
         SceneController::Settings sceneControllerSettings;
         GameFeatureFactory features;
         std::shared_ptr<const korvel::Commons::Audio::AudioSystemParameters> audioSystemParameters;
+        // The language table (loaded at start), and the UI's look and settings.
+        std::shared_ptr<korvel::Commons::Localization::JsonLocalizationEndpoint> localization;
+        std::shared_ptr<const UI::UiTheme> uiTheme;
+        std::shared_ptr<const korvel::Commons::Sorbel::UiSettings> uiSettings;
     };
 
     GameScenes() = delete;
@@ -59,6 +66,8 @@ public:
     // Creates the UI start-up hook and the initializer in the scene being
     // built, the initializer waking with its settings.
     static GameInitializer& CreateInitializer(const Setup& setup);
+    // Reads the theme and the UI settings into setup (a bad file throws as Load does).
+    static void LoadUi(const std::filesystem::path& folder, Setup& setup);
     // Registers the first scene, the main scene named by the scene
     // controller's settings, and the level and bookstore scenes.
     static void Register(const Setup& setup);

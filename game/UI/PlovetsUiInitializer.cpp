@@ -1,21 +1,36 @@
 // UI start-up steps and the root's tick.
 #include "game/UI/PlovetsUiInitializer.h"
 
-#include "engine/core/Time.h"
+#include "commons/utilities/Debug/DebugWrapper.h"
 
 namespace korvel::Plovets::UI {
 
+void PlovetsUiInitializer::Initialize() {
+    sorbel_ = std::make_shared<korvel::Commons::Sorbel::Sorbel>();
+    uiMain_ = std::make_shared<UiMain>();
+}
+
 void PlovetsUiInitializer::SetMenuSceneReady() {
     if (!uiMain_) {
-        uiMain_ = std::make_shared<UiMain>();
+        Initialize();
     }
-    uiMain_->Initialize();
-    ready_ = true;
+    if (theme) {
+        theme->ApplyFonts();
+    }
+    if (uiSettings) {
+        // The views report their own failed opens; this says why they fail.
+        auto built = sorbel_->Initialize(*uiSettings);
+        if (!built.IsSuccess()) {
+            korvel::Commons::Utility::Debug::DebugWrapper::LogError("[PlovetsUiInitializer] " +
+                                                                    built.error().message());
+        }
+    }
+    uiMain_->Initialize(*sorbel_);
 }
 
 void PlovetsUiInitializer::Update() {
-    if (ready_) {
-        uiMain_->Tick(engine::Time::deltaTime());
+    if (uiMain_) {
+        uiMain_->Update();
     }
 }
 

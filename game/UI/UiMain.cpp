@@ -1,14 +1,53 @@
-// Installation of the UI root in the game flow.
+// The UI root's start-up, its fan-out of the level life cycle and its UI
+// event handling.
 #include "game/UI/UiMain.h"
 
+#include "commons/utilities/Debug/DebugWrapper.h"
 #include "engine/tween/Tweens.h"
 #include "game/CoreGameplay/CoreFeature.h"
+#include "game/Gameflow/GameFx/GameFxEvents.h"
 #include "game/Gameflow/GameflowFeature.h"
 #include "game/Init/GameSystems.h"
+#include "game/UI/SidePanelUiEvents.h"
+#include "game/UI/UIElementNames.h"
 
 namespace korvel::Plovets::UI {
 
-void UiMain::Initialize() {
+using Gameflow::GameFx::GameFxEvents;
+
+namespace {
+
+void RaiseEffect(GameFxEvents id) {
+    if (auto* flux = Init::GameSystems::Flux(); flux != nullptr && flux->Fx()) {
+        flux->Fx()->Invoke(id);
+    }
+}
+
+}  // namespace
+
+void UiMain::Initialize(korvel::Commons::Sorbel::Sorbel& root,
+                        korvel::Commons::Support::SupportSystem* support) {
+    root_ = &root;
+    if (support == nullptr) {
+        support = Init::GameSystems::SupportSystem();
+    }
+    InitializeViews(support);
+    SubscribeLevelManagerEvents();
+    launchView_->Open();
+    isInitialized_ = true;
+    // After the launch screen opened: its own opening is not heard here.
+    auto subscribed = root.SubscribeToUiEvents(shared_from_this());
+    if (!subscribed.IsSuccess()) {
+        korvel::Commons::Utility::Debug::DebugWrapper::LogError(subscribed.error().message());
+    }
+}
+
+void UiMain::InitializeViews(korvel::Commons::Support::SupportSystem* support) {
+    launchView_ =
+        std::make_unique<Launch::LaunchView>(*root_, support, [this] { OnLoadingComplete(); });
+}
+
+void UiMain::SubscribeLevelManagerEvents() {
     if (auto* flux = Init::GameSystems::Flux()) {
         flux->SetView(shared_from_this(), nullptr, nullptr);
     }
@@ -17,8 +56,39 @@ void UiMain::Initialize() {
     }
 }
 
+void UiMain::Update() {
+    if (!isInitialized_) {
+        return;
+    }
+}
+
+void UiMain::OnLoadingComplete() {
+    loadingComplete_ = true;
+}
+
+void UiMain::OnLevelStarted(const CoreGameplay::LevelParameters&) {
+    if (root_ == nullptr) {
+        return;
+    }
+    const std::pair<const char*, const char*> popups[] = {
+        {UIElementNames::NoAdsOfferPopup, "No Ads Offer Panel"},
+        {UIElementNames::IdleCoinGeneratorPanel, "Idle Coin Generator Panel"}};
+    for (const auto& [id, name] : popups) {
+        if (!root_->IsActive(id)) {
+            continue;
+        }
+        auto closed = root_->Close(id);
+        if (!closed.IsSuccess()) {
+            korvel::Commons::Utility::Debug::DebugWrapper::LogError(
+                std::string(name) +
+                " did not close successfully. Error: " + closed.error().message());
+        }
+    }
+}
+
 void UiMain::OnLevelResulted(const CoreGameplay::LevelParameters&,
-                             const CoreGameplay::LevelResultParameters&) {
+                             const CoreGameplay::LevelResultParameters& result) {
+    RaiseEffect(result.success ? GameFxEvents::LevelCompleted : GameFxEvents::LevelFailed);
     nextLevel_ = engine::Tweens::DelayedCall(ResultPause, [self = weak_from_this()] {
         if (self.lock() == nullptr)
             return;
@@ -30,6 +100,26 @@ void UiMain::OnLevelResulted(const CoreGameplay::LevelParameters&,
 void UiMain::TimeEnded() {
     if (timeController_ != nullptr)
         timeController_->RejectExtraTimeOffer();
+}
+
+void UiMain::OnQuitLevelButtonPressed() {
+    SidePanelUiEvents::TriggerQuitLevelButtonPressed();
+    if (auto* flux = Init::GameSystems::Flux()) {
+        flux->QuitLevelCommand([] {});
+    }
+}
+
+void UiMain::OnElementOpening(const std::string& id) {
+    if (id == "CharacterDialogPanel") {
+        RaiseEffect(GameFxEvents::UiElementShown);
+    }
+}
+
+void UiMain::OnSubElementEvent(const std::string&, const std::string&,
+                               const std::string& eventType) {
+    if (eventType == UIElementNames::SubElementEvents::GenericButtonPress) {
+        RaiseEffect(GameFxEvents::UiButtonPressed);
+    }
 }
 
 }  // namespace korvel::Plovets::UI

@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <utility>
 
 #include "engine/render/ITextMeasurer.h"
@@ -24,20 +25,25 @@ public:
     SdlFonts(const SdlFonts&) = delete;
     SdlFonts& operator=(const SdlFonts&) = delete;
 
-    // The font for a pixel size (rounded, limited to a sane range); bold falls
-    // back to regular when the bold file is missing.
-    _TTF_Font* Font(float size, bool bold);
+    // The font for a pixel size (rounded, limited to a sane range) and face;
+    // bold falls back to regular when the bold file is missing, and a face
+    // whose file is missing or will not open falls back to DejaVu (warned
+    // once per face).
+    _TTF_Font* Font(float size, bool bold, FontFace face = FontFace::Body);
     static int PixelSize(float size);
 
-    float Width(std::string_view text, float size, bool bold) override;
-    float LineHeight(float size, bool bold) override;
-    float Ascent(float size, bool bold) override;
+    float Width(std::string_view text, float size, bool bold, FontFace face) override;
+    float LineHeight(float size, bool bold, FontFace face) override;
+    float Ascent(float size, bool bold, FontFace face) override;
 
 private:
     struct FontCloser {
         void operator()(_TTF_Font* font) const;
     };
-    std::map<std::pair<int, bool>, std::unique_ptr<_TTF_Font, FontCloser>> fonts_;
+    _TTF_Font* OpenFaceFont(int px, bool bold, FontFace face);
+
+    std::map<std::tuple<int, bool, FontFace>, std::unique_ptr<_TTF_Font, FontCloser>> fonts_;
+    std::map<FontFace, bool> warned_;
     bool haveBold_ = true;
 };
 

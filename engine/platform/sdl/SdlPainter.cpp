@@ -173,7 +173,7 @@ void SdlPainter::PaintText(const DrawItem& item) {
         if (piece.color.a == 0 || piece.text.find_first_not_of(' ') == std::string::npos) {
             continue;
         }
-        CachedText* cached = TextTexture(piece.text, piece.size, piece.bold);
+        CachedText* cached = TextTexture(piece.text, piece.size, piece.bold, piece.face);
         if (cached == nullptr) {
             continue;
         }
@@ -187,12 +187,13 @@ void SdlPainter::PaintText(const DrawItem& item) {
     }
 }
 
-SdlPainter::CachedText* SdlPainter::TextTexture(const std::string& text, float size, bool bold) {
-    TextKey key{text, SdlFonts::PixelSize(size), bold};
+SdlPainter::CachedText* SdlPainter::TextTexture(const std::string& text, float size, bool bold,
+                                                FontFace face) {
+    TextKey key{text, SdlFonts::PixelSize(size), bold, face};
     auto it = textCache_.find(key);
     if (it == textCache_.end()) {
         // Rendered white once; colour and alpha are applied per draw.
-        SDL_Surface* surface = TTF_RenderUTF8_Blended(fonts_.Font(size, bold), text.c_str(),
+        SDL_Surface* surface = TTF_RenderUTF8_Blended(fonts_.Font(size, bold, face), text.c_str(),
                                                       SDL_Color{255, 255, 255, 255});
         if (surface == nullptr) {
             return nullptr;

@@ -38,14 +38,14 @@ private:
         int height = 0;
         std::uint64_t lastUsed = 0;
     };
-    using TextKey = std::tuple<std::string, int, bool>;
+    using TextKey = std::tuple<std::string, int, bool, FontFace>;
 
     void PaintShape(const DrawItem& item);
     void FillRects(const std::vector<DrawRect>& rects, const DrawColor& color);
     void PaintLine(const DrawItem& item);
     void PaintText(const DrawItem& item);
     void SetClip(const DrawItem& item);
-    CachedText* TextTexture(const std::string& text, float size, bool bold);
+    CachedText* TextTexture(const std::string& text, float size, bool bold, FontFace face);
     void EvictUnusedText();
 
     SDL_Renderer* renderer_;

@@ -4,9 +4,11 @@
 #include <cstdint>
 
 #include "commons/fx/FxArguments.h"
-#include "game/Gameflow/GameFx/PoolableUIType.h"
+#include "game/UI/Feedback/PoolableUIType.h"
 
 namespace korvel::Plovets::Gameflow::GameFx {
+
+using UI::Feedback::PoolableUIType;
 
 struct CurrencyCollectionFxArgs final : korvel::Commons::Fx::FxArguments::IEventArgs {
     enum class State : std::int32_t { Spawned = 0, Collected = 1 };

@@ -5,9 +5,11 @@
 #include <optional>
 
 #include "commons/fx/ClipIdHolder.h"
-#include "game/Gameflow/GameFx/PoolableUIType.h"
+#include "game/UI/Feedback/PoolableUIType.h"
 
 namespace korvel::Plovets::Gameflow::GameFx {
+
+using UI::Feedback::PoolableUIType;
 
 struct SpawnableFxIdContainer {
     PoolableUIType type = PoolableUIType::Coin;

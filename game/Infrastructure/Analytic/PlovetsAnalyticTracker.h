@@ -4,6 +4,9 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "commons/SystemParameters/ISystemParameters.h"
 #include "commons/activitytrackersystem/IActivityTrackerSystem.h"
@@ -15,7 +18,9 @@
 #include "game/Infrastructure/Analytic/CoreAnalytics.h"
 #include "game/Infrastructure/Analytic/MetaAnalytics.h"
 #include "game/Infrastructure/Analytic/PlovetsAnalyticSystemParameters.h"
+#include "game/Infrastructure/Analytic/UIAnalytics.h"
 #include "game/Infrastructure/Settings/ISettingsHolder.h"
+#include "game/UI/PlovetsUiInitializer.h"
 
 namespace korvel::Plovets::UI {
 class ViewInitializerBase;
@@ -58,7 +63,19 @@ public:
         (void)activityTracker;
         (void)gameplayRecorder;
         (void)currencySystem;
-        (void)viewInitializer;
+        // The panel reports hear the screen framework the UI initializer made.
+        if (auto* ui = dynamic_cast<UI::PlovetsUiInitializer*>(viewInitializer);
+            ui != nullptr && ui->Sorbel() != nullptr) {
+            uiAnalytics_ = std::make_shared<UIAnalytics>(
+                [this](const std::string& eventName, const UIAnalytics::Parameters& parameters) {
+                    sentEvents_.emplace_back(eventName, parameters);
+                });
+            uiAnalytics_->Subscribe(*ui->Sorbel());
+        }
+    }
+    // The events sent so far, in order (the analytics providers send nothing yet).
+    const std::vector<std::pair<std::string, UIAnalytics::Parameters>>& SentEvents() const {
+        return sentEvents_;
     }
     bool IsConnected() const { return analytics_ != nullptr; }
     const std::shared_ptr<korvel::Commons::Analytics::Analytics>& AnalyticsSystem() const {
@@ -82,6 +99,8 @@ private:
     std::shared_ptr<korvel::Commons::Analytics::Analytics> analytics_;
     std::shared_ptr<CoreAnalytics> coreAnalytics_ = std::make_shared<CoreAnalytics>();
     std::shared_ptr<MetaAnalytics> metaAnalytics_ = std::make_shared<MetaAnalytics>();
+    std::shared_ptr<UIAnalytics> uiAnalytics_;
+    std::vector<std::pair<std::string, UIAnalytics::Parameters>> sentEvents_;
 };
 
 }  // namespace korvel::Plovets::Infrastructure::Analytic

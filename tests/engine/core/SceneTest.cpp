@@ -95,6 +95,24 @@ TEST_F(SceneTest, AdditiveLoadsAndUnloadsTouchOnlyTheirOwnObjects) {
                 ElementsAre("Level.OnDisable", "Level.OnDestroy", "unloaded Level"));
 }
 
+TEST_F(SceneTest, AnObjectMovedIntoAnotherSceneGoesWithThatScene) {
+    engine_->LoadFirstScene("Menu");
+    SceneManager::LoadSceneAsync("Level", LoadSceneMode::Additive);
+    Step();
+    Scene* level = SceneManager::GetSceneByName("Level");
+    ASSERT_NE(level, nullptr);
+    GameObject& moved = GameObject::Create("Moved");
+    GameObject::Create("Child", &moved.transform());
+    ASSERT_EQ(moved.scene(), SceneManager::GetActiveScene());
+    ASSERT_TRUE(SceneManager::MoveGameObjectToScene(moved, *level));
+    EXPECT_EQ(moved.scene(), level);
+    EXPECT_EQ(GameObject::Find("Moved/Child")->scene(), level);
+    SceneManager::UnloadSceneAsync("Level");
+    Step();
+    EXPECT_EQ(GameObject::Find("Moved"), nullptr);
+    EXPECT_NE(GameObject::Find("MenuRoot"), nullptr);
+}
+
 TEST_F(SceneTest, SingleLoadReplacesScenesButKeepsDontDestroyOnLoadObjects) {
     engine_->LoadFirstScene("Menu");
     SceneManager::LoadSceneAsync("Overlay", LoadSceneMode::Additive);

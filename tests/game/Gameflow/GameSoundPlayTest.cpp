@@ -55,9 +55,11 @@ protected:
             platform, engine::EngineOptions{folder.Path().string(), PLOVETS_DEFAULT_ASSETS_DIR});
         engine->Service<engine::UiModule>();
         game_test::StartGame(*engine, *store, settings.Path());
+        // Until the level has started and the launch screen has given the screen to it.
         RunUntil([] {
             auto* manager = game_test::RunningLevelManager();
-            return manager != nullptr && manager->State() == LevelState::Started;
+            return manager != nullptr && manager->State() == LevelState::Started &&
+                   game_test::LaunchScreenClosed();
         });
     }
     void Quit() {

@@ -86,10 +86,10 @@ TEST_F(GameflowTest, CommandsMoveBetweenTheLevelAndTheBookstoreThroughTheFiveSta
 
 TEST_F(GameflowTest, UiInputIsOffWhileASceneLoadsAndOnOnceItIsThere) {
     Start();
-    // Kept apart from the scenes that come and go, as the UI scene's raycaster is.
-    auto& canvas = engine::GameObject::Create("Canvas");
-    engine::Object::DontDestroyOnLoad(canvas);
-    raycaster_ = &canvas.AddComponent<engine::GraphicRaycaster>();
+    // The UI's master raycaster, in the UI scene that stays while levels come and go.
+    raycaster_ = engine::Object::FindObjectOfType<engine::GraphicRaycaster>(true);
+    ASSERT_NE(raycaster_.Get(), nullptr);
+    EXPECT_EQ(raycaster_->gameObject().name(), "UiCanvas");
     flow_->QuitLevelCommand({});
     EXPECT_FALSE(UiInputOn());
     Step(10);

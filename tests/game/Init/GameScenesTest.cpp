@@ -38,6 +38,25 @@ TEST(GameScenesTest, BrokenStartUpSettingsNameTheFileAndTheField) {
         {"CurrencySystemParameters.json",
          R"({"startingSoftCurrencyAmount":true,"immediatelyAddCollectedCurrencyToBank":false})",
          "startingSoftCurrencyAmount", "must be a whole number"},
+        {"UiSettings.json", R"({"SetupParameters":{"UiSceneName":"Main","UiCameraDepth":0,
+           "UiLayer":"UI","ReferenceWidth":1080,"ReferenceHeight":1920,"CanvasDistance":100,
+           "CanvasDepthSize":10,"UiScaleMode":"ScaleWithScreenSize","ReferencePixelsPerUnit":100,
+           "MatchWidthOrHeightRatio":1,"UiLayers":[
+             {"id":"Screens","overlayPrefab":"","customSortingLayer":"","sortingOrder":0},
+             {"id":"Screens","overlayPrefab":"","customSortingLayer":"","sortingOrder":1}]},
+           "Elements":[],"extensions":[]})",
+         "SetupParameters.UiLayers[1].id", "'Screens' is listed more than once"},
+        {"UiSettings.json", R"({"SetupParameters":{"UiSceneName":"Main","UiCameraDepth":0,
+           "UiLayer":"UI","ReferenceWidth":1080,"ReferenceHeight":1920,"CanvasDistance":100,
+           "CanvasDepthSize":10,"UiScaleMode":"ScaleWithScreenSize","ReferencePixelsPerUnit":100,
+           "MatchWidthOrHeightRatio":1,"UiLayers":[
+             {"id":"Screens","overlayPrefab":"","customSortingLayer":"","sortingOrder":0}]},
+           "Elements":[
+             {"Name":"HomeScreen","CustomId":"","DefaultLayer":"Screens","WillBePrewarmed":false,
+              "Template":"PlaceholderScreen"},
+             {"Name":"Home","CustomId":"HomeScreen","DefaultLayer":"Screens",
+              "WillBePrewarmed":false,"Template":"PlaceholderScreen"}],"extensions":[]})",
+         "Elements[1].CustomId", "'HomeScreen' is listed more than once"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);

@@ -292,8 +292,13 @@ protected:
         options.settingsFolder = std::filesystem::path(PLOVETS_DEFAULT_ASSETS_DIR) / "Settings";
         options.levelsFolder = std::filesystem::path(PLOVETS_DEFAULT_ASSETS_DIR) / "Levels";
         options.features = RecordingFactory(recording_, *store_, clock_);
-        return GameScenes::Load(std::move(options));
+        GameScenes::Setup setup = GameScenes::Load(std::move(options));
+        // The start-up tests watch the frames between the start wave and the
+        // UI scene, which the shipped settings load at once.
+        setup.sceneControllerSettings.WaitBeforeMainSceneLoad = kMainSceneWait;
+        return setup;
     }
+    static constexpr float kMainSceneWait = 0.5f;
 
     std::filesystem::path SaveFile() const { return folder_ / "playerData.dat"; }
 

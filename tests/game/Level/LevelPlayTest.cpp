@@ -120,7 +120,7 @@ protected:
     ~LevelPlayTest() override { Quit(); }
 
     // Starts the game on the data folder (a fresh process each time) and runs until the level
-    // has started.
+    // has started and the launch screen has given the screen to it.
     void Launch(std::optional<int> levelIndex = std::nullopt) {
         store = std::make_unique<Persistence>(folder.Path());
         if (levelIndex)
@@ -158,7 +158,8 @@ protected:
             [this] { calls.push_back("event destroyed"); }));
         RunUntil([] {
             auto* manager = game_test::RunningLevelManager();
-            return manager != nullptr && manager->State() == LevelState::Started;
+            return manager != nullptr && manager->State() == LevelState::Started &&
+                   game_test::LaunchScreenClosed();
         });
     }
 

@@ -18,6 +18,7 @@
 #include "game/Init/GameFeatureFactory.h"
 #include "game/Init/GameScenes.h"
 #include "game/Init/GameSystems.h"
+#include "game/UI/PlovetsUiInitializer.h"
 
 namespace game_test {
 
@@ -51,6 +52,13 @@ inline void StartGame(
         adjust(options.features);
     GameScenes::Register(GameScenes::Load(std::move(options)));
     engine.LoadFirstScene(GameScenes::BootScene);
+}
+
+// True once the launch screen has given the screen to the game (a player
+// cannot reach the level under it before).
+inline bool LaunchScreenClosed() {
+    auto* ui = engine::Object::FindObjectOfType<korvel::Plovets::UI::PlovetsUiInitializer>(true);
+    return ui != nullptr && ui->GetUiMain() != nullptr && ui->GetUiMain()->IsLoadingComplete();
 }
 
 // The running game's level manager; null until the core game exists.

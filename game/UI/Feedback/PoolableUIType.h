@@ -1,9 +1,9 @@
-// The flying reward icons whose spawning and landing make sounds.
+// The kinds of reward icon a burst of flying icons shows.
 #pragma once
 
 #include <cstdint>
 
-namespace korvel::Plovets::Gameflow::GameFx {
+namespace korvel::Plovets::UI::Feedback {
 
 enum class PoolableUIType : std::int32_t {
     Coin = 0,
@@ -17,4 +17,4 @@ enum class PoolableUIType : std::int32_t {
     InfiniteLife = 8,
 };
 
-}  // namespace korvel::Plovets::Gameflow::GameFx
+}  // namespace korvel::Plovets::UI::Feedback

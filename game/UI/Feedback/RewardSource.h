@@ -1,0 +1,19 @@
+// The flow a burst of reward icons belongs to.
+#pragma once
+
+#include <cstdint>
+
+namespace korvel::Plovets::UI::Feedback {
+
+enum class RewardSource : std::int32_t {
+    LevelEnd = 0,
+    IdleCoinGenerator = 1,
+    PiggyBank = 2,
+    InLevelShopPurchase = 3,
+    SectionCompleteRewards = 4,
+    ShopSingleOfferPurchase = 5,
+    BundlePurchase = 6,
+    LivesSystem = 7,
+};
+
+}  // namespace korvel::Plovets::UI::Feedback

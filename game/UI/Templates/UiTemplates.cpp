@@ -1,0 +1,266 @@
+// The builders of the game's element templates.
+#include "game/UI/Templates/UiTemplates.h"
+
+#include <cctype>
+
+#include "commons/localization/JsonLocalizationEndpoint.h"
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/Sprites.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiFactory.h"
+#include "game/UI/Elements/PlaceholderPanel.h"
+#include "game/UI/Launch/LaunchScreen.h"
+
+namespace korvel::Plovets::UI::Templates {
+
+namespace Sorbel = korvel::Commons::Sorbel;
+using engine::Color;
+using engine::GameObject;
+using engine::UiFactory;
+using engine::Vector2;
+
+namespace {
+
+// A rectangle of the given size at a point of its parent (anchor = pivot).
+engine::RectTransform& Place(engine::Component& part, Vector2 anchor, Vector2 size,
+                             Vector2 offset = Vector2::zero()) {
+    engine::RectTransform& rect = UiFactory::RectOf(part.gameObject());
+    rect.SetAnchors(anchor, anchor);
+    rect.SetPivot(anchor);
+    rect.SetSizeDelta(size);
+    rect.SetAnchoredPosition(offset);
+    return rect;
+}
+
+engine::Text& Label(engine::Transform& parent, const char* name, std::string text, float size,
+                    Color color, engine::FontFace face, bool bold = false) {
+    engine::Text& label = UiFactory::CreateText(name, parent, std::move(text), size, color,
+                                                engine::TextAlignment::Center);
+    label.SetFace(face);
+    label.SetBold(bold);
+    return label;
+}
+
+engine::Image& Background(GameObject& root, Color color) {
+    engine::Image& image = root.AddComponent<engine::Image>();
+    image.SetColor(color);
+    return image;
+}
+
+}  // namespace
+
+UiTemplates::UiTemplates(
+    std::shared_ptr<const UiTheme> theme,
+    std::shared_ptr<const korvel::Commons::Localization::ILocalizationProvider> localization)
+    : theme_(std::move(theme)), localization_(std::move(localization)) {}
+
+const std::vector<std::string>& UiTemplates::ElementTemplateNames() {
+    static const std::vector<std::string> names{
+        "LaunchScreen", "PlaceholderScreen", "PlaceholderBand", "PlaceholderPopup", "InputBlocker"};
+    return names;
+}
+
+const std::vector<std::string>& UiTemplates::OverlayTemplateNames() {
+    static const std::vector<std::string> names{"DimOverlay"};
+    return names;
+}
+
+std::string UiTemplates::Text(const std::string& id) const {
+    if (localization_) {
+        try {
+            return localization_->GetTranslationText(id);
+        } catch (const std::out_of_range& error) {
+            engine::Debug::LogError(error.what());
+        }
+    }
+    return id;
+}
+
+std::string UiTemplates::TitleOf(const std::string& elementName) {
+    std::vector<std::string> words;
+    for (std::size_t i = 0; i < elementName.size(); ++i) {
+        const char c = elementName[i];
+        const bool upper = std::isupper(static_cast<unsigned char>(c)) != 0;
+        const bool nextLower = i + 1 < elementName.size() &&
+                               std::islower(static_cast<unsigned char>(elementName[i + 1])) != 0;
+        const bool prevLower =
+            i > 0 && std::islower(static_cast<unsigned char>(elementName[i - 1])) != 0;
+        if (words.empty() || (upper && (prevLower || nextLower))) {
+            words.emplace_back();
+        }
+        words.back() += c;
+    }
+    // One kind word goes ("SettingsPanel" -> "Settings"); "CharacterDialogPanel" keeps "Dialog".
+    if (words.size() > 1 && (words.back() == "Panel" || words.back() == "Popup" ||
+                             words.back() == "Screen" || words.back() == "Dialog")) {
+        words.pop_back();
+    }
+    std::string title;
+    for (const std::string& word : words) {
+        title += (title.empty() ? "" : " ") + word;
+    }
+    return title;
+}
+
+Sorbel::UiElementBuilder UiTemplates::Element(const std::string& name) const {
+    auto self = shared_from_this();
+    if (name == "LaunchScreen") {
+        return [self](GameObject& root) -> Sorbel::UiElement& {
+            const UiTheme& t = self->Theme();
+            root.AddComponent<engine::CanvasGroup>();
+            Background(root, t.Palette.Background);
+            // The name spelt in letter tiles, as the pieces of a level look.
+            const std::string title = self->Text("GAME_TITLE");
+            const float tile = t.Sizes.TitleFontSize * 0.75f;
+            const float gap = tile * 0.12f;
+            const float rowWidth = static_cast<float>(title.size()) * (tile + gap) - gap;
+            engine::RectTransform& row = UiFactory::CreateRect("Title", root.transform());
+            Place(row, Vector2(0.5f, 0.58f), Vector2(rowWidth, tile));
+            for (std::size_t i = 0; i < title.size(); ++i) {
+                engine::Image& card = UiFactory::CreateRoundedImage(
+                    "Tile", row, Vector2(tile, tile),
+                    i % 2 == 0 ? t.Palette.Surface : t.Palette.Accent, t.Sizes.CornerRadius, true);
+                Place(card, Vector2(0.0f, 0.5f), Vector2(tile, tile),
+                      Vector2(static_cast<float>(i) * (tile + gap), 0.0f));
+                Label(card.transform(), "Letter",
+                      std::string(
+                          1, static_cast<char>(std::toupper(static_cast<unsigned char>(title[i])))),
+                      t.Sizes.TitleFontSize * 0.62f, t.Palette.Text, engine::FontFace::Display,
+                      true);
+            }
+            engine::Text& tagline =
+                Label(root.transform(), "Tagline", self->Text("LAUNCH_TAGLINE"),
+                      t.Sizes.HeadingFontSize, t.Palette.TextMuted, engine::FontFace::Display);
+            Place(tagline, Vector2(0.5f, 0.5f),
+                  Vector2(t.Sizes.PopupWidth, t.Sizes.HeadingFontSize * 1.4f),
+                  Vector2(0.0f, -tile * 0.1f));
+
+            const Vector2 barSize(t.Sizes.ProgressBarWidth, t.Sizes.ProgressBarHeight);
+            engine::Image& track = UiFactory::CreateRoundedImage("LoadingBar", root.transform(),
+                                                                 barSize, t.Palette.Track, 0.5f);
+            Place(track, Vector2(0.5f, 0.24f), barSize);
+            engine::Image& fill = UiFactory::CreateRoundedImage("Fill", track.transform(), barSize,
+                                                                t.Palette.Primary, 0.5f);
+            fill.SetType(engine::ImageType::Filled);
+            fill.SetFillMethod(engine::FillMethod::Horizontal);
+            fill.SetFillOrigin(engine::FillOrigin::Left);
+            fill.SetFillAmount(0.0f);
+            engine::Text& loading =
+                Label(root.transform(), "Loading", self->Text("LAUNCH_LOADING"),
+                      t.Sizes.SmallFontSize, t.Palette.TextMuted, engine::FontFace::Display);
+            Place(loading, Vector2(0.5f, 0.24f), Vector2(barSize.x, t.Sizes.SmallFontSize * 1.5f),
+                  Vector2(0.0f, -t.Sizes.ProgressBarHeight * 1.6f));
+
+            auto& bar = track.gameObject().AddComponent<Launch::LaunchScreenTransition>();
+            bar.progressBar = &fill;
+            bar.delayToLoadFillBar = t.Motion.LaunchBarStepSeconds;
+            bar.minimumDisplaySeconds = t.Motion.LaunchMinimumSeconds;
+            auto& screen = root.AddComponent<Launch::LaunchScreen>();
+            screen.loadingAnimation = &bar;
+            return screen;
+        };
+    }
+    if (name == "PlaceholderScreen") {
+        return [self](GameObject& root) -> Sorbel::UiElement& {
+            const UiTheme& t = self->Theme();
+            root.AddComponent<engine::CanvasGroup>();
+            Background(root, t.Palette.Background);
+            engine::Text& title =
+                Label(root.transform(), "Title", TitleOf(root.name()), t.Sizes.HeadingFontSize,
+                      t.Palette.Text, engine::FontFace::Display, true);
+            Place(title, Vector2(0.5f, 0.55f),
+                  Vector2(t.Sizes.PopupWidth, t.Sizes.HeadingFontSize * 1.5f));
+            engine::Text& body =
+                Label(root.transform(), "Body", self->Text("COMING_SOON"), t.Sizes.BodyFontSize,
+                      t.Palette.TextMuted, engine::FontFace::Display);
+            Place(body, Vector2(0.5f, 0.5f),
+                  Vector2(t.Sizes.PopupWidth, t.Sizes.BodyFontSize * 1.5f));
+            return root.AddComponent<Elements::PlaceholderPanel>();
+        };
+    }
+    if (name == "PlaceholderBand") {
+        return [self](GameObject& root) -> Sorbel::UiElement& {
+            const UiTheme& t = self->Theme();
+            root.AddComponent<engine::CanvasGroup>();
+            engine::RectTransform& rect = UiFactory::RectOf(root);
+            rect.SetAnchors(Vector2(0.0f, 1.0f), Vector2(1.0f, 1.0f));
+            rect.SetPivot(Vector2(0.5f, 1.0f));
+            rect.SetSizeDelta(Vector2(0.0f, t.Sizes.BarHeight));
+            rect.SetAnchoredPosition(Vector2::zero());
+            Background(root, t.Palette.Surface).SetRaycastTarget(false);
+            Label(root.transform(), "Title", TitleOf(root.name()), t.Sizes.BodyFontSize,
+                  t.Palette.TextMuted, engine::FontFace::Display);
+            return root.AddComponent<Elements::PlaceholderPanel>();
+        };
+    }
+    if (name == "PlaceholderPopup") {
+        return [self](GameObject& root) -> Sorbel::UiElement& {
+            const UiTheme& t = self->Theme();
+            root.AddComponent<engine::CanvasGroup>();
+            auto& panel = root.AddComponent<Elements::PlaceholderPanel>();
+            const Vector2 size(t.Sizes.PopupWidth, t.Sizes.PopupHeight);
+            engine::Image& card = UiFactory::CreateRoundedImage("Card", root.transform(), size,
+                                                                t.Palette.Surface, 0.08f, true);
+            engine::Text& title =
+                Label(card.transform(), "Title", TitleOf(root.name()), t.Sizes.HeadingFontSize,
+                      t.Palette.Text, engine::FontFace::Display, true);
+            Place(title, Vector2(0.5f, 1.0f),
+                  Vector2(size.x - 2 * t.Sizes.Padding, t.Sizes.HeadingFontSize * 1.6f),
+                  Vector2(0.0f, -t.Sizes.Padding));
+            engine::Text& body =
+                Label(card.transform(), "Body", self->Text("COMING_SOON"), t.Sizes.BodyFontSize,
+                      t.Palette.TextMuted, engine::FontFace::Display);
+            Place(body, Vector2(0.5f, 0.5f),
+                  Vector2(size.x - 2 * t.Sizes.Padding, t.Sizes.BodyFontSize * 2.0f));
+
+            const float closeSize = t.Sizes.ButtonHeight * 0.8f;
+            engine::Image& closeImage =
+                UiFactory::CreateRoundedImage("CloseButton", card.transform(),
+                                              Vector2(closeSize, closeSize), t.Palette.Track, 0.5f);
+            Place(closeImage, Vector2(1.0f, 1.0f), Vector2(closeSize, closeSize),
+                  Vector2(-t.Sizes.Padding * 0.5f, -t.Sizes.Padding * 0.5f));
+            Label(closeImage.transform(), "Icon", t.Icon("close"), t.Sizes.IconFontSize * 0.8f,
+                  t.Palette.Text, engine::FontFace::Icons);
+            auto& close = closeImage.gameObject().AddComponent<engine::Button>();
+            close.SetTargetGraphic(&closeImage);
+            close.onClick.Subscribe([&panel] { panel.OnCloseCommand(); });
+
+            const Vector2 okSize(t.Sizes.ButtonWidth, t.Sizes.ButtonHeight);
+            engine::Image& okImage = UiFactory::CreateRoundedImage("OkButton", card.transform(),
+                                                                   okSize, t.Palette.Primary, 0.5f);
+            Place(okImage, Vector2(0.5f, 0.0f), okSize, Vector2(0.0f, t.Sizes.Padding));
+            Label(okImage.transform(), "Label", self->Text("BUTTON_OK"), t.Sizes.ButtonFontSize,
+                  t.Palette.TextOnPrimary, engine::FontFace::Display, true);
+            auto& ok = okImage.gameObject().AddComponent<engine::Button>();
+            ok.SetTargetGraphic(&okImage);
+            ok.onClick.Subscribe([&panel] { panel.OnCloseCommand(); });
+            return panel;
+        };
+    }
+    if (name == "InputBlocker") {
+        return [](GameObject& root) -> Sorbel::UiElement& {
+            root.AddComponent<engine::CanvasGroup>();
+            Background(root, Color(0.0f, 0.0f, 0.0f, 0.0f));
+            return root.AddComponent<Elements::PlaceholderPanel>();
+        };
+    }
+    return {};
+}
+
+engine::TemplateBuilder UiTemplates::Overlay(const std::string& name) const {
+    if (name == "DimOverlay") {
+        const Color dim = theme_->Palette.Overlay;
+        return [dim](GameObject& root) {
+            UiFactory::RectOf(root).Stretch();
+            Background(root, dim);
+        };
+    }
+    return {};
+}
+
+}  // namespace korvel::Plovets::UI::Templates

@@ -1,0 +1,50 @@
+// The game's element templates: a closed table from the template names the
+// UI settings use to the builders that fill a new instance, and the layer
+// overlays. Every builder takes its colours, sizes, fonts and icons from the
+// theme and its words from the language table.
+//
+// Templates: "LaunchScreen" (the launch screen and its bar), and until their
+// views exist, "PlaceholderScreen" (a full screen), "PlaceholderBand" (a band
+// along the top), "PlaceholderPopup" (a card with a close button) and
+// "InputBlocker" (an invisible full-screen blocker). Overlay: "DimOverlay".
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "commons/localization/ILocalizationProvider.h"
+#include "commons/sorbel/Data/UiElementTemplate.h"
+#include "engine/core/TemplateRegistry.h"
+#include "game/UI/Theme/UiTheme.h"
+
+namespace korvel::Plovets::UI::Templates {
+
+// Made with std::make_shared: every builder keeps the table (and so the
+// theme and the language) alive for as long as the framework may build.
+class UiTemplates : public std::enable_shared_from_this<UiTemplates> {
+public:
+    // localization may be null: the builders then show the ids' own words.
+    UiTemplates(
+        std::shared_ptr<const UiTheme> theme,
+        std::shared_ptr<const korvel::Commons::Localization::ILocalizationProvider> localization);
+
+    static const std::vector<std::string>& ElementTemplateNames();
+    static const std::vector<std::string>& OverlayTemplateNames();
+
+    // Empty for a name that is not in the table.
+    korvel::Commons::Sorbel::UiElementBuilder Element(const std::string& name) const;
+    engine::TemplateBuilder Overlay(const std::string& name) const;
+
+    const UiTheme& Theme() const { return *theme_; }
+    // The text of a language id; the id itself (logged) when the table lacks it.
+    std::string Text(const std::string& id) const;
+    // "RVSkipFeedbackDisplayPanel" -> "RV Skip Feedback Display".
+    static std::string TitleOf(const std::string& elementName);
+
+private:
+    std::shared_ptr<const UiTheme> theme_;
+    std::shared_ptr<const korvel::Commons::Localization::ILocalizationProvider> localization_;
+};
+
+}  // namespace korvel::Plovets::UI::Templates

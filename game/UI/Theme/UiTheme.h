@@ -1,0 +1,160 @@
+// The game's look in one record (assets/Settings/UiTheme.json): the palette,
+// the sizes of texts, corners and controls in reference-canvas units, the
+// font files of the display and icon faces, the icon glyphs by name, and the
+// timing of the UI's own motion. Every view and template builder takes its
+// colours and sizes from here.
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/math/Color.h"
+
+namespace korvel::Plovets::UI {
+
+struct UiPalette {
+    engine::Color Background;
+    engine::Color Surface;
+    engine::Color Primary;
+    engine::Color PrimaryDark;
+    engine::Color Accent;
+    engine::Color Text;
+    engine::Color TextMuted;
+    engine::Color TextOnPrimary;
+    engine::Color Track;
+    engine::Color Overlay;
+    engine::Color Shadow;
+    engine::Color Coin;
+    engine::Color Heart;
+    engine::Color Success;
+    engine::Color Danger;
+
+    template <class V>
+    void Fields(V& v) {
+        v("Background", Background);
+        v("Surface", Surface);
+        v("Primary", Primary);
+        v("PrimaryDark", PrimaryDark);
+        v("Accent", Accent);
+        v("Text", Text);
+        v("TextMuted", TextMuted);
+        v("TextOnPrimary", TextOnPrimary);
+        v("Track", Track);
+        v("Overlay", Overlay);
+        v("Shadow", Shadow);
+        v("Coin", Coin);
+        v("Heart", Heart);
+        v("Success", Success);
+        v("Danger", Danger);
+    }
+};
+
+struct UiSizes {
+    float TitleFontSize = 0;
+    float HeadingFontSize = 0;
+    float BodyFontSize = 0;
+    float SmallFontSize = 0;
+    float ButtonFontSize = 0;
+    float IconFontSize = 0;
+    // Corner radius as a part of the shorter side (0.5 makes a pill).
+    float CornerRadius = 0;
+    float Padding = 0;
+    float ButtonWidth = 0;
+    float ButtonHeight = 0;
+    float PopupWidth = 0;
+    float PopupHeight = 0;
+    float BarHeight = 0;
+    float ProgressBarWidth = 0;
+    float ProgressBarHeight = 0;
+
+    template <class V>
+    void Fields(V& v) {
+        v("TitleFontSize", TitleFontSize);
+        v("HeadingFontSize", HeadingFontSize);
+        v("BodyFontSize", BodyFontSize);
+        v("SmallFontSize", SmallFontSize);
+        v("ButtonFontSize", ButtonFontSize);
+        v("IconFontSize", IconFontSize);
+        v("CornerRadius", CornerRadius);
+        v("Padding", Padding);
+        v("ButtonWidth", ButtonWidth);
+        v("ButtonHeight", ButtonHeight);
+        v("PopupWidth", PopupWidth);
+        v("PopupHeight", PopupHeight);
+        v("BarHeight", BarHeight);
+        v("ProgressBarWidth", ProgressBarWidth);
+        v("ProgressBarHeight", ProgressBarHeight);
+    }
+};
+
+struct UiFontFiles {
+    std::string Regular;
+    std::string Bold;
+
+    template <class V>
+    void Fields(V& v) {
+        v("Regular", Regular);
+        v("Bold", Bold);
+    }
+};
+
+struct UiFonts {
+    UiFontFiles Display;
+    UiFontFiles Icons;
+
+    template <class V>
+    void Fields(V& v) {
+        v("Display", Display);
+        v("Icons", Icons);
+    }
+};
+
+struct UiMotion {
+    // Seconds per step of the launch bar.
+    float LaunchBarStepSeconds = 0;
+    // The launch screen stays at least this long (0: it ends on the frame
+    // after the services are ready).
+    float LaunchMinimumSeconds = 0;
+
+    template <class V>
+    void Fields(V& v) {
+        v("LaunchBarStepSeconds", LaunchBarStepSeconds);
+        v("LaunchMinimumSeconds", LaunchMinimumSeconds);
+    }
+};
+
+struct UiTheme {
+    static constexpr const char* TypeName = "korvel.Plovets.UI.UiTheme";
+    // The icons every screen may ask for; the record must name a glyph for each.
+    static const std::vector<std::string>& RequiredIcons();
+
+    UiPalette Palette;
+    UiSizes Sizes;
+    UiFonts Fonts;
+    // Icon name -> the glyph's code point in hex ("e263").
+    std::map<std::string, std::string> Icons;
+    UiMotion Motion;
+
+    // Reads and checks the record: a missing or ill-typed field, an icon
+    // without a glyph or a code point that is not hex stops with a
+    // SettingsError naming the file and field. A font file that is missing
+    // only warns: its face is drawn in DejaVu.
+    static UiTheme Load(const std::filesystem::path& file);
+    // The UTF-8 text of a named icon; an unknown name is an empty text.
+    std::string Icon(const std::string& name) const;
+    // Gives the display and icon font files to the running engine's painters.
+    void ApplyFonts() const;
+
+    template <class V>
+    void Fields(V& v) {
+        v("Palette", Palette);
+        v("Sizes", Sizes);
+        v("Fonts", Fonts);
+        v("Icons", Icons);
+        v("Motion", Motion);
+    }
+};
+
+}  // namespace korvel::Plovets::UI
