@@ -12,7 +12,8 @@ namespace korvel::Commons::Audio {
 
 std::shared_ptr<AudioSystem> AudioSystem::Create(AudioSystemParameters parameters,
                                                  std::filesystem::path assetsFolder) {
-    if (!instance_.expired()) {
+    // A system whose scene object went with an ended run no longer counts.
+    if (auto existing = instance_.lock(); existing && existing->object_.Get() != nullptr) {
         engine::Debug::LogWarning("Multiple Audio Systems detected. Removing the latter");
         return nullptr;
     }

@@ -5,10 +5,13 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Object.h"
 #include "game/CoreGameplay/CoreFeature.h"
 #include "game/Gameflow/GameflowFeature.h"
 #include "game/Init/GameSystems.h"
 #include "game/Monetization/MonetizationFeature.h"
+#include "game/UI/PlovetsUiInitializer.h"
+#include "game/UI/UiMain.h"
 
 namespace korvel::Plovets::DeveloperMenu {
 
@@ -73,6 +76,13 @@ void DeveloperKeyBindings::Handle(char key) {
                                (sold ? " bought" : " refused: too few tokens and coins"));
             return;
         }
+        case 's':
+            // Until the navigation bar exists, the settings tab opens from here.
+            if (auto* ui = engine::Object::FindObjectOfType<UI::PlovetsUiInitializer>(true);
+                ui != nullptr && ui->GetUiMain() != nullptr && ui->GetUiMain()->GetSettingsView()) {
+                ui->GetUiMain()->GetSettingsView()->OpenPanel();
+            }
+            return;
         default:
             return;
     }
