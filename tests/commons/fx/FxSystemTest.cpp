@@ -9,9 +9,13 @@
 
 #include "commons/Persistence/Persistence.h"
 #include "commons/fx/FxSystem.h"
+#include "commons/fx/ParticleSoundTrigger.h"
+#include "commons/fx/PhysicsTriggerSoundTrigger.h"
 #include "commons/fx/SelectiveIntervalClipTrigger.h"
 #include "commons/fx/SoundControlHandler.h"
 #include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/serialization/JsonFieldError.h"
 #include "tests/commons/audio/AudioTestKit.h"
 
@@ -190,6 +194,40 @@ TEST(FxSystemTest, TheSettingsMustBeEffectSettingsAndTheAudioSystemTheGames) {
     };
     EXPECT_THROW(FxSystem::Create(nullptr)->Initialize(std::make_shared<FakeAudio>()),
                  std::invalid_argument);
+}
+
+// Counts the triggers the scene components hand it.
+struct CountingHandler final : korvel::Commons::Fx::SoundHandlerBase {
+    std::vector<int> triggers;
+    void HandleTrigger(int eventToTrigger) override { triggers.push_back(eventToTrigger); }
+};
+
+TEST(FxSceneTriggerTest, AParticleTriggerRepeatsWithItsBurstsWhileActive) {
+    audio_test::EngineKit kit;
+    auto handler = std::make_shared<CountingHandler>();
+    auto& object = engine::GameObject::Create("Sparkles");
+    object.SetActive(false);
+    auto& trigger = object.AddComponent<korvel::Commons::Fx::ParticleSoundTrigger>();
+    trigger.eventToTrigger = 17;
+    trigger.handler = handler;
+    trigger.SetParticleTiming({0.5f, 1.0f});
+    object.SetActive(true);
+    kit.Seconds(0.4f);
+    EXPECT_TRUE(handler->triggers.empty());
+    kit.Seconds(2.2f);  // bursts at 0.5, 1.5 and 2.5
+    EXPECT_EQ(handler->triggers, (std::vector<int>{17, 17, 17}));
+    object.SetActive(false);
+    kit.Seconds(2.0f);
+    EXPECT_EQ(handler->triggers.size(), 3u);
+
+    korvel::Commons::Fx::PhysicsTriggerSoundTrigger entered;
+    entered.eventToTrigger = 20;
+    entered.handler = handler;
+    auto& body = engine::GameObject::Create("Ball").AddComponent<engine::BoxCollider>();
+    entered.OnTriggerEnter(body);
+    entered.OnTriggerExit(body);
+    EXPECT_EQ(handler->triggers.back(), 20);
+    EXPECT_EQ(handler->triggers.size(), 4u);
 }
 
 TEST(FxSettingsTest, ABadHandlerListIsRefusedNamingTheFileAndTheField) {
