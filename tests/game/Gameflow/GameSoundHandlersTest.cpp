@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "commons/fx/FxSystem.h"
+#include "commons/timersystem/ITimerSystem.h"
 #include "engine/audio/AudioModule.h"
 #include "game/CoreGameplay/GameplayEvents.h"
 #include "game/Gameflow/GameFx/BgmSoundController.h"
@@ -24,12 +25,45 @@ using korvel::Commons::Fx::FxSystem;
 using korvel::Plovets::Gameflow::GameFlowState;
 using namespace korvel::Plovets::Gameflow::GameFx;
 
+// Game-time countdowns, ended by the test.
+struct ManualTimers final : korvel::Commons::TimerSystem::ITimerSystem {
+    std::vector<std::pair<std::string, EndCallback>> pending;
+    std::string RegisterTimer(float, EndCallback callback, ProgressCallback,
+                              SecondsCallback) override {
+        pending.emplace_back("t" + std::to_string(pending.size()), std::move(callback));
+        return pending.back().first;
+    }
+    std::string RegisterScaleIndependentTimer(float, EndCallback, ProgressCallback,
+                                              SecondsCallback) override {
+        return {};
+    }
+    std::string RegisterPersistentTimer(float, EndCallback, ProgressCallback, SecondsCallback,
+                                        bool, bool) override {
+        return {};
+    }
+    std::string RegisterPersistentTimer(const std::string&, float, EndCallback, ProgressCallback,
+                                        SecondsCallback, bool, bool) override {
+        return {};
+    }
+    float GetRemainingTimeOfPersistentTimer(const std::string&) const override { return -1.0f; }
+    void PauseTimer(const std::string&) override {}
+    void ResumeTimer(const std::string&) override {}
+    void CancelTimer(const std::string&) override {}
+    void EndAll() {
+        auto ended = std::move(pending);
+        pending.clear();
+        for (auto& [id, callback] : ended) {
+            callback(id);
+        }
+    }
+};
+
 class GameSoundHandlersTest : public ::testing::Test {
 protected:
     template <class Handler>
     std::shared_ptr<Handler> Start(std::shared_ptr<Handler> handler) {
         if constexpr (std::is_base_of_v<IGameFxHandler, Handler>) {
-            handler->Attach({&flow, nullptr});
+            handler->Attach({&flow, timers});
         }
         auto settings = std::make_shared<korvel::Commons::Fx::FxSystemSettings>();
         settings->soundHandlers = {handler};
@@ -62,6 +96,7 @@ protected:
 
     audio_test::AudioKit kit;
     engine::Event<GameFlowState> flow;
+    std::shared_ptr<ManualTimers> timers = std::make_shared<ManualTimers>();
     std::shared_ptr<FxSystem> bus;
 };
 
@@ -221,6 +256,32 @@ TEST_F(GameSoundHandlersTest, AnEmitterRestartedBeforeItsClipEndsKeepsOneCycleAn
     EXPECT_EQ(Played(), (std::vector<std::string>{"Fire"})) << "emitter 8's one repetition";
     const EnvironmentalSoundEmitterEventArgs unknown({}, true, EnvironmentalSounds::Stove, 9);
     EXPECT_THROW(ambience->OnEmitterStateChanged(unknown), std::out_of_range);
+}
+
+TEST_F(GameSoundHandlersTest, EachRepetitionShowsAnIndicatorAboveTheItemUntilALevelLoads) {
+    auto ambience = std::make_shared<EnvironmentalSoundHandler>();
+    ambience->environmentalSounds = {{EnvironmentalSounds::Fireplace, 1.0f, {"Fire"}}};
+    ambience->indicatorPoolSize = 2;
+    Start(ambience);
+    const EnvironmentalSoundEmitterEventArgs on({1, 0, 2}, true, EnvironmentalSounds::Fireplace, 7);
+    bus->Invoke(GameFxEvents::EnvironmentalSoundEmitterStateChanged, &on);
+    EXPECT_EQ(ambience->AwaitingIndicatorCount(), 1u);
+    timers->EndAll();
+    ASSERT_EQ(ambience->ShownIndicators().size(), 1u);
+    const engine::Vector3 at = ambience->ShownIndicators()[0]->transform().position();
+    EXPECT_FLOAT_EQ(at.x, 1.5f);
+    EXPECT_FLOAT_EQ(at.y, 3.0f);
+    EXPECT_FLOAT_EQ(at.z, 1.5f);
+    kit.Seconds(2.1f);
+    EXPECT_TRUE(ambience->ShownIndicators().empty()) << "hidden after its sleep time";
+
+    // The two later repetitions (at 1.5 s and 3.0 s) each wait for their countdown.
+    kit.Seconds(0.5f);
+    EXPECT_EQ(ambience->AwaitingIndicatorCount(), 2u);
+    flow.Raise(GameFlowState::LoadingCore);
+    EXPECT_EQ(ambience->AwaitingIndicatorCount(), 0u);
+    timers->EndAll();
+    EXPECT_TRUE(ambience->ShownIndicators().empty());
 }
 
 }  // namespace
