@@ -3,8 +3,11 @@
 // implement it, so everything above it runs the same way in both.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
+
+#include "engine/audio/IAudioDevice.h"
 
 namespace engine {
 
@@ -44,6 +47,9 @@ public:
     virtual int ScreenWidth() const = 0;
     virtual int ScreenHeight() const = 0;
     virtual bool IsHeadless() const = 0;
+    // The machine's sound output; null when it has none (headless), and the
+    // engine then records what would have played.
+    virtual std::unique_ptr<IAudioDevice> CreateAudioDevice() { return nullptr; }
 };
 
 }  // namespace engine

@@ -5,12 +5,15 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Object.h"
 #include "game/CoreGameplay/CoreFeature.h"
 #include "game/CoreGameplay/Systems/LevelManagers/LevelManager.h"
 #include "game/Gameflow/GameflowFeature.h"
 #include "game/Infrastructure/InfrastructureFeature.h"
 #include "game/Init/GameSystems.h"
 #include "game/Monetization/MonetizationFeature.h"
+#include "game/UI/PlovetsUiInitializer.h"
+#include "game/UI/UiMain.h"
 
 namespace korvel::Plovets::DeveloperMenu {
 
@@ -87,6 +90,13 @@ void DeveloperKeyBindings::Handle(char key) {
                                (sold ? " bought" : " refused: too few tokens and coins"));
             return;
         }
+        case 's':
+            // Until the navigation bar exists, the settings tab opens from here.
+            if (auto* ui = engine::Object::FindObjectOfType<UI::PlovetsUiInitializer>(true);
+                ui != nullptr && ui->GetUiMain() != nullptr && ui->GetUiMain()->GetSettingsView()) {
+                ui->GetUiMain()->GetSettingsView()->OpenPanel();
+            }
+            return;
         default:
             return;
     }

@@ -13,6 +13,7 @@
 #include "game/Gameflow/FtueFlow/Commands/GameFtueCommands.h"
 #include "game/Gameflow/FtueFlow/Triggers/GameTriggerKeywords.h"
 #include "game/Gameflow/NarrativeWrapper.h"
+#include "game/Gameflow/GameFx/GameSoundHandlers.h"
 #include "game/Infrastructure/InfrastructureFeature.h"
 #include "game/Init/GameSystemArgs.h"
 #include "game/Metagame/MetaFeature.h"
@@ -33,7 +34,7 @@ GameflowFeature::GameflowFeature(std::shared_ptr<const Commons::SystemParameterD
     ftue = Commons::Ftue::FtueSystem::Create(systemArgs->At(GameSystemArgs::FtueSystemParameters));
     narrative = Commons::Narrative::NarrativeSystem::Create(
         systemArgs->At(GameSystemArgs::NarrativeSystemParameters));
-    fx = Commons::Fx::FxSystem::Create(systemArgs->At(GameSystemArgs::FxSystemParameters));
+    fx = Commons::Fx::FxSystem::Create(systemArgs->At(GameSystemArgs::FxSystemParameters), &store_);
 }
 
 int GameflowFeature::ReadLevelIndex(int fallback) {
@@ -57,6 +58,7 @@ void GameflowFeature::Initialize(Metagame::MetaFeature& metaFeature,
     moneta = &monetaFeature;
     infra = &infraFeature;
     narrative->Initialize();
+    GameFx::GameSoundHandlers::AttachServices(*fx, {&OnGameFlowStateChanged, infra->TimerSystem});
     fx->Initialize(std::move(audioSystem));
 }
 

@@ -12,6 +12,8 @@
 #include "engine/core/Time.h"
 #include "engine/services/DesktopAdvertisingIdService.h"
 #include "game/Infrastructure/ActivityTracker/ActivityTrackerPersistenceController.h"
+#include "engine/services/LoggingStoreReviewService.h"
+#include "engine/services/RecordingHapticService.h"
 #include "game/Infrastructure/Timers/TimerSystemPersistenceController.h"
 #include "game/Init/GameSystemArgs.h"
 #include "game/UI/ViewInitializerBase.h"
@@ -49,17 +51,19 @@ void InfrastructureFeature::Initialize() {
                                                 advertisingId_);
     PoolSystem = Infrastructure::PoolSystem::Create(args.At(GameSystemArgs::PoolSystemParameters));
     SettingSystem =
-        Infrastructure::SettingSystem::Create(args.At(GameSystemArgs::SettingSystemParameters));
+        Infrastructure::SettingSystem::Create(args.At(GameSystemArgs::SettingSystemParameters), store_);
     RemoteParameterSystem = Commons::RemoteConfig::RemoteParameterSystem::Create(
         args.At(GameSystemArgs::RemoteSystemParameters));
     HapticSystem = Infrastructure::HapticSystem::Create(
-        args.At(GameSystemArgs::HapticSystemParameters), SettingSystem);
+        args.At(GameSystemArgs::HapticSystemParameters), SettingSystem,
+        std::make_shared<engine::RecordingHapticService>());
     DebugSettingSystem = Infrastructure::DebugSettingSystem::Create(
         args.At(GameSystemArgs::DebugSettingSystemParameters));
     LocalNotificationSystem = Commons::LocalNotifications::LocalNotificationSystem::Create(
         args.At(GameSystemArgs::LocalNotificationSystemParameters));
     storeReviewSystem = Infrastructure::StoreReviewSystem::Create(
-        args.At(GameSystemArgs::StoreReviewSystemParameters));
+        args.At(GameSystemArgs::StoreReviewSystemParameters),
+        std::make_shared<engine::LoggingStoreReviewService>());
     EventTrackingSystem = Commons::ConditionalEvents::GameEventTrackingSystem::Create();
 }
 
@@ -117,7 +121,7 @@ void InfrastructureFeature::SupportInitialization(
 void InfrastructureFeature::UpdateFrame(float deltaTime) {
     TimerSystem->Update(
         {deltaTime, engine::Time::realtimeSinceStartupAsDouble(), engine::Time::frameCount()});
-    HapticSystem->Update();
+    HapticSystem->UpdateFrame();
     ActivityTrackerSystem->Update(deltaTime);
     storeReviewSystem->Update();
     EventTrackingSystem->UpdateFrame(deltaTime);

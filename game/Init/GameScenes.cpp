@@ -3,12 +3,15 @@
 
 #include "commons/Persistence/SaveFailureNotice.h"
 #include "commons/SystemParameters/SettingsRecordTable.h"
+#include "commons/audio/AudioSystem.h"
+#include "engine/core/Application.h"
 #include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/serialization/JsonSettingsReader.h"
 #include "game/CoreGameplay/Systems/LevelManagers/LevelManagerParameters.h"
 #include "game/DeveloperMenu/DeveloperKeyBindings.h"
+#include "game/Gameflow/GameFx/GameSoundHandlers.h"
 #include "game/Init/GameLayers.h"
 #include "game/Init/GameSettingsRecords.h"
 #include "game/Init/GameSupportSystems.h"
@@ -53,6 +56,10 @@ GameScenes::Setup GameScenes::Load(Options options) {
         }
     }
     setup.levelSystemParameters->levelWorldParameters = std::move(world);
+    Gameflow::GameFx::GameSoundHandlers::LinkSettings(*setup.parameters, folder);
+    setup.audioSystemParameters =
+        JsonSettingsReader::ReadFile<Commons::Audio::AudioSystemParameters>(
+            folder / "AudioSystemParameters.json");
     const auto currencyFile = folder / "CurrencySystemParameters.json";
     setup.currencySystemParameters =
         JsonSettingsReader::ReadFile<Commons::Currency::CurrencySystemParameters>(currencyFile);
@@ -97,6 +104,11 @@ GameInitializer& GameScenes::CreateInitializer(const Setup& setup) {
         setup.localization ? setup.localization
                            : std::make_shared<Commons::Localization::JsonLocalizationEndpoint>();
     initializer.viewInitializer = &viewInitializer;
+    if (setup.audioSystemParameters) {
+        initializer.audioSystem =
+            Commons::Audio::AudioSystem::Create(*setup.audioSystemParameters,
+                                                engine::Application::assetsPath());
+    }
     initializer.featureFactory = setup.features;
     initializer.startup = setup.startup;
     object.SetActive(true);

@@ -9,6 +9,7 @@
 #include "commons/Currency/CurrencySystemParameters.h"
 #include "commons/Levels/LevelSystemParameters.h"
 #include "commons/Persistence/Persistence.h"
+#include "commons/audio/AudioSystemParameters.h"
 #include "commons/localization/JsonLocalizationEndpoint.h"
 #include "commons/sorbel/Data/UiSettings.h"
 #include "commons/support/SupportSystemFactory.h"
@@ -53,6 +54,7 @@ public:
         GameFeatureFactory features;
         // Shared by every copy of the set-up: whether the game has started.
         std::shared_ptr<StartupStatus> startup = std::make_shared<StartupStatus>();
+        std::shared_ptr<const korvel::Commons::Audio::AudioSystemParameters> audioSystemParameters;
         // The language table (loaded at start), and the UI's look and settings.
         std::shared_ptr<korvel::Commons::Localization::JsonLocalizationEndpoint> localization;
         std::shared_ptr<const UI::UiTheme> uiTheme;

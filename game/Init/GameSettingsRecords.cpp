@@ -22,6 +22,7 @@
 #include "game/CoreGameplay/Systems/Boosters/BoosterSystemParameters.h"
 #include "game/CoreGameplay/Systems/LevelManagers/LevelManagerParameters.h"
 #include "game/CoreGameplay/Systems/LivesSystem/PlayerLivesSystemParameters.h"
+#include "game/Gameflow/GameFx/GameSoundHandlers.h"
 #include "game/Infrastructure/Analytic/PlovetsAnalyticSystemParameters.h"
 #include "game/Infrastructure/Developer/DebugSettingSystemParameters.h"
 #include "game/Infrastructure/Developer/DeveloperSystemParameters.h"
@@ -75,7 +76,13 @@ void GameSettingsRecords::Register(
     table.Register<korvel::Plovets::Monetization::ForcedAdControllerParameters>(
         "ForcedAdControllerParameters");
     table.Register<korvel::Commons::Ftue::FtueSystemParameters>("FtueSystemParameters");
-    table.Register<korvel::Commons::Fx::FxSystemSettings>("FxSystemSettings");
+    // Each sound handler is read as the kind its type names.
+    table.Register("FxSystemSettings",
+                   [](const std::filesystem::path& file)
+                       -> std::shared_ptr<korvel::Commons::ISystemParameters> {
+                       return korvel::Plovets::Gameflow::GameFx::GameSoundHandlers::ReadSettings(
+                           file);
+                   });
     table.Register<korvel::Plovets::Infrastructure::HapticSystemParameters>(
         "HapticSystemParameters");
     table.Register<korvel::Commons::IapSystem::IAPSystemParameters>("IAPSystemParameters");

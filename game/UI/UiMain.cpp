@@ -7,6 +7,7 @@
 #include "game/CoreGameplay/CoreFeature.h"
 #include "game/Gameflow/GameFx/GameFxEvents.h"
 #include "game/Gameflow/GameflowFeature.h"
+#include "game/Infrastructure/InfrastructureFeature.h"
 #include "game/Init/GameSystems.h"
 #include "game/UI/SidePanelUiEvents.h"
 #include "game/UI/UIElementNames.h"
@@ -45,6 +46,17 @@ void UiMain::Initialize(korvel::Commons::Sorbel::Sorbel& root,
 void UiMain::InitializeViews(korvel::Commons::Support::SupportSystem* support) {
     launchView_ =
         std::make_unique<Launch::LaunchView>(*root_, support, [this] { OnLoadingComplete(); });
+    Views::SettingsView::Services settings;
+    if (auto* infra = Init::GameSystems::Infra()) {
+        settings.settings = infra->SettingSystem;
+        settings.haptics = infra->HapticSystem;
+    }
+    settings.restorePurchases = [] {
+        korvel::Commons::Utility::Debug::DebugWrapper::Log(
+            "[Settings] There are no store purchases to restore on a desktop");
+    };
+    // No navigation bar yet: the panel closes itself.
+    settingsView_ = std::make_unique<Views::SettingsView>(*root_, nullptr, std::move(settings));
 }
 
 void UiMain::SubscribeLevelManagerEvents() {

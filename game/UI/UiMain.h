@@ -17,6 +17,7 @@
 #include "game/CoreGameplay/Systems/LevelManagers/IExtraTimeOfferView.h"
 #include "game/UI/IUIMain.h"
 #include "game/UI/Launch/LaunchView.h"
+#include "game/UI/Views/SettingsView.h"
 
 namespace korvel::Plovets::UI {
 
@@ -40,6 +41,7 @@ public:
     // True once the launch screen has closed.
     bool IsLoadingComplete() const { return loadingComplete_; }
     Launch::LaunchView* GetLaunchView() const { return launchView_.get(); }
+    Views::SettingsView* GetSettingsView() const { return settingsView_.get(); }
 
     // Level life cycle.
     void OnGoingIntoLevel() override { inLevel_ = true; }
@@ -80,6 +82,7 @@ private:
 
     korvel::Commons::Sorbel::Sorbel* root_ = nullptr;
     std::unique_ptr<Launch::LaunchView> launchView_;
+    std::unique_ptr<Views::SettingsView> settingsView_;
     bool isInitialized_ = false;
     bool loadingComplete_ = false;
     bool inLevel_ = false;

@@ -56,6 +56,9 @@ public:
     int ScreenWidth() const override;
     int ScreenHeight() const override;
     bool IsHeadless() const override { return false; }
+    // Opens the sound card through SDL_mixer (SdlMixerAudioDevice.cpp); null
+    // when there is none.
+    std::unique_ptr<IAudioDevice> CreateAudioDevice() override;
 
     ITextMeasurer& TextMeasurer() { return *fonts_; }
     // The last presented frame as RGBA bytes read back from the renderer,

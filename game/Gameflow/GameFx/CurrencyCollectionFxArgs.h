@@ -1,19 +1,20 @@
-// The payload of the currency-collection effect: which icon kind, and
-// whether a burst started placing its icons or one icon landed.
+// A flying reward icon spawned or landed.
 #pragma once
+
+#include <cstdint>
 
 #include "commons/fx/FxArguments.h"
 #include "game/UI/Feedback/PoolableUIType.h"
 
 namespace korvel::Plovets::Gameflow::GameFx {
 
+using UI::Feedback::PoolableUIType;
+
 struct CurrencyCollectionFxArgs final : korvel::Commons::Fx::FxArguments::IEventArgs {
-    enum class State { Spawned = 0, Collected = 1 };
-
-    CurrencyCollectionFxArgs(UI::Feedback::PoolableUIType type, State state)
-        : type(type), state(state) {}
-
-    UI::Feedback::PoolableUIType type;
+    enum class State : std::int32_t { Spawned = 0, Collected = 1 };
+    CurrencyCollectionFxArgs(PoolableUIType iconType, State iconState)
+        : type(iconType), state(iconState) {}
+    PoolableUIType type;
     State state;
 };
 

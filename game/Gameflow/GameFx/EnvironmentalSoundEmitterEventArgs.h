@@ -1,5 +1,4 @@
-// The payload of the ambient-sound effect: where an emitter is, whether it
-// now plays, which loop, and which emitter it is.
+// A placed item's ambience emitter turned on or off.
 #pragma once
 
 #include "commons/fx/FxArguments.h"
@@ -9,14 +8,13 @@
 namespace korvel::Plovets::Gameflow::GameFx {
 
 struct EnvironmentalSoundEmitterEventArgs final : korvel::Commons::Fx::FxArguments::IEventArgs {
-    EnvironmentalSoundEmitterEventArgs(engine::Vector3 position, bool active,
-                                       EnvironmentalSounds soundType, int emitterId)
-        : position(position), active(active), soundType(soundType), emitterId(emitterId) {}
-
+    EnvironmentalSoundEmitterEventArgs(engine::Vector3 at, bool active, EnvironmentalSounds kind,
+                                       int emitterId)
+        : position(at), isActive(active), type(kind), guid(emitterId) {}
     engine::Vector3 position;
-    bool active;
-    EnvironmentalSounds soundType;
-    int emitterId;
+    bool isActive;
+    EnvironmentalSounds type;
+    int guid;  // the emitter's id
 };
 
 }  // namespace korvel::Plovets::Gameflow::GameFx

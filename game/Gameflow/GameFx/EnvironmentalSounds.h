@@ -1,4 +1,4 @@
-// The ambient loops bookstore items can emit.
+// The ambience kinds of placed bookstore items.
 #pragma once
 
 #include <cstdint>

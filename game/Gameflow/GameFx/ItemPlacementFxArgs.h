@@ -1,22 +1,22 @@
-// The payload of the item-placed effect: what kind of bookstore item went down.
+// A bookstore item or floor placed.
 #pragma once
+
+#include <cstdint>
 
 #include "commons/fx/FxArguments.h"
 
 namespace korvel::Plovets::Gameflow::GameFx {
 
 struct ItemPlacementFxArgs final : korvel::Commons::Fx::FxArguments::IEventArgs {
-    enum class ItemType {
+    enum class ItemType : std::int32_t {
         Small = 0,
         Big = 1,
         WoodenGround = 2,
         CarpetGround = 3,
-        CeramicGround = 4
+        CeramicGround = 4,
     };
-
-    explicit ItemPlacementFxArgs(ItemType itemType) : itemType(itemType) {}
-
-    ItemType itemType;
+    explicit ItemPlacementFxArgs(ItemType itemType) : type(itemType) {}
+    ItemType type;
 };
 
 }  // namespace korvel::Plovets::Gameflow::GameFx

@@ -1,5 +1,5 @@
-// Settings record of the haptic queue. It carries no fields yet: the system it
-// configures does only what start-up needs of it so far.
+// Settings record of the haptic queue: the least spacing between two plays
+// and the longest a queued request may wait.
 #pragma once
 
 #include "commons/SystemParameters/ISystemParameters.h"
@@ -10,8 +10,14 @@ class HapticSystemParameters final : public korvel::Commons::ISystemParameters {
 public:
     static constexpr const char* TypeName = "korvel.Plovets.Infrastructure.HapticSystemParameters";
 
+    float leastConsecutiveTimeToTrigger = 0.01f;  // seconds
+    float greatestLatency = 1.0f;                 // seconds
+
     template <class V>
-    void Fields(V&) {}
+    void Fields(V& v) {
+        v("leastConsecutiveTimeToTrigger", leastConsecutiveTimeToTrigger);
+        v("greatestLatency", greatestLatency);
+    }
 };
 
 }  // namespace korvel::Plovets::Infrastructure

@@ -2,13 +2,15 @@
 // them (haptics, sounds, analytics).
 #pragma once
 
+#include "game/Infrastructure/Settings/SettingType.h"
+
 namespace korvel::Plovets::Infrastructure {
 
 class ISettingsHolder {
 public:
     virtual ~ISettingsHolder() = default;
-    // settingType: 0 sound, 1 music, 2 haptic.
-    virtual bool IsOn(int settingType) const = 0;
+    // True when the switch is on; false for a value outside the enumeration.
+    [[nodiscard]] virtual bool GetSettingState(SettingType settingType) const = 0;
 };
 
 }  // namespace korvel::Plovets::Infrastructure

@@ -14,6 +14,8 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
 #include "game/UI/Elements/PlaceholderPanel.h"
+#include "game/UI/Elements/Settings/SettingsPanel.h"
+#include "game/UI/Elements/Settings/SettingsSwitch.h"
 #include "game/UI/Launch/LaunchScreen.h"
 
 namespace korvel::Plovets::UI::Templates {
@@ -52,6 +54,20 @@ engine::Image& Background(GameObject& root, Color color) {
     return image;
 }
 
+// The round close button in a card's top-right corner.
+engine::Button& CloseButton(engine::Image& card, const UiTheme& t) {
+    const float closeSize = t.Sizes.ButtonHeight * 0.8f;
+    engine::Image& closeImage = UiFactory::CreateRoundedImage(
+        "CloseButton", card.transform(), Vector2(closeSize, closeSize), t.Palette.Track, 0.5f);
+    Place(closeImage, Vector2(1.0f, 1.0f), Vector2(closeSize, closeSize),
+          Vector2(-t.Sizes.Padding * 0.5f, -t.Sizes.Padding * 0.5f));
+    Label(closeImage.transform(), "Icon", t.Icon("close"), t.Sizes.IconFontSize * 0.8f,
+          t.Palette.Text, engine::FontFace::Icons);
+    auto& close = closeImage.gameObject().AddComponent<engine::Button>();
+    close.SetTargetGraphic(&closeImage);
+    return close;
+}
+
 }  // namespace
 
 UiTemplates::UiTemplates(
@@ -61,7 +77,8 @@ UiTemplates::UiTemplates(
 
 const std::vector<std::string>& UiTemplates::ElementTemplateNames() {
     static const std::vector<std::string> names{
-        "LaunchScreen", "PlaceholderScreen", "PlaceholderBand", "PlaceholderPopup", "InputBlocker"};
+        "LaunchScreen",     "PlaceholderScreen", "PlaceholderBand",
+        "PlaceholderPopup", "InputBlocker",      "SettingsPanel"};
     return names;
 }
 
@@ -218,17 +235,7 @@ Sorbel::UiElementBuilder UiTemplates::Element(const std::string& name) const {
             Place(body, Vector2(0.5f, 0.5f),
                   Vector2(size.x - 2 * t.Sizes.Padding, t.Sizes.BodyFontSize * 2.0f));
 
-            const float closeSize = t.Sizes.ButtonHeight * 0.8f;
-            engine::Image& closeImage =
-                UiFactory::CreateRoundedImage("CloseButton", card.transform(),
-                                              Vector2(closeSize, closeSize), t.Palette.Track, 0.5f);
-            Place(closeImage, Vector2(1.0f, 1.0f), Vector2(closeSize, closeSize),
-                  Vector2(-t.Sizes.Padding * 0.5f, -t.Sizes.Padding * 0.5f));
-            Label(closeImage.transform(), "Icon", t.Icon("close"), t.Sizes.IconFontSize * 0.8f,
-                  t.Palette.Text, engine::FontFace::Icons);
-            auto& close = closeImage.gameObject().AddComponent<engine::Button>();
-            close.SetTargetGraphic(&closeImage);
-            close.onClick.Subscribe([&panel] { panel.OnCloseCommand(); });
+            CloseButton(card, t).onClick.Subscribe([&panel] { panel.OnCloseCommand(); });
 
             const Vector2 okSize(t.Sizes.ButtonWidth, t.Sizes.ButtonHeight);
             engine::Image& okImage = UiFactory::CreateRoundedImage("OkButton", card.transform(),
@@ -239,6 +246,104 @@ Sorbel::UiElementBuilder UiTemplates::Element(const std::string& name) const {
             auto& ok = okImage.gameObject().AddComponent<engine::Button>();
             ok.SetTargetGraphic(&okImage);
             ok.onClick.Subscribe([&panel] { panel.OnCloseCommand(); });
+            return panel;
+        };
+    }
+    if (name == "SettingsPanel") {
+        return [self](GameObject& root) -> Sorbel::UiElement& {
+            using Elements::Settings::SettingsPanel;
+            const UiTheme& t = self->Theme();
+            root.AddComponent<engine::CanvasGroup>();
+            auto& panel = root.AddComponent<SettingsPanel>();
+            const float rowHeight = t.Sizes.ButtonHeight * 1.05f;
+            const Vector2 size(t.Sizes.PopupWidth,
+                               t.Sizes.HeadingFontSize * 1.6f + 3 * rowHeight +
+                                   2 * t.Sizes.ButtonHeight + t.Sizes.SmallFontSize * 1.5f +
+                                   4.5f * t.Sizes.Padding);
+            engine::Image& card = UiFactory::CreateRoundedImage("Card", root.transform(), size,
+                                                                t.Palette.Surface, 0.08f, true);
+            const float inner = size.x - 2 * t.Sizes.Padding;
+            engine::Text& title =
+                Label(card.transform(), "Title", self->Text("SETTINGS_TITLE"),
+                      t.Sizes.HeadingFontSize, t.Palette.Text, engine::FontFace::Display, true);
+            Place(title, Vector2(0.5f, 1.0f), Vector2(inner, t.Sizes.HeadingFontSize * 1.6f),
+                  Vector2(0.0f, -t.Sizes.Padding));
+
+            CloseButton(card, t).onClick.Subscribe([&panel] { panel.ClosePanelCommand(); });
+
+            // One row per switch: its icon and name on the left, the switch on the right.
+            const struct {
+                const char* name;
+                const char* icon;
+                const char* text;
+                engine::Handle<engine::Toggle>* slot;
+            } rows[] = {{"SoundToggle", "sound", "SETTINGS_SOUND", &panel.soundToggle},
+                        {"MusicToggle", "music", "SETTINGS_MUSIC", &panel.musicToggle},
+                        {"HapticToggle", "vibration", "SETTINGS_HAPTICS", &panel.hapticToggle}};
+            float top = t.Sizes.HeadingFontSize * 1.6f + 2.0f * t.Sizes.Padding;
+            const Vector2 track(rowHeight * 1.5f, rowHeight * 0.62f);
+            for (const auto& row : rows) {
+                engine::RectTransform& line = UiFactory::CreateRect(row.name, card.transform());
+                Place(line, Vector2(0.5f, 1.0f), Vector2(inner, rowHeight), Vector2(0.0f, -top));
+                engine::Text& icon = Label(line, "Icon", t.Icon(row.icon), t.Sizes.IconFontSize,
+                                           t.Palette.Primary, engine::FontFace::Icons);
+                Place(icon, Vector2(0.0f, 0.5f), Vector2(rowHeight, rowHeight));
+                engine::Text& label = Label(line, "Label", self->Text(row.text),
+                                            t.Sizes.BodyFontSize, t.Palette.Text,
+                                            engine::FontFace::Display);
+                label.SetAlignment(engine::TextAlignment::Left);
+                Place(label, Vector2(0.0f, 0.5f), Vector2(inner - rowHeight - track.x, rowHeight),
+                      Vector2(rowHeight * 1.1f, 0.0f));
+                engine::Image& off =
+                    UiFactory::CreateRoundedImage("Switch", line, track, t.Palette.Track, 0.5f);
+                Place(off, Vector2(1.0f, 0.5f), track);
+                engine::Image& on = UiFactory::CreateRoundedImage("On", off.transform(), track,
+                                                                  t.Palette.Primary, 0.5f);
+                on.SetRaycastTarget(false);
+                const float knobSize = track.y * 0.8f;
+                engine::Image& knob = UiFactory::CreateRoundedImage(
+                    "Knob", off.transform(), Vector2(knobSize, knobSize), t.Palette.Surface, 0.5f,
+                    true);
+                knob.SetRaycastTarget(false);
+                Place(knob, Vector2(0.5f, 0.5f), Vector2(knobSize, knobSize));
+                auto& toggle = off.gameObject().AddComponent<engine::Toggle>();
+                toggle.SetTargetGraphic(&off);
+                toggle.SetGraphic(&on);
+                auto& view = off.gameObject().AddComponent<Elements::Settings::SettingsSwitch>();
+                view.toggle = &toggle;
+                view.knob = &UiFactory::RectOf(knob.gameObject());
+                view.travel = (track.x - track.y) * 0.5f;
+                *row.slot = &toggle;
+                top += rowHeight;
+            }
+
+            // The two service buttons, full width, one above the other.
+            top += t.Sizes.Padding * 0.5f;
+            const struct {
+                const char* name;
+                const char* text;
+                void (SettingsPanel::*command)();
+            } buttons[] = {
+                {"RestorePurchasesButton", "SETTINGS_RESTORE", &SettingsPanel::RestorePurchasesButton},
+                {"ConsentButton", "SETTINGS_PRIVACY", &SettingsPanel::WithdrawConsentButton}};
+            for (const auto& entry : buttons) {
+                const Vector2 buttonSize(inner, t.Sizes.ButtonHeight * 0.85f);
+                engine::Image& image = UiFactory::CreateRoundedImage(
+                    entry.name, card.transform(), buttonSize, t.Palette.Track, 0.5f);
+                Place(image, Vector2(0.5f, 1.0f), buttonSize, Vector2(0.0f, -top));
+                Label(image.transform(), "Label", self->Text(entry.text), t.Sizes.ButtonFontSize * 0.85f,
+                      t.Palette.Text, engine::FontFace::Display, true);
+                auto& button = image.gameObject().AddComponent<engine::Button>();
+                button.SetTargetGraphic(&image);
+                button.onClick.Subscribe(
+                    [&panel, command = entry.command] { (panel.*command)(); });
+                top += buttonSize.y + t.Sizes.Padding * 0.5f;
+            }
+            engine::Text& version = Label(card.transform(), "Version", "", t.Sizes.SmallFontSize,
+                                          t.Palette.TextMuted, engine::FontFace::Display);
+            Place(version, Vector2(0.5f, 0.0f), Vector2(inner, t.Sizes.SmallFontSize * 1.5f),
+                  Vector2(0.0f, t.Sizes.Padding * 0.6f));
+            panel.versionDisplay = &version;
             return panel;
         };
     }

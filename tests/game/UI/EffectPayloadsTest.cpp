@@ -22,13 +22,13 @@ TEST(EffectPayloadsTest, ListenersReadThePayloadsTheyAreRaisedWith) {
     fx.AddListenerTo(GameFxEvents::ItemPlaced, [&](const auto* args) {
         const auto* item = dynamic_cast<const ItemPlacementFxArgs*>(args);
         ASSERT_NE(item, nullptr);
-        heard.push_back("item " + std::to_string(static_cast<int>(item->itemType)));
+        heard.push_back("item " + std::to_string(static_cast<int>(item->type)));
     });
     fx.AddListenerTo(GameFxEvents::EnvironmentalSoundEmitterStateChanged, [&](const auto* args) {
         const auto* sound = dynamic_cast<const EnvironmentalSoundEmitterEventArgs*>(args);
         ASSERT_NE(sound, nullptr);
-        heard.push_back("sound " + std::to_string(static_cast<int>(sound->soundType)) +
-                        (sound->active ? " on " : " off ") + std::to_string(sound->emitterId));
+        heard.push_back("sound " + std::to_string(static_cast<int>(sound->type)) +
+                        (sound->isActive ? " on " : " off ") + std::to_string(sound->guid));
     });
     const CurrencyCollectionFxArgs landed(UI::Feedback::PoolableUIType::Heart,
                                           CurrencyCollectionFxArgs::State::Collected);
