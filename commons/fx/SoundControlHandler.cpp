@@ -9,10 +9,10 @@ void SoundControlHandler::Initialize(std::shared_ptr<Audio::AudioSystem> audioSy
                                      std::weak_ptr<IFxEventLinkerSystem> bus) {
     SoundHandlerBase::Initialize(std::move(audioSystem), std::move(bus));
     if (system && store_ != nullptr) {
-        if (store_->GetData<bool>(soundEffectMuteStateId, false) != system->IsSfxMuted()) {
+        if (store_->GetCheckedData<bool>(soundEffectMuteStateId, false) != system->IsSfxMuted()) {
             system->SfxStateToggle();
         }
-        if (store_->GetData<bool>(bgmMuteStateId, false) != system->IsBgmMuted()) {
+        if (store_->GetCheckedData<bool>(bgmMuteStateId, false) != system->IsBgmMuted()) {
             system->BgmStateToggle();
         }
     }
@@ -20,7 +20,8 @@ void SoundControlHandler::Initialize(std::shared_ptr<Audio::AudioSystem> audioSy
 }
 
 bool SoundControlHandler::StoredFlag(std::int32_t key) const {
-    return store_ != nullptr && store_->GetData<bool>(key, false);
+    // Something other than a flag under the key is set aside and reads as "not muted".
+    return store_ != nullptr && store_->GetCheckedData<bool>(key, false);
 }
 
 bool SoundControlHandler::GetSfxMuteState() const {

@@ -23,7 +23,8 @@ std::shared_ptr<SettingSystem> SettingSystem::Create(
         defaults->isMusicOn = !handler->GetBgmMuteState();
     }
     defaults->isHapticOn = true;
-    system->settingsPersistence_ = store.GetData(SettingsPersistenceData::Key, defaults);
+    // A record of another kind is set aside (the file is kept) and the defaults used.
+    system->settingsPersistence_ = store.GetCheckedData(SettingsPersistenceData::Key, defaults);
     if (!system->settingsPersistence_) {
         system->settingsPersistence_ = defaults;
         store.SetData(SettingsPersistenceData::Key, defaults);
