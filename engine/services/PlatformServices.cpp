@@ -1,9 +1,11 @@
 // The desktop service bundle.
 #include "engine/services/PlatformServices.h"
 
+#include "engine/services/DesktopAdMediationService.h"
 #include "engine/services/DesktopDeviceClock.h"
 #include "engine/services/DesktopReachabilityService.h"
 #include "engine/services/HttpService.h"
+#include "engine/services/ReachabilityPingService.h"
 
 namespace engine {
 
@@ -12,6 +14,8 @@ PlatformServices PlatformServices::Desktop(bool offline) {
     services.http = std::make_shared<HttpService>();
     services.reachability = std::make_shared<DesktopReachabilityService>(!offline);
     services.deviceClock = std::make_shared<DesktopDeviceClock>();
+    services.ping = std::make_shared<ReachabilityPingService>(services.reachability);
+    services.adMediation = std::make_shared<DesktopAdMediationService>();
     return services;
 }
 

@@ -5,8 +5,10 @@
 
 #include <memory>
 
+#include "engine/services/IAdMediationService.h"
 #include "engine/services/IDeviceClock.h"
 #include "engine/services/IHttpService.h"
+#include "engine/services/IPingService.h"
 #include "engine/services/IReachabilityService.h"
 
 namespace engine {
@@ -15,6 +17,9 @@ struct PlatformServices {
     std::shared_ptr<IHttpService> http;
     std::shared_ptr<IReachabilityService> reachability;
     std::shared_ptr<IDeviceClock> deviceClock;
+    std::shared_ptr<IPingService> ping;
+    // On a desktop, the house-ad stand-in (DesktopAdMediationService).
+    std::shared_ptr<IAdMediationService> adMediation;
 
     // offline: report no network, so nothing waits on a request.
     static PlatformServices Desktop(bool offline = false);

@@ -22,7 +22,7 @@ std::shared_ptr<korvel::Commons::Support::SupportSystemFactory> GameSupportSyste
     auto factory = std::make_shared<korvel::Commons::Support::SupportSystemFactory>();
     korvel::Commons::Support::FoundationSupportSystems::Register(*factory, services);
     RegisterStandIn<korvel::Commons::LocalNotifications::LocalNotificationsSupportSystem>(*factory);
-    RegisterStandIn<korvel::Commons::Monetization::AdSupportSystem>(*factory);
+    korvel::Commons::Monetization::AdSupportSystem::Register(*factory, services);
     RegisterStandIn<korvel::Commons::Analytics::AttributionSupportSystem>(*factory);
     return factory;
 }

@@ -36,8 +36,7 @@ TEST(SupportSettingsFileTest, ShippedListStartsOfflineAtOnce) {
     factory->Register(LocalNotifications::LocalNotificationsSupportSystem::FullTypeName, "", [] {
         return std::make_shared<LocalNotifications::LocalNotificationsSupportSystem>();
     });
-    factory->Register(Monetization::AdSupportSystem::FullTypeName, "",
-                      [] { return std::make_shared<Monetization::AdSupportSystem>(); });
+    Monetization::AdSupportSystem::Register(*factory, OfflineServices(http));
     factory->Register(Analytics::AttributionSupportSystem::FullTypeName, "",
                       [] { return std::make_shared<Analytics::AttributionSupportSystem>(); });
     auto parameters = SupportSystemParametersReader::ReadFile(
