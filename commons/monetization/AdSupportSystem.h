@@ -82,8 +82,8 @@ public:
     [[nodiscard]] Ads::IAdServingEndPoint* CurrentProvider() const override {
         return ads_ ? ads_->CurrentProvider().get() : nullptr;
     }
-    [[nodiscard]] std::shared_ptr<InternetConnectivity::InternetConnectionChecker>
-    InternetChecker() const {
+    [[nodiscard]] std::shared_ptr<InternetConnectivity::InternetConnectionChecker> InternetChecker()
+        const {
         return checker_;
     }
     [[nodiscard]] const std::shared_ptr<engine::IAdMediationService>& Mediation() const {

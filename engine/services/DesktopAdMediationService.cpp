@@ -19,7 +19,9 @@ const char* FormatName(AdFormat format) {
 }
 }  // namespace
 
-void DesktopAdMediationService::InitializeSdk() { initPending_ = true; }
+void DesktopAdMediationService::InitializeSdk() {
+    initPending_ = true;
+}
 
 void DesktopAdMediationService::Update(float realDeltaTime) {
     if (initPending_) {
@@ -90,9 +92,8 @@ void DesktopAdMediationService::ShowAdView(AdFormat format, const std::string& u
         presenter_->SetStripVisible(format, unit, view->second, true);
     }
     Post([this, key] {
-        OnRevenuePaid.Raise(key.format,
-                            AdImpression{key.unit, "House", FormatName(key.format),
-                                         ImpressionRevenue});
+        OnRevenuePaid.Raise(
+            key.format, AdImpression{key.unit, "House", FormatName(key.format), ImpressionRevenue});
     });
 }
 
@@ -114,8 +115,7 @@ void DesktopAdMediationService::LoadFullscreen(AdFormat format, const std::strin
     loads_.push_back({{format, unit}, settings_.loadDelaySeconds});
 }
 
-bool DesktopAdMediationService::IsFullscreenReady(AdFormat format,
-                                                  const std::string& unit) const {
+bool DesktopAdMediationService::IsFullscreenReady(AdFormat format, const std::string& unit) const {
     return ready_.contains({format, unit});
 }
 
@@ -127,9 +127,8 @@ void DesktopAdMediationService::ShowFullscreen(AdFormat format, const std::strin
     }
     Post([this, key] {
         OnAdDisplayed.Raise(key.format, key.unit);
-        OnRevenuePaid.Raise(key.format,
-                            AdImpression{key.unit, "House", FormatName(key.format),
-                                         ImpressionRevenue});
+        OnRevenuePaid.Raise(
+            key.format, AdImpression{key.unit, "House", FormatName(key.format), ImpressionRevenue});
         if (presenter_) {
             presenter_->PresentFullscreen(key.format, key.unit, [this, key](bool watched) {
                 Post([this, key, watched] { Closed(key, watched); });

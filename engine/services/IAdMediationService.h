@@ -55,7 +55,8 @@ public:
 
     // Interstitials and rewarded videos (format Interstitial or Rewarded).
     virtual void LoadFullscreen(AdFormat format, const std::string& unit) = 0;
-    [[nodiscard]] virtual bool IsFullscreenReady(AdFormat format, const std::string& unit) const = 0;
+    [[nodiscard]] virtual bool IsFullscreenReady(AdFormat format,
+                                                 const std::string& unit) const = 0;
     virtual void ShowFullscreen(AdFormat format, const std::string& unit) = 0;
 
     // Called once per frame with unscaled seconds; the service delivers its callbacks here.

@@ -15,8 +15,8 @@ public:
     // onClosed(watchedToEnd) is called exactly once, when the panel goes away.
     virtual void PresentFullscreen(AdFormat format, const std::string& unit,
                                    std::function<void(bool watchedToEnd)> onClosed) = 0;
-    virtual void SetStripVisible(AdFormat format, const std::string& unit,
-                                 AdViewPosition position, bool visible) = 0;
+    virtual void SetStripVisible(AdFormat format, const std::string& unit, AdViewPosition position,
+                                 bool visible) = 0;
 };
 
 }  // namespace engine

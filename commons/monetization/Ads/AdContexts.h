@@ -1,7 +1,6 @@
 // Where and on what background a banner or MREC is shown; both kinds share the layout.
 #pragma once
 
-
 namespace korvel::Commons::Monetization::Ads {
 
 // Red, green, blue, alpha in 0..1.

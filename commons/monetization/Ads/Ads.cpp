@@ -16,7 +16,8 @@ Ads::Ads(std::shared_ptr<IAdServingEndPoint> endpoint, std::shared_ptr<Audio::IA
     : endpoint_(std::move(endpoint)),
       checker_(std::move(checker)),
       gameTime_(std::move(gameTime)),
-      timeout_(InitializationTimeout, [this](const std::string& id) { OnInitializationTimeout(id); }),
+      timeout_(InitializationTimeout,
+               [this](const std::string& id) { OnInitializationTimeout(id); }),
       statusCallback_(std::move(statusCallback)) {
     if (!bannerUnits.empty()) {
         banners_ = std::make_unique<Banners>(*endpoint_, std::move(bannerUnits));
@@ -38,7 +39,9 @@ Ads::Ads(std::shared_ptr<IAdServingEndPoint> endpoint, std::shared_ptr<Audio::IA
     });
 }
 
-Ads::~Ads() { *self_ = nullptr; }
+Ads::~Ads() {
+    *self_ = nullptr;
+}
 
 template <class F>
 void Ads::ForEachHandler(F&& f) {
@@ -56,7 +59,9 @@ void Ads::ForEachHandler(F&& f) {
     }
 }
 
-void Ads::SetConsent(const Gdpr::GdprConsent& consent) { endpoint_->SetConsent(consent); }
+void Ads::SetConsent(const Gdpr::GdprConsent& consent) {
+    endpoint_->SetConsent(consent);
+}
 
 void Ads::SetAnalyticsTracker(const std::shared_ptr<IAdAnalyticsTracker>& tracker) {
     ForEachHandler([&](AdSubSystemBase& handler) { handler.SetAnalyticsTracker(tracker); });

@@ -30,8 +30,8 @@ void MaxAdServingEndpoint::SetConsent(const Gdpr::GdprConsent& consent) {
     service_->SetHasUserConsent(consent.Ads);
 }
 
-void MaxAdServingEndpoint::CreateView(AdFormat format, const std::string& unit,
-                                      Positions position, int refreshRate) {
+void MaxAdServingEndpoint::CreateView(AdFormat format, const std::string& unit, Positions position,
+                                      int refreshRate) {
     service_->CreateAdView(format, unit, static_cast<engine::AdViewPosition>(position));
     service_->SetAdViewExtraParameter(format, unit, "adaptive_banner", "true");
     service_->SetAdViewExtraParameter(format, unit, "ad_refresh_seconds",
@@ -133,17 +133,18 @@ void MaxAdServingEndpoint::Subscribe() {
                 rewardListener_->OnRewardedAdFailedToDisplayEvent(u, code);
             }
         }));
-    subscriptions_.push_back(s.OnAdClicked.SubscribeScoped([this](AdFormat f, const std::string& u) {
-        if (f == AdFormat::Banner && bannerListener_) {
-            bannerListener_->OnBannerAdClickedEvent(u);
-        } else if (f == AdFormat::Mrec && mrecListener_) {
-            mrecListener_->OnMrecAdClickedEvent(u);
-        } else if (f == AdFormat::Interstitial && interstitialListener_) {
-            interstitialListener_->OnInterstitialClickedEvent(u);
-        } else if (f == AdFormat::Rewarded && rewardListener_) {
-            rewardListener_->OnRewardedAdClickedEvent(u);
-        }
-    }));
+    subscriptions_.push_back(
+        s.OnAdClicked.SubscribeScoped([this](AdFormat f, const std::string& u) {
+            if (f == AdFormat::Banner && bannerListener_) {
+                bannerListener_->OnBannerAdClickedEvent(u);
+            } else if (f == AdFormat::Mrec && mrecListener_) {
+                mrecListener_->OnMrecAdClickedEvent(u);
+            } else if (f == AdFormat::Interstitial && interstitialListener_) {
+                interstitialListener_->OnInterstitialClickedEvent(u);
+            } else if (f == AdFormat::Rewarded && rewardListener_) {
+                rewardListener_->OnRewardedAdClickedEvent(u);
+            }
+        }));
     subscriptions_.push_back(s.OnAdHidden.SubscribeScoped([this](AdFormat f, const std::string& u) {
         if (f == AdFormat::Interstitial && interstitialListener_) {
             interstitialListener_->OnInterstitialHiddenEvent(u);

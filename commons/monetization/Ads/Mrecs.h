@@ -8,8 +8,7 @@
 
 namespace korvel::Commons::Monetization::Ads {
 
-class Mrecs final : public PersistentAdsBase<MrecContext, IMrecAd>,
-                      public IMrecEventListener {
+class Mrecs final : public PersistentAdsBase<MrecContext, IMrecAd>, public IMrecEventListener {
 public:
     static constexpr float LoadTimeoutSeconds = 120.0f;
 

@@ -5,7 +5,9 @@
 
 namespace korvel::Commons::Monetization::Ads {
 
-VideoAdsBase::~VideoAdsBase() { *self_ = nullptr; }
+VideoAdsBase::~VideoAdsBase() {
+    *self_ = nullptr;
+}
 
 void VideoAdsBase::StartBufferChain() {
     for (const auto& unit : Units()) {
@@ -124,12 +126,12 @@ void VideoAdsBase::QueueReload(const std::string& unit) {
         return;
     }
     std::weak_ptr<VideoAdsBase*> weak = self_;
-    driver->RegisterScaleIndependentTimer(
-        ReloadDelaySeconds, Utility::Timer::CountdownScope::Game, [weak](const std::string&) {
-            if (auto self = weak.lock(); self && *self) {
-                (*self)->OnReloadCountdown();
-            }
-        });
+    driver->RegisterScaleIndependentTimer(ReloadDelaySeconds, Utility::Timer::CountdownScope::Game,
+                                          [weak](const std::string&) {
+                                              if (auto self = weak.lock(); self && *self) {
+                                                  (*self)->OnReloadCountdown();
+                                              }
+                                          });
 }
 
 void VideoAdsBase::OnReloadCountdown() {

@@ -16,7 +16,8 @@ TEST(AdSystemTest, OnlineStartPassesEveryStateOnceAndLoadsEveryKind) {
     rig.BringUp();
     EXPECT_EQ(rig.ads->State(), State::Ready);
     EXPECT_TRUE(rig.ads->IsInitialized());
-    EXPECT_EQ(rig.states, (std::vector<std::string>{"CheckingConnection", "Initializing", "Ready"}));
+    EXPECT_EQ(rig.states,
+              (std::vector<std::string>{"CheckingConnection", "Initializing", "Ready"}));
     EXPECT_EQ(rig.status, std::vector<bool>{true});
     EXPECT_TRUE(rig.ads->Banner()->IsAvailable("banner"));
     EXPECT_TRUE(rig.ads->Mrec()->IsAvailable("mrec"));

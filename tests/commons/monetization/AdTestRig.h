@@ -50,10 +50,9 @@ struct AdTestRig {
             [this] { return realTime; });
         endpoint = std::make_shared<MaxAdServingEndpoint>(mediation, "key");
         ads = std::make_unique<Ads>(
-            endpoint, audio, std::vector<std::string>{"banner"},
-            std::vector<std::string>{"inter"}, std::vector<std::string>{"rewarded"},
-            std::move(mrecUnits), [this](bool up) { status.push_back(up); }, checker,
-            [this] { return gameTime; });
+            endpoint, audio, std::vector<std::string>{"banner"}, std::vector<std::string>{"inter"},
+            std::vector<std::string>{"rewarded"}, std::move(mrecUnits),
+            [this](bool up) { status.push_back(up); }, checker, [this] { return gameTime; });
         ads->SetLogger([this](const std::string& line) {
             const std::string prefix = "*Ad_System state changed to:";
             if (line.rfind(prefix, 0) == 0) {
@@ -77,9 +76,7 @@ struct AdTestRig {
             Frame(pumpNetwork);
         }
     }
-    void BringUp() {
-        Frames(10);
-    }
+    void BringUp() { Frames(10); }
 
     std::shared_ptr<engine::FakeDeviceClock> clock = std::make_shared<engine::FakeDeviceClock>(
         engine::DateTime::FromParts(2024, 1, 1, 0, 0, 0, engine::DateTimeKind::Utc));
