@@ -115,8 +115,8 @@ void AdSupportSystem::Init(OnDone onDone) {
     }
     updater_ = Utility::Timer::Updater::Create("Ad System");
     if (auto* updater = updater_.Get()) {
-        updater->Initialize(Utility::Timer::Updater::Type::Interval, [this] { Tick(); },
-                            AdStatusUpdateInterval);
+        updater->Initialize(
+            Utility::Timer::Updater::Type::Interval, [this] { Tick(); }, AdStatusUpdateInterval);
         updater->Begin();
     }
     pump_ = Utility::Timer::Updater::Create("Ad Network");

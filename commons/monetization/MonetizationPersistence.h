@@ -7,8 +7,7 @@ namespace korvel::Commons::Monetization {
 
 class MonetizationPersistence {
 public:
-    static constexpr const char* FullTypeName =
-        "korvel.Commons.Monetization.MonetizationPersistence";
+    static constexpr const char* TypeName = "korvel.Commons.Monetization.MonetizationPersistence";
 
     [[nodiscard]] std::int32_t InterstitialDisplayCount() const { return interstitialDisplayCount; }
     [[nodiscard]] std::int32_t BannerDisplayCount() const { return bannerDisplayCount; }
