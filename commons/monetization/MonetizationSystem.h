@@ -43,6 +43,12 @@ public:
                     std::shared_ptr<IGameSpecificAdRuleController> adRuleController,
                     std::shared_ptr<MonetizationPersistence> record);
     void AttachUI(IUiEndpoint* ui, int& seconds, float& multiplier);
+    // The rule list by placement / 1000, when the game builds its rules itself; before
+    // Initialize.
+    void SetAdRules(std::vector<std::shared_ptr<Data::Rules::AdRuleBase>> rules) {
+        parameters_ = std::make_shared<MonetizationParameters>(*parameters_);
+        parameters_->ruleSettings.adRules = std::move(rules);
+    }
     [[nodiscard]] int GetAdDisplayCount(AttributionAdPlacementType placement) const;
     [[nodiscard]] int GetAdRevenuePaidCount(AttributionAdPlacementType placement) const;
     [[nodiscard]] bool IsInitialized() const { return initialized_; }
