@@ -72,7 +72,9 @@ void MonetizationFeature::SupportInitialization(
     (void)args.At(GameSystemArgs::ShopRemoteSystemParameters);
     (void)args.At(GameSystemArgs::PiggyBankSystemParameters);
     WireAds(adSupport.get(), levelIndexProvider, systemLog, viewInitializer);
-    PlaneModeFighterSystem->Setup(IAPSystem);
+    // One connectivity checker, shared with the ad system.
+    PlaneModeFighterSystem->Setup(adSupport ? adSupport->InternetChecker() : nullptr, IAPSystem,
+                                  [] { return engine::Time::time(); });
     PlaneModeFighterSystem->Begin();
 }
 
