@@ -2,11 +2,13 @@
 #include "engine/services/PlatformServices.h"
 
 #include "engine/services/DesktopAdvertisingIdService.h"
+#include "engine/services/DesktopAdMediationService.h"
 #include "engine/services/DesktopDeviceClock.h"
 #include "engine/services/DesktopNotificationService.h"
 #include "engine/core/Application.h"
 #include "engine/services/DesktopReachabilityService.h"
 #include "engine/services/HttpService.h"
+#include "engine/services/ReachabilityPingService.h"
 
 namespace engine {
 
@@ -18,6 +20,8 @@ PlatformServices PlatformServices::Desktop(bool offline) {
     services.advertisingId = std::make_shared<DesktopAdvertisingIdService>();
     services.notifications =
         DesktopNotificationService::Create(services.deviceClock, Application::isBatchMode());
+    services.ping = std::make_shared<ReachabilityPingService>(services.reachability);
+    services.adMediation = std::make_shared<DesktopAdMediationService>();
     return services;
 }
 

@@ -5,10 +5,12 @@
 
 #include <memory>
 
+#include "engine/services/IAdMediationService.h"
 #include "engine/services/IAdvertisingIdService.h"
 #include "engine/services/IDeviceClock.h"
 #include "engine/services/IHttpService.h"
 #include "engine/services/ILocalNotificationService.h"
+#include "engine/services/IPingService.h"
 #include "engine/services/IReachabilityService.h"
 
 namespace engine {
@@ -20,6 +22,9 @@ struct PlatformServices {
     std::shared_ptr<IAdvertisingIdService> advertisingId;
     // Desktop notifications in a window run, the recording stand-in in a batch run.
     std::shared_ptr<ILocalNotificationService> notifications;
+    std::shared_ptr<IPingService> ping;
+    // On a desktop, the house-ad stand-in (DesktopAdMediationService).
+    std::shared_ptr<IAdMediationService> adMediation;
 
     // offline: report no network, so nothing waits on a request.
     static PlatformServices Desktop(bool offline = false);

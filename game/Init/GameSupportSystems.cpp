@@ -23,7 +23,7 @@ std::shared_ptr<korvel::Commons::Support::SupportSystemFactory> GameSupportSyste
     korvel::Commons::Support::FoundationSupportSystems::Register(*factory, services);
     korvel::Commons::LocalNotifications::LocalNotificationsSupportSystem::Register(*factory,
                                                                                services);
-    RegisterStandIn<korvel::Commons::Monetization::AdSupportSystem>(*factory);
+    korvel::Commons::Monetization::AdSupportSystem::Register(*factory, services);
     RegisterStandIn<korvel::Commons::Analytics::AttributionSupportSystem>(*factory);
     return factory;
 }

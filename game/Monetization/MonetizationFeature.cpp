@@ -3,10 +3,13 @@
 
 #include "commons/analytics/AttributionSupportSystem.h"
 #include "commons/monetization/AdSupportSystem.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/serialization/JsonFieldError.h"
 #include "game/CoreGameplay/Systems/Boosters/BoosterSystemParameters.h"
 #include "game/Init/GameSystemArgs.h"
 #include "game/Monetization/MultipleCurrencyPersistenceProvider.h"
+#include "game/UI/PlovetsUiInitializer.h"
 
 namespace korvel::Plovets::Monetization {
 
@@ -129,9 +132,9 @@ void MonetizationFeature::Initialize(
     // The piggy bank comes later; until then the level coins are offered to no one.
     CurrencyTrackerSystem = Monetization::CurrencyTrackerSystem::Create(
         args.At(GameSystemArgs::CurrencyTrackerSystemSettings), MultipleCurrencySystem, nullptr,
-        std::move(levelIndexProvider));
-    // The ad and monetization system comes with the ads.
-    (void)args.At(GameSystemArgs::MonetizationSystemParameters);
+        levelIndexProvider);
+    MonetizationSystem = Commons::Monetization::MonetizationSystem::Create(
+        args.At(GameSystemArgs::MonetizationSystemParameters));
     ForcedAdController = Monetization::ForcedAdController::Create(
         args.At(GameSystemArgs::ForcedAdControllerParameters));
     // The shop comes with its offers.
@@ -164,17 +167,51 @@ void MonetizationFeature::SupportInitialization(
     (void)viewInitializer;
     (void)developerSystem;
     const auto& args = *systemArgs;
-    // Asked for now so that a registry without the ad service fails here;
-    // the guard will take the ad system's connectivity checker from it.
-    (void)supportSystem.GetSystem<Commons::Monetization::AdSupportSystem>("AdSupportSystem");
+    auto adSupport =
+        supportSystem.GetSystem<Commons::Monetization::AdSupportSystem>("AdSupportSystem");
     AttributionSystem = std::make_shared<Infrastructure::Attribution::PlovetsAttributionSystem>(
         supportSystem.GetSystem<Commons::Analytics::AttributionSupportSystem>(
             "AttributionSupportSystem"));
     IAPSystem->Initialize(args.At(GameSystemArgs::IAPSystemParameters));
     (void)args.At(GameSystemArgs::ShopRemoteSystemParameters);
     (void)args.At(GameSystemArgs::PiggyBankSystemParameters);
-    PlaneModeFighterSystem->Setup(IAPSystem);
+    WireAds(adSupport.get(), levelIndexProvider, systemLog, viewInitializer);
+    // One connectivity checker, shared with the ad system.
+    PlaneModeFighterSystem->Setup(adSupport ? adSupport->InternetChecker() : nullptr, IAPSystem,
+                                  [] { return engine::Time::time(); });
     PlaneModeFighterSystem->Begin();
+}
+
+void MonetizationFeature::WireAds(
+    Commons::Monetization::AdSupportSystem* adSupport,
+    const std::shared_ptr<CoreGameplay::Systems::LevelManagers::ILevelIndexProvider>&
+        levelIndexProvider,
+    std::string* systemLog, UI::ViewInitializerBase* viewInitializer) {
+    auto* ui = dynamic_cast<UI::PlovetsUiInitializer*>(viewInitializer);
+    AdRuleController = std::make_shared<Monetization::PlovetsAdRuleController>();
+    AdRuleController->Initialize(IAPSystem, [ui](const std::string& id) {
+        return ui != nullptr && ui->Sorbel() != nullptr && ui->Sorbel()->IsActive(id);
+    });
+    auto now = [] { return engine::Time::time(); };
+    std::weak_ptr<CoreGameplay::Systems::LevelManagers::ILevelIndexProvider> levels =
+        levelIndexProvider;
+    MonetizationSystem->SetAdRules(
+        ForcedAdController->BuildRules({now,
+                                        [levels] {
+                                            auto provider = levels.lock();
+                                            return provider ? provider->LevelIndex() + 1 : 1;
+                                        }},
+                                       nullptr));
+    auto* store = &Commons::Persistence::Instance();
+    auto record = store->GetData<Commons::Monetization::MonetizationPersistence>(
+        MonetizationSystem->Parameters().MonetizationPersistenceId,
+        std::make_shared<Commons::Monetization::MonetizationPersistence>());
+    MonetizationSystem->Initialize(nullptr, nullptr, adSupport, AdRuleController, record);
+    ForcedAdController->Setup(
+        MonetizationSystem.get(), systemLog, AdRuleController, store, now, [] {
+            return engine::Input::GetMouseButton(0) || engine::Input::GetMouseButton(1) ||
+                   engine::Input::GetMouseButton(2);
+        });
 }
 
 void MonetizationFeature::UpdateFrame(float deltaTime) {

@@ -12,6 +12,8 @@
 #include "commons/iapsystem/IAPSystem.h"
 #include "commons/internetconnectivity/PlaneModeFighterSystem.h"
 #include "commons/localnotifications/LocalNotificationSystem.h"
+#include "commons/monetization/AdSupportSystem.h"
+#include "commons/monetization/MonetizationSystem.h"
 #include "commons/monetization/RVSystem.h"
 #include "commons/multiplecurrencysystem/MultipleCurrencySystem.h"
 #include "commons/support/IRealTimeProvider.h"
@@ -24,6 +26,7 @@
 #include "game/Infrastructure/Developer/DeveloperSystem.h"
 #include "game/Monetization/CurrencyTracker/CurrencyTrackerSystem.h"
 #include "game/Monetization/ForcedAds/ForcedAdController.h"
+#include "game/Monetization/ForcedAds/PlovetsAdRuleController.h"
 #include "game/Monetization/MonetizationAnalyticsPack.h"
 
 namespace korvel::Plovets::UI {
@@ -76,6 +79,8 @@ public:
     std::shared_ptr<korvel::Commons::Monetization::RVSystem> RVSystem;
     std::shared_ptr<korvel::Commons::IapSystem::IAPSystem> IAPSystem;
     std::shared_ptr<Monetization::ForcedAdController> ForcedAdController;
+    std::shared_ptr<korvel::Commons::Monetization::MonetizationSystem> MonetizationSystem;
+    std::shared_ptr<Monetization::PlovetsAdRuleController> AdRuleController;
     std::shared_ptr<Infrastructure::Attribution::PlovetsAttributionSystem> AttributionSystem;
     std::shared_ptr<korvel::Commons::InternetConnectivity::PlaneModeFighterSystem>
         PlaneModeFighterSystem;
@@ -88,6 +93,13 @@ protected:
 
     std::shared_ptr<const korvel::Commons::SystemParameterDictionary> systemArgs;
     korvel::Commons::Persistence& store;
+
+private:
+    // The ad system, the game's rules and the forced ads, once the ad service runs.
+    void WireAds(korvel::Commons::Monetization::AdSupportSystem* adSupport,
+                 const std::shared_ptr<CoreGameplay::Systems::LevelManagers::ILevelIndexProvider>&
+                     levelIndexProvider,
+                 std::string* systemLog, UI::ViewInitializerBase* viewInitializer);
 };
 
 }  // namespace korvel::Plovets::Monetization

@@ -38,8 +38,7 @@ TEST(SupportSettingsFileTest, ShippedListStartsOfflineAtOnce) {
     // The shipped list also names the desktop stand-ins of the game's services.
     LocalNotifications::LocalNotificationsSupportSystem::Register(*factory,
                                                                   OfflineServices(http));
-    factory->Register(Monetization::AdSupportSystem::FullTypeName, "",
-                      [] { return std::make_shared<Monetization::AdSupportSystem>(); });
+    Monetization::AdSupportSystem::Register(*factory, OfflineServices(http));
     factory->Register(Analytics::AttributionSupportSystem::FullTypeName, "",
                       [] { return std::make_shared<Analytics::AttributionSupportSystem>(); });
     auto parameters = SupportSystemParametersReader::ReadFile(
