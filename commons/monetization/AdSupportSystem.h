@@ -49,6 +49,30 @@ public:
         void Inject(std::shared_ptr<Audio::IAudioSystem> audio) { audio_ = std::move(audio); }
         void DeactivateAudioSystem() override;
         void ReactivateAudioSystem() override;
+        // The rest only passes through; without audio there is nothing to mute.
+        [[nodiscard]] bool IsSfxMuted() const override { return audio_ && audio_->IsSfxMuted(); }
+        void SetIsSfxMuted(bool muted) override {
+            if (audio_) audio_->SetIsSfxMuted(muted);
+        }
+        [[nodiscard]] bool IsBgmMuted() const override { return audio_ && audio_->IsBgmMuted(); }
+        void SetIsBgmMuted(bool muted) override {
+            if (audio_) audio_->SetIsBgmMuted(muted);
+        }
+        void ResetSystem() override {
+            if (audio_) audio_->ResetSystem();
+        }
+        void SfxStateToggle() override {
+            if (audio_) audio_->SfxStateToggle();
+        }
+        void SetSfxState(bool isActive) override {
+            if (audio_) audio_->SetSfxState(isActive);
+        }
+        void BgmStateToggle() override {
+            if (audio_) audio_->BgmStateToggle();
+        }
+        void SetBgmState(bool isActive) override {
+            if (audio_) audio_->SetBgmState(isActive);
+        }
 
     private:
         std::shared_ptr<Audio::IAudioSystem> audio_;

@@ -4,6 +4,7 @@
 #include "commons/Persistence/SaveFailureNotice.h"
 #include "commons/SystemParameters/SettingsRecordTable.h"
 #include "commons/audio/AudioSystem.h"
+#include "commons/utilities/Timer/SupportTimerDriver.h"
 #include "engine/core/Application.h"
 #include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
@@ -112,6 +113,10 @@ GameInitializer& GameScenes::CreateInitializer(const Setup& setup) {
     initializer.featureFactory = setup.features;
     initializer.startup = setup.startup;
     object.SetActive(true);
+    // The countdown driver the outside-service wrappers time out with (the ad service's
+    // start among them); it lives as long as the boot scene, that is the whole run.
+    engine::GameObject::Create("SupportTimer")
+        .AddComponent<Commons::Utility::Timer::SupportTimerDriver>(setup.deviceClock);
     engine::GameObject::Create("DeveloperKeys").AddComponent<DeveloperMenu::DeveloperKeyBindings>();
     engine::GameObject::Create("SaveFailureNotice")
         .AddComponent<Commons::SaveFailureNotice>(setup.store);

@@ -202,13 +202,15 @@ void MonetizationFeature::WireAds(
                                             return provider ? provider->LevelIndex() + 1 : 1;
                                         }},
                                        nullptr));
-    auto* store = &Commons::Persistence::Instance();
-    auto record = store->GetData<Commons::Monetization::MonetizationPersistence>(
+    // The feature's own store, not the process-wide one; a record the counters cannot use is
+    // set aside (the file is kept) and the counters start afresh.
+    auto* adStore = &store;
+    auto record = adStore->GetCheckedData<Commons::Monetization::MonetizationPersistence>(
         MonetizationSystem->Parameters().MonetizationPersistenceId,
         std::make_shared<Commons::Monetization::MonetizationPersistence>());
     MonetizationSystem->Initialize(nullptr, nullptr, adSupport, AdRuleController, record);
     ForcedAdController->Setup(
-        MonetizationSystem.get(), systemLog, AdRuleController, store, now, [] {
+        MonetizationSystem.get(), systemLog, AdRuleController, adStore, now, [] {
             return engine::Input::GetMouseButton(0) || engine::Input::GetMouseButton(1) ||
                    engine::Input::GetMouseButton(2);
         });

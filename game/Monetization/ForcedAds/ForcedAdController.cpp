@@ -81,7 +81,8 @@ void ForcedAdController::Setup(korvel::Commons::Monetization::IMonetizationSyste
     player_ = std::make_unique<PlayerStateController>(parameters_->playerIdleThreshold, now_);
     fsActive_ = true;
     bannerActive_ = true;
-    adsActive_ = store_ ? store_->GetData<bool>(AdSwitchPersistenceKey, true) : true;
+    // Something other than a flag under the key is set aside and reads as "ads on".
+    adsActive_ = store_ ? store_->GetCheckedData<bool>(AdSwitchPersistenceKey, true) : true;
 }
 
 void ForcedAdController::AppendLog(const std::string& what) {

@@ -37,6 +37,15 @@ class CountingAudio final : public Audio::IAudioSystem {
 public:
     void DeactivateAudioSystem() override { ++off; }
     void ReactivateAudioSystem() override { ++on; }
+    [[nodiscard]] bool IsSfxMuted() const override { return false; }
+    void SetIsSfxMuted(bool) override {}
+    [[nodiscard]] bool IsBgmMuted() const override { return false; }
+    void SetIsBgmMuted(bool) override {}
+    void ResetSystem() override {}
+    void SfxStateToggle() override {}
+    void SetSfxState(bool) override {}
+    void BgmStateToggle() override {}
+    void SetBgmState(bool) override {}
     int off = 0;
     int on = 0;
 };
