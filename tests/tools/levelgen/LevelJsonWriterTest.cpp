@@ -10,6 +10,7 @@
 
 #include "engine/serialization/Fields.h"
 #include "game/Data/LevelDataLoader.h"
+#include "game/Level/LevelContentLoader.h"
 #include "tools/levelgen/LevelJsonWriter.h"
 
 namespace {
@@ -124,6 +125,10 @@ TEST(LevelJsonWriter, RewritesEveryShippedLevelFileByteForByte) {
     EXPECT_EQ(
         LevelJsonWriter::Format(LevelJsonWriter::ToJson(LevelDataLoader::LoadLevelOrder(order))),
         Contents(order));
+    const auto world = levels / "PlovetsWorldParameters.json";
+    EXPECT_EQ(LevelJsonWriter::Format(LevelJsonWriter::ToJson(
+                  korvel::Plovets::Level::LevelContentLoader::LoadWorldParametersFile(world))),
+              Contents(world));
 }
 
 }  // namespace
