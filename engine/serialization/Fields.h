@@ -15,6 +15,12 @@
 // A visitor is any object callable as v(std::string_view name, FieldType&).
 // Types that cannot have a member Fields (engine math types) provide a free
 // DescribeFields(v, value) found by argument-dependent lookup.
+// A name may be marked with how a file holds the field; every visitor takes
+// the mark as the plain name, the JSON reader and writer also heed it:
+//
+//   v(engine::Required("x"), x);                  // a file must give it
+//   v(engine::OmittedWhenDefault("extra"), extra); // left out while default
+//
 // Enums may list their names for readable files:
 //
 //   template <> struct engine::EnumNames<LockType> {
@@ -39,6 +45,35 @@ namespace engine {
 // Specialise with a static constexpr `values` array of {enumerator, name}.
 template <class E>
 struct EnumNames;
+
+// How a file holds a field: the reader's missing-field policy decides for a
+// Usual field; a Required one must be present whatever the policy; an
+// OmittedWhenDefault one is left out of written files while it equals its
+// type's default value, and reads back as that default when absent.
+enum class FieldPresence { Usual, Required, OmittedWhenDefault };
+
+// A field name with its presence; converts to the plain name for visitors
+// that need only that.
+template <FieldPresence P>
+struct MarkedFieldName {
+    std::string_view name;
+    constexpr operator std::string_view() const { return name; }
+};
+
+constexpr MarkedFieldName<FieldPresence::Required> Required(std::string_view name) {
+    return {name};
+}
+
+constexpr MarkedFieldName<FieldPresence::OmittedWhenDefault> OmittedWhenDefault(
+    std::string_view name) {
+    return {name};
+}
+
+// The presence a visitor's name argument carries.
+template <class N>
+inline constexpr FieldPresence PresenceOf = FieldPresence::Usual;
+template <FieldPresence P>
+inline constexpr FieldPresence PresenceOf<MarkedFieldName<P>> = P;
 
 namespace detail {
 

@@ -5,7 +5,8 @@
 // (a JSON object; keys are texts, or whole numbers for integer keys) of those.
 // Fields missing from the JSON keep their defaults, or are refused under
 // MissingFieldPolicy::Reject (settings files, where a misspelt name must not
-// silently leave a default in place); an unknown field, a value of the wrong
+// silently leave a default in place) and when their list marks them
+// engine::Required; an unknown field, a value of the wrong
 // type or a malformed file throws JsonFieldError naming the file and the
 // field path ("grid.cells[2].x").
 //
@@ -65,7 +66,7 @@ public:
     // the same way: "[tag] FILE: field 'path' what".
     [[noreturn]] void Fail(const std::string& path, const std::string& what) const {
         std::string where = path.empty() ? "the record" : "field '" + path + "'";
-        throw JsonFieldError("[" + tag_ + "] " + source_ + ": " + where + " " + what);
+        throw JsonFieldError("[" + tag_ + "] " + source_ + ": " + where + " " + what, path, what);
     }
 
 private:
@@ -75,20 +76,23 @@ private:
             Fail(path, "must be an object");
         }
         std::set<std::string, std::less<>> known;
-        auto visitor = [&](std::string_view name, auto& field) {
+        auto visitor = [&](auto markedName, auto& field) {
+            const std::string_view name = markedName;
             known.emplace(name);
             auto it = json.find(name);
             if (it != json.end()) {
                 ReadValue(*it, field, Join(path, name));
-            } else if (missing_ == MissingFieldPolicy::Reject) {
+            } else if (missing_ == MissingFieldPolicy::Reject ||
+                       PresenceOf<decltype(markedName)> == FieldPresence::Required) {
                 Fail(Join(path, name), "is missing");
             }
         };
         VisitFields(visitor, record);
         for (auto it = json.begin(); it != json.end(); ++it) {
             if (known.find(it.key()) == known.end()) {
-                throw JsonFieldError("[" + tag_ + "] " + source_ + ": unknown field '" +
-                                     Join(path, it.key()) + "'");
+                throw JsonFieldError(
+                    "[" + tag_ + "] " + source_ + ": unknown field '" + Join(path, it.key()) + "'",
+                    Join(path, it.key()), "is not a known field");
             }
         }
     }

@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "engine/serialization/Fields.h"
 #include "game/Data/GridIndex.h"
 #include "game/Data/RowData.h"
 
@@ -26,6 +27,12 @@ struct BlockData {
         const auto& row = rowDataArray.at(static_cast<std::size_t>(y)).rowGridElements;
         return static_cast<std::size_t>(x) < row.size() ? row[static_cast<std::size_t>(x)]
                                                         : GridElement::Blank;
+    }
+
+    template <class V>
+    void Fields(V& v) {
+        v(engine::Required("rowDataArray"), rowDataArray);
+        v(engine::Required("correctPositions"), correctPositions);
     }
 
     friend bool operator==(const BlockData&, const BlockData&) = default;

@@ -1,7 +1,9 @@
 // Reads level data, the time table and the level order from their JSON files.
 //
-// The JSON uses the records' own field names. Enumerations may be written as their
-// numbers or their names ("Blank", "Void", "Obstacle", "A".."Z"; "None", "Red"...;
+// The files are read through the records' own field lists (the level writer writes by the
+// same lists), then checked across fields: rows no longer than the bottom row, pieces with a
+// square and correct positions on the grid, lock grids that fit, ranges. Enumerations may be
+// written as their numbers or their names ("Blank", "Void", "Obstacle", "A".."Z"; "None", "Red"...;
 // "Easy"...); grid indices are {"x": column, "y": row}. An absent list is an empty
 // list, an absent flag is false, an absent text is empty. Unknown fields are errors
 // so that a misspelt field name cannot silently drop content. Every error is a

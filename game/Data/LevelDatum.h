@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/serialization/Fields.h"
 #include "game/Data/LevelDifficulty.h"
 #include "game/Data/PhaseDatum.h"
 
@@ -15,6 +16,15 @@ struct LevelDatum {
     std::string tutorialID;
     std::string appVersion;
     std::string levelName;
+
+    template <class V>
+    void Fields(V& v) {
+        v(engine::Required("levelName"), levelName);
+        v("difficulty", difficulty);
+        v("tutorialID", tutorialID);
+        v("appVersion", appVersion);
+        v(engine::Required("phaseData"), phaseData);
+    }
 
     friend bool operator==(const LevelDatum&, const LevelDatum&) = default;
 };

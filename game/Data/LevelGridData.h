@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "engine/serialization/Fields.h"
 #include "game/Data/RowData.h"
 
 namespace korvel::Plovets::Data {
@@ -21,6 +22,11 @@ struct LevelGridData {
         const auto& row = rowDataArray.at(static_cast<std::size_t>(y)).rowGridElements;
         return static_cast<std::size_t>(x) < row.size() ? row[static_cast<std::size_t>(x)]
                                                         : GridElement::Blank;
+    }
+
+    template <class V>
+    void Fields(V& v) {
+        v(engine::Required("rowDataArray"), rowDataArray);
     }
 
     friend bool operator==(const LevelGridData&, const LevelGridData&) = default;

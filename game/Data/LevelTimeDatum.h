@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "engine/serialization/Fields.h"
+
 namespace korvel::Plovets::Data {
 
 // A time limit of 0 or less makes the level untimed.
@@ -11,6 +13,15 @@ struct LevelTimeDatum {
     int timeLimit = 0;
     int firstThreshold = 0;
     int secondThreshold = 0;
+
+    template <class V>
+    void Fields(V& v) {
+        v(engine::Required("levelName"), levelName);
+        // A missing limit reads as 0, which the loader refuses as too short.
+        v("timeLimit", timeLimit);
+        v("firstThreshold", firstThreshold);
+        v("secondThreshold", secondThreshold);
+    }
 
     friend bool operator==(const LevelTimeDatum&, const LevelTimeDatum&) = default;
 };

@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "engine/serialization/Fields.h"
 #include "game/Data/LockRowData.h"
 
 namespace korvel::Plovets::Data {
@@ -18,6 +19,11 @@ struct LockGridData {
         const auto& row = lockRowDataArray[static_cast<std::size_t>(y)].lockArray;
         return static_cast<std::size_t>(x) < row.size() ? row[static_cast<std::size_t>(x)]
                                                         : LockType::None;
+    }
+
+    template <class V>
+    void Fields(V& v) {
+        v("lockRowDataArray", lockRowDataArray);
     }
 
     friend bool operator==(const LockGridData&, const LockGridData&) = default;

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "engine/serialization/Fields.h"
 #include "game/Data/LockType.h"
 
 namespace korvel::Plovets::Data {
@@ -10,6 +11,12 @@ namespace korvel::Plovets::Data {
 struct LockKey {
     std::string word;
     LockType type = LockType::None;
+
+    template <class V>
+    void Fields(V& v) {
+        v(engine::Required("word"), word);
+        v(engine::Required("type"), type);
+    }
 
     friend bool operator==(const LockKey&, const LockKey&) = default;
 };

@@ -3,12 +3,18 @@
 
 #include <vector>
 
+#include "engine/serialization/Fields.h"
 #include "game/Data/LockType.h"
 
 namespace korvel::Plovets::Data {
 
 struct LockRowData {
     std::vector<LockType> lockArray;
+
+    template <class V>
+    void Fields(V& v) {
+        v("lockArray", lockArray);
+    }
 
     friend bool operator==(const LockRowData&, const LockRowData&) = default;
 };

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/serialization/Fields.h"
 #include "game/Data/AreaOffsetHolder.h"
 #include "game/Data/BlockData.h"
 #include "game/Data/LevelGridData.h"
@@ -24,6 +25,19 @@ struct PhaseDatum {
     AreaOffsetHolder customGridAreaOffsets;
     std::vector<LockKey> lockKeysArray;
     LockGridData lockGridData;
+
+    template <class V>
+    void Fields(V& v) {
+        v(engine::Required("phaseGridData"), phaseGridData);
+        v("blockDataArray", blockDataArray);
+        v("phaseWords", phaseWords);
+        v("usesCustomSpawnAreaSettings", usesCustomSpawnAreaSettings);
+        v(engine::OmittedWhenDefault("spawnAreaSettings"), spawnAreaSettings);
+        v("usesCustomGridAreaOffsets", usesCustomGridAreaOffsets);
+        v(engine::OmittedWhenDefault("customGridAreaOffsets"), customGridAreaOffsets);
+        v("lockKeysArray", lockKeysArray);
+        v("lockGridData", lockGridData);
+    }
 
     friend bool operator==(const PhaseDatum&, const PhaseDatum&) = default;
 };

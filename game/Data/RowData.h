@@ -3,12 +3,18 @@
 
 #include <vector>
 
+#include "engine/serialization/Fields.h"
 #include "game/Data/GridElement.h"
 
 namespace korvel::Plovets::Data {
 
 struct RowData {
     std::vector<GridElement> rowGridElements;
+
+    template <class V>
+    void Fields(V& v) {
+        v(engine::Required("rowGridElements"), rowGridElements);
+    }
 
     friend bool operator==(const RowData&, const RowData&) = default;
 };

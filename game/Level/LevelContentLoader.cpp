@@ -4,10 +4,29 @@
 #include <string>
 #include <unordered_set>
 
+#include "engine/serialization/JsonFieldError.h"
+#include "engine/serialization/JsonFieldReader.h"
 #include "game/Data/LevelDataException.h"
 #include "game/Data/LevelDataLoader.h"
 
 namespace korvel::Plovets::Level {
+
+WorldParametersFile LevelContentLoader::LoadWorldParametersFile(const std::filesystem::path& file) {
+    const auto name = file.generic_string();
+    const auto document = Data::LevelDataLoader::ReadJsonFile(file);
+    WorldParametersFile settings;
+    try {
+        engine::JsonFieldReader(name, "LevelData").Read(document, settings);
+    } catch (const engine::JsonFieldError& error) {
+        throw Data::LevelDataException(name, {}, 0, error.Path(),
+                                       error.Problem().empty() ? error.what() : error.Problem());
+    }
+    if (settings.tutorialScenesCount < 0) {
+        throw Data::LevelDataException(name, {}, 0, "tutorialScenesCount",
+                                       "must be a whole number of 0 or more");
+    }
+    return settings;
+}
 
 void LevelContentLoader::Load(const std::filesystem::path& levelsFolder,
                               PlovetsWorldParameters& world) {
@@ -20,29 +39,10 @@ void LevelContentLoader::Load(const std::filesystem::path& levelsFolder,
         LevelDataLoader::LoadLevelOrder(levelsFolder / "LevelOrderContainer.json");
 
     const auto file = levelsFolder / "PlovetsWorldParameters.json";
-    const auto document = LevelDataLoader::ReadJsonFile(file);
     const auto name = file.generic_string();
-    if (!document.is_object()) {
-        throw LevelDataException(name, {}, 0, {}, "must be an object");
-    }
-    for (const auto& [key, value] : document.items()) {
-        if (key != "tutorialScenesCount" && key != "levelSceneName") {
-            throw LevelDataException(name, {}, 0, key, "is not a known field");
-        }
-    }
-    const auto count = document.find("tutorialScenesCount");
-    if (count == document.end() || !count->is_number_integer() || count->get<int>() < 0) {
-        throw LevelDataException(name, {}, 0, "tutorialScenesCount",
-                                 "must be a whole number of 0 or more");
-    }
-    world.tutorialScenesCount = count->get<int>();
-    const auto scene = document.find("levelSceneName");
-    if (scene != document.end()) {
-        if (!scene->is_string()) {
-            throw LevelDataException(name, {}, 0, "levelSceneName", "must be a text");
-        }
-        world.levelSceneName = scene->get<std::string>();
-    }
+    const auto settings = LoadWorldParametersFile(file);
+    world.tutorialScenesCount = settings.tutorialScenesCount;
+    world.levelSceneName = settings.levelSceneName;
 
     // The index after the tutorials wraps over the names that follow them; with none left
     // there is nothing to wrap over.

@@ -1,4 +1,5 @@
-// Writes level records as the JSON the game loads, one short line per grid row.
+// Writes level records as the JSON the game loads, one short line per grid row. The fields
+// and their names come from the records' own field lists, which the level reader reads by.
 #pragma once
 
 #include <filesystem>
@@ -6,9 +7,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "game/Data/LevelDatum.h"
-#include "game/Data/TimeLimitedLevelsData.h"
-#include "game/Level/LevelOrderContainer.h"
+#include "engine/serialization/Fields.h"
+#include "engine/serialization/JsonFieldWriter.h"
 
 namespace plovets::tools {
 
@@ -16,9 +16,11 @@ class LevelJsonWriter {
 public:
     LevelJsonWriter() = delete;
 
-    static nlohmann::ordered_json ToJson(const korvel::Plovets::Data::LevelDatum& level);
-    static nlohmann::ordered_json ToJson(const korvel::Plovets::Data::TimeLimitedLevelsData& table);
-    static nlohmann::ordered_json ToJson(const korvel::Plovets::Level::LevelOrderContainer& order);
+    // A level, the time table or the level order, its fields in the order of its list.
+    template <engine::FieldRecord T>
+    static nlohmann::ordered_json ToJson(const T& record) {
+        return engine::JsonFieldWriter::Write<nlohmann::ordered_json>(record);
+    }
 
     // Indented JSON in which any value that fits on a line of 100 characters stays on one.
     static std::string Format(const nlohmann::ordered_json& value);

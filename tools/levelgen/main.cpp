@@ -14,6 +14,7 @@
 #include "game/CoreGameplay/LevelSystems/Validation/WordList.h"
 #include "game/Data/LevelData.h"
 #include "game/Data/TimeLimitedLevelsData.h"
+#include "game/Level/LevelContentLoader.h"
 #include "game/Level/LevelOrderContainer.h"
 #include "tools/levelcheck/LevelContentChecker.h"
 #include "tools/levelcheck/StagingPageCounter.h"
@@ -127,10 +128,10 @@ int main(int argc, char** argv) {
                                    LevelJsonWriter::ToJson(table));
         LevelJsonWriter::WriteFile(levels / "LevelOrderContainer.json",
                                    LevelJsonWriter::ToJson(order));
-        nlohmann::ordered_json world;
-        world["tutorialScenesCount"] = LevelPlanner::kTutorialLevels;
-        world["levelSceneName"] = "Level";
-        LevelJsonWriter::WriteFile(levels / "PlovetsWorldParameters.json", world);
+        const korvel::Plovets::Level::WorldParametersFile world{LevelPlanner::kTutorialLevels,
+                                                                "Level"};
+        LevelJsonWriter::WriteFile(levels / "PlovetsWorldParameters.json",
+                                   LevelJsonWriter::ToJson(world));
 
         const auto findings = checker.CheckAssets(assets);
         for (const auto& finding : findings) {

@@ -32,6 +32,7 @@ struct Point {
         v("x", x);
         v("y", y);
     }
+    friend bool operator==(const Point&, const Point&) = default;
 };
 
 struct Params {
@@ -235,3 +236,59 @@ TEST(JsonFieldReaderTest, FileErrorsNameTheFile) {
 
 }  // namespace
 }  // namespace engine
+
+namespace {
+
+struct Marked {
+    int must = 0;
+    int usual = 1;
+    sample::Point extra;
+    template <class V>
+    void Fields(V& v) {
+        v(engine::Required("must"), must);
+        v("usual", usual);
+        v(engine::OmittedWhenDefault("extra"), extra);
+    }
+};
+
+}  // namespace
+
+// A required field is refused when missing even where others keep their defaults; the error
+// gives its path and problem apart; an omitted-when-default field is written only when set,
+// in the order of the list when the JSON type keeps order.
+TEST(JsonFieldReader, HeedsRequiredAndOmittedWhenDefaultFields) {
+    using engine::JsonFieldError;
+    using engine::JsonFieldReader;
+    using engine::JsonFieldWriter;
+    const auto back =
+        JsonFieldReader::FromJson<Marked>(nlohmann::json::parse(R"({"must": 4})"), "m.json");
+    EXPECT_EQ(back.must, 4);
+    EXPECT_EQ(back.usual, 1);
+    try {
+        (void)JsonFieldReader::FromJson<Marked>(nlohmann::json::parse(R"({"usual": 2})"), "m.json");
+        FAIL() << "a missing required field was accepted";
+    } catch (const JsonFieldError& error) {
+        EXPECT_EQ(error.Path(), "must");
+        EXPECT_EQ(error.Problem(), "is missing");
+        EXPECT_STREQ(error.what(), "[Settings] m.json: field 'must' is missing");
+    }
+    try {
+        (void)JsonFieldReader::FromJson<Marked>(
+            nlohmann::json::parse(R"({"must": 1, "extra": {"z": 1}})"), "m.json");
+        FAIL() << "an unknown field was accepted";
+    } catch (const JsonFieldError& error) {
+        EXPECT_EQ(error.Path(), "extra.z");
+        EXPECT_STREQ(error.what(), "[Settings] m.json: unknown field 'extra.z'");
+    }
+
+    Marked record;
+    record.must = 7;
+    EXPECT_EQ(JsonFieldWriter::Write<nlohmann::ordered_json>(record).dump(),
+              R"({"must":7,"usual":1})");
+    record.extra.y = 3;
+    const auto written = JsonFieldWriter::Write<nlohmann::ordered_json>(record);
+    EXPECT_EQ(written.dump(), R"({"must":7,"usual":1,"extra":{"x":0,"y":3}})");
+    EXPECT_EQ(
+        JsonFieldReader::FromJson<Marked>(nlohmann::json::parse(written.dump()), "m.json").extra.y,
+        3);
+}

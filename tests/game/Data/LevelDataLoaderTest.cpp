@@ -212,6 +212,12 @@ INSTANTIATE_TEST_SUITE_P(
                      Phase(d)["customGridAreaOffsets"] = json{{"topOffset", 1e300}};
                  },
                  1, "customGridAreaOffsets.topOffset"},
+        BadInput{"custom staging that gives no settings",
+                 [](json& d) { Phase(d)["usesCustomSpawnAreaSettings"] = true; }, 1,
+                 "spawnAreaSettings.rowCount"},
+        BadInput{"grid under both its names",
+                 [](json& d) { Phase(d)["levelGridData"] = Phase(d)["phaseGridData"]; }, 1,
+                 "levelGridData"},
         BadInput{"huge staging offset",
                  [](json& d) {
                      Phase(d)["spawnAreaSettings"] =

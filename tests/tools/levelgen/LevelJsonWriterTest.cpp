@@ -1,9 +1,16 @@
 // The level writer and the level reader agree: a level using every cell, lock and difficulty
-// name, written and read back, is the same level.
+// name, written and read back, is the same level, and every shipped file read and written
+// again is the same file, byte for byte.
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
 
 #include "engine/serialization/Fields.h"
 #include "game/Data/LevelDataLoader.h"
+#include "game/Level/LevelContentLoader.h"
 #include "tools/levelgen/LevelJsonWriter.h"
 
 namespace {
@@ -55,6 +62,73 @@ TEST(LevelJsonWriter, WhatItWritesTheLoaderReadsBackUnchanged) {
         EXPECT_NE(text.find("\"Obstacle\""), std::string::npos);
         EXPECT_NE(text.find("\"" + std::string(difficultyName) + "\""), std::string::npos);
     }
+}
+
+// A phase with its own staging layout and grid offsets keeps them through the writer; a
+// phase without them writes neither.
+TEST(LevelJsonWriter, KeepsAPhasesOwnStagingAndOffsetsAndLeavesOutDefaultOnes) {
+    LevelDatum level;
+    level.levelName = "Level_Custom";
+    PhaseDatum phase;
+    phase.phaseGridData.rowDataArray = {RowData{{GridElement::Blank, GridElement::Blank}}};
+    BlockData piece;
+    piece.rowDataArray = {RowData{{GridElement::A}}};
+    piece.correctPositions = {{1, 0}};
+    phase.blockDataArray = {piece};
+    level.phaseData = {phase};
+    const auto plain =
+        plovets::tools::LevelJsonWriter::Format(plovets::tools::LevelJsonWriter::ToJson(level));
+    EXPECT_EQ(plain.find("spawnAreaSettings"), std::string::npos) << plain;
+    EXPECT_EQ(plain.find("customGridAreaOffsets"), std::string::npos) << plain;
+
+    auto& custom = level.phaseData[0];
+    custom.usesCustomSpawnAreaSettings = true;
+    custom.spawnAreaSettings.rowCount = 2;
+    custom.spawnAreaSettings.columnCount = 3;
+    custom.spawnAreaSettings.sortType = SortType::RowsDescending;
+    custom.spawnAreaSettings.areaOffsets.bottomOffset = 12.5f;
+    custom.spawnAreaSettings.rowSizeOverride = {RowSizeOverride{0.5f, 0.75f, 0.25f}};
+    custom.usesCustomGridAreaOffsets = true;
+    custom.customGridAreaOffsets.leftOffset = -8.0f;
+    const auto text =
+        plovets::tools::LevelJsonWriter::Format(plovets::tools::LevelJsonWriter::ToJson(level));
+    const auto back = LevelDataLoader::ParseLevelDatum(nlohmann::json::parse(text), "custom.json");
+    EXPECT_EQ(back, level) << text;
+}
+
+std::string Contents(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+TEST(LevelJsonWriter, RewritesEveryShippedLevelFileByteForByte) {
+    using plovets::tools::LevelJsonWriter;
+    const auto levels = std::filesystem::path(PLOVETS_DEFAULT_ASSETS_DIR) / "Levels";
+    int files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(levels / "Standard")) {
+        if (entry.path().extension() != ".json") {
+            continue;
+        }
+        const auto level = LevelDataLoader::LoadLevelDatum(entry.path());
+        EXPECT_EQ(LevelJsonWriter::Format(LevelJsonWriter::ToJson(level)), Contents(entry.path()))
+            << entry.path();
+        ++files;
+    }
+    EXPECT_GT(files, 0);
+    const auto times = levels / "TimeLimitedLevelsData.json";
+    EXPECT_EQ(LevelJsonWriter::Format(
+                  LevelJsonWriter::ToJson(LevelDataLoader::LoadTimeLimitedLevelsData(times))),
+              Contents(times));
+    const auto order = levels / "LevelOrderContainer.json";
+    EXPECT_EQ(
+        LevelJsonWriter::Format(LevelJsonWriter::ToJson(LevelDataLoader::LoadLevelOrder(order))),
+        Contents(order));
+    const auto world = levels / "PlovetsWorldParameters.json";
+    EXPECT_EQ(LevelJsonWriter::Format(LevelJsonWriter::ToJson(
+                  korvel::Plovets::Level::LevelContentLoader::LoadWorldParametersFile(world))),
+              Contents(world));
 }
 
 }  // namespace
