@@ -6,10 +6,12 @@
 
 #include "commons/localnotifications/LocalNotificationsSupportSystem.h"
 #include "commons/monetization/AdSupportSystem.h"
+#include "commons/remoteconfig/RemoteConfigSystem.h"
 #include "commons/support/RealTimeSupportSystem.h"
 #include "commons/timersystem/FrameTime.h"
 #include "commons/utilities/Debug/DebugWrapper.h"
 #include "engine/core/Time.h"
+#include "game/Infrastructure/GameRemoteTargets.h"
 #include "game/Infrastructure/Timers/TimerSystemPersistenceController.h"
 #include "game/Init/GameSystemArgs.h"
 #include "game/UI/ViewInitializerBase.h"
@@ -66,7 +68,14 @@ void InfrastructureFeature::SupportInitialization(
     std::shared_ptr<Commons::Audio::IAudioSystem> audioSystem,
     UI::ViewInitializerBase* viewInitializer) {
     (void)iapSystem;
-    RemoteParameterSystem->ApplyRemoteValues();
+    if (auto remote = supportSystem.GetSystem<Commons::RemoteConfig::RemoteConfigSystem>(
+            "RemoteConfigSystem")) {
+        RemoteParameterSystem->Initialize(*remote->Factory(), GameRemoteTargets::Create(),
+                                          *systemArgs);
+    } else {
+        DebugWrapper::LogWarning(
+            "[InfrastructureFeature] Remote configuration is not ready: shipped settings kept");
+    }
 
     std::vector<std::string> providers;
     if (Consent.Analytics) {

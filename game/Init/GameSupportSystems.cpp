@@ -4,6 +4,7 @@
 #include "commons/analytics/AttributionSupportSystem.h"
 #include "commons/localnotifications/LocalNotificationsSupportSystem.h"
 #include "commons/monetization/AdSupportSystem.h"
+#include "commons/remoteconfig/RemoteConfigSupport.h"
 #include "commons/support/FoundationSupportSystems.h"
 
 namespace korvel::Plovets::Init {
@@ -21,6 +22,7 @@ std::shared_ptr<korvel::Commons::Support::SupportSystemFactory> GameSupportSyste
     const engine::PlatformServices& services) {
     auto factory = std::make_shared<korvel::Commons::Support::SupportSystemFactory>();
     korvel::Commons::Support::FoundationSupportSystems::Register(*factory, services);
+    korvel::Commons::RemoteConfig::RemoteConfigSupport::Register(*factory, services.http);
     RegisterStandIn<korvel::Commons::LocalNotifications::LocalNotificationsSupportSystem>(*factory);
     RegisterStandIn<korvel::Commons::Monetization::AdSupportSystem>(*factory);
     RegisterStandIn<korvel::Commons::Analytics::AttributionSupportSystem>(*factory);

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "commons/analytics/AttributionSupportSystem.h"
+#include "commons/remoteconfig/RemoteConfigSupport.h"
 #include "commons/localnotifications/LocalNotificationsSupportSystem.h"
 #include "commons/monetization/AdSupportSystem.h"
 #include "commons/support/FoundationSupportSystems.h"
@@ -40,6 +41,7 @@ TEST(SupportSettingsFileTest, ShippedListStartsOfflineAtOnce) {
                       [] { return std::make_shared<Monetization::AdSupportSystem>(); });
     factory->Register(Analytics::AttributionSupportSystem::FullTypeName, "",
                       [] { return std::make_shared<Analytics::AttributionSupportSystem>(); });
+    RemoteConfig::RemoteConfigSupport::Register(*factory, http);
     auto parameters = SupportSystemParametersReader::ReadFile(
         std::string(PLOVETS_DEFAULT_ASSETS_DIR) + "/Settings/SupportSystemParameters.json",
         *factory);
