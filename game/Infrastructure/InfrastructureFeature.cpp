@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "commons/gdpr/GdprConsentSupportSystem.h"
 #include "commons/localnotifications/LocalNotificationsSupportSystem.h"
 #include "commons/monetization/AdSupportSystem.h"
 #include "commons/remoteconfig/RemoteConfigSystem.h"
@@ -77,8 +78,9 @@ void InfrastructureFeature::SupportInitialization(
             "[InfrastructureFeature] Remote configuration is not ready: shipped settings kept");
     }
 
+    Consent = Commons::Gdpr::GdprConsentSupportSystem::GdprConsent();
     std::vector<std::string> providers;
-    if (Consent.Analytics) {
+    if (Consent.IsConsentGivenForAnalytics) {
         providers = {"AmplitudeSupportSystem", "GameAnalyticsSupportSystem"};
     }
     AnalyticsSystem = std::make_shared<Commons::Analytics::Analytics>(

@@ -2,6 +2,8 @@
 #include "game/Init/GameSupportSystems.h"
 
 #include "commons/analytics/AttributionSupportSystem.h"
+#include "commons/att/AppTrackingConsentSupport.h"
+#include "commons/gdpr/GdprConsentSupport.h"
 #include "commons/localnotifications/LocalNotificationsSupportSystem.h"
 #include "commons/monetization/AdSupportSystem.h"
 #include "commons/remoteconfig/RemoteConfigSupport.h"
@@ -23,6 +25,9 @@ std::shared_ptr<korvel::Commons::Support::SupportSystemFactory> GameSupportSyste
     auto factory = std::make_shared<korvel::Commons::Support::SupportSystemFactory>();
     korvel::Commons::Support::FoundationSupportSystems::Register(*factory, services);
     korvel::Commons::RemoteConfig::RemoteConfigSupport::Register(*factory, services.http);
+    // No consent dialog is drawn yet: the stored answers decide.
+    korvel::Commons::Gdpr::GdprConsentSupport::Register(*factory, nullptr);
+    korvel::Commons::Support::Att::iOSATT::AppTrackingConsentSupport::Register(*factory);
     RegisterStandIn<korvel::Commons::LocalNotifications::LocalNotificationsSupportSystem>(*factory);
     RegisterStandIn<korvel::Commons::Monetization::AdSupportSystem>(*factory);
     RegisterStandIn<korvel::Commons::Analytics::AttributionSupportSystem>(*factory);

@@ -6,6 +6,8 @@
 #include <nlohmann/json.hpp>
 
 #include "commons/analytics/AttributionSupportSystem.h"
+#include "commons/att/AppTrackingConsentSupport.h"
+#include "commons/gdpr/GdprConsentSupport.h"
 #include "commons/remoteconfig/RemoteConfigSupport.h"
 #include "commons/localnotifications/LocalNotificationsSupportSystem.h"
 #include "commons/monetization/AdSupportSystem.h"
@@ -42,6 +44,8 @@ TEST(SupportSettingsFileTest, ShippedListStartsOfflineAtOnce) {
     factory->Register(Analytics::AttributionSupportSystem::FullTypeName, "",
                       [] { return std::make_shared<Analytics::AttributionSupportSystem>(); });
     RemoteConfig::RemoteConfigSupport::Register(*factory, http);
+    Gdpr::GdprConsentSupport::Register(*factory, nullptr);
+    Att::iOSATT::AppTrackingConsentSupport::Register(*factory);
     auto parameters = SupportSystemParametersReader::ReadFile(
         std::string(PLOVETS_DEFAULT_ASSETS_DIR) + "/Settings/SupportSystemParameters.json",
         *factory);
