@@ -1,6 +1,7 @@
 // Registration of the game's wrappers.
 #include "game/Init/GameSupportSystems.h"
 
+#include "commons/analytics/AnalyticsSupport.h"
 #include "commons/analytics/AttributionSupportSystem.h"
 #include "commons/att/AppTrackingConsentSupport.h"
 #include "commons/gdpr/GdprConsentSupport.h"
@@ -28,6 +29,7 @@ std::shared_ptr<korvel::Commons::Support::SupportSystemFactory> GameSupportSyste
     // No consent dialog is drawn yet: the stored answers decide.
     korvel::Commons::Gdpr::GdprConsentSupport::Register(*factory, nullptr);
     korvel::Commons::Support::Att::iOSATT::AppTrackingConsentSupport::Register(*factory);
+    korvel::Commons::Analytics::AnalyticsSupport::Register(*factory);
     RegisterStandIn<korvel::Commons::LocalNotifications::LocalNotificationsSupportSystem>(*factory);
     RegisterStandIn<korvel::Commons::Monetization::AdSupportSystem>(*factory);
     RegisterStandIn<korvel::Commons::Analytics::AttributionSupportSystem>(*factory);

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "commons/analytics/AnalyticsSupport.h"
 #include "commons/analytics/AttributionSupportSystem.h"
 #include "commons/att/AppTrackingConsentSupport.h"
 #include "commons/gdpr/GdprConsentSupport.h"
@@ -46,6 +47,7 @@ TEST(SupportSettingsFileTest, ShippedListStartsOfflineAtOnce) {
     RemoteConfig::RemoteConfigSupport::Register(*factory, http);
     Gdpr::GdprConsentSupport::Register(*factory, nullptr);
     Att::iOSATT::AppTrackingConsentSupport::Register(*factory);
+    Analytics::AnalyticsSupport::Register(*factory);
     auto parameters = SupportSystemParametersReader::ReadFile(
         std::string(PLOVETS_DEFAULT_ASSETS_DIR) + "/Settings/SupportSystemParameters.json",
         *factory);
