@@ -32,7 +32,7 @@ void InfrastructureFeature::Initialize() {
     const auto& args = *systemArgs;
     GameplayRecorder = std::make_shared<GameplayRecording::GameplayRecorderSystem>();
     PlovetsAnalytics = Analytic::PlovetsAnalyticTracker::Create(
-        args.At(GameSystemArgs::PlovetsAnalyticSystemParameters));
+        args.At(GameSystemArgs::PlovetsAnalyticSystemParameters), store_);
     TimerSystem = Commons::TimerSystem::TimerSystem::Create(
         args.At(GameSystemArgs::TimerSystemParameters),
         std::make_shared<TimerSystemPersistenceController>(store_), deviceClock_,

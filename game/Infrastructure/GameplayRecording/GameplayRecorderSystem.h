@@ -49,6 +49,8 @@ public:
     void StageStarted(int) override {}
     void StageCompleted() override {}
     void LevelQuit() override {}
+    std::u16string GetRecordedDataSoFar(bool) override { return {}; }
+    const std::vector<GameplayActionRecord>* ActionRecords() const override { return nullptr; }
 
 private:
     std::shared_ptr<Analytic::PlovetsAnalyticTracker> analytics_;
