@@ -30,7 +30,7 @@ InfrastructureFeature::InfrastructureFeature(
 
 void InfrastructureFeature::Initialize() {
     const auto& args = *systemArgs;
-    GameplayRecorder = std::make_shared<GameplayRecording::GameplayRecorderSystem>();
+    GameplayRecorder = GameplayRecording::GameplayRecorderSystem::Create(store_);
     PlovetsAnalytics = Analytic::PlovetsAnalyticTracker::Create(
         args.At(GameSystemArgs::PlovetsAnalyticSystemParameters), store_);
     TimerSystem = Commons::TimerSystem::TimerSystem::Create(

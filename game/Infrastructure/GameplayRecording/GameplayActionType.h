@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 namespace korvel::Plovets::Infrastructure::GameplayRecording {
 
@@ -21,5 +22,10 @@ enum class GameplayActionType : std::int32_t {
     GameKilled = 12,
     RecordingCompleted = 13,
 };
+
+// The save stream names the enum's type.
+constexpr std::string_view TypeName(GameplayActionType) {
+    return "korvel.Plovets.Infrastructure.GameplayRecording.GameplayActionType";
+}
 
 }  // namespace korvel::Plovets::Infrastructure::GameplayRecording

@@ -154,8 +154,8 @@ TEST_F(GameAnalyticsPlayTest, ALevelWonUnderConsentSendsTheCatalogueEventsWithTh
     for (const auto& event : events) {
         if (event["event"] == "PHASE_COMPLETED") {
             EXPECT_TRUE(event["properties"]["STAGE_DURATION"].is_number_integer());
-            EXPECT_TRUE(event["properties"]["INPUTS"].is_number_integer());
-            EXPECT_TRUE(event["properties"]["GAMEPLAY_RECORD"].is_string());
+            EXPECT_GE(event["properties"]["INPUTS"].get<int>(), 2);
+            EXPECT_NE(event["properties"]["GAMEPLAY_RECORD"], "NO_RECORD");
         }
     }
     // The game-analytics provider got the same events.
