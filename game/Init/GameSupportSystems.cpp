@@ -9,6 +9,8 @@
 #include "commons/monetization/AdSupportSystem.h"
 #include "commons/remoteconfig/RemoteConfigSupport.h"
 #include "commons/support/FoundationSupportSystems.h"
+#include "game/Infrastructure/Reporting/CrashlyticsSupportSystem.h"
+#include "game/Infrastructure/Reporting/PushTokenService.h"
 
 namespace korvel::Plovets::Init {
 
@@ -30,6 +32,8 @@ std::shared_ptr<korvel::Commons::Support::SupportSystemFactory> GameSupportSyste
     korvel::Commons::Gdpr::GdprConsentSupport::Register(*factory, nullptr);
     korvel::Commons::Support::Att::iOSATT::AppTrackingConsentSupport::Register(*factory);
     korvel::Commons::Analytics::AnalyticsSupport::Register(*factory);
+    RegisterStandIn<korvel::Plovets::Infrastructure::Reporting::CrashlyticsSupportSystem>(*factory);
+    RegisterStandIn<korvel::Plovets::Infrastructure::Reporting::PushTokenService>(*factory);
     RegisterStandIn<korvel::Commons::LocalNotifications::LocalNotificationsSupportSystem>(*factory);
     RegisterStandIn<korvel::Commons::Monetization::AdSupportSystem>(*factory);
     RegisterStandIn<korvel::Commons::Analytics::AttributionSupportSystem>(*factory);

@@ -48,6 +48,12 @@ TEST(SupportSettingsFileTest, ShippedListStartsOfflineAtOnce) {
     Gdpr::GdprConsentSupport::Register(*factory, nullptr);
     Att::iOSATT::AppTrackingConsentSupport::Register(*factory);
     Analytics::AnalyticsSupport::Register(*factory);
+    // The game's reporting wrappers, which this library cannot see, report at once here.
+    for (const char* name : {"korvel.Plovets.Infrastructure.Reporting.CrashlyticsSupportSystem",
+                             "korvel.Plovets.Infrastructure.Reporting.PushTokenService"}) {
+        factory->Register(name, "",
+                          [] { return std::make_shared<Analytics::AttributionSupportSystem>(); });
+    }
     auto parameters = SupportSystemParametersReader::ReadFile(
         std::string(PLOVETS_DEFAULT_ASSETS_DIR) + "/Settings/SupportSystemParameters.json",
         *factory);
