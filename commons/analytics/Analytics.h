@@ -1,10 +1,14 @@
-// Stand-in for the analytics fan-out: it knows which provider services it
-// was built over and sends nothing yet.
+// The analytics fan-out: every event goes to each provider it was built
+// over, in order. Built once from provider names; a provider that is not
+// ready then is skipped for the whole run.
 #pragma once
 
+#include <memory>
+#include <optional>
 #include <string>
-#include <utility>
 #include <vector>
+
+#include "commons/analytics/IAnalyticsTracker.h"
 
 namespace korvel::Commons::Support {
 class SupportSystem;
@@ -12,23 +16,24 @@ class SupportSystem;
 
 namespace korvel::Commons::Analytics {
 
-class Analytics final {
+class Analytics final : public IAnalyticsTracker {
 public:
-    Analytics(std::vector<std::string> providerNames, const Support::SupportSystem& supportSystem,
-              bool isDebugging)
-        : providerNames_(std::move(providerNames)),
-          supportSystem_(supportSystem),
-          isDebugging_(isDebugging) {}
+    // No name list: only a warning, and events go nowhere. A name the
+    // registry never registered throws the registry's error.
+    Analytics(const std::optional<std::vector<std::string>>& analyticsSystems,
+              const Support::SupportSystem& support, bool isDebugging);
     Analytics(const Analytics&) = delete;
     Analytics& operator=(const Analytics&) = delete;
 
-    const std::vector<std::string>& ProviderNames() const { return providerNames_; }
-    const Support::SupportSystem& SupportSystem() const { return supportSystem_; }
-    bool IsDebugging() const { return isDebugging_; }
+    void LogEvent(const std::string& eventID, std::uint16_t eventClass) override;
+    void LogEvent(const std::string& eventID, std::uint16_t eventClass,
+                  const std::vector<AnalyticsParameter>& parameters) override;
+
+    [[nodiscard]] std::size_t TrackerCount() const { return trackers_ ? trackers_->size() : 0; }
+    [[nodiscard]] bool IsDebugging() const { return isDebugging_; }
 
 private:
-    std::vector<std::string> providerNames_;
-    const Support::SupportSystem& supportSystem_;
+    std::optional<std::vector<std::shared_ptr<IAnalyticsTracker>>> trackers_;
     bool isDebugging_;
 };
 

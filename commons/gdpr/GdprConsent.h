@@ -1,15 +1,16 @@
-// The player's consent as the consent service reported it. Every answer is
-// no until that service has reported, and there is no consent service on
-// the desktop yet, so analytics stay off.
+// The player's consent as the consent service last reported it. Every
+// answer is no until the consent flow has completed.
 #pragma once
 
 namespace korvel::Commons::Gdpr {
 
 struct GdprConsent {
-    bool IsApplicable = false;
-    bool Ads = false;
-    bool Analytics = false;
-    bool AboveAge = false;
+    bool IsGdprApplicable = false;
+    bool IsConsentGivenForAds = false;
+    bool IsConsentGivenForAnalytics = false;
+    bool IsAboveAgeRestriction = false;
+
+    bool operator==(const GdprConsent&) const = default;
 };
 
 }  // namespace korvel::Commons::Gdpr

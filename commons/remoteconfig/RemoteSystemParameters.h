@@ -1,6 +1,9 @@
-// Settings record of the remote parameters. It carries no fields yet: the system it
-// configures does only what start-up needs of it so far.
+// Settings record of the remote parameters: which provider reads the remote
+// values and which settings records (by system-parameter id) they may set.
 #pragma once
+
+#include <string>
+#include <vector>
 
 #include "commons/SystemParameters/ISystemParameters.h"
 
@@ -10,8 +13,17 @@ class RemoteSystemParameters final : public korvel::Commons::ISystemParameters {
 public:
     static constexpr const char* TypeName = "korvel.Commons.RemoteConfig.RemoteSystemParameters";
 
+    bool IsDebugging = false;
+    std::string RemoteProviderTypeName =
+        "korvel.commons.remoteconfig.RemoteSystem.Providers.TovikRemoteConfig";
+    std::vector<int> parameterObjectsToUpdate;
+
     template <class V>
-    void Fields(V&) {}
+    void Fields(V& v) {
+        v("IsDebugging", IsDebugging);
+        v("RemoteProviderTypeName", RemoteProviderTypeName);
+        v("parameterObjectsToUpdate", parameterObjectsToUpdate);
+    }
 };
 
 }  // namespace korvel::Commons::RemoteConfig

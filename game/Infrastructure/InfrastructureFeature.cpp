@@ -4,8 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "commons/gdpr/GdprConsentSupportSystem.h"
 #include "commons/localnotifications/LocalNotificationsSupportSystem.h"
 #include "commons/monetization/AdSupportSystem.h"
+#include "commons/remoteconfig/RemoteConfigSystem.h"
 #include "commons/support/RealTimeSupportSystem.h"
 #include "commons/timersystem/FrameTime.h"
 #include "commons/utilities/Debug/DebugWrapper.h"
@@ -14,6 +16,7 @@
 #include "game/Infrastructure/ActivityTracker/ActivityTrackerPersistenceController.h"
 #include "engine/services/LoggingStoreReviewService.h"
 #include "engine/services/RecordingHapticService.h"
+#include "game/Infrastructure/GameRemoteTargets.h"
 #include "game/Infrastructure/Timers/TimerSystemPersistenceController.h"
 #include "game/Init/GameSystemArgs.h"
 #include "game/UI/ViewInitializerBase.h"
@@ -36,9 +39,9 @@ InfrastructureFeature::InfrastructureFeature(
 
 void InfrastructureFeature::Initialize() {
     const auto& args = *systemArgs;
-    GameplayRecorder = std::make_shared<GameplayRecording::GameplayRecorderSystem>();
+    GameplayRecorder = GameplayRecording::GameplayRecorderSystem::Create(store_);
     PlovetsAnalytics = Analytic::PlovetsAnalyticTracker::Create(
-        args.At(GameSystemArgs::PlovetsAnalyticSystemParameters));
+        args.At(GameSystemArgs::PlovetsAnalyticSystemParameters), store_);
     TimerSystem = Commons::TimerSystem::TimerSystem::Create(
         args.At(GameSystemArgs::TimerSystemParameters),
         std::make_shared<TimerSystemPersistenceController>(store_), deviceClock_,
@@ -79,10 +82,18 @@ void InfrastructureFeature::SupportInitialization(
     std::shared_ptr<Commons::Audio::IAudioSystem> audioSystem,
     UI::ViewInitializerBase* viewInitializer) {
     (void)iapSystem;
-    RemoteParameterSystem->ApplyRemoteValues();
+    if (auto remote = supportSystem.GetSystem<Commons::RemoteConfig::RemoteConfigSystem>(
+            "RemoteConfigSystem")) {
+        RemoteParameterSystem->Initialize(*remote->Factory(), GameRemoteTargets::Create(),
+                                          *systemArgs);
+    } else {
+        DebugWrapper::LogWarning(
+            "[InfrastructureFeature] Remote configuration is not ready: shipped settings kept");
+    }
 
+    Consent = Commons::Gdpr::GdprConsentSupportSystem::GdprConsent();
     std::vector<std::string> providers;
-    if (Consent.Analytics) {
+    if (Consent.IsConsentGivenForAnalytics) {
         providers = {"AmplitudeSupportSystem", "GameAnalyticsSupportSystem"};
     }
     AnalyticsSystem = std::make_shared<Commons::Analytics::Analytics>(

@@ -1,10 +1,16 @@
 // Registration of the game's wrappers.
 #include "game/Init/GameSupportSystems.h"
 
+#include "commons/analytics/AnalyticsSupport.h"
 #include "commons/analytics/AttributionSupportSystem.h"
+#include "commons/att/AppTrackingConsentSupport.h"
+#include "commons/gdpr/GdprConsentSupport.h"
 #include "commons/localnotifications/LocalNotificationsSupportSystem.h"
 #include "commons/monetization/AdSupportSystem.h"
+#include "commons/remoteconfig/RemoteConfigSupport.h"
 #include "commons/support/FoundationSupportSystems.h"
+#include "game/Infrastructure/Reporting/CrashlyticsSupportSystem.h"
+#include "game/Infrastructure/Reporting/PushTokenService.h"
 
 namespace korvel::Plovets::Init {
 
@@ -24,6 +30,13 @@ std::shared_ptr<korvel::Commons::Support::SupportSystemFactory> GameSupportSyste
     korvel::Commons::LocalNotifications::LocalNotificationsSupportSystem::Register(*factory,
                                                                                services);
     korvel::Commons::Monetization::AdSupportSystem::Register(*factory, services);
+    korvel::Commons::RemoteConfig::RemoteConfigSupport::Register(*factory, services.http);
+    // No consent dialog is drawn yet: the stored answers decide.
+    korvel::Commons::Gdpr::GdprConsentSupport::Register(*factory, nullptr);
+    korvel::Commons::Support::Att::iOSATT::AppTrackingConsentSupport::Register(*factory);
+    korvel::Commons::Analytics::AnalyticsSupport::Register(*factory);
+    RegisterStandIn<korvel::Plovets::Infrastructure::Reporting::CrashlyticsSupportSystem>(*factory);
+    RegisterStandIn<korvel::Plovets::Infrastructure::Reporting::PushTokenService>(*factory);
     RegisterStandIn<korvel::Commons::Analytics::AttributionSupportSystem>(*factory);
     return factory;
 }

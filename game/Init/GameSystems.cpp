@@ -116,6 +116,7 @@ void GameSystems::UIInitialized() {
     meta_->UiInitialization();
     flux_->UiInitialization();
     DebugWrapper::Log("[GameSystems] Starting the outside services");
+    infra_->PlovetsAnalytics->SubscribeSupportInitialization(*supportSystem_);
     supportSystem_->Initialize();
 }
 

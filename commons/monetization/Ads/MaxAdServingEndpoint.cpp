@@ -27,7 +27,7 @@ void MaxAdServingEndpoint::Initialize(IAdSystemListener* listener,
 
 void MaxAdServingEndpoint::SetConsent(const Gdpr::GdprConsent& consent) {
     service_->SetDoNotSell(false);
-    service_->SetHasUserConsent(consent.Ads);
+    service_->SetHasUserConsent(consent.IsConsentGivenForAds);
 }
 
 void MaxAdServingEndpoint::CreateView(AdFormat format, const std::string& unit, Positions position,

@@ -1,8 +1,10 @@
-// Settings record of the game's analytics tracker and its attribution events. It carries no fields
-// yet: the system it configures does only what start-up needs of it so far.
+// Settings record of the game's analytics tracker.
 #pragma once
 
+#include <string>
+
 #include "commons/SystemParameters/ISystemParameters.h"
+#include "game/Infrastructure/Analytic/CoreAnalyticParameters.h"
 
 namespace korvel::Plovets::Infrastructure::Analytic {
 
@@ -11,8 +13,19 @@ public:
     static constexpr const char* TypeName =
         "korvel.Plovets.Infrastructure.Analytic.PlovetsAnalyticSystemParameters";
 
+    // The remote key of the player's A/B test group.
+    std::string abGroupRemoteKey = "Utility.ABTest.GroupName";
+    CoreAnalyticParameters coreAnalyticParameters;
+    // Every this many banner revenue reports one banner event is sent; 0
+    // reports only a count of 0, -1 every count.
+    int bannerEventInterval = 100;
+
     template <class V>
-    void Fields(V&) {}
+    void Fields(V& v) {
+        v("abGroupRemoteKey", abGroupRemoteKey);
+        v("coreAnalyticParameters", coreAnalyticParameters);
+        v("bannerEventInterval", bannerEventInterval);
+    }
 };
 
 }  // namespace korvel::Plovets::Infrastructure::Analytic

@@ -1,20 +1,33 @@
-// Stand-in for the gameplay recorder: wired at start-up with its sink and
-// clock, it records nothing yet.
+// Records every player action of the stage being played, keeps the
+// recording in the save store so that it survives a restart or a quit, and
+// packs it for the analytics events.
 #pragma once
 
 #include <memory>
 
+#include "commons/Persistence/Persistence.h"
 #include "commons/multiplecurrencysystem/IMultipleCurrencySystem.h"
 #include "commons/support/IRealTimeProvider.h"
+#include "game/CoreGameplay/LevelSystems/Grid/GridParameters.h"
 #include "game/CoreGameplay/Systems/LevelManagers/ILevelIndexProvider.h"
-#include "game/Infrastructure/Analytic/PlovetsAnalyticTracker.h"
+#include "game/Infrastructure/GameplayRecording/GameplayRecorderPersistence.h"
 #include "game/Infrastructure/GameplayRecording/IGameplayRecorder.h"
+
+namespace korvel::Plovets::Infrastructure::Analytic {
+class PlovetsAnalyticTracker;
+}
 
 namespace korvel::Plovets::Infrastructure::GameplayRecording {
 
 class GameplayRecorderSystem final : public IGameplayRecorder {
 public:
-    GameplayRecorderSystem() = default;
+    static constexpr bool IS_DEBUGGING = false;
+    static constexpr int PersistenceKey = 22;
+    // Seconds of the game clock, for the t of each record.
+    using GameClock = std::function<double()>;
+
+    static std::shared_ptr<GameplayRecorderSystem> Create(korvel::Commons::Persistence& store);
+    GameplayRecorderSystem(korvel::Commons::Persistence& store, GameClock clock);
     GameplayRecorderSystem(const GameplayRecorderSystem&) = delete;
     GameplayRecorderSystem& operator=(const GameplayRecorderSystem&) = delete;
 
@@ -24,35 +37,48 @@ public:
             currencySystem,
         std::shared_ptr<CoreGameplay::Systems::LevelManagers::ILevelIndexProvider>
             levelIndexProvider,
-        std::shared_ptr<const korvel::Commons::Support::IRealTimeProvider> realTimeProvider) {
-        analytics_ = std::move(analytics);
-        realTimeProvider_ = std::move(realTimeProvider);
-        (void)currencySystem;
-        (void)levelIndexProvider;
-    }
-    bool IsInitialized() const { return analytics_ != nullptr; }
+        std::shared_ptr<const korvel::Commons::Support::IRealTimeProvider> realTimeProvider);
+    bool IsInitialized() const { return persistence_ != nullptr; }
 
-    void SetApplicationPausedState(bool) {}
-    void OnApplicationQuit() {}
+    void SetApplicationPausedState(bool pause);
+    void OnApplicationQuit();
 
-    // Booster actions are not recorded yet.
-    void BoosterUsed(CoreGameplay::Systems::Boosters::BoosterType) override {}
-    void GridCellHighlighted(const CoreGameplay::Systems::LevelManagers::XYHolder&) override {}
-    // Grid actions are not recorded yet.
-    void BlockPickedUp(const CoreGameplay::LevelSystems::Blocks::TetrominoBlock&, bool) override {}
-    void BlockPlacedIntoGrid(const CoreGameplay::LevelSystems::Blocks::Plovet&, int, int,
-                             bool) override {}
-    void BlockReturnedToSpawnPos() override {}
-    void ResetStageButtonPressed() override {}
-    void SetupForPhase(const CoreGameplay::LevelSystems::Grid::GridParameters&) override {}
-    // Stage boundaries are not recorded yet.
-    void StageStarted(int) override {}
-    void StageCompleted() override {}
-    void LevelQuit() override {}
+    void StageStarted(int stageIndex) override;
+    void StageCompleted() override;
+    void BlockPickedUp(const CoreGameplay::LevelSystems::Blocks::TetrominoBlock& block,
+                       bool isSucess) override;
+    void BlockPlacedIntoGrid(const CoreGameplay::LevelSystems::Blocks::Plovet& plovet, int x,
+                             int y, bool isPersistence) override;
+    void BlockReturnedToSpawnPos() override;
+    void BoosterUsed(CoreGameplay::Systems::Boosters::BoosterType type) override;
+    void ResetStageButtonPressed() override;
+    void SetupForPhase(const CoreGameplay::LevelSystems::Grid::GridParameters& parameters) override;
+    void LevelQuit() override;
+    void GridCellHighlighted(const CoreGameplay::Systems::LevelManagers::XYHolder& cell) override;
+    std::u16string GetRecordedDataSoFar(bool clear) override;
+    const std::vector<GameplayActionRecord>* ActionRecords() const override;
+
+    [[nodiscard]] bool IsPlayingStage() const { return playingStage_; }
 
 private:
-    std::shared_ptr<Analytic::PlovetsAnalyticTracker> analytics_;
+    void ActionTriggered(GameplayActionType type, std::vector<std::string> parameters);
+    std::string TimeStamp() const;
+    std::string UnixDate() const;
+    int GetBlockIndex(const CoreGameplay::LevelSystems::Blocks::TetrominoBlock& block) const;
+    void Save();
+
+    korvel::Commons::Persistence& store_;
+    GameClock clock_;
+    std::shared_ptr<Analytic::PlovetsAnalyticTracker> analyticTracker_;
+    std::shared_ptr<korvel::Commons::MultipleCurrencySystem::IMultipleCurrencySystem>
+        currencySystem_;
+    std::shared_ptr<CoreGameplay::Systems::LevelManagers::ILevelIndexProvider> levelIndexProvider_;
     std::shared_ptr<const korvel::Commons::Support::IRealTimeProvider> realTimeProvider_;
+    std::vector<engine::Handle<CoreGameplay::LevelSystems::Blocks::Plovet>> phasePlovets_;
+    bool playingStage_ = false;
+    int currentStage_ = 0;
+    double stageStartTime_ = 0.0;
+    std::shared_ptr<GameplayRecorderPersistence> persistence_;
 };
 
 }  // namespace korvel::Plovets::Infrastructure::GameplayRecording

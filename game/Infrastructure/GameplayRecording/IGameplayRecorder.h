@@ -3,6 +3,10 @@
 
 #include "game/CoreGameplay/Systems/Boosters/BoosterType.h"
 #include "game/CoreGameplay/Systems/LevelManagers/XYHolder.h"
+#include "game/Infrastructure/GameplayRecording/GameplayActionRecord.h"
+
+#include <string>
+#include <vector>
 namespace korvel::Plovets::CoreGameplay::LevelSystems::Blocks {
 class TetrominoBlock;
 class Plovet;
@@ -36,6 +40,11 @@ public:
         const CoreGameplay::LevelSystems::Grid::GridParameters& parameters) = 0;
     // The level scene unloaded while a stage may still be in play.
     virtual void LevelQuit() = 0;
+    // The packed recording so far, empty when nothing is recorded; with
+    // clear the recording ends. A recorder that keeps nothing has none.
+    virtual std::u16string GetRecordedDataSoFar(bool /*clear*/) { return {}; }
+    // The recording's actions, or nothing when no recording runs.
+    virtual const std::vector<GameplayActionRecord>* ActionRecords() const { return nullptr; }
 };
 
 }  // namespace korvel::Plovets::Infrastructure::GameplayRecording

@@ -5,7 +5,11 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "commons/analytics/AnalyticsSupport.h"
 #include "commons/analytics/AttributionSupportSystem.h"
+#include "commons/att/AppTrackingConsentSupport.h"
+#include "commons/gdpr/GdprConsentSupport.h"
+#include "commons/remoteconfig/RemoteConfigSupport.h"
 #include "commons/localnotifications/LocalNotificationsSupportSystem.h"
 #include "commons/monetization/AdSupportSystem.h"
 #include "commons/support/FoundationSupportSystems.h"
@@ -41,6 +45,16 @@ TEST(SupportSettingsFileTest, ShippedListStartsOfflineAtOnce) {
     Monetization::AdSupportSystem::Register(*factory, OfflineServices(http));
     factory->Register(Analytics::AttributionSupportSystem::FullTypeName, "",
                       [] { return std::make_shared<Analytics::AttributionSupportSystem>(); });
+    RemoteConfig::RemoteConfigSupport::Register(*factory, http);
+    Gdpr::GdprConsentSupport::Register(*factory, nullptr);
+    Att::iOSATT::AppTrackingConsentSupport::Register(*factory);
+    Analytics::AnalyticsSupport::Register(*factory);
+    // The game's reporting wrappers, which this library cannot see, report at once here.
+    for (const char* name : {"korvel.Plovets.Infrastructure.Reporting.CrashlyticsSupportSystem",
+                             "korvel.Plovets.Infrastructure.Reporting.PushTokenService"}) {
+        factory->Register(name, "",
+                          [] { return std::make_shared<Analytics::AttributionSupportSystem>(); });
+    }
     auto parameters = SupportSystemParametersReader::ReadFile(
         std::string(PLOVETS_DEFAULT_ASSETS_DIR) + "/Settings/SupportSystemParameters.json",
         *factory);

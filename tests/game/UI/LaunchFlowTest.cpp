@@ -4,6 +4,9 @@
 // into effect events, and a level start closes the side panels' popups.
 #include <gtest/gtest.h>
 
+#include "commons/analytics/IAnalyticsTracker.h"
+#include "game/Infrastructure/Analytic/UIAnalytics.h"
+
 #include "engine/core/Engine.h"
 #include "engine/platform/headless/HeadlessPlatform.h"
 #include "engine/ui/UiModule.h"
@@ -127,22 +130,34 @@ TEST_F(LaunchFlowTest, ALevelStartClosesTheSidePanelPopupsInOrder) {
     EXPECT_EQ(order->closing.size(), 2u);
 }
 
+// The panel report hears the game's own screen framework: the shop, the book quests and
+// the events panel are reported as they open, nothing else is.
 TEST_F(LaunchFlowTest, OpeningTheShopBookQuestsOrEventsPanelIsReported) {
     engine->Step();
-    auto* infra = Init::GameSystems::Infra();
-    ASSERT_NE(infra, nullptr);
-    const auto& sent = infra->PlovetsAnalytics->SentEvents();
+    struct Recording final : korvel::Commons::Analytics::IAnalyticsTracker {
+        void LogEvent(const std::string& id, std::uint16_t) override { sent.push_back({id, ""}); }
+        void LogEvent(const std::string& id, std::uint16_t,
+                      const std::vector<korvel::Commons::Analytics::AnalyticsParameter>& parameters)
+            override {
+            sent.push_back({id, parameters.empty() ? "" : parameters[0].ValueToString()});
+        }
+        std::vector<std::pair<std::string, std::string>> sent;
+    };
+    auto recording = std::make_shared<Recording>();
+    auto panels = std::make_shared<Infrastructure::Analytic::UIAnalytics>(recording);
     auto& root = *Ui().Sorbel();
+    panels->Subscribe(root);
     for (const char* id : {"ShopPanel", "SettingsPanel", "EventsPanel", "BookQuestsPanel"}) {
         ASSERT_TRUE(root.Open(id).IsSuccess()) << id;
         ASSERT_TRUE(root.Close(id).IsSuccess()) << id;
     }
     root.TriggerSubElementEvent("ShopPanel", "buy", "generic_button_press");
+    const auto& sent = recording->sent;
     ASSERT_EQ(sent.size(), 3u);
     const char* expected[] = {"ShopPanel", "EventsPanel", "BookQuestsPanel"};
     for (std::size_t i = 0; i < sent.size(); ++i) {
         EXPECT_EQ(sent[i].first, "PANEL_OPENED");
-        EXPECT_EQ(sent[i].second.at("PANEL_NAME"), expected[i]);
+        EXPECT_EQ(sent[i].second, expected[i]);
     }
 }
 

@@ -1,0 +1,105 @@
+// The consent flow at start-up and when the player changes consent.
+#include "commons/gdpr/SimpleGDPRConsentAdapter.h"
+
+#include "commons/utilities/Debug/DebugWrapper.h"
+
+namespace korvel::Commons::Gdpr {
+
+using Utility::Debug::DebugWrapper;
+
+SimpleGDPRConsentAdapter::SimpleGDPRConsentAdapter(std::shared_ptr<ConsentStore> store,
+                                                   std::shared_ptr<IGdprConsentDialog> dialog,
+                                                   bool consentLawApplies,
+                                                   std::vector<std::string> policyLinks)
+    : store_(std::move(store)),
+      dialog_(std::move(dialog)),
+      consentLawApplies_(consentLawApplies),
+      policyLinks_(std::move(policyLinks)) {}
+
+void SimpleGDPRConsentAdapter::Initialize(OnComplete onGdprConsentComplete, bool isDebugging) {
+    onComplete_ = std::move(onGdprConsentComplete);
+    isDebugging_ = isDebugging;
+    HandleGDPRConsentInit(consentLawApplies_);
+}
+
+void SimpleGDPRConsentAdapter::HandleGDPRConsentInit(bool consentLawApplies) {
+    if (consentLawApplies) {
+        if (store_->GetInt(HAS_SHOWN_GDPR_SCREEN_KEY, -1) <= 0 && ShowGdprConsentOverlay()) {
+            return;  // reported when the dialog closes
+        }
+        // Shown before, or no dialog to ask with: the stored switches
+        // decide, and a switch never answered counts as not given.
+        Report(FromStoredSwitches());
+        return;
+    }
+    GdprConsent consent;
+    for (const char* id : {ADS_IDENTIFIER, ANALYTICS_IDENTIFIER, AGE_IDENTIFIER}) {
+        if (store_->GetState(id) == ConsentState::Unknown) {
+            store_->SetState(id, ConsentState::Yes);
+        }
+    }
+    (void)store_->Save();
+    consent.IsGdprApplicable = false;
+    consent.IsConsentGivenForAds = store_->GetState(ADS_IDENTIFIER) != ConsentState::No;
+    consent.IsConsentGivenForAnalytics = store_->GetState(ANALYTICS_IDENTIFIER) != ConsentState::No;
+    consent.IsAboveAgeRestriction = store_->GetState(AGE_IDENTIFIER) != ConsentState::No;
+    Report(consent);
+}
+
+void SimpleGDPRConsentAdapter::ShowModifyConsentOverlay() {
+    if (!ShowGdprConsentOverlay()) {
+        DebugWrapper::LogWarning("[Consent] No consent dialog can be shown here");
+    }
+}
+
+bool SimpleGDPRConsentAdapter::ShowGdprConsentOverlay() {
+    if (!dialog_ || model_) {
+        return model_ != nullptr;
+    }
+    model_ = std::make_unique<ConsentDialogModel>(
+        std::vector<ConsentSection>{{ADS_IDENTIFIER, ADS_TITLE, "", true},
+                                    {ANALYTICS_IDENTIFIER, ANALYTICS_TITLE, "", true},
+                                    {AGE_IDENTIFIER, AGE_TITLE, "", true}},
+        policyLinks_, AGE_IDENTIFIER);
+    if (!dialog_->Show(*model_, [this] { OnGdprConsentDialogueClosed(); })) {
+        model_.reset();
+        return false;
+    }
+    return true;
+}
+
+void SimpleGDPRConsentAdapter::OnGdprConsentDialogueClosed() {
+    if (!model_ || !model_->CanClose()) {
+        return;
+    }
+    for (const auto& section : model_->Sections()) {
+        store_->SetState(section.id, section.isOn ? ConsentState::Yes : ConsentState::No);
+    }
+    model_.reset();
+    store_->SetInt(HAS_SHOWN_GDPR_SCREEN_KEY, 1);
+    (void)store_->Save();
+    Report(FromStoredSwitches());
+}
+
+GdprConsent SimpleGDPRConsentAdapter::FromStoredSwitches() const {
+    GdprConsent consent;
+    consent.IsGdprApplicable = true;
+    consent.IsConsentGivenForAds = store_->GetState(ADS_IDENTIFIER) == ConsentState::Yes;
+    consent.IsConsentGivenForAnalytics = store_->GetState(ANALYTICS_IDENTIFIER) == ConsentState::Yes;
+    consent.IsAboveAgeRestriction = store_->GetState(AGE_IDENTIFIER) == ConsentState::Yes;
+    return consent;
+}
+
+void SimpleGDPRConsentAdapter::Report(const GdprConsent& consent) {
+    gdprConsent_ = consent;
+    if (isDebugging_) {
+        DebugWrapper::Log(std::string("[Consent] ads ") +
+                          (consent.IsConsentGivenForAds ? "yes" : "no") + ", analytics " +
+                          (consent.IsConsentGivenForAnalytics ? "yes" : "no"));
+    }
+    if (onComplete_) {
+        onComplete_(consent);
+    }
+}
+
+}  // namespace korvel::Commons::Gdpr
