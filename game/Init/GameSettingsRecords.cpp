@@ -9,7 +9,6 @@
 #include "commons/iapsystem/IAPSystemParameters.h"
 #include "commons/internetconnectivity/PlaneModeSystemParameters.h"
 #include "commons/localnotifications/LocalNotificationSystemParameters.h"
-#include "commons/metagame/MetaSystemSettings.h"
 #include "commons/monetization/MonetizationParameters.h"
 #include "commons/monetization/RVSystemParameters.h"
 #include "commons/multiplecurrencysystem/MultipleCurrencySystemParameters.h"
@@ -30,6 +29,7 @@
 #include "game/Infrastructure/Settings/SettingSystemParameters.h"
 #include "game/Infrastructure/StoreReview/StoreReviewSystemParameters.h"
 #include "game/Infrastructure/Timers/TimerSystemParameters.h"
+#include "game/Metagame/Blueprint/MetaSystemSettingsFile.h"
 #include "game/Metagame/Bookstore/BookstoreParameters.h"
 #include "game/Metagame/IdleCoinGenerator/IdleCoinGeneratorParameters.h"
 #include "game/Metagame/SectionRewards/SectionRewardSystemParameters.h"
@@ -85,7 +85,13 @@ void GameSettingsRecords::Register(
         "LevelManagerParameters");
     table.Register<korvel::Commons::LocalNotifications::LocalNotificationSystemParameters>(
         "LocalNotificationSystemParameters");
-    table.Register<korvel::Commons::MetaGame::MetaSystemSettings>("MetaSystemSettings");
+    // The plugin's own settings inside it are of a type only the game knows.
+    table.Register("MetaSystemSettings",
+                   [](const std::filesystem::path& file)
+                       -> std::shared_ptr<korvel::Commons::ISystemParameters> {
+                       return korvel::Plovets::Metagame::Blueprint::MetaSystemSettingsFile::Read(
+                           file);
+                   });
     table.Register<korvel::Commons::Monetization::MonetizationParameters>("MonetizationParameters");
     table.Register<korvel::Commons::MultipleCurrencySystem::MultipleCurrencySystemParameters>(
         "MultipleCurrencySystemParameters");

@@ -1,7 +1,10 @@
 // Creation of the meta systems and the bookstore scene requests.
 #include "game/Metagame/MetaFeature.h"
 
+#include "engine/core/Camera.h"
+#include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "game/Metagame/Blueprint/MetaPluginClasses.h"
 #include "game/Init/GameSystemArgs.h"
 
 namespace korvel::Plovets::Metagame {
@@ -24,9 +27,9 @@ void MetaFeature::Initialize(
     (void)ftue;
     (void)iapSystem;
     const auto& args = *systemArgs;
-    MetaSystem = std::make_shared<Commons::MetaGame::MetaSystem>(
-        std::dynamic_pointer_cast<Commons::MetaGame::MetaSystemSettings>(
-            args.At(GameSystemArgs::MetaGameSystemParameters)));
+    MetaSystem = Commons::MetaGame::MetaSystem::Create(
+        args.At(GameSystemArgs::MetaGameSystemParameters), Blueprint::MetaPluginClasses::Table(),
+        store);
     MetaSystem->Initialize();
     TaskSystem = Metagame::TaskSystem::Create(args.At(GameSystemArgs::TaskSystemParameters));
     (void)args.At(GameSystemArgs::SectionRewardSystemParameters);
@@ -36,7 +39,8 @@ void MetaFeature::Initialize(
 }
 
 void MetaFeature::UiInitialization() {
-    MetaSystem->SetCamera(engine::GameObject::FindWithTag("MainCamera"));
+    engine::GameObject* camera = engine::GameObject::FindWithTag(engine::Camera::kMainCameraTag);
+    MetaSystem->SetMainCamera(camera != nullptr ? camera->GetComponent<engine::Camera>() : nullptr);
 }
 
 void MetaFeature::SupportInitialization(
@@ -51,18 +55,35 @@ void MetaFeature::SupportInitialization(
     (void)blueprintAnalyticsProvider;
 }
 
-void MetaFeature::LoadMetaScene(std::function<void()> onDone) {
-    auto bookstore = Bookstore;
-    MetaSystem->LoadScene([bookstore, onDone = std::move(onDone)] {
-        bookstore->SceneOpened();
-        if (onDone) {
-            onDone();
-        }
-    });
+namespace {
+
+// Without a failure callback of its own a caller still hears nothing more, but
+// the reason is in the log.
+std::function<void(const std::string&)> OrLog(std::function<void(const std::string&)> onFailed) {
+    if (onFailed) {
+        return onFailed;
+    }
+    return [](const std::string& error) { engine::Debug::LogError(error); };
 }
 
-void MetaFeature::UnloadMetaScene(std::function<void()> onDone) {
-    MetaSystem->DestroyScene(std::move(onDone));
+}  // namespace
+
+void MetaFeature::LoadMetaScene(std::function<void()> onDone,
+                                std::function<void(const std::string&)> onFailed) {
+    auto bookstore = Bookstore;
+    MetaSystem->LoadPluginScene(
+        [bookstore, onDone = std::move(onDone)] {
+            bookstore->SceneOpened();
+            if (onDone) {
+                onDone();
+            }
+        },
+        OrLog(std::move(onFailed)));
+}
+
+void MetaFeature::UnloadMetaScene(std::function<void()> onDone,
+                                  std::function<void(const std::string&)> onFailed) {
+    MetaSystem->DestroyPluginScene(std::move(onDone), OrLog(std::move(onFailed)));
 }
 
 }  // namespace korvel::Plovets::Metagame

@@ -63,6 +63,16 @@ TEST(GameScenesTest, BrokenStartUpSettingsNameTheFileAndTheField) {
              {"Name":"Home","CustomId":"HomeScreen","DefaultLayer":"Screens",
               "WillBePrewarmed":false,"Template":"PlaceholderScreen"}],"extensions":[]})",
          "Elements[1].CustomId", "'HomeScreen' is listed more than once"},
+        {"MetaSystemSettings.json", R"({"PluginTypeName":"Blueprint",
+           "PluginPersistenceTypeName":"BlueprintPersistentData","PluginNamespace":"N",
+           "PluginAssembly":"","PluginUiTypeName":"U","PluginUiNamespace":"",
+           "PluginUiAssembly":"","PersistenceKey":900,"PluginGlobalSettings":{"SceneName":""}})",
+         "PluginGlobalSettings.SceneName", "must name the plugin's scene"},
+        {"MetaSystemSettings.json", R"({"PluginTypeName":"Blueprint",
+           "PluginPersistenceTypeName":"BlueprintPersistentData","PluginNamespace":"N",
+           "PluginAssembly":"","PluginUiTypeName":"U","PluginUiNamespace":"",
+           "PluginUiAssembly":"","PersistenceKey":900})",
+         "PluginGlobalSettings", "is missing"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);

@@ -15,6 +15,8 @@
 #include "game/Init/GameSystemArgs.h"
 #include "game/Init/GameSystems.h"
 #include "game/Init/StartupRecording.h"
+#include "game/Metagame/Blueprint/Blueprint.h"
+#include "game/Metagame/Blueprint/BlueprintPersistentData.h"
 #include "game/Metagame/MetaFeature.h"
 
 namespace korvel::Plovets::Init::testing {
@@ -294,6 +296,18 @@ TEST_F(GameStartupTest, StartsInALevelBelowTheBookstoreLevelAndInTheBookstoreFro
         StepThroughStartUp();
         EXPECT_EQ(GameSystems::Flux()->GameFlow(), c.state);
         EXPECT_NE(engine::SceneManager::GetSceneByName(c.scene), nullptr);
+        if (c.state == Gameflow::GameFlowState::MetaLoaded) {
+            // The host ran the bookstore plugin and keeps its record in the store.
+            const auto& host = *GameSystems::Meta()->MetaSystem;
+            const auto* plugin =
+                dynamic_cast<const Metagame::Blueprint::Blueprint*>(host.LoadedPlugin().get());
+            ASSERT_NE(plugin, nullptr);
+            EXPECT_EQ(plugin->Executions(), 1);
+            EXPECT_TRUE(plugin->HasUi());
+            EXPECT_EQ(store_->GetData<Metagame::Blueprint::BlueprintPersistentData>(
+                          host.Settings().PersistenceKey(), nullptr),
+                      host.LoadedPluginPersistence());
+        }
     }
 }
 
