@@ -311,5 +311,40 @@ TEST_F(GameStartupTest, StartsInALevelBelowTheBookstoreLevelAndInTheBookstoreFro
     }
 }
 
+TEST_F(GameStartupTest, PlayingFromTheBookstoreClosesItsSceneAndQuittingOpensItAgain) {
+    setup_ = LoadSetup();
+    int bookstoreLevel = -1;
+    for (const auto& entry : setup_.parameters->Entries()) {
+        if (entry.id == GameSystemArgs::BookstoreParameters) {
+            bookstoreLevel = std::dynamic_pointer_cast<Metagame::BookstoreParameters>(entry.value)
+                                 ->BookstoreStartupLevelIndex;
+        }
+    }
+    store_->SetData<std::int32_t>(korvel::Commons::CommonData::LevelIndex, bookstoreLevel);
+    GameScenes::Register(setup_);
+    engine_->LoadFirstScene(GameScenes::BootScene);
+    StepThroughStartUp();
+    auto* flow = GameSystems::Flux();
+    ASSERT_EQ(flow->GameFlow(), Gameflow::GameFlowState::MetaLoaded);
+    const auto& host = *GameSystems::Meta()->MetaSystem;
+    const auto& plugin = dynamic_cast<const Metagame::Blueprint::Blueprint&>(*host.LoadedPlugin());
+    const auto record = host.LoadedPluginPersistence();
+
+    bool started = false;
+    flow->PlayButtonCommand([&started] { started = true; });
+    Step(10);
+    EXPECT_TRUE(started);
+    EXPECT_EQ(plugin.Terminations(), 1);
+    EXPECT_EQ(engine::SceneManager::GetSceneByName(GameScenes::BookstoreScene), nullptr);
+    EXPECT_EQ(flow->GameFlow(), Gameflow::GameFlowState::CoreLoaded);
+
+    flow->QuitLevelCommand({});
+    Step(10);
+    EXPECT_EQ(flow->GameFlow(), Gameflow::GameFlowState::MetaLoaded);
+    EXPECT_NE(engine::SceneManager::GetSceneByName(GameScenes::BookstoreScene), nullptr);
+    EXPECT_EQ(plugin.Executions(), 2) << "the same plugin serves the second visit";
+    EXPECT_EQ(host.LoadedPluginPersistence(), record);
+}
+
 }  // namespace
 }  // namespace korvel::Plovets::Init::testing
