@@ -132,7 +132,12 @@ void GameSettingsRecords::Register(
     table.Register<korvel::Commons::ShopSystem::ShopSystemParameters>("ShopSystemParameters");
     table.Register<korvel::Plovets::Infrastructure::StoreReviewSystemParameters>(
         "StoreReviewSystemParameters");
-    table.Register<korvel::Plovets::Metagame::TaskSystemParameters>("TaskSystemParameters");
+    // The record names the bookstore's section data file, read with it.
+    table.Register("TaskSystemParameters",
+                   [](const std::filesystem::path& file)
+                       -> std::shared_ptr<korvel::Commons::ISystemParameters> {
+                       return korvel::Plovets::Metagame::TaskSystemParameters::ReadFile(file);
+                   });
     // The timer service divides its reports by the tick period: a period
     // below 1 would stop it at start-up, so it is refused with the file.
     table.Register("TimerSystemParameters",

@@ -20,7 +20,6 @@ void MetaFeature::Initialize(
     std::shared_ptr<Commons::TimerSystem::ITimerSystem> timerSystem,
     std::shared_ptr<Commons::Ftue::FtueSystem> ftue,
     std::shared_ptr<Commons::IapSystem::IIAPSystem> iapSystem) {
-    (void)multipleCurrencySystem;
     (void)rvSystem;
     (void)localNotificationSystem;
     (void)timerSystem;
@@ -31,9 +30,11 @@ void MetaFeature::Initialize(
         args.At(GameSystemArgs::MetaGameSystemParameters), Blueprint::MetaPluginClasses::Table(),
         store);
     MetaSystem->Initialize();
-    TaskSystem = Metagame::TaskSystem::Create(args.At(GameSystemArgs::TaskSystemParameters));
     (void)args.At(GameSystemArgs::SectionRewardSystemParameters);
     Bookstore = BookstoreSystem::Create(args.At(GameSystemArgs::BookstoreParameters));
+    TaskSystem = Metagame::TaskSystem::Create(store);
+    TaskSystem->Initialize(args.At(GameSystemArgs::TaskSystemParameters), multipleCurrencySystem,
+                           Bookstore, Bookstore);
     (void)args.At(GameSystemArgs::IdleCoinGeneratorParameters);
     (void)args.At(GameSystemArgs::WidgetSystemParameters);
 }

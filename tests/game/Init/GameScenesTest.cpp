@@ -73,6 +73,15 @@ TEST(GameScenesTest, BrokenStartUpSettingsNameTheFileAndTheField) {
            "PluginAssembly":"","PluginUiTypeName":"U","PluginUiNamespace":"",
            "PluginUiAssembly":"","PersistenceKey":900})",
          "PluginGlobalSettings", "is missing"},
+        {"BookstoreSections.json", R"({"currencies":["hammer"],"items":[
+           {"id":"lamp","sprite":"lamp","options":["green","amber"]}],"sections":[
+           {"id":"S1","displayName":"Front","isComingSoon":false,"freeItemSlot":"",
+            "nextSection":"","title":"","message":"","tasks":[
+             {"id":"T1","text":"Hang the lamp","currency":"gems","cost":2,"dependencies":[],
+              "slot":"S1/lamp","item":"lamp"}]}]})",
+         "sections[0].tasks[0].currency", "names no listed currency: 'gems'"},
+        {"TaskSystemParameters.json", R"({"SectionsFile":"../BookstoreSections.json"})",
+         "SectionsFile", "must be a file name in the settings folder"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);

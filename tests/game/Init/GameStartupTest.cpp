@@ -98,6 +98,8 @@ TEST_F(GameStartupTest, WavesRunAtStartWhenTheUiSceneIsInAndWhenServicesAreReady
     // What each wave wired: the UI scene's camera, then the services.
     EXPECT_TRUE(GameSystems::Core()->GameplayAreaSystem->HasCamera());
     EXPECT_TRUE(GameSystems::Meta()->MetaSystem->HasCamera());
+    EXPECT_GE(GameSystems::Meta()->TaskSystem->Parameters().Sections->All.size(), 4U)
+        << "the task system holds the shipped bookstore sections";
     EXPECT_NE(GameSystems::Infra()->RealtimeProvider, nullptr);
     EXPECT_TRUE(GameSystems::Infra()->LocalNotificationSystem->HasProvider());
     EXPECT_TRUE(GameSystems::Moneta()->PlaneModeFighterSystem->HasBegun());
