@@ -123,8 +123,12 @@ void GameSettingsRecords::Register(
     table.Register<korvel::Plovets::Infrastructure::PoolSystemParameters>("PoolSystemParameters");
     table.Register<korvel::Commons::Monetization::RVSystemParameters>("RVSystemParameters");
     table.Register<korvel::Commons::RemoteConfig::RemoteSystemParameters>("RemoteSystemParameters");
-    table.Register<korvel::Plovets::Metagame::SectionRewardSystemParameters>(
-        "SectionRewardSystemParameters");
+    table.Register("SectionRewardSystemParameters",
+                   [](const std::filesystem::path& file)
+                       -> std::shared_ptr<korvel::Commons::ISystemParameters> {
+                       return korvel::Plovets::Metagame::SectionRewardSystemParameters::ReadFile(
+                           file);
+                   });
     table.Register<korvel::Plovets::Infrastructure::SettingSystemParameters>(
         "SettingSystemParameters");
     table.Register<korvel::Plovets::Monetization::ShopRemoteSystemParameters>(

@@ -1,6 +1,7 @@
 // Creation of the meta systems and the bookstore scene requests.
 #include "game/Metagame/MetaFeature.h"
 
+#include "commons/multiplecurrencysystem/MultipleCurrencySystem.h"
 #include "engine/core/Camera.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
@@ -30,11 +31,28 @@ void MetaFeature::Initialize(
         args.At(GameSystemArgs::MetaGameSystemParameters), Blueprint::MetaPluginClasses::Table(),
         store);
     MetaSystem->Initialize();
-    (void)args.At(GameSystemArgs::SectionRewardSystemParameters);
     Bookstore = BookstoreSystem::Create(args.At(GameSystemArgs::BookstoreParameters));
     TaskSystem = Metagame::TaskSystem::Create(store);
     TaskSystem->Initialize(args.At(GameSystemArgs::TaskSystemParameters), multipleCurrencySystem,
                            Bookstore, Bookstore);
+    // Rewards and tasks read the same section file: they share its sections,
+    // so a remote change and a completion are seen by both.
+    auto rewardParameters = std::dynamic_pointer_cast<SectionRewardSystemParameters>(
+        args.At(GameSystemArgs::SectionRewardSystemParameters));
+    if (rewardParameters &&
+        rewardParameters->SectionsFile == TaskSystem->Parameters().SectionsFile) {
+        rewardParameters->Sections = TaskSystem->Parameters().Sections;
+    }
+    SectionRewardSystem = Metagame::SectionRewardSystem::Create();
+    SectionRewardSystem->Initialize(rewardParameters, multipleCurrencySystem, Bookstore);
+    // The wallet's read-only face cannot add; the game's wallet can.
+    if (auto wallet = std::dynamic_pointer_cast<Commons::MultipleCurrencySystem::MultipleCurrencySystem>(
+            multipleCurrencySystem)) {
+        SectionRewardSystem->SetCurrencyGrant(
+            [wallet](const std::string& currencyId, int amount) {
+                (void)wallet->AddCurrency(currencyId, amount, true);
+            });
+    }
     (void)args.At(GameSystemArgs::IdleCoinGeneratorParameters);
     (void)args.At(GameSystemArgs::WidgetSystemParameters);
 }
@@ -51,7 +69,7 @@ void MetaFeature::SupportInitialization(
     std::shared_ptr<Infrastructure::Attribution::PlovetsAttributionSystem>
         blueprintAnalyticsProvider) {
     (void)remoteParameters;
-    (void)playerLivesSystem;
+    SectionRewardSystem->SetPlayerLivesSystem(std::move(playerLivesSystem));
     (void)pvAnalytics;
     (void)blueprintAnalyticsProvider;
 }

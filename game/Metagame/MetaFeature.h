@@ -21,6 +21,7 @@
 #include "game/Infrastructure/Analytic/MetaAnalytics.h"
 #include "game/Infrastructure/Attribution/PlovetsAttributionSystem.h"
 #include "game/Metagame/Bookstore/BookstoreSystem.h"
+#include "game/Metagame/SectionRewards/SectionRewardSystem.h"
 #include "game/Metagame/Tasks/TaskSystem.h"
 
 namespace korvel::Plovets::Metagame {
@@ -64,6 +65,7 @@ public:
     std::shared_ptr<korvel::Commons::MetaGame::MetaSystem> MetaSystem;
     std::shared_ptr<BookstoreSystem> Bookstore;
     std::shared_ptr<Metagame::TaskSystem> TaskSystem;
+    std::shared_ptr<Metagame::SectionRewardSystem> SectionRewardSystem;
 
 protected:
     std::shared_ptr<const korvel::Commons::SystemParameterDictionary> systemArgs;

@@ -45,6 +45,26 @@ struct TaskEntry {
     }
 };
 
+struct RewardEntry {
+    std::string currency;
+    int amount = 0;
+    template <class V>
+    void Fields(V& v) {
+        v("currency", currency);
+        v("amount", amount);
+    }
+};
+
+struct RewardsEntry {
+    std::vector<RewardEntry> currencies;
+    int infiniteLivesSeconds = 0;
+    template <class V>
+    void Fields(V& v) {
+        v("currencies", currencies);
+        v("infiniteLivesSeconds", infiniteLivesSeconds);
+    }
+};
+
 struct SectionEntry {
     std::string id;
     std::string displayName;
@@ -54,6 +74,7 @@ struct SectionEntry {
     std::string title;
     std::string message;
     std::vector<TaskEntry> tasks;
+    RewardsEntry rewards;
     template <class V>
     void Fields(V& v) {
         v("id", id);
@@ -64,6 +85,7 @@ struct SectionEntry {
         v("title", title);
         v("message", message);
         v("tasks", tasks);
+        v("rewards", rewards);
     }
 };
 
@@ -88,6 +110,18 @@ std::string At(const std::string& list, std::size_t index) {
 std::shared_ptr<SectionDataHolder> BookstoreSectionsLoader::ReadFile(
     const std::filesystem::path& file) {
     return Read(engine::JsonSettingsReader::ParseFile(file), file.string());
+}
+
+std::shared_ptr<SectionDataHolder> BookstoreSectionsLoader::ReadBeside(
+    const std::filesystem::path& settingsFile, const std::string& fileName,
+    const std::string& field) {
+    const std::filesystem::path name(fileName);
+    // Only a plain file name: the setting cannot point the game elsewhere.
+    if (name.empty() || name != name.filename() || name == "." || name == "..") {
+        engine::JsonSettingsReader::Fail(settingsFile.string(), field,
+                                         "must be a file name in the settings folder");
+    }
+    return ReadFile(settingsFile.parent_path() / name);
 }
 
 std::shared_ptr<SectionDataHolder> BookstoreSectionsLoader::Read(const nlohmann::json& document,
@@ -149,6 +183,17 @@ std::shared_ptr<SectionDataHolder> BookstoreSectionsLoader::Read(const nlohmann:
         section->SectionToUnlockOnCompletion = entry.nextSection;
         section->TitleToDisplay = entry.title;
         section->MessageToDisplay = entry.message;
+        for (std::size_t r = 0; r < entry.rewards.currencies.size(); ++r) {
+            const auto& reward = entry.rewards.currencies[r];
+            if (!currencyIds.contains(reward.currency)) {
+                fail(At(path + ".rewards.currencies", r) + ".currency",
+                     "names no listed currency: '" + reward.currency + "'");
+            }
+            section->Rewards.currencyRewards.push_back(
+                {korvel::Commons::MultipleCurrencySystem::Currency{reward.currency},
+                 reward.amount});
+        }
+        section->Rewards.infiniteLivesDuration = entry.rewards.infiniteLivesSeconds;
         for (std::size_t t = 0; t < entry.tasks.size(); ++t) {
             const auto& taskEntry = entry.tasks[t];
             const std::string taskPath = At(path + ".tasks", t);

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
 
 #include <nlohmann/json.hpp>
 
@@ -19,6 +20,11 @@ public:
     BookstoreSectionsLoader() = delete;
 
     static std::shared_ptr<SectionDataHolder> ReadFile(const std::filesystem::path& file);
+    // The file named by `field` of a settings file, in the settings file's
+    // folder; anything but a plain file name is refused.
+    static std::shared_ptr<SectionDataHolder> ReadBeside(const std::filesystem::path& settingsFile,
+                                                         const std::string& fileName,
+                                                         const std::string& field);
     // `source` names the data in errors.
     static std::shared_ptr<SectionDataHolder> Read(const nlohmann::json& document,
                                                    const std::string& source);

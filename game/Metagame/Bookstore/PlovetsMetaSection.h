@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "game/Metagame/SectionRewards/SectionRewards.h"
+
 namespace korvel::Plovets::Metagame {
 
 class Task;
@@ -21,6 +23,7 @@ struct PlovetsMetaSection {
     std::string SectionToUnlockOnCompletion{};
     std::string TitleToDisplay{};
     std::string MessageToDisplay{};
+    SectionRewards Rewards{};
 };
 
 }  // namespace korvel::Plovets::Metagame

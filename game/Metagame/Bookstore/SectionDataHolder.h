@@ -12,6 +12,7 @@
 
 #include "commons/multiplecurrencysystem/Currency.h"
 #include "game/Metagame/Bookstore/PlovetsMetaSection.h"
+#include "game/Metagame/SectionRewards/SectionRewardsRemote.h"
 #include "game/Metagame/Tasks/RemoteTask.h"
 
 namespace korvel::Plovets::Metagame {
@@ -28,9 +29,15 @@ public:
     // so the caller can report it.
     std::vector<std::string> OverrideTaskDataWithRemote(
         const std::unordered_map<std::string, RemoteTask>& entries);
+    // Replaces the named sections' rewards as a whole; returns the ids of
+    // sections left as authored because an entry names an unlisted currency.
+    std::vector<std::string> OverrideSectionCompleteRewardsWithRemote(
+        const std::unordered_map<std::string, SectionRewardsRemote>& entries);
     [[nodiscard]] std::shared_ptr<PlovetsMetaSection> Find(const std::string& sectionId) const;
 
 private:
+    const std::map<std::string, Currency>& CurrencyMap();
+
     std::optional<std::map<std::string, Currency>> currencyMap;
 };
 

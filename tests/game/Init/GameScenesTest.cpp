@@ -76,7 +76,8 @@ TEST(GameScenesTest, BrokenStartUpSettingsNameTheFileAndTheField) {
         {"BookstoreSections.json", R"({"currencies":["hammer"],"items":[
            {"id":"lamp","sprite":"lamp","options":["green","amber"]}],"sections":[
            {"id":"S1","displayName":"Front","isComingSoon":false,"freeItemSlot":"",
-            "nextSection":"","title":"","message":"","tasks":[
+            "nextSection":"","title":"","message":"",
+            "rewards":{"currencies":[],"infiniteLivesSeconds":0},"tasks":[
              {"id":"T1","text":"Hang the lamp","currency":"gems","cost":2,"dependencies":[],
               "slot":"S1/lamp","item":"lamp"}]}]})",
          "sections[0].tasks[0].currency", "names no listed currency: 'gems'"},

@@ -100,6 +100,16 @@ TEST_F(GameStartupTest, WavesRunAtStartWhenTheUiSceneIsInAndWhenServicesAreReady
     EXPECT_TRUE(GameSystems::Meta()->MetaSystem->HasCamera());
     EXPECT_GE(GameSystems::Meta()->TaskSystem->Parameters().Sections->All.size(), 4U)
         << "the task system holds the shipped bookstore sections";
+    const Metagame::SectionRewardSystemParameters* rewardParameters = nullptr;
+    for (const auto& entry : setup_.parameters->Entries()) {
+        if (entry.id == GameSystemArgs::SectionRewardSystemParameters) {
+            rewardParameters =
+                dynamic_cast<const Metagame::SectionRewardSystemParameters*>(entry.value.get());
+        }
+    }
+    ASSERT_NE(rewardParameters, nullptr);
+    EXPECT_EQ(rewardParameters->Sections, GameSystems::Meta()->TaskSystem->Parameters().Sections)
+        << "rewards and tasks see the same sections";
     EXPECT_NE(GameSystems::Infra()->RealtimeProvider, nullptr);
     EXPECT_TRUE(GameSystems::Infra()->LocalNotificationSystem->HasProvider());
     EXPECT_TRUE(GameSystems::Moneta()->PlaneModeFighterSystem->HasBegun());

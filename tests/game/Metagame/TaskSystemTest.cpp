@@ -76,11 +76,17 @@ nlohmann::json SampleData() {
          {{{"id", "S1"}, {"displayName", "Front"}, {"isComingSoon", false},
            {"freeItemSlot", "S1/sign"}, {"nextSection", "S2"}, {"title", "t"},
            {"message", "m"},
+           {"rewards",
+            {{"currencies", {{{"currency", "coin"}, {"amount", 0}},
+                             {{"currency", "coin"}, {"amount", 40}},
+                             {{"currency", "hammer"}, {"amount", 2}}}},
+             {"infiniteLivesSeconds", 600}}},
            {"tasks",
             {task("A", 3, {}, "S1/a"), task("B", 2, {"A"}, "S1/b"),
              task("C", 1, {"Z"}, "S1/c")}}},
           {{"id", "S2"}, {"displayName", "Back"}, {"isComingSoon", false},
            {"freeItemSlot", ""}, {"nextSection", ""}, {"title", ""}, {"message", ""},
+           {"rewards", {{"currencies", nlohmann::json::array()}, {"infiniteLivesSeconds", 0}}},
            {"tasks", {task("Z", 1, {"Y"}, "S2/z"), task("Y", 1, {"Z"}, "S2/y")}}}}}};
 }
 
@@ -274,6 +280,9 @@ TEST(BookstoreSectionsLoaderTest, BadSectionDataNamesTheFileAndTheField) {
          "sections[0].nextSection"},
         {"missing price", [](auto& d) { d["sections"][0]["tasks"][0].erase("cost"); },
          "sections[0].tasks[0].cost"},
+        {"reward in an unlisted currency",
+         [](auto& d) { d["sections"][0]["rewards"]["currencies"][1]["currency"] = "gems"; },
+         "sections[0].rewards.currencies[1].currency"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
