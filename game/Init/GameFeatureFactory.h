@@ -36,8 +36,8 @@ struct GameFeatureFactory {
         factory.moneta = [&store](const Args& args) {
             return std::make_shared<Monetization::MonetizationFeature>(args, store);
         };
-        factory.meta = [](const Args& args) {
-            return std::make_shared<Metagame::MetaFeature>(args);
+        factory.meta = [&store](const Args& args) {
+            return std::make_shared<Metagame::MetaFeature>(args, store);
         };
         factory.core = [&store](const Args& args) {
             return std::make_shared<CoreGameplay::CoreFeature>(args, &store);

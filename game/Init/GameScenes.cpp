@@ -9,6 +9,7 @@
 #include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "game/Metagame/Blueprint/BookstoreScene.h"
 #include "engine/serialization/JsonSettingsReader.h"
 #include "game/CoreGameplay/Systems/LevelManagers/LevelManagerParameters.h"
 #include "game/DeveloperMenu/DeveloperKeyBindings.h"
@@ -133,7 +134,8 @@ void GameScenes::Register(const Setup& setup) {
             camera.AddComponent<engine::Camera>();
         });
     Level::LevelScene::Register(LevelScene);
-    engine::SceneManager::RegisterScene(BookstoreScene, [](engine::Scene&) {});
+    engine::SceneManager::RegisterScene(
+        BookstoreScene, [](engine::Scene&) { Metagame::Blueprint::BookstoreScene::Build(); });
 }
 
 }  // namespace korvel::Plovets::Init

@@ -9,7 +9,6 @@
 #include "commons/iapsystem/IAPSystemParameters.h"
 #include "commons/internetconnectivity/PlaneModeSystemParameters.h"
 #include "commons/localnotifications/LocalNotificationSystemParameters.h"
-#include "commons/metagame/MetaSystemSettings.h"
 #include "commons/monetization/MonetizationParameters.h"
 #include "commons/monetization/RVSystemParameters.h"
 #include "commons/multiplecurrencysystem/MultipleCurrencySystemParameters.h"
@@ -31,6 +30,7 @@
 #include "game/Infrastructure/Settings/SettingSystemParameters.h"
 #include "game/Infrastructure/StoreReview/StoreReviewSystemParameters.h"
 #include "game/Infrastructure/Timers/TimerSystemParameters.h"
+#include "game/Metagame/Blueprint/MetaSystemSettingsFile.h"
 #include "game/Metagame/Bookstore/BookstoreParameters.h"
 #include "game/Metagame/IdleCoinGenerator/IdleCoinGeneratorParameters.h"
 #include "game/Metagame/SectionRewards/SectionRewardSystemParameters.h"
@@ -92,7 +92,13 @@ void GameSettingsRecords::Register(
         "LevelManagerParameters");
     table.Register<korvel::Commons::LocalNotifications::LocalNotificationSystemParameters>(
         "LocalNotificationSystemParameters");
-    table.Register<korvel::Commons::MetaGame::MetaSystemSettings>("MetaSystemSettings");
+    // The plugin's own settings inside it are of a type only the game knows.
+    table.Register("MetaSystemSettings",
+                   [](const std::filesystem::path& file)
+                       -> std::shared_ptr<korvel::Commons::ISystemParameters> {
+                       return korvel::Plovets::Metagame::Blueprint::MetaSystemSettingsFile::Read(
+                           file);
+                   });
     table.Register<korvel::Commons::Monetization::MonetizationParameters>("MonetizationParameters");
     table.Register<korvel::Commons::MultipleCurrencySystem::MultipleCurrencySystemParameters>(
         "MultipleCurrencySystemParameters");
@@ -124,8 +130,12 @@ void GameSettingsRecords::Register(
     table.Register<korvel::Plovets::Infrastructure::PoolSystemParameters>("PoolSystemParameters");
     table.Register<korvel::Commons::Monetization::RVSystemParameters>("RVSystemParameters");
     table.Register<korvel::Commons::RemoteConfig::RemoteSystemParameters>("RemoteSystemParameters");
-    table.Register<korvel::Plovets::Metagame::SectionRewardSystemParameters>(
-        "SectionRewardSystemParameters");
+    table.Register("SectionRewardSystemParameters",
+                   [](const std::filesystem::path& file)
+                       -> std::shared_ptr<korvel::Commons::ISystemParameters> {
+                       return korvel::Plovets::Metagame::SectionRewardSystemParameters::ReadFile(
+                           file);
+                   });
     table.Register<korvel::Plovets::Infrastructure::SettingSystemParameters>(
         "SettingSystemParameters");
     table.Register<korvel::Plovets::Monetization::ShopRemoteSystemParameters>(
@@ -133,7 +143,12 @@ void GameSettingsRecords::Register(
     table.Register<korvel::Commons::ShopSystem::ShopSystemParameters>("ShopSystemParameters");
     table.Register<korvel::Plovets::Infrastructure::StoreReviewSystemParameters>(
         "StoreReviewSystemParameters");
-    table.Register<korvel::Plovets::Metagame::TaskSystemParameters>("TaskSystemParameters");
+    // The record names the bookstore's section data file, read with it.
+    table.Register("TaskSystemParameters",
+                   [](const std::filesystem::path& file)
+                       -> std::shared_ptr<korvel::Commons::ISystemParameters> {
+                       return korvel::Plovets::Metagame::TaskSystemParameters::ReadFile(file);
+                   });
     // The timer service divides its reports by the tick period: a period
     // below 1 would stop it at start-up, so it is refused with the file.
     table.Register("TimerSystemParameters",

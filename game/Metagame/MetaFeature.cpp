@@ -1,7 +1,11 @@
 // Creation of the meta systems and the bookstore scene requests.
 #include "game/Metagame/MetaFeature.h"
 
+#include "commons/multiplecurrencysystem/MultipleCurrencySystem.h"
+#include "engine/core/Camera.h"
+#include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "game/Metagame/Blueprint/MetaPluginClasses.h"
 #include "game/Init/GameSystemArgs.h"
 
 namespace korvel::Plovets::Metagame {
@@ -17,26 +21,45 @@ void MetaFeature::Initialize(
     std::shared_ptr<Commons::TimerSystem::ITimerSystem> timerSystem,
     std::shared_ptr<Commons::Ftue::FtueSystem> ftue,
     std::shared_ptr<Commons::IapSystem::IIAPSystem> iapSystem) {
-    (void)multipleCurrencySystem;
     (void)rvSystem;
     (void)localNotificationSystem;
     (void)timerSystem;
     (void)ftue;
     (void)iapSystem;
     const auto& args = *systemArgs;
-    MetaSystem = std::make_shared<Commons::MetaGame::MetaSystem>(
-        std::dynamic_pointer_cast<Commons::MetaGame::MetaSystemSettings>(
-            args.At(GameSystemArgs::MetaGameSystemParameters)));
+    MetaSystem = Commons::MetaGame::MetaSystem::Create(
+        args.At(GameSystemArgs::MetaGameSystemParameters), Blueprint::MetaPluginClasses::Table(),
+        store);
     MetaSystem->Initialize();
-    TaskSystem = Metagame::TaskSystem::Create(args.At(GameSystemArgs::TaskSystemParameters));
-    (void)args.At(GameSystemArgs::SectionRewardSystemParameters);
     Bookstore = BookstoreSystem::Create(args.At(GameSystemArgs::BookstoreParameters));
+    TaskSystem = Metagame::TaskSystem::Create(store);
+    TaskSystem->Initialize(args.At(GameSystemArgs::TaskSystemParameters), multipleCurrencySystem,
+                           Bookstore, Bookstore);
+    // Rewards and tasks read the same section file: they share its sections,
+    // so a remote change and a completion are seen by both.
+    auto rewardParameters = std::dynamic_pointer_cast<SectionRewardSystemParameters>(
+        args.At(GameSystemArgs::SectionRewardSystemParameters));
+    if (rewardParameters &&
+        rewardParameters->SectionsFile == TaskSystem->Parameters().SectionsFile) {
+        rewardParameters->Sections = TaskSystem->Parameters().Sections;
+    }
+    SectionRewardSystem = Metagame::SectionRewardSystem::Create();
+    SectionRewardSystem->Initialize(rewardParameters, multipleCurrencySystem, Bookstore);
+    // The wallet's read-only face cannot add; the game's wallet can.
+    if (auto wallet = std::dynamic_pointer_cast<Commons::MultipleCurrencySystem::MultipleCurrencySystem>(
+            multipleCurrencySystem)) {
+        SectionRewardSystem->SetCurrencyGrant(
+            [wallet](const std::string& currencyId, int amount) {
+                (void)wallet->AddCurrency(currencyId, amount, true);
+            });
+    }
     (void)args.At(GameSystemArgs::IdleCoinGeneratorParameters);
     (void)args.At(GameSystemArgs::WidgetSystemParameters);
 }
 
 void MetaFeature::UiInitialization() {
-    MetaSystem->SetCamera(engine::GameObject::FindWithTag("MainCamera"));
+    engine::GameObject* camera = engine::GameObject::FindWithTag(engine::Camera::kMainCameraTag);
+    MetaSystem->SetMainCamera(camera != nullptr ? camera->GetComponent<engine::Camera>() : nullptr);
 }
 
 void MetaFeature::SupportInitialization(
@@ -46,23 +69,40 @@ void MetaFeature::SupportInitialization(
     std::shared_ptr<Infrastructure::Attribution::PlovetsAttributionSystem>
         blueprintAnalyticsProvider) {
     (void)remoteParameters;
-    (void)playerLivesSystem;
+    SectionRewardSystem->SetPlayerLivesSystem(std::move(playerLivesSystem));
     (void)pvAnalytics;
     (void)blueprintAnalyticsProvider;
 }
 
-void MetaFeature::LoadMetaScene(std::function<void()> onDone) {
-    auto bookstore = Bookstore;
-    MetaSystem->LoadScene([bookstore, onDone = std::move(onDone)] {
-        bookstore->SceneOpened();
-        if (onDone) {
-            onDone();
-        }
-    });
+namespace {
+
+// Without a failure callback of its own a caller still hears nothing more, but
+// the reason is in the log.
+std::function<void(const std::string&)> OrLog(std::function<void(const std::string&)> onFailed) {
+    if (onFailed) {
+        return onFailed;
+    }
+    return [](const std::string& error) { engine::Debug::LogError(error); };
 }
 
-void MetaFeature::UnloadMetaScene(std::function<void()> onDone) {
-    MetaSystem->DestroyScene(std::move(onDone));
+}  // namespace
+
+void MetaFeature::LoadMetaScene(std::function<void()> onDone,
+                                std::function<void(const std::string&)> onFailed) {
+    auto bookstore = Bookstore;
+    MetaSystem->LoadPluginScene(
+        [bookstore, onDone = std::move(onDone)] {
+            bookstore->SceneOpened();
+            if (onDone) {
+                onDone();
+            }
+        },
+        OrLog(std::move(onFailed)));
+}
+
+void MetaFeature::UnloadMetaScene(std::function<void()> onDone,
+                                  std::function<void(const std::string&)> onFailed) {
+    MetaSystem->DestroyPluginScene(std::move(onDone), OrLog(std::move(onFailed)));
 }
 
 }  // namespace korvel::Plovets::Metagame

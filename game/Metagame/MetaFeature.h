@@ -5,7 +5,9 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
+#include "commons/Persistence/Persistence.h"
 #include "commons/SystemParameters/SystemParameterDictionary.h"
 #include "commons/ftue/FtueSystem.h"
 #include "commons/iapsystem/IIAPSystem.h"
@@ -19,16 +21,17 @@
 #include "game/Infrastructure/Analytic/MetaAnalytics.h"
 #include "game/Infrastructure/Attribution/PlovetsAttributionSystem.h"
 #include "game/Metagame/Bookstore/BookstoreSystem.h"
+#include "game/Metagame/SectionRewards/SectionRewardSystem.h"
 #include "game/Metagame/Tasks/TaskSystem.h"
 
 namespace korvel::Plovets::Metagame {
 
 class MetaFeature {
 public:
-    // Keeps the dictionary; creates nothing.
-    explicit MetaFeature(
-        std::shared_ptr<const korvel::Commons::SystemParameterDictionary> systemArgs)
-        : systemArgs(std::move(systemArgs)) {}
+    // Keeps the dictionary and the save store; creates nothing.
+    MetaFeature(std::shared_ptr<const korvel::Commons::SystemParameterDictionary> systemArgs,
+                korvel::Commons::Persistence& store)
+        : systemArgs(std::move(systemArgs)), store(store) {}
     virtual ~MetaFeature() = default;
     MetaFeature(const MetaFeature&) = delete;
     MetaFeature& operator=(const MetaFeature&) = delete;
@@ -51,17 +54,22 @@ public:
         std::shared_ptr<Infrastructure::Attribution::PlovetsAttributionSystem>
             blueprintAnalyticsProvider);
 
-    // One pending callback at a time: a second request before the first
-    // completes replaces it.
-    virtual void LoadMetaScene(std::function<void()> onDone);
-    virtual void UnloadMetaScene(std::function<void()> onDone);
+    // Requests made while one runs wait their turn; each caller hears either
+    // onDone or, when the scene could not be set up, onFailed with the error
+    // (without onFailed the error is logged).
+    virtual void LoadMetaScene(std::function<void()> onDone,
+                               std::function<void(const std::string&)> onFailed = {});
+    virtual void UnloadMetaScene(std::function<void()> onDone,
+                                 std::function<void(const std::string&)> onFailed = {});
 
     std::shared_ptr<korvel::Commons::MetaGame::MetaSystem> MetaSystem;
     std::shared_ptr<BookstoreSystem> Bookstore;
     std::shared_ptr<Metagame::TaskSystem> TaskSystem;
+    std::shared_ptr<Metagame::SectionRewardSystem> SectionRewardSystem;
 
 protected:
     std::shared_ptr<const korvel::Commons::SystemParameterDictionary> systemArgs;
+    korvel::Commons::Persistence& store;
 };
 
 }  // namespace korvel::Plovets::Metagame

@@ -4,15 +4,18 @@
 
 #include <algorithm>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "commons/SystemParameters/ISystemParameters.h"
 #include "game/Metagame/Bookstore/BookstoreParameters.h"
+#include "game/Metagame/Bookstore/ICurrentSectionProvider.h"
+#include "game/Metagame/Tasks/ITaskCompletionHandler.h"
 #include "game/Metagame/Bookstore/ISectionCompletedEventObserver.h"
 
 namespace korvel::Plovets::Metagame {
 
-class BookstoreSystem final {
+class BookstoreSystem final : public ICurrentSectionProvider, public ITaskCompletionHandler {
 public:
     // A record of another type throws std::invalid_argument: without it the
     // game could not decide where to start.
@@ -27,14 +30,21 @@ public:
     int BookstoreStartupLevel() const { return parameters_->BookstoreStartupLevelIndex; }
     void SceneOpened() {}
 
+    // No section is opened yet: the bookstore's sections are not built.
+    bool IsSectionCompleted(const std::string&) const override { return false; }
+    std::shared_ptr<PlovetsMetaSection> Current() const override { return nullptr; }
+    bool HasEverOpenedMeta() const override { return false; }
+    void SetTaskIsPending(const std::shared_ptr<Task>&) override {}
+    void SetPendingTaskCompleted() override {}
+
     // Observers of section completion; adding one twice keeps one entry.
     // They are kept without ownership and must unregister before they go.
-    void RegisterOnSectionCompletedEvent(ISectionCompletedEventObserver* observer) {
+    void RegisterOnSectionCompletedEvent(ISectionCompletedEventObserver* observer) override {
         if (std::find(observers_.begin(), observers_.end(), observer) == observers_.end()) {
             observers_.push_back(observer);
         }
     }
-    void UnregisterOnSectionCompletedEvent(ISectionCompletedEventObserver* observer) {
+    void UnregisterOnSectionCompletedEvent(ISectionCompletedEventObserver* observer) override {
         std::erase(observers_, observer);
     }
     // Tells every observer that the section is complete.

@@ -1,8 +1,14 @@
-// Settings record of the section rewards. It carries no fields yet: the system it
-// configures does only what start-up needs of it so far.
+// Settings record of the section rewards: how many rewards the completion
+// panel shows at most, and the section data file whose rewards are paid (the
+// same file as the tasks', so both see the same sections).
 #pragma once
 
+#include <filesystem>
+#include <memory>
+#include <string>
+
 #include "commons/SystemParameters/ISystemParameters.h"
+#include "game/Metagame/Bookstore/SectionDataHolder.h"
 
 namespace korvel::Plovets::Metagame {
 
@@ -10,8 +16,20 @@ class SectionRewardSystemParameters final : public korvel::Commons::ISystemParam
 public:
     static constexpr const char* TypeName = "korvel.Plovets.Metagame.SectionRewardSystemParameters";
 
+    int MaxRewardCountToDisplay = 0;
+    std::string SectionsFile;
+    std::shared_ptr<SectionDataHolder> Sections;
+
     template <class V>
-    void Fields(V&) {}
+    void Fields(V& v) {
+        v("MaxRewardCountToDisplay", MaxRewardCountToDisplay);
+        v("SectionsFile", SectionsFile);
+    }
+
+    // Reads the record and the section data file beside it; a bad file is an
+    // engine::SettingsError naming file and field.
+    static std::shared_ptr<SectionRewardSystemParameters> ReadFile(
+        const std::filesystem::path& file);
 };
 
 }  // namespace korvel::Plovets::Metagame

@@ -1,8 +1,13 @@
-// Settings record of the bookstore tasks. It carries no fields yet: the system it
-// configures does only what start-up needs of it so far.
+// Settings record of the bookstore tasks: the bookstore's sections, read from
+// the section data file the record names.
 #pragma once
 
+#include <filesystem>
+#include <memory>
+#include <string>
+
 #include "commons/SystemParameters/ISystemParameters.h"
+#include "game/Metagame/Bookstore/SectionDataHolder.h"
 
 namespace korvel::Plovets::Metagame {
 
@@ -10,8 +15,18 @@ class TaskSystemParameters final : public korvel::Commons::ISystemParameters {
 public:
     static constexpr const char* TypeName = "korvel.Plovets.Metagame.TaskSystemParameters";
 
+    // A file name in the settings folder.
+    std::string SectionsFile;
+    std::shared_ptr<SectionDataHolder> Sections;
+
     template <class V>
-    void Fields(V&) {}
+    void Fields(V& v) {
+        v("SectionsFile", SectionsFile);
+    }
+
+    // Reads the record and the section data file beside it; a bad file is an
+    // engine::SettingsError naming file and field.
+    static std::shared_ptr<TaskSystemParameters> ReadFile(const std::filesystem::path& file);
 };
 
 }  // namespace korvel::Plovets::Metagame

@@ -63,6 +63,26 @@ TEST(GameScenesTest, BrokenStartUpSettingsNameTheFileAndTheField) {
              {"Name":"Home","CustomId":"HomeScreen","DefaultLayer":"Screens",
               "WillBePrewarmed":false,"Template":"PlaceholderScreen"}],"extensions":[]})",
          "Elements[1].CustomId", "'HomeScreen' is listed more than once"},
+        {"MetaSystemSettings.json", R"({"PluginTypeName":"Blueprint",
+           "PluginPersistenceTypeName":"BlueprintPersistentData","PluginNamespace":"N",
+           "PluginAssembly":"","PluginUiTypeName":"U","PluginUiNamespace":"",
+           "PluginUiAssembly":"","PersistenceKey":900,"PluginGlobalSettings":{"SceneName":""}})",
+         "PluginGlobalSettings.SceneName", "must name the plugin's scene"},
+        {"MetaSystemSettings.json", R"({"PluginTypeName":"Blueprint",
+           "PluginPersistenceTypeName":"BlueprintPersistentData","PluginNamespace":"N",
+           "PluginAssembly":"","PluginUiTypeName":"U","PluginUiNamespace":"",
+           "PluginUiAssembly":"","PersistenceKey":900})",
+         "PluginGlobalSettings", "is missing"},
+        {"BookstoreSections.json", R"({"currencies":["hammer"],"items":[
+           {"id":"lamp","sprite":"lamp","options":["green","amber"]}],"sections":[
+           {"id":"S1","displayName":"Front","isComingSoon":false,"freeItemSlot":"",
+            "nextSection":"","title":"","message":"",
+            "rewards":{"currencies":[],"infiniteLivesSeconds":0},"tasks":[
+             {"id":"T1","text":"Hang the lamp","currency":"gems","cost":2,"dependencies":[],
+              "slot":"S1/lamp","item":"lamp"}]}]})",
+         "sections[0].tasks[0].currency", "names no listed currency: 'gems'"},
+        {"TaskSystemParameters.json", R"({"SectionsFile":"../BookstoreSections.json"})",
+         "SectionsFile", "must be a file name in the settings folder"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);

@@ -15,6 +15,8 @@
 #include "game/Init/GameSystemArgs.h"
 #include "game/Init/GameSystems.h"
 #include "game/Init/StartupRecording.h"
+#include "game/Metagame/Blueprint/Blueprint.h"
+#include "game/Metagame/Blueprint/BlueprintPersistentData.h"
 #include "game/Metagame/MetaFeature.h"
 
 namespace korvel::Plovets::Init::testing {
@@ -96,6 +98,18 @@ TEST_F(GameStartupTest, WavesRunAtStartWhenTheUiSceneIsInAndWhenServicesAreReady
     // What each wave wired: the UI scene's camera, then the services.
     EXPECT_TRUE(GameSystems::Core()->GameplayAreaSystem->HasCamera());
     EXPECT_TRUE(GameSystems::Meta()->MetaSystem->HasCamera());
+    EXPECT_GE(GameSystems::Meta()->TaskSystem->Parameters().Sections->All.size(), 4U)
+        << "the task system holds the shipped bookstore sections";
+    const Metagame::SectionRewardSystemParameters* rewardParameters = nullptr;
+    for (const auto& entry : setup_.parameters->Entries()) {
+        if (entry.id == GameSystemArgs::SectionRewardSystemParameters) {
+            rewardParameters =
+                dynamic_cast<const Metagame::SectionRewardSystemParameters*>(entry.value.get());
+        }
+    }
+    ASSERT_NE(rewardParameters, nullptr);
+    EXPECT_EQ(rewardParameters->Sections, GameSystems::Meta()->TaskSystem->Parameters().Sections)
+        << "rewards and tasks see the same sections";
     EXPECT_NE(GameSystems::Infra()->RealtimeProvider, nullptr);
     EXPECT_TRUE(GameSystems::Infra()->LocalNotificationSystem->HasProvider());
     EXPECT_TRUE(GameSystems::Moneta()->PlaneModeFighterSystem->HasBegun());
@@ -294,7 +308,54 @@ TEST_F(GameStartupTest, StartsInALevelBelowTheBookstoreLevelAndInTheBookstoreFro
         StepThroughStartUp();
         EXPECT_EQ(GameSystems::Flux()->GameFlow(), c.state);
         EXPECT_NE(engine::SceneManager::GetSceneByName(c.scene), nullptr);
+        if (c.state == Gameflow::GameFlowState::MetaLoaded) {
+            // The host ran the bookstore plugin and keeps its record in the store.
+            const auto& host = *GameSystems::Meta()->MetaSystem;
+            const auto* plugin =
+                dynamic_cast<const Metagame::Blueprint::Blueprint*>(host.LoadedPlugin().get());
+            ASSERT_NE(plugin, nullptr);
+            EXPECT_EQ(plugin->Executions(), 1);
+            EXPECT_TRUE(plugin->HasUi());
+            EXPECT_EQ(store_->GetData<Metagame::Blueprint::BlueprintPersistentData>(
+                          host.Settings().PersistenceKey(), nullptr),
+                      host.LoadedPluginPersistence());
+        }
     }
+}
+
+TEST_F(GameStartupTest, PlayingFromTheBookstoreClosesItsSceneAndQuittingOpensItAgain) {
+    setup_ = LoadSetup();
+    int bookstoreLevel = -1;
+    for (const auto& entry : setup_.parameters->Entries()) {
+        if (entry.id == GameSystemArgs::BookstoreParameters) {
+            bookstoreLevel = std::dynamic_pointer_cast<Metagame::BookstoreParameters>(entry.value)
+                                 ->BookstoreStartupLevelIndex;
+        }
+    }
+    store_->SetData<std::int32_t>(korvel::Commons::CommonData::LevelIndex, bookstoreLevel);
+    GameScenes::Register(setup_);
+    engine_->LoadFirstScene(GameScenes::BootScene);
+    StepThroughStartUp();
+    auto* flow = GameSystems::Flux();
+    ASSERT_EQ(flow->GameFlow(), Gameflow::GameFlowState::MetaLoaded);
+    const auto& host = *GameSystems::Meta()->MetaSystem;
+    const auto& plugin = dynamic_cast<const Metagame::Blueprint::Blueprint&>(*host.LoadedPlugin());
+    const auto record = host.LoadedPluginPersistence();
+
+    bool started = false;
+    flow->PlayButtonCommand([&started] { started = true; });
+    Step(10);
+    EXPECT_TRUE(started);
+    EXPECT_EQ(plugin.Terminations(), 1);
+    EXPECT_EQ(engine::SceneManager::GetSceneByName(GameScenes::BookstoreScene), nullptr);
+    EXPECT_EQ(flow->GameFlow(), Gameflow::GameFlowState::CoreLoaded);
+
+    flow->QuitLevelCommand({});
+    Step(10);
+    EXPECT_EQ(flow->GameFlow(), Gameflow::GameFlowState::MetaLoaded);
+    EXPECT_NE(engine::SceneManager::GetSceneByName(GameScenes::BookstoreScene), nullptr);
+    EXPECT_EQ(plugin.Executions(), 2) << "the same plugin serves the second visit";
+    EXPECT_EQ(host.LoadedPluginPersistence(), record);
 }
 
 }  // namespace

@@ -143,7 +143,8 @@ private:
 
 class RecordingMeta final : public Metagame::MetaFeature {
 public:
-    RecordingMeta(Recording& r, const Args& args) : MetaFeature(args), r_(r) {
+    RecordingMeta(Recording& r, const Args& args, korvel::Commons::Persistence& store)
+        : MetaFeature(args, store), r_(r) {
         r_.Note("Meta.Create");
     }
     void Initialize(
@@ -268,7 +269,7 @@ inline GameFeatureFactory RecordingFactory(Recording& r, korvel::Commons::Persis
     f.moneta = [&r, &store](const Args& a) {
         return std::make_shared<RecordingMoneta>(r, a, store);
     };
-    f.meta = [&r](const Args& a) { return std::make_shared<RecordingMeta>(r, a); };
+    f.meta = [&r, &store](const Args& a) { return std::make_shared<RecordingMeta>(r, a, store); };
     f.core = [&r, &store](const Args& a) { return std::make_shared<RecordingCore>(r, a, store); };
     f.flux = [&r, &store](const Args& a) { return std::make_shared<RecordingFlux>(r, a, store); };
     return f;

@@ -206,7 +206,7 @@ public:
             return std::make_shared<Infra>(a, store, journal);
         };
         features.moneta = [&store](const Args& a) { return std::make_shared<Moneta>(a, store); };
-        features.meta = [](const Args& a) { return std::make_shared<Meta>(a); };
+        features.meta = [&store](const Args& a) { return std::make_shared<Meta>(a, store); };
         features.core = [](const Args& a) { return std::make_shared<Core>(a); };
         features.flux = [&store](const Args& a) { return std::make_shared<Flux>(a, store); };
         systems_ = std::make_unique<Init::GameSystems>(
