@@ -47,7 +47,9 @@ public:
             [] { return std::make_shared<T>(); },
             [](korvel::Commons::Persistence& store, std::int32_t key,
                const std::shared_ptr<IMetaClass>& fresh) -> std::shared_ptr<IMetaClass> {
-                return store.GetData<T>(key, std::dynamic_pointer_cast<T>(fresh));
+                // Something else under the key is set aside (the file is kept) and the
+                // fresh record used, so a damaged save never stops the start.
+                return store.GetCheckedData<T>(key, std::dynamic_pointer_cast<T>(fresh));
             },
             [](korvel::Commons::Persistence& store, std::int32_t key,
                const std::shared_ptr<IMetaClass>& record) {

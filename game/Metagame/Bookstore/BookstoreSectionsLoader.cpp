@@ -13,6 +13,17 @@ namespace korvel::Plovets::Metagame {
 
 namespace {
 
+// A currency named by its id alone, as the sections refer to the wallet's currencies.
+korvel::Commons::MultipleCurrencySystem::Currency CurrencyNamed(const std::string& id) {
+    korvel::Commons::MultipleCurrencySystem::Currency currency;
+    currency.currencyId = id;
+    return currency;
+}
+
+}  // namespace
+
+namespace {
+
 struct ItemEntry {
     std::string id;
     std::string sprite;
@@ -139,7 +150,7 @@ std::shared_ptr<SectionDataHolder> BookstoreSectionsLoader::Read(const nlohmann:
         if (id.empty() || !currencyIds.insert(id).second) {
             fail(At("currencies", i), "must be a currency id listed once");
         }
-        holder->currencies.push_back({id});
+        holder->currencies.push_back(CurrencyNamed(id));
     }
 
     std::map<std::string, std::shared_ptr<const PlovetsMetaItem>> items;
@@ -190,7 +201,7 @@ std::shared_ptr<SectionDataHolder> BookstoreSectionsLoader::Read(const nlohmann:
                      "names no listed currency: '" + reward.currency + "'");
             }
             section->Rewards.currencyRewards.push_back(
-                {korvel::Commons::MultipleCurrencySystem::Currency{reward.currency},
+                {CurrencyNamed(reward.currency),
                  reward.amount});
         }
         section->Rewards.infiniteLivesDuration = entry.rewards.infiniteLivesSeconds;
@@ -215,7 +226,7 @@ std::shared_ptr<SectionDataHolder> BookstoreSectionsLoader::Read(const nlohmann:
             }
             auto task = std::make_shared<UnlockableItemTask>(
                 taskEntry.id, taskEntry.text,
-                korvel::Commons::MultipleCurrencySystem::Currency{taskEntry.currency},
+                CurrencyNamed(taskEntry.currency),
                 taskEntry.cost);
             task->Items.push_back({taskEntry.slot, item->second});
             tasks.emplace(taskEntry.id, task);

@@ -32,7 +32,8 @@ void TaskSystem::Initialize(
     taskCompletionHandler = std::move(handler);
     currentSectionProvider = std::move(provider);
     persistentData =
-        store.GetData<TasksPersistentData>(PersistenceKey, std::make_shared<TasksPersistentData>());
+        store.GetCheckedData<TasksPersistentData>(PersistenceKey,
+                                                  std::make_shared<TasksPersistentData>());
     if (!persistentData) {
         persistentData = std::make_shared<TasksPersistentData>();
         store.SetData(PersistenceKey, persistentData);

@@ -448,10 +448,13 @@ TEST_F(MetaSystemTest, TheRecordLivesInTheStoreAcrossRuns) {
     EXPECT_EQ(reread.GetData<FakeRecord>(900, nullptr)->placed, 8);
 }
 
-TEST_F(MetaSystemTest, AnotherValueUnderTheKeyIsRefused) {
+// Something else under the plugin's key is set aside, not taken for the record: the plugin
+// starts with a fresh one and the start goes on.
+TEST_F(MetaSystemTest, AnotherValueUnderTheKeyIsSetAside) {
     store_->SetData<std::int32_t>(900, 3);
     auto host = MakeHost();
-    EXPECT_THROW(host->Initialize(), InvalidCastError);
+    EXPECT_NO_THROW(host->Initialize());
+    EXPECT_NE(store_->GetData<FakeRecord>(900, nullptr), nullptr);
 }
 
 }  // namespace

@@ -31,6 +31,9 @@ public:
         missing = std::max(0, cost - GetCurrencyBalance(id));
         return missing == 0;
     }
+    int AddCurrency(const std::string& id, int amount, bool) override {
+        return balances[id] += amount;
+    }
     int RemoveCurrency(const std::string& id, int amount, bool) override {
         balances[id] = std::max(0, balances[id] - amount);
         return balances[id];
@@ -41,6 +44,12 @@ public:
     }
     std::map<std::string, int> balances;
 };
+
+Task::Currency Hammer() {
+    Task::Currency hammer;
+    hammer.currencyId = "hammer";
+    return hammer;
+}
 
 class Bookstore final : public ICurrentSectionProvider, public ITaskCompletionHandler {
 public:
@@ -201,7 +210,7 @@ TEST_F(TaskSystemTest, OnlyTheShownTasksCountForAffordability) {
     auto wide = std::make_shared<PlovetsMetaSection>();
     for (int cost : {5, 5, 1}) {
         wide->Tasks.push_back(std::make_shared<UnlockableItemTask>(
-            "W" + std::to_string(wide->Tasks.size()), "", Task::Currency{"hammer"}, cost));
+            "W" + std::to_string(wide->Tasks.size()), "", Hammer(), cost));
     }
     const struct {
         const char* name;
