@@ -27,16 +27,13 @@ CoreAnalytics::CoreAnalytics(
       gameFlowStateChanged_(gameFlowStateChanged),
       clock_(std::move(clock)) {
     if (gameFlowStateChanged_) {
-        stateToken_ = gameFlowStateChanged_->Subscribe(
+        // Scoped: the game flow's event may go before this tracker does.
+        stateSubscription_ = gameFlowStateChanged_->SubscribeScoped(
             [this](Gameflow::GameFlowState state) { OnGameFlowStateChanged(state); });
     }
 }
 
-CoreAnalytics::~CoreAnalytics() {
-    if (gameFlowStateChanged_ && stateToken_) {
-        gameFlowStateChanged_->Unsubscribe(*stateToken_);
-    }
-}
+CoreAnalytics::~CoreAnalytics() = default;
 
 int CoreAnalytics::LevelNumber() const {
     auto system = system_.lock();

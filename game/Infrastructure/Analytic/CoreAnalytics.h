@@ -64,7 +64,7 @@ private:
     std::shared_ptr<const ISettingsHolder> settingsHolder_;
     std::shared_ptr<GameplayRecording::IGameplayRecorder> gameplayRecorder_;
     engine::Event<Gameflow::GameFlowState>* gameFlowStateChanged_;
-    std::optional<engine::EventToken> stateToken_;
+    engine::Subscription stateSubscription_;
     Clock clock_;
     bool justLaunched_ = true;
     Gameflow::GameFlowState gameState_ = Gameflow::GameFlowState::Uninitialized;

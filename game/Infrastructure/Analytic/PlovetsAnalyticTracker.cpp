@@ -58,11 +58,12 @@ void PlovetsAnalyticTracker::Initialize(
     UI::ViewInitializerBase* viewInitializer,
     engine::Event<Gameflow::GameFlowState>* gameFlowStateChanged) {
     analyticsTracker_ = std::move(analytics);
-    levelIndexProvider_ = std::move(levelIndexProvider);
+    // Held weakly: the game flow owns, through the features, this very tracker.
+    levelIndexProvider_ = levelIndexProvider;
     gameplayRecorder_ = std::move(gameplayRecorder);
     currencySystem_ = std::move(currencySystem);
     if (!gameFlowStateChanged) {
-        if (auto flow = std::dynamic_pointer_cast<Gameflow::GameflowFeature>(levelIndexProvider_)) {
+        if (auto flow = std::dynamic_pointer_cast<Gameflow::GameflowFeature>(levelIndexProvider)) {
             gameFlowStateChanged = &flow->OnGameFlowStateChanged;
         }
     }
@@ -147,7 +148,8 @@ void PlovetsAnalyticTracker::Send(const char* eventName,
 }
 
 int PlovetsAnalyticTracker::LevelNumber() const {
-    return levelIndexProvider_ ? levelIndexProvider_->LevelIndex() + 1 : 0;
+    const auto provider = levelIndexProvider_.lock();
+    return provider ? provider->LevelIndex() + 1 : 0;
 }
 
 void PlovetsAnalyticTracker::ReadABGroup(korvel::Commons::Support::SupportSystem& support) {

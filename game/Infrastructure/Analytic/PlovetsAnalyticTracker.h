@@ -159,7 +159,7 @@ private:
     korvel::Commons::Persistence& store_;
     std::shared_ptr<PVAnalyticsPersistence> persistence_;
     std::shared_ptr<korvel::Commons::Analytics::IAnalyticsTracker> analyticsTracker_;
-    std::shared_ptr<CoreGameplay::Systems::LevelManagers::ILevelIndexProvider> levelIndexProvider_;
+    std::weak_ptr<CoreGameplay::Systems::LevelManagers::ILevelIndexProvider> levelIndexProvider_;
     std::shared_ptr<GameplayRecording::IGameplayRecorder> gameplayRecorder_;
     std::shared_ptr<korvel::Commons::MultipleCurrencySystem::IMultipleCurrencySystem>
         currencySystem_;

@@ -29,7 +29,7 @@ void GameplayRecorderSystem::Initialize(
     std::shared_ptr<const korvel::Commons::Support::IRealTimeProvider> realTimeProvider) {
     analyticTracker_ = std::move(analytics);
     currencySystem_ = std::move(currencySystem);
-    levelIndexProvider_ = std::move(levelIndexProvider);
+    levelIndexProvider_ = levelIndexProvider;
     realTimeProvider_ = std::move(realTimeProvider);
     persistence_ =
         store_.GetCheckedData(PersistenceKey, std::make_shared<GameplayRecorderPersistence>());
@@ -74,7 +74,8 @@ void GameplayRecorderSystem::StageStarted(int stageIndex) {
     currentStage_ = stageIndex - 1;
     playingStage_ = true;
     stageStartTime_ = clock_();
-    const int level = levelIndexProvider_ ? levelIndexProvider_->LevelIndex() : 0;
+    const auto provider = levelIndexProvider_.lock();
+    const int level = provider ? provider->LevelIndex() : 0;
     if (persistence_->levelIndex != level || persistence_->stageIndex != currentStage_) {
         persistence_->levelIndex = level;
         persistence_->stageIndex = currentStage_;

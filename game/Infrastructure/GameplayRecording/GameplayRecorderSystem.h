@@ -72,7 +72,8 @@ private:
     std::shared_ptr<Analytic::PlovetsAnalyticTracker> analyticTracker_;
     std::shared_ptr<korvel::Commons::MultipleCurrencySystem::IMultipleCurrencySystem>
         currencySystem_;
-    std::shared_ptr<CoreGameplay::Systems::LevelManagers::ILevelIndexProvider> levelIndexProvider_;
+    // Held weakly: the game flow provides it and, through the features, owns this recorder.
+    std::weak_ptr<CoreGameplay::Systems::LevelManagers::ILevelIndexProvider> levelIndexProvider_;
     std::shared_ptr<const korvel::Commons::Support::IRealTimeProvider> realTimeProvider_;
     std::vector<engine::Handle<CoreGameplay::LevelSystems::Blocks::Plovet>> phasePlovets_;
     bool playingStage_ = false;

@@ -36,7 +36,7 @@ CurrencyTrackerSystem::CurrencyTrackerSystem(
     : parameters_(std::move(parameters)),
       wallet_(std::move(wallet)),
       piggyBank_(std::move(piggyBank)),
-      levelIndex_(std::move(levelIndex)) {
+      levelIndex_(levelIndex) {
     if (!parameters_ || !wallet_) {
         throw std::invalid_argument("[CurrencyTrackerSystem] needs its settings and the wallet");
     }
@@ -141,7 +141,8 @@ void CurrencyTrackerSystem::LevelDestroyed() {
 }
 
 bool CurrencyTrackerSystem::CanShowRVMultiplier() const {
-    return levelIndex_ && levelIndex_->LevelIndex() >= parameters_->rvData.levelNumberToActivate;
+    const auto levels = levelIndex_.lock();
+    return levels && levels->LevelIndex() >= parameters_->rvData.levelNumberToActivate;
 }
 
 }  // namespace korvel::Plovets::Monetization

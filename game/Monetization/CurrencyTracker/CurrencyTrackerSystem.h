@@ -73,7 +73,8 @@ private:
     std::shared_ptr<CurrencyTrackerSystemParameters> parameters_;
     std::shared_ptr<korvel::Commons::MultipleCurrencySystem::IMultipleCurrencySystem> wallet_;
     std::shared_ptr<korvel::Commons::PiggyBankSystem::IPiggyBankSystem> piggyBank_;
-    std::shared_ptr<CoreGameplay::Systems::LevelManagers::ILevelIndexProvider> levelIndex_;
+    // Held weakly: the game flow that provides it outlives the tracker only through the features.
+    std::weak_ptr<CoreGameplay::Systems::LevelManagers::ILevelIndexProvider> levelIndex_;
     std::shared_ptr<ICurrencyTrackerAnalytics> analytics_;
     std::vector<CollectedCurrencyHolder> collected_;
     LevelRewardTier rewardTier_ = LevelRewardTier::Big;
