@@ -5,6 +5,10 @@
 # playerData.dat.unreadable, and that a new save is written beside it.
 #
 #   bad-saves.sh PLOVETS PLOVETS_BAD_SAVES WORK_DIR
+#
+# PLOVETS_BAD_SAVES_STRIDE=N runs only every N-th generated case (the first, the
+# N+1-th, ...), a sample of each kind of damage, for builds where every start of
+# the game is slow (the sanitizer preset sets it); unset, every case runs.
 set -u
 
 if [ "${1:-}" = "--case" ]; then
@@ -32,6 +36,13 @@ if [ "${1:-}" = "--case" ]; then
 fi
 
 plovets=$1 generator=$2 work=$3
+stride=${PLOVETS_BAD_SAVES_STRIDE:-1}
+case $stride in
+    '' | *[!0-9]* | 0*)
+        echo "PLOVETS_BAD_SAVES_STRIDE must be a whole number from 1 up, not '$stride'"
+        exit 2
+        ;;
+esac
 rm -rf "$work"
 mkdir -p "$work/good" "$work/runs"
 "$plovets" --headless --frames 60 --data-dir "$work/good" >"$work/good.log" 2>&1 ||
@@ -73,8 +84,10 @@ special save-is-a-folder 0 "mkdir playerData.dat; echo mine >playerData.dat/insi
 
 jobs=$(nproc 2>/dev/null || echo 4)
 [ "$jobs" -gt 8 ] && jobs=8
+awk -v stride="$stride" '(NR - 1) % stride == 0' "$work/cases/cases.txt" >"$work/sample.txt"
+echo "running $(wc -l <"$work/sample.txt") of $(wc -l <"$work/cases/cases.txt") bad saves"
 if xargs -P "$jobs" -L 1 sh "$0" --case "$plovets" "$work/cases" "$work/runs" \
-    <"$work/cases/cases.txt" && [ $failed -eq 0 ]; then
+    <"$work/sample.txt" && [ $failed -eq 0 ]; then
     echo "every bad save started the game and was kept when unreadable"
     rm -rf "$work"
     exit 0

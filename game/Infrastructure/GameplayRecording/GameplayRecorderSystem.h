@@ -69,7 +69,9 @@ private:
 
     korvel::Commons::Persistence& store_;
     GameClock clock_;
-    std::shared_ptr<Analytic::PlovetsAnalyticTracker> analyticTracker_;
+    // Held weakly: the analytics tracker owns this recorder (it reads the recording for its
+    // phase reports), and a strong hold back would keep both alive for ever.
+    std::weak_ptr<Analytic::PlovetsAnalyticTracker> analyticTracker_;
     std::shared_ptr<korvel::Commons::MultipleCurrencySystem::IMultipleCurrencySystem>
         currencySystem_;
     // Held weakly: the game flow provides it and, through the features, owns this recorder.
