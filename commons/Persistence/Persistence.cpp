@@ -194,7 +194,7 @@ void Persistence::KeepLoadedFile() {
 }
 
 void Persistence::Save() {
-    if (hasUsedTheFrame) {
+    if (hasUsedTheFrame || fileWritesHeld) {
         savePending = true;
         return;
     }
@@ -204,7 +204,7 @@ void Persistence::Save() {
 }
 
 void Persistence::ResetHasUsedTheFrame() {
-    if (savePending && !hasUsedTheFrame) {
+    if (savePending && !hasUsedTheFrame && !fileWritesHeld) {
         savePending = false;
         WriteFile();
     }
@@ -212,6 +212,10 @@ void Persistence::ResetHasUsedTheFrame() {
 }
 
 void Persistence::SaveOnPauseOrQuit() {
+    if (fileWritesHeld) {
+        savePending = true;
+        return;
+    }
     Save();
     if (savePending) {
         savePending = false;

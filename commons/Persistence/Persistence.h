@@ -130,6 +130,12 @@ public:
     // For going into pause and for quitting, when no next frame may come: a
     // save that writes now even in a frame that has written.
     void SaveOnPauseOrQuit();
+    // While held, nothing is written to the file: Save, the late-frame step and SaveOnPauseOrQuit
+    // only keep the request, and the first late-frame step (or pause or quit save) after the
+    // hold ends writes it. The game holds its file while it starts, so that a start that stops
+    // halfway leaves the player's file exactly as it was.
+    void HoldFileWrites(bool hold) { fileWritesHeld = hold; }
+    bool AreFileWritesHeld() const { return fileWritesHeld; }
 
     // Why the first write that failed did, or empty when none has. The game
     // tells the player once that progress is not being saved.
@@ -189,6 +195,7 @@ private:
     engine::NrbfTypeTable recordTypes;
     bool hasUsedTheFrame = false;
     bool savePending = false;
+    bool fileWritesHeld = false;
     // The file had something the store could not use: it goes aside at the next write.
     bool keepFileAside = false;
     // The file on disk is still the one loaded (no write of this run has replaced it).

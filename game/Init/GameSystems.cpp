@@ -61,6 +61,9 @@ Gameflow::GameflowFeature* GameSystems::Flux() {
 void GameSystems::Initialize(std::shared_ptr<const Commons::SystemParameterDictionary> systemArgs,
                              UI::ViewInitializerBase* viewInitializerBase,
                              std::shared_ptr<Commons::Audio::IAudioSystem> audio) {
+    // Until the game has started, saves only wait: a wave that fails leaves the player's file
+    // as it was, however far the start got.
+    store_.HoldFileWrites(true);
     systemArgs_ = std::move(systemArgs);
     viewInitializer = viewInitializerBase;
     audioSystem = std::move(audio);
@@ -141,6 +144,8 @@ void GameSystems::OnSupportSystemInitialization() {
                                  tracker->GetMetaAnalytics(), moneta_->AttributionSystem);
     DebugWrapper::Log("[GameSystems] Starting the game");
     flux_->StartGame();
+    // The saves asked for while starting are written by the next late-frame step.
+    store_.HoldFileWrites(false);
 }
 
 void GameSystems::Update(float deltaTime) {

@@ -45,7 +45,8 @@ public:
     static Gameflow::GameflowFeature* Flux();
 
     // The start wave: creates the features, the service registry, and
-    // initialises the features.
+    // initialises the features. The store's file writes are held from here
+    // until the services wave has started the game.
     void Initialize(std::shared_ptr<const korvel::Commons::SystemParameterDictionary> systemArgs,
                     UI::ViewInitializerBase* viewInitializerBase,
                     std::shared_ptr<korvel::Commons::Audio::IAudioSystem> audioSystem);

@@ -197,6 +197,30 @@ TEST_F(PersistenceTest, PauseWritesARequestThatWouldWaitForTheNextFrame) {
     EXPECT_EQ(Open()->GetData<std::int32_t>(CommonData::LevelIndex, -1), 3);
 }
 
+TEST_F(PersistenceTest, WhileWritesAreHeldNothingReachesTheFileAndTheRequestWaits) {
+    auto store = Open();
+    store->SetData<std::int32_t>(CommonData::LevelIndex, 1);
+    store->Save();
+    const Bytes saved = ReadBytes(File());
+    store->ResetHasUsedTheFrame();
+
+    store->HoldFileWrites(true);
+    store->SetData<std::int32_t>(CommonData::LevelIndex, 2);
+    // Every kind of write only keeps the request: an ordinary save, the late-frame step,
+    // and the save of going into pause or quitting.
+    store->Save();
+    store->ResetHasUsedTheFrame();
+    store->SaveOnPauseOrQuit();
+    store->ResetHasUsedTheFrame();
+    EXPECT_EQ(ReadBytes(File()), saved);
+
+    // Once the hold ends, the next late-frame step writes what was asked for.
+    store->HoldFileWrites(false);
+    EXPECT_EQ(ReadBytes(File()), saved);
+    store->ResetHasUsedTheFrame();
+    EXPECT_EQ(Open()->GetData<std::int32_t>(CommonData::LevelIndex, -1), 2);
+}
+
 TEST_F(PersistenceTest, BytesAfterTheEndRecordAreIgnoredAndNotKept) {
     Bytes longer = Fixture("plovets_save.dat");
     longer.insert(longer.end(), 300, 0xAB);  // what a longer earlier save left behind

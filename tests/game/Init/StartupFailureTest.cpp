@@ -47,10 +47,9 @@ TEST_F(StartupFailureTest, AFailingWaveStopsTheRunAndReachesNothingMore) {
     const struct {
         const char* failingCall;
         const char* wave;
-        bool keepsTheFileAsItWas;
-    } cases[] = {{"Infra.Initialize", "start wave", true},
-                 {"Core.UiInitialization", "main-scene wave", true},
-                 {"Core.SupportInitialization", "services wave", false}};
+    } cases[] = {{"Infra.Initialize", "start wave"},
+                 {"Core.UiInitialization", "main-scene wave"},
+                 {"Core.SupportInitialization", "services wave"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.wave);
         engine_.reset();
@@ -79,14 +78,9 @@ TEST_F(StartupFailureTest, AFailingWaveStopsTheRunAndReachesNothingMore) {
         engine_->Shutdown();
         EXPECT_EQ(recording_.frameCalls, framesBefore);
         EXPECT_EQ(recording_.Since(mark), Journal{});
-        if (c.keepsTheFileAsItWas) {
-            EXPECT_EQ(Bytes(SaveFile()), saved_) << "the player's file was written over";
-        } else {
-            // The services wave may already have written its own records (the
-            // activity tracker saves when it starts); what the player had stays.
-            korvel::Commons::Persistence reread(folder_);
-            EXPECT_EQ(reread.GetData<std::int32_t>(korvel::Commons::CommonData::LevelIndex, -1), 4);
-        }
+        // Not even the saves the waves asked for before the failure (the
+        // activity tracker saves as the services start) reach the file.
+        EXPECT_EQ(Bytes(SaveFile()), saved_) << "the player's file was written over";
     }
 }
 
