@@ -320,11 +320,19 @@ void GameflowFeature::RestoreStashedState(std::function<void()> restoreCompleted
     onStashRestoreOperationCompleted = std::move(restoreCompleted);
     switch (gameFlow) {
         case GameFlowState::CoreLoaded:
+            // Whatever is left of the stashed level scene goes first (at once when the stash
+            // already ended it); the level is then rebuilt, and only that completes the restore.
             core->LevelManager->ForceLevelProcessEnd([self = weak_from_this()] {
-                if (auto flow = self.lock()) {
-                    flow->SetGameFlow(GameFlowState::CoreLoaded);
-                    flow->CompleteStashOperation();
+                auto flow = self.lock();
+                if (!flow) {
+                    return;
                 }
+                flow->core->LevelManager->LevelProcessBegin([self] {
+                    if (auto rebuilt = self.lock()) {
+                        rebuilt->SetGameFlow(GameFlowState::CoreLoaded);
+                        rebuilt->CompleteStashOperation();
+                    }
+                });
             });
             if (CoreView) {
                 CoreView->OnGoingIntoLevel();

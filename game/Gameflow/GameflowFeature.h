@@ -80,7 +80,9 @@ public:
     void RestartLevel(std::function<void()> action = {});
     void NextLevelCommand(std::function<void()> action = {});
 
-    // The developer level analyser steps out of the running scene and back.
+    // The developer level analyser steps out of the running scene and back. Stashing a level
+    // ends its scene; restoring one ends what is left of it and loads the level again, and
+    // completes once the level is back. Both do nothing while a scene loads.
     void StashLoadedState(std::function<void()> loadedStateStashed = {});
     void RestoreStashedState(std::function<void()> restoreCompleted = {});
     // Loads the bookstore scene.

@@ -26,15 +26,8 @@ RuntimeLevelAnalyzer::Game LevelAnalyzerGameHooks::ForRunningGame() {
     game.stashLoadedState = [flow](std::function<void()> done) {
         flow->StashLoadedState(std::move(done));
     };
-    game.restoreStashedState = [flow, levelManager](std::function<void()> done) {
-        // The game flow's own restore of a level ends the level process once more and waits
-        // for an unload that never comes, since the analyser has already ended its scene:
-        // the level is brought back by loading it again.
-        if (flow->GameFlow() == Gameflow::GameFlowState::CoreLoaded) {
-            levelManager->LevelProcessBegin(std::move(done));
-        } else {
-            flow->RestoreStashedState(std::move(done));
-        }
+    game.restoreStashedState = [flow](std::function<void()> done) {
+        flow->RestoreStashedState(std::move(done));
     };
     game.setWillAutoCreateTheNextLevel = [levelManager](bool on) {
         levelManager->SetWillAutoCreateTheNextLevel(on);

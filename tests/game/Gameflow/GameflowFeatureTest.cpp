@@ -9,6 +9,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/serialization/JsonFieldReader.h"
 #include "engine/ui/GraphicRaycaster.h"
+#include "game/CoreGameplay/CoreFeature.h"
+#include "game/CoreGameplay/Systems/LevelManagers/LevelManager.h"
 #include "game/Init/GameSystems.h"
 #include "game/Init/StartupRecording.h"
 #include "game/Metagame/Bookstore/BookstoreParameters.h"
@@ -98,6 +100,35 @@ TEST_F(GameflowTest, UiInputIsOffWhileASceneLoadsAndOnOnceItIsThere) {
     EXPECT_FALSE(UiInputOn());
     Step(10);
     EXPECT_TRUE(UiInputOn());
+}
+
+// The developer tools step out of a running level and back: a restore ends what is left of
+// the level scene, loads the level again, and only then says it is done.
+TEST_F(GameflowTest, ARestoreBringsTheLevelBackAndThenCompletes) {
+    Start();
+    auto& manager = *GameSystems::Core()->LevelManager;
+    const struct {
+        const char* name;
+        bool stashedFirst;
+    } cases[] = {{"after a stash", true}, {"over the level still loaded", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.stashedFirst) {
+            int stashed = 0;
+            EXPECT_EQ(Run([&] { flow_->StashLoadedState([&stashed] { ++stashed; }); }), States{});
+            EXPECT_EQ(stashed, 1);
+            EXPECT_FALSE(manager.IsLevelLoaded());
+        }
+        int restored = 0;
+        EXPECT_EQ(Run([&] { flow_->RestoreStashedState([&restored] { ++restored; }); }),
+                  States{GameFlowState::CoreLoaded});
+        EXPECT_EQ(restored, 1);
+        EXPECT_TRUE(manager.IsLevelLoaded());
+        EXPECT_EQ(manager.State(), CoreGameplay::Systems::LevelManagers::LevelState::Started);
+    }
+    // The level then ends as an ordinary one does: the quit is heard through to the bookstore.
+    EXPECT_EQ(Run([&] { flow_->QuitLevelCommand({}); }),
+              (States{GameFlowState::LoadingMeta, GameFlowState::MetaLoaded}));
 }
 
 TEST_F(GameflowTest, ASavedIndexAtTheBookstoreStartLevelStartsInTheBookstore) {

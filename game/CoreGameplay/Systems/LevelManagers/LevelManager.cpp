@@ -264,6 +264,13 @@ void LevelManager::PrepareNextLevel() {
 }
 
 void LevelManager::ForceLevelProcessEnd(std::function<void()> stashMetaUnloaded) {
+    if (!sceneLoader.IsLoaded()) {
+        // No scene will unload: a kept callback would wait for ever, or take over the
+        // next ordinary unload and skip its notifications.
+        if (stashMetaUnloaded)
+            stashMetaUnloaded();
+        return;
+    }
     unloadCallback = std::move(stashMetaUnloaded);
     sceneLoader.Unload();
 }

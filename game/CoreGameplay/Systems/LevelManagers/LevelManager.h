@@ -72,6 +72,8 @@ public:
     void LevelProcessBegin(std::function<void()> onLoaded = {});
     void PrepareNextLevel();
     void LevelProcessEnd();
+    // Unloads the level scene with no clean-up and calls back once it is gone; at once when no
+    // level scene is loaded.
     void ForceLevelProcessEnd(std::function<void()> stashMetaUnloaded);
     void EndLevel(bool success, float remainingTime) override;
 
