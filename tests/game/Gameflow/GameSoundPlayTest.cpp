@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cmath>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,19 +16,16 @@
 #include "commons/audio/AudioSystem.h"
 #include "engine/audio/AudioModule.h"
 #include "engine/audio/RecordingAudioDevice.h"
-#include "engine/core/Camera.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/headless/HeadlessPlatform.h"
 #include "engine/ui/UiModule.h"
 #include "game/CoreGameplay/GameplayEvents.h"
-#include "game/CoreGameplay/LevelSystems/Blocks/BlockPiece.h"
 #include "game/CoreGameplay/LevelSystems/Blocks/Plovet.h"
-#include "game/CoreGameplay/LevelSystems/Grid/BlockPlacer.h"
 #include "game/Gameflow/GameFx/GameFxEvents.h"
 #include "game/Gameflow/GameflowFeature.h"
 #include "game/Infrastructure/InfrastructureFeature.h"
 #include "tests/game/support/GameLaunch.h"
-#include "tests/game/support/PieceDrag.h"
+#include "tests/game/support/LevelHand.h"
 #include "tests/game/support/TempFolder.h"
 
 namespace {
@@ -36,7 +33,6 @@ namespace {
 using korvel::Commons::CommonData;
 using korvel::Commons::Persistence;
 using korvel::Plovets::CoreGameplay::LevelSystems::Blocks::Plovet;
-using korvel::Plovets::CoreGameplay::Systems::LevelManagers::LevelManager;
 using korvel::Plovets::CoreGameplay::Systems::LevelManagers::LevelState;
 using korvel::Plovets::Gameflow::GameFx::GameFxEvents;
 using korvel::Plovets::Infrastructure::SettingType;
@@ -83,24 +79,15 @@ protected:
         Device().ClearCalls();
         return played;
     }
-    LevelManager& Manager() { return *game_test::RunningLevelManager(); }
-
-    std::vector<engine::Handle<Plovet>> Pieces() { return game_test::PhasePieces(Manager()); }
-    void Pointer(engine::PlatformPointerEvent::Type type, engine::Vector3 world) {
-        game_test::QueuePointerAt(platform, type, world);
-        engine->Step();
-    }
-    // Presses a square of the piece, drags it over `goal` (its correct place when not given)
-    // and lets go.
+    std::vector<engine::Handle<Plovet>> Pieces() { return Hand().Pieces(); }
+    // Presses a square of the piece, drags it over `goal` (its correct place when not given),
+    // lets go and lets the piece settle.
     void Drag(Plovet& plovet, std::optional<engine::Vector3> goal = std::nullopt) {
-        const engine::Vector3 press = game_test::PressPoint(plovet);
-        const engine::Vector3 travel = game_test::DragTravel(
-            plovet, press, goal.value_or(game_test::CorrectPlace(Manager(), plovet)));
-        game_test::DragAlong([this](auto type, engine::Vector3 at) { Pointer(type, at); },
-                             [this] { engine->Step(); }, press, travel);
+        Hand().DragOver(plovet, goal.value_or(game_test::LevelHand::CorrectPlace(plovet)));
         for (int frame = 0; frame < 30; ++frame)
             engine->Step();
     }
+    game_test::LevelHand Hand() { return game_test::LevelHand(*engine, platform); }
 
     game_test::TempFolder folder;
     game_test::TempFolder settings;

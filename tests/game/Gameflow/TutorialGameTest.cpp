@@ -16,10 +16,7 @@
 #include "commons/ftue/Commands/BuiltinCommands.h"
 #include "commons/ftue/FtueSystem.h"
 #include "commons/ftue/RecordingFtueControl.h"
-#include "engine/core/Engine.h"
-#include "engine/platform/headless/HeadlessPlatform.h"
 #include "engine/serialization/JsonSettingsReader.h"
-#include "engine/ui/UiModule.h"
 #include "game/CoreGameplay/PersistenceData.h"
 #include "game/Gameflow/FtueFlow/Commands/GameFtueCommands.h"
 #include "game/Gameflow/FtueFlow/Triggers/GameTriggerKeywords.h"
@@ -28,7 +25,7 @@
 #include "game/Init/GameSystems.h"
 #include "game/Metagame/Bookstore/BookstoreParameters.h"
 #include "tests/game/support/GameLaunch.h"
-#include "tests/game/support/TempFolder.h"
+#include "tests/game/support/GameRun.h"
 
 namespace {
 
@@ -97,53 +94,37 @@ TEST(ShippedTutorialsTest, EveryShippedScriptAndTriggerPassesTheStartUpChecks) {
 
 class TutorialGameTest : public ::testing::Test {
 protected:
-    TutorialGameTest() { game_test::WriteLevelSettings(settings.Path()); }
-    ~TutorialGameTest() override { Quit(); }
-
     void Launch() {
-        store = std::make_unique<Persistence>(folder.Path());
-        engine = std::make_unique<engine::Engine>(
-            platform, engine::EngineOptions{folder.Path().string(), PLOVETS_DEFAULT_ASSETS_DIR});
-        engine->Service<engine::UiModule>();
-        game_test::StartGame(*engine, *store, settings.Path());
+        game.Launch();
         Run([] { return Ftue() != nullptr && Ftue()->IsInitialized(); });
     }
-    void Quit() {
-        if (engine) {
-            engine->Shutdown();
-        }
-        engine.reset();
-        store.reset();
-    }
+    void Quit() { game.Quit(); }
     static FtueSystem* Ftue() {
         auto* flux = GameSystems::Flux();
         return flux != nullptr ? flux->Ftue().get() : nullptr;
     }
+    // Steps until `done` holds (at most maxFrames) and returns the frames it took.
     template <class Condition>
     int Run(Condition done, int maxFrames = 1200) {
         int frame = 0;
         for (; frame < maxFrames && !done(); ++frame) {
-            engine->Step();
+            game.engine->Step();
         }
         EXPECT_TRUE(done()) << "not reached within " << maxFrames << " frames";
         return frame;
     }
     void Frames(int count) {
         for (int frame = 0; frame < count; ++frame) {
-            engine->Step();
+            game.engine->Step();
         }
     }
     std::shared_ptr<FtuePersistence> Saved() {
-        Persistence reopened(folder.Path());
+        Persistence reopened(game.folder.Path());
         return reopened.GetData<FtuePersistence>(PersistenceData::FtueSystemPersistence,
                                                  std::make_shared<FtuePersistence>());
     }
 
-    game_test::TempFolder folder;
-    game_test::TempFolder settings;
-    engine::HeadlessPlatform platform;
-    std::unique_ptr<Persistence> store;
-    std::unique_ptr<engine::Engine> engine;
+    game_test::GameRun game;
 };
 
 TEST_F(TutorialGameTest, TheFirstLevelGreetsThePlayerOnceAndResumesAfterAQuit) {

@@ -1,5 +1,5 @@
 // A player's hand on the running level: the phase's pieces, pointer events at world points,
-// and a piece dragged onto its correct place through real presses and drags.
+// and a piece dragged onto its correct place (or over any point) through real presses and drags.
 #pragma once
 
 #include <algorithm>
@@ -49,10 +49,19 @@ public:
         engine_.Step();
     }
 
+    // Where the piece sits when it is on its correct place on the grid.
+    static engine::Vector3 CorrectPlace(const Plovet& plovet) {
+        const auto correct = plovet.CorrectPositions().front();
+        return Manager().GetStageController().Grid().Placer()->GetWorldPositionByGridIndices(
+            correct.x, correct.y);
+    }
+
     // Presses on one of the piece's squares, drags in small steps so that the held piece ends
     // over its correct place, waits for it to settle there and lets go.
-    void DragToItsPlace(Plovet& plovet) {
-        auto& grid = Manager().GetStageController().Grid();
+    void DragToItsPlace(Plovet& plovet) { DragOver(plovet, CorrectPlace(plovet)); }
+
+    // The same drag with the held piece ending over `goal` (a world point), wherever that is.
+    void DragOver(Plovet& plovet, engine::Vector3 goal) {
         engine::Vector3 press;
         for (int y = 0; y < plovet.Height(); ++y) {
             for (int x = 0; x < plovet.Width(); ++x) {
@@ -60,9 +69,6 @@ public:
                     press = square->transform().position();
             }
         }
-        const auto correct = plovet.CorrectPositions().front();
-        const engine::Vector3 goal =
-            grid.Placer()->GetWorldPositionByGridIndices(correct.x, correct.y);
         const engine::Vector3 start = plovet.transform().position();
         using Type = engine::PlatformPointerEvent::Type;
         Pointer(Type::Down, press);
