@@ -22,7 +22,8 @@
 #include "engine/ui/UiModule.h"
 #include "game/CoreGameplay/GameplayEvents.h"
 #include "game/Infrastructure/Analytic/PVAnalyticsPersistence.h"
-#include "tests/game/support/LevelDriving.h"
+#include "game/UI/PlovetsUiInitializer.h"
+#include "tests/game/support/LevelHand.h"
 #include "tests/game/support/TempFolder.h"
 
 namespace {
@@ -57,7 +58,7 @@ protected:
             platform, engine::EngineOptions{folder.Path().string(), PLOVETS_DEFAULT_ASSETS_DIR});
         engine->Service<engine::UiModule>();
         game_test::StartGame(*engine, *store, settings.Path());
-        driver = std::make_unique<game_test::LevelDriver>(*engine, platform);
+        hand = std::make_unique<game_test::LevelHand>(*engine, platform);
         RunUntil([] {
             auto* manager = game_test::RunningLevelManager();
             return manager != nullptr && manager->State() == LevelState::Started;
@@ -67,7 +68,7 @@ protected:
     }
 
     void Quit() {
-        driver.reset();
+        hand.reset();
         if (engine)
             engine->Shutdown();
         engine.reset();
@@ -86,8 +87,8 @@ protected:
         auto counting = korvel::Plovets::CoreGameplay::GameplayEvents::OnStageStarted.SubscribeScoped(
             [&](korvel::Plovets::CoreGameplay::LevelType, int phase, int) { phasesStarted = phase; });
         for (int phase = 1; phase <= 2; ++phase) {
-            for (const auto& piece : driver->Pieces())
-                driver->DragToItsPlace(*piece);
+            for (const auto& piece : hand->Pieces())
+                hand->DragToItsPlace(*piece);
             if (phase == 1) {
                 RunUntil([&] { return phasesStarted == 2; });
                 // A booster bought with the player's tokens or coins.
@@ -98,7 +99,7 @@ protected:
                 ASSERT_TRUE(boosters.TryToPurchaseBooster(*booster, true));
             }
         }
-        RunUntil([this] { return driver->Manager().State() != LevelState::Started; });
+        RunUntil([this] { return hand->Manager().State() != LevelState::Started; });
     }
 
     std::vector<nlohmann::json> Lines(const char* file) const {
@@ -114,7 +115,7 @@ protected:
     engine::HeadlessPlatform platform;
     std::unique_ptr<Persistence> store;
     std::unique_ptr<engine::Engine> engine;
-    std::unique_ptr<game_test::LevelDriver> driver;
+    std::unique_ptr<game_test::LevelHand> hand;
 };
 
 TEST_F(GameAnalyticsPlayTest, ALevelWonUnderConsentSendsTheCatalogueEventsWithTheirParameters) {
@@ -179,6 +180,34 @@ TEST_F(GameAnalyticsPlayTest, ALevelWonUnderConsentSendsTheCatalogueEventsWithTh
     for (const auto& event : Lines(AmplitudeSupportSystem::FileName))
         installs += event["event"] == "INSTALLED_STORE" || event["event"] == "TESTGROUP_ALLOCATED";
     EXPECT_EQ(installs, 2);
+}
+
+// The game's own tracker hears the screen framework of the running game: a panel the report
+// names reaches the providers as it opens, another panel does not.
+TEST_F(GameAnalyticsPlayTest, APanelOpenedInTheRunningGameReachesTheProviders) {
+    StoreConsent(true);
+    Launch(kTwoPhaseLevel);
+    auto* ui = engine::Object::FindObjectOfType<korvel::Plovets::UI::PlovetsUiInitializer>(true);
+    ASSERT_NE(ui, nullptr);
+    auto& root = *ui->Sorbel();
+    for (const char* id : {"SettingsPanel", "ShopPanel"}) {
+        ASSERT_TRUE(root.Open(id).IsSuccess()) << id;
+        engine->Step();
+        ASSERT_TRUE(root.Close(id).IsSuccess()) << id;
+        engine->Step();
+    }
+    Quit();
+
+    for (const char* file : {AmplitudeSupportSystem::FileName, GameAnalyticsSupportSystem::FileName}) {
+        SCOPED_TRACE(file);
+        std::vector<nlohmann::json> panels;
+        for (const auto& event : Lines(file)) {
+            if (event["event"] == "PANEL_OPENED")
+                panels.push_back(event["properties"]);
+        }
+        ASSERT_EQ(panels.size(), 1u);
+        EXPECT_EQ(panels[0]["PANEL_NAME"], "ShopPanel");
+    }
 }
 
 TEST_F(GameAnalyticsPlayTest, WithoutAnalyticsConsentNoEventReachesAnyProvider) {
