@@ -32,6 +32,14 @@ public:
         }
         return sections;
     }
+    // Each section's ground collider, in scene order (none for a section without one).
+    [[nodiscard]] std::vector<engine::Collider*> GetPlatformLimitsNonCached() const {
+        std::vector<engine::Collider*> limits;
+        for (auto* section : Sections()) {
+            limits.push_back(section->PlatformLimits.Get());
+        }
+        return limits;
+    }
 };
 
 }  // namespace korvel::Commons::MetaGame::Blueprint

@@ -15,6 +15,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
+#include "engine/physics/Collider.h"
 
 namespace korvel::Commons::MetaGame::Blueprint {
 
@@ -28,6 +29,8 @@ public:
     std::shared_ptr<const SectionData> sectionData;
     std::vector<engine::Handle<ItemSlotController>> itemSlots;
     engine::Handle<AnimationHandlerBase> unlockAnimation;
+    // The ground the section covers; the plugin does not read it.
+    engine::Handle<engine::Collider> PlatformLimits;
 
     [[nodiscard]] std::vector<IItemSlotController*> Slots() const override;
     [[nodiscard]] std::string ID() const override;

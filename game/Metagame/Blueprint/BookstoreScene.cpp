@@ -189,6 +189,10 @@ Plugin::SectionController& BuildSection(const LayoutSection& authored, const Boo
     const engine::Vector3 size = engine::Vector3(authored.size);
     controller.ground = &Box("Ground", section.transform(), {0.0f, 0.0f, 0.0f},
                              {size.x, 0.1f, size.z}, authored.floor);
+    auto& limits = section.AddComponent<engine::BoxCollider>();
+    limits.SetSize({size.x, 0.1f, size.z});
+    limits.SetCenter({0.0f, 0.05f, 0.0f});
+    controller.PlatformLimits = &limits;
     controller.lockedSection = &Box("Covered", section.transform(), {0.0f, 0.0f, 0.0f},
                                     {size.x, 0.6f, size.z}, authored.covered);
 

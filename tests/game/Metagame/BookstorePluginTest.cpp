@@ -369,7 +369,15 @@ TEST_F(BookstorePluginTest, CommandsWithoutASceneAndBadOptionIndicesChangeNothin
     StartRun();
     EXPECT_THROW(Plugin().UnlockSection("Section_1"), korvel::Commons::MetaGame::MetaPluginError);
     EXPECT_TRUE(Record().StagesUnderConstructionList().empty());
+    // Slots unlocked as data need no scene.
+    auto sign = std::make_shared<Plugin::ItemData>();
+    sign->id = "welcome_sign";
+    Plugin().UnlockSlots({{"Section_1/welcome_sign", sign}});
+    ASSERT_EQ(Record().ActiveItemList().size(), 1U);
+    EXPECT_EQ(Record().ActiveItemList()[0]->itemId, "welcome_sign");
     Run(true);
+    EXPECT_TRUE(Slot("Section_1/welcome_sign").CurrentItem()->IsShown())
+        << "a slot unlocked as data shows its item when the scene loads";
     OpenSection("Section_1");
     Plugin().UnlockItem("Section_1/till");
     auto* item = Slot("Section_1/till").CurrentItem();

@@ -42,6 +42,9 @@ TEST_F(BookstoreSceneTest, TheShippedLayoutBuildsEverySectionWithItsSlotsAndItem
         }
     }
     EXPECT_GE(builtSections, 4);
+    const auto limits = descriptor->GetPlatformLimitsNonCached();
+    ASSERT_EQ(limits.size(), sections.size());
+    EXPECT_NE(limits.front(), nullptr);
 }
 
 }  // namespace
