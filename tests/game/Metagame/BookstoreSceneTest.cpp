@@ -8,6 +8,8 @@
 #include "engine/support/EngineFixture.h"
 #include "game/Metagame/Blueprint/BookstoreLayoutLoader.h"
 #include "game/Metagame/Blueprint/BookstoreScene.h"
+#include "game/Metagame/Bookstore/BookstoreSectionsLoader.h"
+#include "game/Metagame/Tasks/UnlockableItemTask.h"
 
 namespace korvel::Plovets::Metagame::Blueprint {
 namespace {
@@ -45,6 +47,38 @@ TEST_F(BookstoreSceneTest, TheShippedLayoutBuildsEverySectionWithItsSlotsAndItem
     const auto limits = descriptor->GetPlatformLimitsNonCached();
     ASSERT_EQ(limits.size(), sections.size());
     EXPECT_NE(limits.front(), nullptr);
+}
+
+// The layout and the section data name the same slots, items and looks: a
+// task's slot holds the task's item and offers the looks the task's item lists.
+TEST(BookstoreLayoutTest, EveryTaskAndFreeItemHasItsSlotInTheShippedLayout) {
+    const auto settings = std::filesystem::path(PLOVETS_DEFAULT_ASSETS_DIR) / "Settings";
+    const auto layout = BookstoreLayoutLoader::ReadFile(settings / "BookstoreLayout.json");
+    const auto sections = BookstoreSectionsLoader::ReadFile(settings / "BookstoreSections.json");
+    const auto findSlot = [&layout](const std::string& guid) -> const LayoutSlot* {
+        for (const auto& section : layout->sections) {
+            for (const auto& slot : section.slots) {
+                if (slot.guid == guid) {
+                    return &slot;
+                }
+            }
+        }
+        return nullptr;
+    };
+    for (const auto& section : sections->All) {
+        SCOPED_TRACE(section->name);
+        if (!section->ItemControllerToAutoUnlock.empty()) {
+            EXPECT_NE(findSlot(section->ItemControllerToAutoUnlock), nullptr);
+        }
+        for (const auto& task : section->Tasks) {
+            const auto& unlock = std::dynamic_pointer_cast<UnlockableItemTask>(task)->Items.at(0);
+            const LayoutSlot* slot = findSlot(unlock.slotGuid);
+            ASSERT_NE(slot, nullptr) << unlock.slotGuid;
+            EXPECT_EQ(slot->item, unlock.item->id) << unlock.slotGuid;
+            EXPECT_EQ(slot->options, unlock.item->options) << unlock.slotGuid;
+            EXPECT_TRUE(slot->options.size() == 2 || slot->options.size() == 3);
+        }
+    }
 }
 
 }  // namespace
