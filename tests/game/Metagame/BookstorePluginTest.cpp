@@ -378,6 +378,13 @@ TEST_F(BookstorePluginTest, CommandsWithoutASceneAndBadOptionIndicesChangeNothin
     Run(true);
     EXPECT_TRUE(Slot("Section_1/welcome_sign").CurrentItem()->IsShown())
         << "a slot unlocked as data shows its item when the scene loads";
+    // Answers before any item was unlocked or picked have no slot to act on.
+    view_.calls.clear();
+    Plugin().SetMetaCreateResult(true);
+    Plugin().SetMetaEditResult(false);
+    Plugin().Expedite();
+    EXPECT_TRUE(view_.calls.empty());
+    EXPECT_EQ(Record().ActiveItemList().size(), 1U);
     OpenSection("Section_1");
     Plugin().UnlockItem("Section_1/till");
     auto* item = Slot("Section_1/till").CurrentItem();
