@@ -82,7 +82,9 @@ private:
             auto it = json.find(name);
             if (it != json.end()) {
                 ReadValue(*it, field, Join(path, name));
-            } else if (missing_ == MissingFieldPolicy::Reject ||
+                // A field marked as left out while default may be absent from any file.
+            } else if ((missing_ == MissingFieldPolicy::Reject &&
+                        PresenceOf<decltype(markedName)> != FieldPresence::OmittedWhenDefault) ||
                        PresenceOf<decltype(markedName)> == FieldPresence::Required) {
                 Fail(Join(path, name), "is missing");
             }

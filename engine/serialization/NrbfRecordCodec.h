@@ -19,6 +19,10 @@
 //                                                `_items` (T[]), `_size`, `_version`
 //   NrbfArrayOf<T>                               T[]
 //   std::optional<T> of the kinds above          the same, or a null
+// A record may keep working state beside its saved fields: a member function
+// `OnBeforeSerialize()` runs before its fields are written and
+// `OnAfterDeserialize()` after they are read, as the .NET serialization
+// callbacks do.
 // Reading is strict about types and class names and lenient about absence: a
 // member missing from the stream keeps its default, a member the record does
 // not list is ignored, and a null where the field cannot hold one reads as the
@@ -49,6 +53,26 @@ template <class T>
 concept NrbfRecord = std::is_class_v<T> && requires {
     { T::TypeName } -> std::convertible_to<std::string_view>;
 };
+
+namespace nrbf_detail {
+
+template <class T>
+void BeforeSerialize(const T& record) {
+    if constexpr (requires(T& t) { t.OnBeforeSerialize(); }) {
+        // Writing only reads the saved fields; the hook refreshes them from the
+        // record's working state.
+        const_cast<T&>(record).OnBeforeSerialize();
+    }
+}
+
+template <class T>
+void AfterDeserialize(T& record) {
+    if constexpr (requires(T& t) { t.OnAfterDeserialize(); }) {
+        record.OnAfterDeserialize();
+    }
+}
+
+}  // namespace nrbf_detail
 
 template <class T>
 concept NrbfEnum = std::is_enum_v<T> && requires(T value) {
@@ -455,6 +479,7 @@ struct NrbfField {
         }
         nrbf_detail::DocumentDecoder decoder{doc, doc.Values(node), members, where};
         record.Fields(decoder);
+        nrbf_detail::AfterDeserialize(record);
     }
 
     // The class description of record T, built once from its field list.
@@ -476,6 +501,7 @@ struct NrbfField {
         object->Class = RecordClass();
         object->Inline = nrbf_detail::IsValueTypeRecord<T>();
         object->Values.reserve(object->Class->Members.size());
+        nrbf_detail::BeforeSerialize(record);
         nrbf_detail::Encoder encoder{object->Values};
         // The field list is one template for reading and writing; writing only reads.
         const_cast<T&>(record).Fields(encoder);
@@ -490,6 +516,7 @@ struct NrbfField {
         }
         nrbf_detail::Decoder decoder{object, where};
         record.Fields(decoder);
+        nrbf_detail::AfterDeserialize(record);
     }
 
     // Writes a field of type T as its member value: raw for primitives, else
@@ -540,6 +567,7 @@ struct NrbfField {
         // so the library the record needs is the only one to ask for.
         w.EnsureLibrary(NrbfTypeNames::GameLibrary);
         static const NrbfClassInfo& info = *RecordClass();
+        nrbf_detail::BeforeSerialize(*static_cast<const T*>(node));
         w.WriteClassHeader(info, ClassSlot(), id);
         nrbf_detail::Emitter emitter{w, depth};
         // The field list is one template for reading and writing; writing only reads.

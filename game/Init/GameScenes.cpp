@@ -4,11 +4,13 @@
 #include "commons/Persistence/SaveFailureNotice.h"
 #include "commons/SystemParameters/SettingsRecordTable.h"
 #include "commons/audio/AudioSystem.h"
+#include "commons/metagame/MetaSystemSettings.h"
 #include "commons/utilities/Timer/SupportTimerDriver.h"
 #include "engine/core/Application.h"
 #include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "game/Metagame/Blueprint/BookstoreGlobalSettings.h"
 #include "game/Metagame/Blueprint/BookstoreScene.h"
 #include "engine/serialization/JsonSettingsReader.h"
 #include "game/CoreGameplay/Systems/LevelManagers/LevelManagerParameters.h"
@@ -16,6 +18,7 @@
 #include "game/Gameflow/GameFx/GameSoundHandlers.h"
 #include "game/Init/GameLayers.h"
 #include "game/Init/GameSettingsRecords.h"
+#include "game/Init/GameSystemArgs.h"
 #include "game/Init/GameSupportSystems.h"
 #include "game/Init/StartupChecks.h"
 #include "game/Level/LevelContentLoader.h"
@@ -134,8 +137,26 @@ void GameScenes::Register(const Setup& setup) {
             camera.AddComponent<engine::Camera>();
         });
     Level::LevelScene::Register(LevelScene);
-    engine::SceneManager::RegisterScene(
-        BookstoreScene, [](engine::Scene&) { Metagame::Blueprint::BookstoreScene::Build(); });
+    // The bookstore is built from the layout read with the meta settings.
+    std::shared_ptr<const Metagame::Blueprint::BookstoreLayout> layout;
+    if (setup.parameters) {
+        for (const auto& entry : setup.parameters->Entries()) {
+            if (entry.id != GameSystemArgs::MetaGameSystemParameters) {
+                continue;
+            }
+            if (auto meta = std::dynamic_pointer_cast<Commons::MetaGame::MetaSystemSettings>(
+                    entry.value)) {
+                if (auto plugin = std::dynamic_pointer_cast<Metagame::Blueprint::BookstoreGlobalSettings>(
+                        meta->pluginGlobalSettings)) {
+                    layout = plugin->Layout;
+                }
+            }
+        }
+    }
+    engine::SceneManager::RegisterScene(BookstoreScene, [layout](engine::Scene&) {
+        Metagame::Blueprint::BookstoreScene::Build(layout ? *layout
+                                                          : Metagame::Blueprint::BookstoreLayout{});
+    });
 }
 
 }  // namespace korvel::Plovets::Init

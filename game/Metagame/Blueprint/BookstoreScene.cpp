@@ -1,17 +1,237 @@
 // The bookstore scene's objects.
 #include "game/Metagame/Blueprint/BookstoreScene.h"
 
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "commons/metagame/blueprint/AnimatorAnimationHandler.h"
+#include "commons/metagame/blueprint/CustomizationOptionData.h"
+#include "commons/metagame/blueprint/ItemController.h"
+#include "commons/metagame/blueprint/ItemSlotController.h"
+#include "commons/metagame/blueprint/MaterialChanger.h"
+#include "commons/metagame/blueprint/MeshChanger.h"
+#include "commons/metagame/blueprint/ObjectActivatorEditModeController.h"
+#include "commons/metagame/blueprint/SceneDescriptor.h"
+#include "commons/metagame/blueprint/SectionController.h"
 #include "engine/core/GameObject.h"
+#include "engine/math/Quaternion.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/ui/Animator.h"
 #include "game/Metagame/Blueprint/BookstoreCamera.h"
-#include "game/Metagame/Blueprint/BookstoreSceneDescriptor.h"
 
 namespace korvel::Plovets::Metagame::Blueprint {
 
-void BookstoreScene::Build() {
+namespace Plugin = korvel::Commons::MetaGame::Blueprint;
+
+namespace {
+
+// A box of the given size standing on its local origin (its base at y 0).
+std::shared_ptr<engine::Mesh> BoxMesh(engine::Vector3 size) {
+    auto mesh = std::make_shared<engine::Mesh>();
+    mesh->name = "Box";
+    const float hx = size.x / 2.0f;
+    const float hz = size.z / 2.0f;
+    for (int corner = 0; corner < 8; ++corner) {
+        mesh->vertices.emplace_back((corner & 1) != 0 ? hx : -hx, (corner & 2) != 0 ? size.y : 0.0f,
+                                    (corner & 4) != 0 ? hz : -hz);
+    }
+    mesh->SetSubMeshCount(1);
+    mesh->SetTriangles({0, 2, 1, 1, 2, 3, 4, 5, 6, 5, 7, 6, 0, 1, 4, 1, 5, 4,
+                        2, 6, 3, 3, 6, 7, 0, 4, 2, 2, 4, 6, 1, 3, 5, 3, 7, 5},
+                       0);
+    mesh->RecalculateNormals();
+    return mesh;
+}
+
+std::shared_ptr<const engine::Material> MaterialOf(std::string name, engine::Color color) {
+    auto material = std::make_shared<engine::Material>();
+    material->name = std::move(name);
+    material->color = color;
+    return material;
+}
+
+// One flat-shaded box under `parent`.
+engine::GameObject& Box(const std::string& name, engine::Transform& parent, engine::Vector3 offset,
+                        engine::Vector3 size, engine::Color color) {
+    auto& box = engine::GameObject::Create(name, &parent);
+    box.transform().SetLocalPosition(offset);
+    box.AddComponent<engine::MeshFilter>().SetMesh(BoxMesh(size));
+    box.AddComponent<engine::MeshRenderer>().SetSharedMaterials({MaterialOf(name, color)});
+    return box;
+}
+
+// The item pops up from a small size, overshooting a little, then settles.
+void AddEntryAnimation(engine::GameObject& item, Plugin::ItemController& controller) {
+    auto& animator = item.AddComponent<engine::Animator>();
+    animator.AddState({"Hidden", 0.0f, false, "", {}});
+    animator.AddState({BookstoreScene::EntryClip, BookstoreScene::EntrySeconds, false, "Placed",
+                       [](engine::GameObject& object, float t) {
+                           const float overshoot = 1.70158f;
+                           const float p = t - 1.0f;
+                           const float eased = 1.0f + p * p * ((overshoot + 1.0f) * p + overshoot);
+                           const float scale = 0.3f + 0.7f * eased;
+                           object.transform().SetLocalScale({scale, scale, scale});
+                       }});
+    animator.AddState({"Placed", 0.0f, false, "", [](engine::GameObject& object, float) {
+                           object.transform().SetLocalScale(engine::Vector3::one());
+                       }});
+    animator.SetDefaultState("Hidden");
+    animator.AddTransition("Enter", "", BookstoreScene::EntryClip);
+    animator.AddTransition("Complete", "", "Placed");
+    animator.AddTransition("Reset", "", "Hidden");
+    auto& entry = item.AddComponent<Plugin::AnimatorAnimationHandler>();
+    entry.id = "Entry";
+    entry.executeTrigger = "Enter";
+    entry.completionTrigger = "Complete";
+    entry.resetTrigger = "Reset";
+    entry.clipName = BookstoreScene::EntryClip;
+    entry.SetAnimator(&animator);
+    controller.EntryAnimation = &entry;
+}
+
+Plugin::ItemController& BuildItem(const LayoutItem& authored, engine::Transform& parent) {
+    auto& item = engine::GameObject::Create("Item " + authored.id, &parent);
+    auto& controller = item.AddComponent<Plugin::ItemController>();
+    auto data = std::make_shared<Plugin::ItemData>();
+    data->id = authored.id;
+    data->itemClass = authored.itemClass;
+    controller.ItemData = data;
+
+    auto receivers = std::make_shared<Plugin::CustomizationReceivers>();
+    const auto& first = authored.options.empty() ? nullptr : &authored.options.front();
+    for (std::size_t p = 0; p < authored.parts.size(); ++p) {
+        const auto& part = authored.parts[p];
+        auto& box = Box(part.name, item.transform(), engine::Vector3(part.offset), engine::Vector3(part.size),
+                        first != nullptr ? first->colours[p] : engine::Color::white());
+        receivers->Renderers.push_back({box.GetComponent<engine::MeshRenderer>(), 0});
+        receivers->Filters.emplace_back(box.GetComponent<engine::MeshFilter>());
+    }
+    bool changesShape = false;
+    for (const auto& option : authored.options) {
+        auto look = std::make_shared<Plugin::CustomizationOptionData>();
+        look->name = option.name;
+        look->uiRepresentation = option.picture;
+        for (std::size_t p = 0; p < authored.parts.size(); ++p) {
+            look->Materials.push_back(MaterialOf(authored.id + "/" + option.name + "/" +
+                                                     authored.parts[p].name,
+                                                 option.colours[p]));
+            const LayoutPoint& size =
+                option.sizes ? (*option.sizes)[p] : authored.parts[p].size;
+            look->Meshes.push_back(BoxMesh(engine::Vector3(size)));
+        }
+        changesShape = changesShape || option.sizes.has_value();
+        controller.CustomizationOptions.push_back(std::move(look));
+    }
+    controller.CustomizationReceivers = receivers;
+    controller.CustomizationHandlers.push_back(std::make_shared<Plugin::MaterialChanger>());
+    if (changesShape) {
+        controller.CustomizationHandlers.push_back(std::make_shared<Plugin::MeshChanger>());
+    }
+    AddEntryAnimation(item, controller);
+    return controller;
+}
+
+Plugin::ItemSlotController& BuildSlot(const LayoutSlot& authored, const BookstoreLayout& layout,
+                                      engine::Transform& parent) {
+    auto& slot = engine::GameObject::Create("Slot " + authored.guid, &parent);
+    slot.transform().SetLocalPosition(engine::Vector3(authored.position));
+    slot.transform().SetLocalRotation(engine::Quaternion::Euler(0.0f, authored.turn, 0.0f));
+    auto& controller = slot.AddComponent<Plugin::ItemSlotController>();
+    const LayoutItem& item = *layout.FindItem(authored.item);
+    controller.guid = authored.guid;
+    controller.itemClass = item.itemClass;
+    controller.availableCustomizationOptions = authored.options;
+    controller.Root = &slot.transform();
+
+    // Above the item's tallest part: where the option choice and focus attach.
+    float height = 0.0f;
+    float footprint = 0.0f;
+    for (const auto& part : item.parts) {
+        height = std::max(height, part.offset.y + part.size.y);
+        footprint = std::max({footprint, std::abs(part.offset.x) * 2.0f + part.size.x,
+                              std::abs(part.offset.z) * 2.0f + part.size.z});
+    }
+    auto& attach = engine::GameObject::Create("Attach", &slot.transform());
+    attach.transform().SetLocalPosition({0.0f, height + 0.3f, 0.0f});
+    controller.uiAttachmentTarget = &attach.transform();
+
+    auto& edit = slot.AddComponent<Plugin::ObjectActivatorEditModeController>();
+    auto& collider = slot.AddComponent<engine::BoxCollider>();
+    collider.SetSize({footprint, height, footprint});
+    collider.SetCenter({0.0f, height / 2.0f, 0.0f});
+    collider.SetEnabled(false);
+    edit.touchCollider = &collider;
+    auto& highlight = Box("Highlight", slot.transform(), {0.0f, 0.0f, 0.0f},
+                          {footprint + 0.2f, 0.04f, footprint + 0.2f},
+                          engine::Color(1.0f, 0.85f, 0.3f, 0.8f));
+    highlight.SetActive(false);
+    edit.objectToActivate = &highlight;
+    controller.EditModeController = &edit;
+
+    controller.ExistingItem = &BuildItem(item, slot.transform());
+    return controller;
+}
+
+Plugin::SectionController& BuildSection(const LayoutSection& authored, const BookstoreLayout& layout,
+                                        engine::Transform& parent) {
+    auto& section = engine::GameObject::Create("Section " + authored.id, &parent);
+    section.transform().SetLocalPosition(engine::Vector3(authored.origin));
+    auto& controller = section.AddComponent<Plugin::SectionController>();
+    auto data = std::make_shared<Plugin::SectionData>();
+    data->name = authored.id;
+    data->displayName = authored.displayName;
+    controller.sectionData = data;
+
+    const engine::Vector3 size = engine::Vector3(authored.size);
+    controller.ground = &Box("Ground", section.transform(), {0.0f, 0.0f, 0.0f},
+                             {size.x, 0.1f, size.z}, authored.floor);
+    auto& limits = section.AddComponent<engine::BoxCollider>();
+    limits.SetSize({size.x, 0.1f, size.z});
+    limits.SetCenter({0.0f, 0.05f, 0.0f});
+    controller.PlatformLimits = &limits;
+    controller.lockedSection = &Box("Covered", section.transform(), {0.0f, 0.0f, 0.0f},
+                                    {size.x, 0.6f, size.z}, authored.covered);
+
+    auto& scaffold = engine::GameObject::Create("UnderConstruction", &section.transform());
+    const float postHeight = size.y;
+    for (int corner = 0; corner < 4; ++corner) {
+        const float x = ((corner & 1) != 0 ? 0.5f : -0.5f) * (size.x - 0.2f);
+        const float z = ((corner & 2) != 0 ? 0.5f : -0.5f) * (size.z - 0.2f);
+        Box("Post", scaffold.transform(), {x, 0.0f, z}, {0.15f, postHeight, 0.15f},
+            authored.scaffold);
+    }
+    Box("Beam", scaffold.transform(), {0.0f, postHeight, -0.5f * (size.z - 0.2f)},
+        {size.x, 0.12f, 0.15f}, authored.scaffold);
+    controller.underConstruction = &scaffold;
+
+    auto& walls = engine::GameObject::Create("Unlocked", &section.transform());
+    Box("BackWall", walls.transform(), {0.0f, 0.0f, -0.5f * size.z + 0.05f},
+        {size.x, size.y, 0.1f}, authored.walls);
+    Box("SideWall", walls.transform(), {-0.5f * size.x + 0.05f, 0.0f, 0.0f},
+        {0.1f, size.y, size.z}, authored.walls);
+    controller.unlocked = &walls;
+
+    for (const auto& slot : authored.slots) {
+        controller.itemSlots.emplace_back(&BuildSlot(slot, layout, section.transform()));
+    }
+    return controller;
+}
+
+}  // namespace
+
+void BookstoreScene::Build(const BookstoreLayout& layout) {
     auto& root = engine::GameObject::Create("Bookstore");
     auto& rig = engine::GameObject::Create("BookstoreCamera", &root.transform());
     auto& camera = rig.AddComponent<BookstoreCamera>();
-    root.AddComponent<BookstoreSceneDescriptor>().SetCamera(&camera);
+    auto& descriptor = root.AddComponent<Plugin::SceneDescriptor>();
+    descriptor.BlueprintBlueprintCamera = &camera;
+    for (const auto& section : layout.sections) {
+        descriptor.SectionControllers.emplace_back(&BuildSection(section, layout, root.transform()));
+    }
 }
 
 }  // namespace korvel::Plovets::Metagame::Blueprint

@@ -4,17 +4,18 @@
 #include <string>
 
 #include "commons/metagame/MetaSystemValidator.h"
-#include "game/Metagame/Blueprint/Blueprint.h"
-#include "game/Metagame/Blueprint/BlueprintPersistentData.h"
+#include "commons/metagame/blueprint/Blueprint.h"
+#include "commons/metagame/blueprint/BlueprintPersistentData.h"
 #include "game/Metagame/Blueprint/BlueprintUiMain.h"
 
 namespace korvel::Plovets::Metagame::Blueprint {
 
 std::shared_ptr<const korvel::Commons::MetaGame::MetaClassTable> MetaPluginClasses::Table() {
     using korvel::Commons::MetaGame::MetaSystemValidator;
+    namespace Plugin = korvel::Commons::MetaGame::Blueprint;
     auto table = std::make_shared<korvel::Commons::MetaGame::MetaClassTable>();
-    table->Add<Blueprint>(MetaSystemValidator::ValidateTypeName(Module, Namespace, "Blueprint"));
-    table->AddRecord<BlueprintPersistentData>(
+    table->Add<Plugin::Blueprint>(MetaSystemValidator::ValidateTypeName(Module, Namespace, "Blueprint"));
+    table->AddRecord<Plugin::BlueprintPersistentData>(
         MetaSystemValidator::ValidateTypeName(Module, Namespace, "BlueprintPersistentData"));
     table->Add<BlueprintUiMain>(
         MetaSystemValidator::ValidateTypeName(UiModule, UiNamespace, "BlueprintUiMain"));

@@ -15,8 +15,8 @@
 #include "game/Init/GameSystemArgs.h"
 #include "game/Init/GameSystems.h"
 #include "game/Init/StartupRecording.h"
-#include "game/Metagame/Blueprint/Blueprint.h"
-#include "game/Metagame/Blueprint/BlueprintPersistentData.h"
+#include "commons/metagame/blueprint/Blueprint.h"
+#include "commons/metagame/blueprint/BlueprintPersistentData.h"
 #include "game/Metagame/MetaFeature.h"
 
 namespace korvel::Plovets::Init::testing {
@@ -311,12 +311,14 @@ TEST_F(GameStartupTest, StartsInALevelBelowTheBookstoreLevelAndInTheBookstoreFro
         if (c.state == Gameflow::GameFlowState::MetaLoaded) {
             // The host ran the bookstore plugin and keeps its record in the store.
             const auto& host = *GameSystems::Meta()->MetaSystem;
-            const auto* plugin =
-                dynamic_cast<const Metagame::Blueprint::Blueprint*>(host.LoadedPlugin().get());
+            const auto* plugin = dynamic_cast<const Commons::MetaGame::Blueprint::Blueprint*>(
+                host.LoadedPlugin().get());
             ASSERT_NE(plugin, nullptr);
-            EXPECT_EQ(plugin->Executions(), 1);
-            EXPECT_TRUE(plugin->HasUi());
-            EXPECT_EQ(store_->GetData<Metagame::Blueprint::BlueprintPersistentData>(
+            ASSERT_NE(plugin->Registry(), nullptr) << "the plugin ran in its scene";
+            EXPECT_EQ(plugin->Registry()->Sections().size(), 5U);
+            EXPECT_NE(plugin->Ui(), nullptr);
+            EXPECT_TRUE(plugin->Persistence()->HasEverLaunchedMeta());
+            EXPECT_EQ(store_->GetData<Commons::MetaGame::Blueprint::BlueprintPersistentData>(
                           host.Settings().PersistenceKey(), nullptr),
                       host.LoadedPluginPersistence());
         }
@@ -339,14 +341,15 @@ TEST_F(GameStartupTest, PlayingFromTheBookstoreClosesItsSceneAndQuittingOpensItA
     auto* flow = GameSystems::Flux();
     ASSERT_EQ(flow->GameFlow(), Gameflow::GameFlowState::MetaLoaded);
     const auto& host = *GameSystems::Meta()->MetaSystem;
-    const auto& plugin = dynamic_cast<const Metagame::Blueprint::Blueprint&>(*host.LoadedPlugin());
+    const auto& plugin =
+        dynamic_cast<const Commons::MetaGame::Blueprint::Blueprint&>(*host.LoadedPlugin());
     const auto record = host.LoadedPluginPersistence();
 
     bool started = false;
     flow->PlayButtonCommand([&started] { started = true; });
     Step(10);
     EXPECT_TRUE(started);
-    EXPECT_EQ(plugin.Terminations(), 1);
+    EXPECT_EQ(plugin.Registry(), nullptr) << "the plugin let go of the scene it left";
     EXPECT_EQ(engine::SceneManager::GetSceneByName(GameScenes::BookstoreScene), nullptr);
     EXPECT_EQ(flow->GameFlow(), Gameflow::GameFlowState::CoreLoaded);
 
@@ -354,7 +357,7 @@ TEST_F(GameStartupTest, PlayingFromTheBookstoreClosesItsSceneAndQuittingOpensItA
     Step(10);
     EXPECT_EQ(flow->GameFlow(), Gameflow::GameFlowState::MetaLoaded);
     EXPECT_NE(engine::SceneManager::GetSceneByName(GameScenes::BookstoreScene), nullptr);
-    EXPECT_EQ(plugin.Executions(), 2) << "the same plugin serves the second visit";
+    EXPECT_NE(plugin.Registry(), nullptr) << "the same plugin serves the second visit";
     EXPECT_EQ(host.LoadedPluginPersistence(), record);
 }
 

@@ -16,6 +16,7 @@
 #include "commons/Persistence/Persistence.h"
 #include "engine/serialization/JsonFieldError.h"
 #include "engine/support/EngineFixture.h"
+#include "tests/game/support/FakeWallet.h"
 #include "game/Metagame/Bookstore/BookstoreSectionsLoader.h"
 #include "game/Metagame/Tasks/TaskSystem.h"
 #include "game/Metagame/Tasks/UnlockableItemTask.h"
@@ -25,25 +26,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class Wallet final : public korvel::Commons::MultipleCurrencySystem::IMultipleCurrencySystem {
-public:
-    bool CanAffordCurrencyAmount(const std::string& id, int cost, int& missing) const override {
-        missing = std::max(0, cost - GetCurrencyBalance(id));
-        return missing == 0;
-    }
-    int AddCurrency(const std::string& id, int amount, bool) override {
-        return balances[id] += amount;
-    }
-    int RemoveCurrency(const std::string& id, int amount, bool) override {
-        balances[id] = std::max(0, balances[id] - amount);
-        return balances[id];
-    }
-    int GetCurrencyBalance(const std::string& id) const override {
-        auto found = balances.find(id);
-        return found == balances.end() ? 0 : found->second;
-    }
-    std::map<std::string, int> balances;
-};
+using Wallet = game_test::FakeWallet;
 
 Task::Currency Hammer() {
     Task::Currency hammer;
