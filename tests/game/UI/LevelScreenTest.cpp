@@ -252,6 +252,7 @@ TEST_F(LevelScreenTest, ARunOutClockDropsTheHeldPieceOnceAndCoinsBuyItsExtraTime
     auto& clock = Manager().GetStageController().TimeController();
     auto& wallet = *GameSystems::Moneta()->MultipleCurrencySystem;
     wallet.AddCurrency("coin", 400, true);
+    wallet.AddCurrency("rvskip", 1, true);
     const int coins = wallet.GetCurrencyBalance("coin");
     int drops = 0;
     auto dropped = GameplayEvents::OnPlovetDropped.SubscribeScoped([&drops](Plovet&) { ++drops; });
@@ -285,6 +286,8 @@ TEST_F(LevelScreenTest, ARunOutClockDropsTheHeldPieceOnceAndCoinsBuyItsExtraTime
     EXPECT_EQ(TextOf(popup->costText), "150");
     EXPECT_NE(TextOf(popup->descriptionText).find("+30</color> seconds"), std::string::npos);
     EXPECT_TRUE(Shown(popup->purchaseButton.Get()));
+    EXPECT_TRUE(Shown(popup->skipRVButton.Get())) << "a held skip token pays in the video's place";
+    EXPECT_FALSE(Shown(popup->watchRVButton.Get()));
     Click(Part<ExtraTimeOfferPopup>("Card/PurchaseButton"));
     Frames(30);
     EXPECT_FALSE(Open(Names::ExtraTimeOfferPopup));
@@ -299,18 +302,23 @@ TEST_F(LevelScreenTest, ARunOutClockDropsTheHeldPieceOnceAndCoinsBuyItsExtraTime
     EXPECT_EQ(TextOf(bar.GetSettings().timeText), "00:29");
 }
 
-TEST_F(LevelScreenTest, TooFewCoinsKeepTheOfferOpenAndTheLevelWaiting) {
+TEST_F(LevelScreenTest, TooFewCoinsOrNoVideoKeepTheOfferOpenAndTheLevelWaiting) {
     Launch(kTimedLevel);
     auto& wallet = *GameSystems::Moneta()->MultipleCurrencySystem;
     wallet.RemoveCurrency("coin", wallet.GetCurrencyBalance("coin"), true);
     AlmostOutOfTime(0.1f);
     ASSERT_TRUE(run.RunUntil([] { return Open(Names::ExtraTimeOfferPopup); }, 120));
     Frames(10);
-    Click(Part<ExtraTimeOfferPopup>("Card/PurchaseButton"));
-    Frames(30);
-    EXPECT_TRUE(Open(Names::ExtraTimeOfferPopup));
-    EXPECT_EQ(Manager().State(), LevelState::Started);
-    EXPECT_LT(Manager().GetStageController().TimeController().RemainingTime(), 0.0f);
+    // The desktop has no video to show: the answer is no reward.
+    for (const char* button : {"Card/PurchaseButton", "Card/WatchVideoButton"}) {
+        SCOPED_TRACE(button);
+        Click(Part<ExtraTimeOfferPopup>(button));
+        Frames(30);
+        EXPECT_TRUE(Open(Names::ExtraTimeOfferPopup));
+        EXPECT_EQ(Manager().State(), LevelState::Started);
+        EXPECT_LT(Manager().GetStageController().TimeController().RemainingTime(), 0.0f);
+    }
+    EXPECT_EQ(wallet.GetCurrencyBalance("coin"), 0);
 }
 
 TEST_F(LevelScreenTest, AFrozenClockShowsTheFrostUntilTheFreezeEnds) {
