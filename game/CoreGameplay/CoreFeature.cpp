@@ -1,14 +1,59 @@
 // Creation and forwarding of the core gameplay systems.
 #include "game/CoreGameplay/CoreFeature.h"
 
+#include "commons/fx/FxArguments.h"
 #include "game/CoreGameplay/CoreEffects.h"
 #include "game/CoreGameplay/GameplayEvents.h"
+#include "game/Gameflow/GameFx/GameFxRaiser.h"
+#include "game/Gameflow/GameFx/TimedLevelFxArgs.h"
 #include "game/Init/GameSystemArgs.h"
 
 namespace korvel::Plovets::CoreGameplay {
 
 using Init::GameSystemArgs;
 namespace Commons = korvel::Commons;
+
+namespace {
+
+constexpr const char* Coin = "coin";
+
+// The level clock's links in the running game: its videos come from the rewarded-video system,
+// its coins from the wallet, and its moments go out as gameplay events and effects.
+Systems::LevelManagers::LevelTimeLinks GameTimeLinks(
+    std::shared_ptr<Commons::Monetization::IRVSystem> rvSystem,
+    const std::shared_ptr<Commons::MultipleCurrencySystem::IMultipleCurrencySystem>& wallet) {
+    using Gameflow::GameFx::GameFxEvents;
+    using Gameflow::GameFx::RaiseFxEvent;
+    Systems::LevelManagers::LevelTimeLinks links;
+    if (rvSystem) {
+        links.showExtraTimeVideo = [rvSystem](std::function<void(bool)> onDone) {
+            rvSystem->WatchRewardedVideo(Commons::Monetization::RVType::ExtraTimeOffer,
+                                         std::move(onDone));
+        };
+    }
+    if (wallet) {
+        links.canAffordCoins = [wallet](int coins) {
+            int missing = 0;
+            return wallet->CanAffordCurrencyAmount(Coin, coins, missing);
+        };
+        links.spendCoins = [wallet](int coins) { wallet->RemoveCurrency(Coin, coins, true); };
+    }
+    links.levelTimeRunOut = [] { GameplayEvents::TriggerLevelTimeRunOut(); };
+    links.levelFreezeTimeStatusChanged = [](bool frozen) {
+        GameplayEvents::TriggerLevelFreezeTimeStatusChanged(frozen);
+    };
+    links.limitedTimeStatusUpdated = [](bool isActive, int remaining, int total) {
+        const Gameflow::GameFx::TimedLevelFxArgs args(isActive, remaining, total);
+        RaiseFxEvent(GameFxEvents::LimitedTimeStatusUpdated, &args);
+    };
+    links.boosterFreezeTimeStatusUpdate = [](bool frozen) {
+        const Commons::Fx::FxArguments::FxBoolEventArgs args(frozen);
+        RaiseFxEvent(GameFxEvents::BoosterFreezeTimeStatusUpdate, &args);
+    };
+    return links;
+}
+
+}  // namespace
 
 void CoreFeature::Initialize(
     std::shared_ptr<Infrastructure::IPoolSystem> poolSystem,
@@ -19,13 +64,14 @@ void CoreFeature::Initialize(
     std::shared_ptr<Commons::TimerSystem::ITimerSystem> timerSystem,
     std::shared_ptr<Commons::ActivityTrackerSystem::IActivityTrackerSystem> activityTrackerSystem,
     std::shared_ptr<Infrastructure::GameplayRecording::IGameplayRecorder> gameplayRecorder) {
-    (void)rvSystem;
+    // The clock measures its own time in game frames; the timer service is not needed here.
     (void)timerSystem;
     PlayerLivesSystem = Systems::LivesSystem::PlayerLivesSystem::Create();
     LevelManager = Systems::LevelManagers::LevelManager::Create(
         systemArgs->At(GameSystemArgs::LevelManagerParameters), store, PlayerLivesSystem.get(),
         {std::move(poolSystem), std::move(forcedAdController), std::move(currencyTrackerSystem),
-         std::move(activityTrackerSystem), gameplayRecorder, std::make_shared<CoreEffects>()});
+         std::move(activityTrackerSystem), gameplayRecorder, std::make_shared<CoreEffects>()},
+        GameTimeLinks(std::move(rvSystem), currencySystem));
     BoosterSystem = Systems::Boosters::BoosterSystem::Create(
         systemArgs->At(GameSystemArgs::BoosterSystemParameters), std::move(currencySystem),
         std::move(gameplayRecorder), [](const Systems::Boosters::BoosterData& booster) {

@@ -38,41 +38,11 @@ void DeveloperKeyBindings::Handle(char key) {
         !core->PlayerLivesSystem->IsInitialized()) {
         return;
     }
-    auto& lives = *core->PlayerLivesSystem;
-    auto livesText = [&lives] {
-        return std::to_string(lives.CurrentLives()) + "/" + std::to_string(lives.MaxLives()) +
-               ", next life in " + std::to_string(static_cast<int>(lives.TimerRemainingSeconds())) +
-               " s";
-    };
     switch (key) {
         case 'n':
             flow->RequestStandardLevelIndexIncrease();
             engine::Debug::Log("[Developer] level number " +
                                std::to_string(flow->StandardLevelNumber()));
-            return;
-        case 'l': {
-            // Failed as a run-out clock fails it: the level ends, costs its life and comes back.
-            auto* manager = core->LevelManager.get();
-            if (manager == nullptr ||
-                manager->State() != CoreGameplay::Systems::LevelManagers::LevelState::Started) {
-                engine::Debug::Log("[Developer] no level is being played");
-                return;
-            }
-            manager->GetStageController().EndLevel(false, 0.0f);
-            engine::Debug::Log("[Developer] level failed: lives " + livesText());
-            return;
-        }
-        case 'c':
-            // Through the developer system, which refuses grants in a release build.
-            if (auto* infra = GameSystems::Infra(); moneta->MultipleCurrencySystem && infra &&
-                                                    infra->DeveloperSystem &&
-                                                    infra->DeveloperSystem->GrantCurrency(
-                                                        *moneta->MultipleCurrencySystem, "coin",
-                                                        CoinGrant)) {
-                engine::Debug::Log(
-                    "[Developer] coins " +
-                    std::to_string(moneta->MultipleCurrencySystem->GetCurrencyBalance("coin")));
-            }
             return;
         case '1':
         case '2':

@@ -58,6 +58,14 @@ void GameflowFeature::Initialize(Metagame::MetaFeature& metaFeature,
     moneta = &monetaFeature;
     infra = &infraFeature;
     narrative->Initialize();
+    // Listed levels hold their clock while a tutorial runs.
+    if (core->LevelManager) {
+        core->LevelManager->GetStageController().TimeController().SetTutorialQuery(
+            [system = std::weak_ptr<Commons::Ftue::FtueSystem>(ftue)] {
+                const auto tutorials = system.lock();
+                return tutorials != nullptr && tutorials->HasActiveFtue();
+            });
+    }
     GameFx::GameSoundHandlers::AttachServices(*fx, {&OnGameFlowStateChanged, infra->TimerSystem});
     fx->Initialize(std::move(audioSystem));
 }

@@ -9,6 +9,8 @@
 #include "game/Gameflow/GameflowFeature.h"
 #include "game/Infrastructure/InfrastructureFeature.h"
 #include "game/Init/GameSystems.h"
+#include "game/Metagame/MetaFeature.h"
+#include "game/Monetization/MonetizationFeature.h"
 #include "game/UI/SidePanelUiEvents.h"
 #include "game/UI/UIElementNames.h"
 
@@ -23,6 +25,16 @@ void RaiseEffect(GameFxEvents id) {
         flux->Fx()->Invoke(id);
     }
 }
+
+// The level screen's home button quits the level without a warning.
+class QuitLevelAtOnce final : public Elements::PlayerLives::ILifeLossWarningUI {
+public:
+    explicit QuitLevelAtOnce(IUIMain& ui) : ui_(ui) {}
+    void ShowLifeLossWarningPopup(bool) override { ui_.OnQuitLevelButtonPressed(); }
+
+private:
+    IUIMain& ui_;
+};
 
 }  // namespace
 
@@ -57,6 +69,52 @@ void UiMain::InitializeViews(korvel::Commons::Support::SupportSystem* support) {
     };
     // No navigation bar yet: the panel closes itself.
     settingsView_ = std::make_unique<Views::SettingsView>(*root_, nullptr, std::move(settings));
+    InitializeLevelViews();
+}
+
+void UiMain::InitializeLevelViews() {
+    auto* infra = Init::GameSystems::Infra();
+    auto* core = Init::GameSystems::Core();
+    auto haptics = infra != nullptr ? infra->HapticSystem : nullptr;
+
+    Views::LevelView::Services level{haptics, core != nullptr ? core->PlayerLivesSystem : nullptr};
+    levelView_ = std::make_unique<Views::LevelView>(*root_, this, std::move(level));
+
+    Views::LevelFailureView::Services failure;
+    failure.haptics = haptics;
+    failure.returnToMeta = [](std::function<void()> onDone) {
+        if (auto* flux = Init::GameSystems::Flux())
+            flux->ReturnToMetaCommand(std::move(onDone));
+    };
+    failure.restartLevel = [](std::function<void()> onDone) {
+        if (auto* flux = Init::GameSystems::Flux())
+            flux->RestartLevel(std::move(onDone));
+    };
+    failure.hasAffordableTask = [] {
+        auto* meta = Init::GameSystems::Meta();
+        return meta != nullptr && meta->TaskSystem && meta->TaskSystem->HasAtLeastOneAffordableTask();
+    };
+    levelFailureView_ = std::make_unique<Views::LevelFailureView>(*root_, std::move(failure));
+
+    Views::ExtraTimeOfferView::Services offer;
+    offer.haptics = haptics;
+    std::weak_ptr<CoreGameplay::Systems::LevelManagers::LevelManager> manager;
+    if (core != nullptr)
+        manager = core->LevelManager;
+    offer.pauseLevelTimer = [manager](bool pause) {
+        if (auto clock = manager.lock())
+            clock->PauseLevelTimer(pause);
+    };
+    offer.hasRvSkip = [] {
+        auto* moneta = Init::GameSystems::Moneta();
+        return moneta != nullptr && moneta->MultipleCurrencySystem &&
+               moneta->MultipleCurrencySystem->GetCurrencyBalance("rvskip") > 0;
+    };
+    offer.openCoinOffer = [] {
+        korvel::Commons::Utility::Debug::DebugWrapper::Log(
+            "[ExtraTime] too few coins for the extra time; the coin offer is not built yet");
+    };
+    extraTimeOfferView_ = std::make_unique<Views::ExtraTimeOfferView>(*root_, std::move(offer));
 }
 
 void UiMain::SubscribeLevelManagerEvents() {
@@ -64,7 +122,11 @@ void UiMain::SubscribeLevelManagerEvents() {
         flux->SetView(shared_from_this(), nullptr, nullptr);
     }
     if (auto* core = Init::GameSystems::Core(); core != nullptr && core->LevelManager) {
-        core->LevelManager->SetExtraTimeOfferView(this);
+        core->LevelManager->SetExtraTimeOfferView(extraTimeOfferView_.get());
+    }
+    if (auto* core = Init::GameSystems::Core(); core != nullptr && core->PlayerLivesSystem) {
+        quitAtOnce_ = std::make_shared<QuitLevelAtOnce>(*this);
+        core->PlayerLivesSystem->SetLifeLossWarningUI(quitAtOnce_);
     }
 }
 
@@ -76,12 +138,22 @@ void UiMain::Update() {
 
 void UiMain::OnLoadingComplete() {
     loadingComplete_ = true;
+    if (levelView_)
+        levelView_->OnLaunchScreenClosed();
 }
 
-void UiMain::OnLevelStarted(const CoreGameplay::LevelParameters&) {
+void UiMain::OnExitedTheLevel() {
+    inLevel_ = false;
+    // Back to the main menu.
+    if (levelView_)
+        levelView_->OnReturnedToMainMenu();
+}
+
+void UiMain::OnLevelStarted(const CoreGameplay::LevelParameters& level) {
     if (root_ == nullptr) {
         return;
     }
+    levelView_->LevelStarted(level);
     const std::pair<const char*, const char*> popups[] = {
         {UIElementNames::NoAdsOfferPopup, "No Ads Offer Panel"},
         {UIElementNames::IdleCoinGeneratorPanel, "Idle Coin Generator Panel"}};
@@ -98,9 +170,21 @@ void UiMain::OnLevelStarted(const CoreGameplay::LevelParameters&) {
     }
 }
 
-void UiMain::OnLevelResulted(const CoreGameplay::LevelParameters&,
+void UiMain::OnLevelResulting(const CoreGameplay::LevelParameters&,
+                              const CoreGameplay::LevelResultParameters&) {
+    if (levelView_)
+        levelView_->LevelResulting();
+}
+
+void UiMain::OnLevelResulted(const CoreGameplay::LevelParameters& level,
                              const CoreGameplay::LevelResultParameters& result) {
     RaiseEffect(result.success ? GameFxEvents::LevelCompleted : GameFxEvents::LevelFailed);
+    if (levelFailureView_)
+        levelFailureView_->OnLevelResulted(level, result.success);
+    if (extraTimeOfferView_)
+        extraTimeOfferView_->OnLevelResulted(result);
+    if (!result.success)
+        return;
     nextLevel_ = engine::Tweens::DelayedCall(ResultPause, [self = weak_from_this()] {
         if (self.lock() == nullptr)
             return;
@@ -109,9 +193,9 @@ void UiMain::OnLevelResulted(const CoreGameplay::LevelParameters&,
     });
 }
 
-void UiMain::TimeEnded() {
-    if (timeController_ != nullptr)
-        timeController_->RejectExtraTimeOffer();
+void UiMain::OnLevelDestroying(const CoreGameplay::LevelParameters&) {
+    if (levelView_)
+        levelView_->OnLevelDestroying();
 }
 
 void UiMain::OnQuitLevelButtonPressed() {

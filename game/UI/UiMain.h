@@ -3,8 +3,8 @@
 // flow's level view, opens the launch screen and hears the framework's UI
 // events (the character dialog opening and every button press become
 // effect events). Views of screens that are not built yet join here as they
-// come; until then a level result stays a moment before the game flow goes
-// on, and a clock that runs out is not extended, so the level fails.
+// come; until the success screen exists a won level stays a moment before the
+// game flow goes on to the next.
 #pragma once
 
 #include <memory>
@@ -14,15 +14,17 @@
 #include "commons/support/SupportSystem.h"
 #include "engine/tween/Tween.h"
 #include "game/CoreGameplay/Systems/LevelManagers/ICoreGameplayView.h"
-#include "game/CoreGameplay/Systems/LevelManagers/IExtraTimeOfferView.h"
+#include "game/UI/Elements/PlayerLives/ILifeLossWarningUI.h"
 #include "game/UI/IUIMain.h"
 #include "game/UI/Launch/LaunchView.h"
+#include "game/UI/Views/ExtraTimeOfferView.h"
+#include "game/UI/Views/LevelFailureView.h"
+#include "game/UI/Views/LevelView.h"
 #include "game/UI/Views/SettingsView.h"
 
 namespace korvel::Plovets::UI {
 
 class UiMain final : public CoreGameplay::Systems::LevelManagers::ICoreGameplayView,
-                     public CoreGameplay::Systems::LevelManagers::IExtraTimeOfferView,
                      public IUIMain,
                      public korvel::Commons::Sorbel::IUiEventListener,
                      public std::enable_shared_from_this<UiMain> {
@@ -42,25 +44,24 @@ public:
     bool IsLoadingComplete() const { return loadingComplete_; }
     Launch::LaunchView* GetLaunchView() const { return launchView_.get(); }
     Views::SettingsView* GetSettingsView() const { return settingsView_.get(); }
+    Views::LevelView* GetLevelView() const { return levelView_.get(); }
+    Views::LevelFailureView* GetLevelFailureView() const { return levelFailureView_.get(); }
+    Views::ExtraTimeOfferView* GetExtraTimeOfferView() const { return extraTimeOfferView_.get(); }
 
     // Level life cycle.
     void OnGoingIntoLevel() override { inLevel_ = true; }
-    void OnExitedTheLevel() override { inLevel_ = false; }
+    void OnExitedTheLevel() override;
     bool IsInLevel() const { return inLevel_; }
     // Closes the side panels' popups (the no-ads offer, then the idle-coin
     // panel) when they are open, once the views have heard of the start.
     void OnLevelStarted(const CoreGameplay::LevelParameters& level) override;
+    void OnLevelResulting(const CoreGameplay::LevelParameters& level,
+                          const CoreGameplay::LevelResultParameters& result) override;
+    // How long a won level stays before the next one starts.
     static constexpr float ResultPause = 1.0f;
     void OnLevelResulted(const CoreGameplay::LevelParameters& level,
                          const CoreGameplay::LevelResultParameters& result) override;
-
-    // The extra-time offer, until its popup exists.
-    void SetTimeController(
-        CoreGameplay::Systems::LevelManagers::ILevelTimeController& controller) override {
-        timeController_ = &controller;
-    }
-    void TimeEnded() override;
-    void RewardedVideoWatched(bool) override {}
+    void OnLevelDestroying(const CoreGameplay::LevelParameters& level) override;
 
     // The meta panels and the quit command.
     void ObjectSelectionPanelOpened() override {}
@@ -77,16 +78,21 @@ public:
 
 private:
     void InitializeViews(korvel::Commons::Support::SupportSystem* support);
+    void InitializeLevelViews();
     void SubscribeLevelManagerEvents();
     void OnLoadingComplete();
 
     korvel::Commons::Sorbel::Sorbel* root_ = nullptr;
     std::unique_ptr<Launch::LaunchView> launchView_;
     std::unique_ptr<Views::SettingsView> settingsView_;
+    std::unique_ptr<Views::LevelView> levelView_;
+    std::unique_ptr<Views::LevelFailureView> levelFailureView_;
+    std::unique_ptr<Views::ExtraTimeOfferView> extraTimeOfferView_;
+    // Quits at once until the life-loss warning view is built.
+    std::shared_ptr<Elements::PlayerLives::ILifeLossWarningUI> quitAtOnce_;
     bool isInitialized_ = false;
     bool loadingComplete_ = false;
     bool inLevel_ = false;
-    CoreGameplay::Systems::LevelManagers::ILevelTimeController* timeController_ = nullptr;
     engine::Tween nextLevel_;
 };
 

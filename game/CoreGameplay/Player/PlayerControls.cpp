@@ -6,6 +6,7 @@
 #include "engine/math/Mathf.h"
 #include "game/CoreGameplay/GameplayEvents.h"
 #include "game/CoreGameplay/LevelSystems/Blocks/IBlockProvider.h"
+#include "game/Gameflow/GameFx/GameFxRaiser.h"
 
 namespace korvel::Plovets::CoreGameplay::Player {
 
@@ -29,6 +30,7 @@ void PlayerControls::Initialize(const PlayerControlSettings& settingsValue) {
         GameplayEvents::OnStageCompleted.SubscribeScoped([this](LevelType, int, int) {
             ClearSelection();
             phaseCompleted = true;
+            Gameflow::GameFx::RaiseFxEvent(Gameflow::GameFx::GameFxEvents::StageCompleted);
         }));
     subscriptions.push_back(
         GameplayEvents::OnLevelTimeRunOut.SubscribeScoped([this] { HandleDragStop(); }));

@@ -17,6 +17,7 @@
 #include "game/UI/Elements/Settings/SettingsPanel.h"
 #include "game/UI/Elements/Settings/SettingsSwitch.h"
 #include "game/UI/Launch/LaunchScreen.h"
+#include "game/UI/Templates/LevelScreenTemplates.h"
 
 namespace korvel::Plovets::UI::Templates {
 
@@ -28,15 +29,9 @@ using engine::Vector2;
 
 namespace {
 
-// A rectangle of the given size at a point of its parent (anchor = pivot).
 engine::RectTransform& Place(engine::Component& part, Vector2 anchor, Vector2 size,
                              Vector2 offset = Vector2::zero()) {
-    engine::RectTransform& rect = UiFactory::RectOf(part.gameObject());
-    rect.SetAnchors(anchor, anchor);
-    rect.SetPivot(anchor);
-    rect.SetSizeDelta(size);
-    rect.SetAnchoredPosition(offset);
-    return rect;
+    return UiTemplates::PlaceAt(part.gameObject(), anchor, size, offset);
 }
 
 engine::Text& Label(engine::Transform& parent, const char* name, std::string text, float size,
@@ -70,15 +65,29 @@ engine::Button& CloseButton(engine::Image& card, const UiTheme& t) {
 
 }  // namespace
 
+engine::RectTransform& UiTemplates::PlaceAt(GameObject& part, Vector2 anchor, Vector2 size,
+                                          Vector2 offset) {
+    engine::RectTransform& rect = UiFactory::RectOf(part);
+    rect.SetAnchors(anchor, anchor);
+    rect.SetPivot(anchor);
+    rect.SetSizeDelta(size);
+    rect.SetAnchoredPosition(offset);
+    return rect;
+}
+
 UiTemplates::UiTemplates(
     std::shared_ptr<const UiTheme> theme,
     std::shared_ptr<const korvel::Commons::Localization::ILocalizationProvider> localization)
     : theme_(std::move(theme)), localization_(std::move(localization)) {}
 
 const std::vector<std::string>& UiTemplates::ElementTemplateNames() {
-    static const std::vector<std::string> names{
-        "LaunchScreen",     "PlaceholderScreen", "PlaceholderBand",
-        "PlaceholderPopup", "InputBlocker",      "SettingsPanel"};
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> all{"LaunchScreen",     "PlaceholderScreen", "PlaceholderBand",
+                                     "PlaceholderPopup", "InputBlocker",      "SettingsPanel"};
+        for (const auto* more : {&LevelScreenTemplates::Names()})
+            all.insert(all.end(), more->begin(), more->end());
+        return all;
+    }();
     return names;
 }
 
@@ -126,6 +135,8 @@ std::string UiTemplates::TitleOf(const std::string& elementName) {
 
 Sorbel::UiElementBuilder UiTemplates::Element(const std::string& name) const {
     auto self = shared_from_this();
+    if (auto level = LevelScreenTemplates::Element(self, name))
+        return level;
     if (name == "LaunchScreen") {
         return [self](GameObject& root) -> Sorbel::UiElement& {
             const UiTheme& t = self->Theme();

@@ -15,7 +15,10 @@
 
 #include "commons/localization/ILocalizationProvider.h"
 #include "commons/sorbel/Data/UiElementTemplate.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/TemplateRegistry.h"
+#include "engine/math/Vector2.h"
+#include "engine/ui/RectTransform.h"
 #include "game/UI/Theme/UiTheme.h"
 
 namespace korvel::Plovets::UI::Templates {
@@ -39,6 +42,10 @@ public:
     const UiTheme& Theme() const { return *theme_; }
     // The text of a language id; the id itself (logged) when the table lacks it.
     std::string Text(const std::string& id) const;
+    // A rectangle of the given size at a point of its parent (anchor = pivot), moved by offset.
+    static engine::RectTransform& PlaceAt(engine::GameObject& part, engine::Vector2 anchor,
+                                          engine::Vector2 size,
+                                          engine::Vector2 offset = engine::Vector2::zero());
     // "RVSkipFeedbackDisplayPanel" -> "RV Skip Feedback Display".
     static std::string TitleOf(const std::string& elementName);
 

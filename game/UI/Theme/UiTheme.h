@@ -30,6 +30,10 @@ struct UiPalette {
     engine::Color Heart;
     engine::Color Success;
     engine::Color Danger;
+    // The level screen's difficulty marks and the frost of a frozen clock.
+    engine::Color Hard;
+    engine::Color VeryHard;
+    engine::Color Frost;
 
     template <class V>
     void Fields(V& v) {
@@ -48,6 +52,9 @@ struct UiPalette {
         v("Heart", Heart);
         v("Success", Success);
         v("Danger", Danger);
+        v("Hard", Hard);
+        v("VeryHard", VeryHard);
+        v("Frost", Frost);
     }
 };
 

@@ -1,4 +1,5 @@
-// The window's developer keys reach the lives and the boosters of a started game.
+// The window's developer keys reach the level index and the boosters of a started game: the
+// level number key moves the lives' first costly level, the booster keys buy with coins.
 #include "game/DeveloperMenu/DeveloperKeyBindings.h"
 
 #include <gtest/gtest.h>
@@ -7,6 +8,7 @@
 #include "game/CoreGameplay/GameplayEvents.h"
 #include "game/CoreGameplay/LevelSystems/Grid/CurrentGridState.h"
 #include "game/CoreGameplay/Systems/LevelManagers/LevelManager.h"
+#include "game/Gameflow/GameflowFeature.h"
 #include "game/Init/GameSystems.h"
 #include "game/Init/StartupRecording.h"
 #include "game/Monetization/MonetizationFeature.h"
@@ -27,7 +29,7 @@ protected:
     GameScenes::Setup setup_;
 };
 
-TEST_F(DeveloperKeysTest, KeysFailTheLevelLoseALifeFromLevelTwoAndBuyBoostersWithCoins) {
+TEST_F(DeveloperKeysTest, TheLevelKeyMakesAFailureCostALifeAndTheBoosterKeysBuyWithCoins) {
     using CoreGameplay::Systems::LevelManagers::LevelState;
     Start();
     auto& lives = *GameSystems::Core()->PlayerLivesSystem;
@@ -41,9 +43,11 @@ TEST_F(DeveloperKeysTest, KeysFailTheLevelLoseALifeFromLevelTwoAndBuyBoostersWit
                 const CoreGameplay::LevelResultParameters& result) {
                 results.push_back(result.success);
             });
-        DeveloperKeyBindings::Handle('l');
+        // Given up on the clock, then played again as the failure screen's restart does.
+        manager.GetStageController().OnPlayerRejectTimeOffer();
         EXPECT_EQ(results, std::vector<bool>{false}) << "the level itself fails";
         EXPECT_EQ(manager.State(), LevelState::Failed);
+        GameSystems::Flux()->RestartLevel();
         for (int frame = 0; frame < 300 && manager.State() != LevelState::Started; ++frame) {
             Step(1);
         }
@@ -64,7 +68,7 @@ TEST_F(DeveloperKeysTest, KeysFailTheLevelLoseALifeFromLevelTwoAndBuyBoostersWit
     auto& wallet = *GameSystems::Moneta()->MultipleCurrencySystem;
     DeveloperKeyBindings::Handle('2');
     EXPECT_TRUE(bought.empty()) << "no tokens and no coins";
-    DeveloperKeyBindings::Handle('c');
+    wallet.AddCurrency("coin", 500, true);
     auto& grid = GameSystems::Core()->LevelManager->GetStageController().Grid();
     ASSERT_NE(grid.State(), nullptr) << "the first level is being played";
     const auto staged = grid.RemainingPlovetsOnBlockArea().size();

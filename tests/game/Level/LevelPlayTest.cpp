@@ -31,6 +31,8 @@
 #include "game/CoreGameplay/Systems/Boosters/FreezeTimeBooster.h"
 #include "game/CoreGameplay/Systems/LevelManagers/LevelManagerParameters.h"
 #include "game/CoreGameplay/Systems/LevelManagers/LevelPersistenceController.h"
+#include "game/UI/PlovetsUiInitializer.h"
+#include "game/UI/UiMain.h"
 #include "tests/game/support/GameLaunch.h"
 #include "tests/game/support/GridReceivers.h"
 #include "tests/game/support/LevelHand.h"
@@ -457,14 +459,31 @@ TEST_F(LevelPlayTest, AClockThatRunsOutFailsTheLevelAndTheSameLevelComesBack) {
     Launch(kTimedLevel);
     ASSERT_TRUE(Manager().GetStageController().TimeController().IsTimed());
     calls.clear();
-    RunUntil([this] { return journal.back() == "lost " + std::to_string(kTimedLevel); }, 62 * 60);
+    // The run-out offers extra time and waits; the player turns it down.
+    RunUntil([this] { return Manager().GetStageController().TimeController().RemainingTime() < 0; },
+             62 * 60);
+    for (int frame = 0; frame < 30; ++frame)
+        engine->Step();
+    ASSERT_EQ(Manager().State(), LevelState::Started) << "the offer waits for the player";
+    auto& ui = *engine::Object::FindObjectOfType<korvel::Plovets::UI::PlovetsUiInitializer>(true)
+                    ->GetUiMain();
+    ui.GetExtraTimeOfferView()->OnCloseCommand();
+    RunUntil([this] { return journal.back() == "lost " + std::to_string(kTimedLevel); }, 60);
+    // Closing the offer lets the clock run again (the activity tracker hears it) before the
+    // level fails.
     EXPECT_EQ(TakeFlowCalls(), (std::vector<std::string>{
-                                   "currency resulted 12 0", "activity level completed 0",
+                                   "activity paused 0", "currency resulted 12 0",
+                                   "activity level completed 0",
                                    "analytics resulted 0", "event lost 12", "ads level ended 0"}));
     EXPECT_EQ(Manager().State(), LevelState::Failed);
     EXPECT_LT(Manager().GetStageController().TimeController().RemainingTime(), 0.0f);
     EXPECT_EQ(store->GetData<std::int32_t>(CommonData::LevelIndex, 0), kTimedLevel);
-    // A failure brings the same level back with a fresh record and its full time.
+    // The failure screen's restart brings the same level back with a fresh record and its
+    // full time.
+    for (int frame = 0; frame < 60; ++frame)
+        engine->Step();
+    EXPECT_EQ(Manager().State(), LevelState::Failed) << "not again on its own";
+    ui.GetLevelFailureView()->OnRestartLevelCommand();
     RunUntil([this] { return Manager().State() == LevelState::Started; });
     EXPECT_EQ(Manager().Parameters().levelIndex, kTimedLevel);
     EXPECT_EQ(Manager().GetStageController().TimeController().RemainingTime(), 60.0f);

@@ -59,13 +59,14 @@ std::string LevelManager::SceneNameOf(const LevelManagerParameters& parameters) 
 
 std::shared_ptr<LevelManager> LevelManager::Create(
     const std::shared_ptr<korvel::Commons::ISystemParameters>& record, Commons::Persistence& store,
-    LivesSystem::IPlayerLivesSystem* playerLivesSystem, LevelFlowReceivers receivers) {
+    LivesSystem::IPlayerLivesSystem* playerLivesSystem, LevelFlowReceivers receivers,
+    LevelTimeLinks timeLinks) {
     auto parameters = std::dynamic_pointer_cast<LevelManagerParameters>(record);
     if (!parameters) {
         throw std::invalid_argument(
             "[LevelManager] its settings record is not a LevelManagerParameters");
     }
-    return std::make_shared<LevelManager>(parameters, store, LevelTimeLinks{}, playerLivesSystem,
+    return std::make_shared<LevelManager>(parameters, store, std::move(timeLinks), playerLivesSystem,
                                           engine::Application::version(), std::move(receivers));
 }
 

@@ -42,12 +42,12 @@ public:
     static constexpr const char* LevelSceneName = "Level";
 
     // The start-up's factory over the settings record (a LevelManagerParameters), the save
-    // store, the lives (which must outlive the manager) and the systems the level flow reports
-    // to, with the running app's version.
+    // store, the lives (which must outlive the manager), the systems the level flow reports
+    // to and the clock's links to the game-wide services, with the running app's version.
     static std::shared_ptr<LevelManager> Create(
         const std::shared_ptr<korvel::Commons::ISystemParameters>& record,
         Commons::Persistence& store, LivesSystem::IPlayerLivesSystem* playerLivesSystem = nullptr,
-        LevelFlowReceivers receivers = {});
+        LevelFlowReceivers receivers = {}, LevelTimeLinks timeLinks = {});
 
     // The store keeps the in-progress level record; lives may be null until the lives system
     // exists.

@@ -35,6 +35,11 @@ public:
     // removes one.
     void IntroduceAnalytics(ICoreAnalytics* analytics) { pvAnalytics = analytics; }
     void SetTimeIndicator(IRemainingTimeIndicator* indicator) { timeIndicator = indicator; }
+    // Whether a tutorial runs now; the game flow, which owns the tutorials, gives it once they
+    // exist.
+    void SetTutorialQuery(std::function<bool()> hasActiveTutorial) {
+        links.hasActiveTutorial = std::move(hasActiveTutorial);
+    }
     // Hands the view this clock at once.
     void SetExtraTimeOfferView(IExtraTimeOfferView* view);
 

@@ -83,7 +83,8 @@ TEST(LivesFullNotificationGameTest, ALostLifePostsTheLivesFullNoticeInTheBackgro
             .Pending();
     };
     EXPECT_EQ(pending().count(1004), 0u);
-    korvel::Plovets::DeveloperMenu::DeveloperKeyBindings::Handle('l');
+    // The level given up on its clock costs a life.
+    game_test::RunningLevelManager()->GetStageController().OnPlayerRejectTimeOffer();
     engine.Step();
     EXPECT_EQ(pending().count(1004), 0u);
     platform.QueuePause(true);
