@@ -57,6 +57,7 @@ void UiMain::InitializeViews(korvel::Commons::Support::SupportSystem* support) {
     };
     // No navigation bar yet: the panel closes itself.
     settingsView_ = std::make_unique<Views::SettingsView>(*root_, nullptr, std::move(settings));
+    levelHud_ = std::make_unique<Views::LevelHudViews>(*root_, *this);
 }
 
 void UiMain::SubscribeLevelManagerEvents() {
@@ -78,9 +79,44 @@ void UiMain::OnLoadingComplete() {
     loadingComplete_ = true;
 }
 
-void UiMain::OnLevelStarted(const CoreGameplay::LevelParameters&) {
+void UiMain::OnExitedTheLevel() {
+    inLevel_ = false;
+    if (levelHud_) {
+        levelHud_->ReturnedToMainMenu();
+    }
+}
+
+void UiMain::StageStarted(CoreGameplay::LevelType type, int currentStage, int totalStage) {
+    if (levelHud_) {
+        levelHud_->StageStarted(type, currentStage, totalStage);
+    }
+}
+
+void UiMain::StageCompleted(CoreGameplay::LevelType type, int currentStage, int totalStage) {
+    if (levelHud_) {
+        levelHud_->StageCompleted(type, currentStage, totalStage);
+    }
+}
+
+void UiMain::OnLevelResulting(const CoreGameplay::LevelParameters&,
+                              const CoreGameplay::LevelResultParameters&) {
+    if (levelHud_) {
+        levelHud_->LevelResulting();
+    }
+}
+
+void UiMain::OnLevelDestroying(const CoreGameplay::LevelParameters&) {
+    if (levelHud_) {
+        levelHud_->LevelDestroying();
+    }
+}
+
+void UiMain::OnLevelStarted(const CoreGameplay::LevelParameters& level) {
     if (root_ == nullptr) {
         return;
+    }
+    if (levelHud_) {
+        levelHud_->LevelStarted(level);
     }
     const std::pair<const char*, const char*> popups[] = {
         {UIElementNames::NoAdsOfferPopup, "No Ads Offer Panel"},

@@ -17,6 +17,7 @@
 #include "game/CoreGameplay/Systems/LevelManagers/IExtraTimeOfferView.h"
 #include "game/UI/IUIMain.h"
 #include "game/UI/Launch/LaunchView.h"
+#include "game/UI/Views/LevelHudViews.h"
 #include "game/UI/Views/SettingsView.h"
 
 namespace korvel::Plovets::UI {
@@ -42,14 +43,21 @@ public:
     bool IsLoadingComplete() const { return loadingComplete_; }
     Launch::LaunchView* GetLaunchView() const { return launchView_.get(); }
     Views::SettingsView* GetSettingsView() const { return settingsView_.get(); }
+    // The top bar, booster bar, lives, pause and warning presenters.
+    Views::LevelHudViews* GetLevelHud() const { return levelHud_.get(); }
 
     // Level life cycle.
     void OnGoingIntoLevel() override { inLevel_ = true; }
-    void OnExitedTheLevel() override { inLevel_ = false; }
+    void OnExitedTheLevel() override;
     bool IsInLevel() const { return inLevel_; }
     // Closes the side panels' popups (the no-ads offer, then the idle-coin
     // panel) when they are open, once the views have heard of the start.
     void OnLevelStarted(const CoreGameplay::LevelParameters& level) override;
+    void StageStarted(CoreGameplay::LevelType type, int currentStage, int totalStage) override;
+    void StageCompleted(CoreGameplay::LevelType type, int currentStage, int totalStage) override;
+    void OnLevelResulting(const CoreGameplay::LevelParameters& level,
+                          const CoreGameplay::LevelResultParameters& result) override;
+    void OnLevelDestroying(const CoreGameplay::LevelParameters& level) override;
     static constexpr float ResultPause = 1.0f;
     void OnLevelResulted(const CoreGameplay::LevelParameters& level,
                          const CoreGameplay::LevelResultParameters& result) override;
@@ -83,6 +91,7 @@ private:
     korvel::Commons::Sorbel::Sorbel* root_ = nullptr;
     std::unique_ptr<Launch::LaunchView> launchView_;
     std::unique_ptr<Views::SettingsView> settingsView_;
+    std::unique_ptr<Views::LevelHudViews> levelHud_;
     bool isInitialized_ = false;
     bool loadingComplete_ = false;
     bool inLevel_ = false;
