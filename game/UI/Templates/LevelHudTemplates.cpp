@@ -378,7 +378,7 @@ Sorbel::UiElement& BuildLivesPopup(const UiTemplates& ui, GameObject& root) {
     // Lives full: one heart per life, made the first time.
     engine::RectTransform& full = UiFactory::CreateRect("LivesFull", card.transform());
     popup.livesFullPanel = &full.gameObject();
-    const float smallHeart = t.Sizes.IconFontSize * 1.5f;
+    const float smallHeart = t.Sizes.IconFontSize * 1.8f;
     engine::RectTransform& hearts = UiFactory::CreateRect("Hearts", full);
     Place(hearts, Vector2(0.5f, 1.0f), Vector2(buttonSize.x, heartSize),
           Vector2(0.0f, -headingBlock));
@@ -395,7 +395,7 @@ Sorbel::UiElement& BuildLivesPopup(const UiTemplates& ui, GameObject& root) {
                        smallHeart](engine::Transform& parent) {
         engine::Text& icon =
             Label(parent, "Heart", heartGlyph, smallHeart, color, engine::FontFace::Icons);
-        UiFactory::RectOf(icon.gameObject()).SetSizeDelta(Vector2(smallHeart, smallHeart));
+        Place(icon, Vector2(0.5f, 0.5f), Vector2(smallHeart, smallHeart));
     };
     engine::Text& fullText = Label(full, "Text", ui.Text("LIVES_FULL"), t.Sizes.BodyFontSize,
                                    t.Palette.Text, engine::FontFace::Display, true);

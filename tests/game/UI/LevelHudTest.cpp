@@ -24,6 +24,7 @@
 #include "game/UI/Elements/Boosters/BoosterContainerUI.h"
 #include "game/UI/Elements/Pause/LevelPausePanel.h"
 #include "game/UI/Elements/TimeText.h"
+#include "game/UI/Elements/PlayerLives/LifeLossWarningPopup.h"
 #include "game/UI/Elements/PlayerLives/LivesPopup.h"
 #include "game/UI/Elements/TopIndicators/TopIndicatorsPanel.h"
 #include "game/UI/PlovetsUiInitializer.h"
@@ -310,6 +311,26 @@ TEST_F(LevelHudTest, TheLivesPopupFromThePlusButtonCountsDownAndSellsLives) {
               coins - Lives().OneLifeCost() - Lives().AllLivesCost());
 }
 
+TEST_F(LevelHudTest, WithEveryLifeThePopupShowsOneHeartPerLifeMadeOnce) {
+    Launch(5);
+    auto* life = TopBar()->lifeIndicatorUI.Get();
+    EXPECT_TRUE(Shown(life->maxLivesRoot));
+    EXPECT_FALSE(Shown(life->missingLivesRoot));
+    for (int opening = 0; opening < 2; ++opening) {
+        Click(*life->gameObject().transform().Find("AddLives"));
+        Frames(30);
+        LivesPopup* popup = Open<LivesPopup>();
+        ASSERT_NE(popup, nullptr);
+        EXPECT_TRUE(Shown(popup->livesFullPanel));
+        EXPECT_FALSE(Shown(popup->missingLivesPanel));
+        EXPECT_EQ(popup->HeartCount(), Lives().MaxLives()) << "opening " << opening;
+        EXPECT_TRUE(platform->SaveScreenshot(Shot("lives-full")));
+        Click(*popup->gameObject().transform().Find("Card/LivesFull/Ok"));
+        Frames(30);
+        EXPECT_EQ(Open<LivesPopup>(), nullptr);
+    }
+}
+
 TEST_F(LevelHudTest, ThePausePanelsSwitchesFlipOnceAndItsRestartSendsThePiecesBack) {
     Launch(kTimedLevel);
     game_test::LevelHand hand(*engine, *platform);
@@ -325,6 +346,7 @@ TEST_F(LevelHudTest, ThePausePanelsSwitchesFlipOnceAndItsRestartSendsThePiecesBa
     Frames(30);
     LevelPausePanel* panel = Open<LevelPausePanel>();
     ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(platform->SaveScreenshot(Shot("pause-panel")));
     auto& clock = Manager().GetStageController().TimeController();
     const float stopped = clock.RemainingTime();
     Frames(60);
@@ -364,6 +386,33 @@ TEST_F(LevelHudTest, LeavingFromThePausePanelCostsALife) {
     Frames(30);
     EXPECT_EQ(Lives().CurrentLives(), lives - 1);
     EXPECT_EQ(Open<LevelPausePanel>(), nullptr) << "the level went away with its panel";
+}
+
+TEST_F(LevelHudTest, TheOpenedWarningOffersToKeepPlayingOrToLeaveAtTheCostOfALife) {
+    using korvel::Plovets::UI::Elements::PlayerLives::LifeLossWarningPopup;
+    Launch(5);
+    const int lives = Lives().CurrentLives();
+    auto& warning = Ui().GetLevelHud()->LifeLossWarning();
+    warning.Open();
+    Frames(30);
+    LifeLossWarningPopup* popup = Open<LifeLossWarningPopup>();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(Shown(popup->continueButton),
+              Lives().IsContinueButtonVisibleOnLifeLossWarningPopup());
+    EXPECT_TRUE(platform->SaveScreenshot(Shot("life-loss-warning")));
+    Click(*popup->continueButton.Get()->GetComponent<engine::Button>());
+    Frames(30);
+    EXPECT_EQ(Open<LifeLossWarningPopup>(), nullptr);
+    EXPECT_EQ(Lives().CurrentLives(), lives) << "keeping on playing costs nothing";
+
+    warning.Open();
+    Frames(30);
+    popup = Open<LifeLossWarningPopup>();
+    ASSERT_NE(popup, nullptr);
+    Click(*popup->gameObject().transform().Find("Card/QuitButton"));
+    Frames(30);
+    EXPECT_EQ(Lives().CurrentLives(), lives - 1);
+    EXPECT_EQ(Open<LifeLossWarningPopup>(), nullptr);
 }
 
 }  // namespace
