@@ -5,62 +5,16 @@
 
 #include <gtest/gtest.h>
 
-#include <map>
 #include <string>
 #include <vector>
 
 #include "commons/sorbel/Core/Sorbel.h"
+#include "tests/game/support/ManualTimers.h"
 
 namespace korvel::Plovets::UI::Views {
 namespace {
 
-namespace Timers = korvel::Commons::TimerSystem;
-
-// Game-time countdowns that end when the test says so.
-class ManualTimers final : public Timers::ITimerSystem {
-public:
-    std::string RegisterTimer(float duration, EndCallback callback, ProgressCallback,
-                              SecondsCallback) override {
-        const std::string id = "t" + std::to_string(++count_);
-        durations[id] = duration;
-        pending[id] = std::move(callback);
-        return id;
-    }
-    std::string RegisterScaleIndependentTimer(float, EndCallback, ProgressCallback,
-                                              SecondsCallback) override {
-        return {};
-    }
-    std::string RegisterPersistentTimer(float, EndCallback, ProgressCallback, SecondsCallback,
-                                        bool, bool) override {
-        return {};
-    }
-    std::string RegisterPersistentTimer(const std::string&, float, EndCallback, ProgressCallback,
-                                        SecondsCallback, bool, bool) override {
-        return {};
-    }
-    float GetRemainingTimeOfPersistentTimer(const std::string&) const override { return -1.0f; }
-    void PauseTimer(const std::string&) override {}
-    void ResumeTimer(const std::string&) override {}
-    void CancelTimer(const std::string& id) override { pending.erase(id); }
-
-    // Ends a countdown as the service would, also one already cancelled (a late callback).
-    void End(const std::string& id, EndCallback stale = {}) {
-        auto found = pending.find(id);
-        if (found != pending.end()) {
-            auto callback = std::move(found->second);
-            pending.erase(found);
-            callback(id);
-        } else if (stale) {
-            stale(id);
-        }
-    }
-
-    std::map<std::string, float> durations;
-    std::map<std::string, EndCallback> pending;
-
-private:
-    int count_ = 0;
-};
+using game_test::ManualTimers;
 
 CoreGameplay::LevelParameters Level(int index) {
     CoreGameplay::LevelParameters level;

@@ -331,6 +331,44 @@ TEST_F(LevelHudTest, WithEveryLifeThePopupShowsOneHeartPerLifeMadeOnce) {
     }
 }
 
+TEST_F(LevelHudTest, InfiniteLivesShowOnlyTheirTime) {
+    Launch(5);
+    Lives().StartInfiniteLivesMode(7200);
+    auto* life = TopBar()->lifeIndicatorUI.Get();
+    Click(*life->gameObject().transform().Find("AddLives"));
+    Frames(30);
+    LivesPopup* popup = Open<LivesPopup>();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(Shown(popup->infiniteLivesRoot));
+    EXPECT_FALSE(Shown(popup->missingLivesPanel));
+    EXPECT_FALSE(Shown(popup->livesFullPanel));
+    const std::string shown = TextOf(popup->remainingInfiniteLivesTimeText);
+    EXPECT_TRUE(shown == "120:00" || shown == "119:59") << shown;
+    EXPECT_TRUE(Shown(life->infiniteLivesRoot));
+    Click(*popup->gameObject().transform().Find("Card/CloseButton"));
+    Frames(30);
+    EXPECT_EQ(Open<LivesPopup>(), nullptr);
+
+}
+
+TEST_F(LevelHudTest, AFailedPurchaseClosesThePopupAndOpensTheCoinOffer) {
+    Launch(5);
+    Lives().AddLives(-2);
+    Wallet().RemoveCurrency("coin", Wallet().GetCurrencyBalance("coin"), false);
+    auto* life = TopBar()->lifeIndicatorUI.Get();
+    Click(*life->gameObject().transform().Find("AddLives"));
+    Frames(30);
+    LivesPopup* popup = Open<LivesPopup>();
+    ASSERT_NE(popup, nullptr);
+    Click(*popup->purchaseOneLifeButton.Get()->GetComponent<engine::Button>());
+    Frames(30);
+    EXPECT_EQ(Open<LivesPopup>(), nullptr) << "a failed purchase closes the popup";
+    EXPECT_EQ(Lives().CurrentLives(), 3);
+    auto& root =
+        *engine::Object::FindObjectOfType<korvel::Plovets::UI::PlovetsUiInitializer>(true)->Sorbel();
+    EXPECT_TRUE(root.IsActive(korvel::Plovets::UI::UIElementNames::CoinOfferPopup));
+}
+
 TEST_F(LevelHudTest, ThePausePanelsSwitchesFlipOnceAndItsRestartSendsThePiecesBack) {
     Launch(kTimedLevel);
     game_test::LevelHand hand(*engine, *platform);

@@ -68,7 +68,7 @@ void LifeIndicatorUI::PlayPopAnimation() {
         pop_.SetTargets(hearts, popDuration);
         popReady_ = true;
     }
-    pop_.Play(timers_);
+    pop_.Play(timers_.get());
 }
 
 void LifeIndicatorUI::AddLivesButton() {

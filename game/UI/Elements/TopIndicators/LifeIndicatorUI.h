@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "commons/timersystem/ITimerSystem.h"
@@ -28,7 +29,9 @@ public:
     float popDuration = 0.3f;
 
     std::function<void()> onAddLives;
-    void SetTimers(korvel::Commons::TimerSystem::ITimerSystem* timers) { timers_ = timers; }
+    void SetTimers(std::shared_ptr<korvel::Commons::TimerSystem::ITimerSystem> timers) {
+        timers_ = std::move(timers);
+    }
 
     void Toggle(bool active) { gameObject().SetActive(active); }
     void Open(bool hasInfiniteLives, int currentLife, int maxLives, int remainingTimeForNextLife,
@@ -46,7 +49,7 @@ public:
     [[nodiscard]] const PopAnimation& Pop() const { return pop_; }
 
 private:
-    korvel::Commons::TimerSystem::ITimerSystem* timers_ = nullptr;
+    std::shared_ptr<korvel::Commons::TimerSystem::ITimerSystem> timers_;
     PopAnimation pop_;
     bool popReady_ = false;
 };

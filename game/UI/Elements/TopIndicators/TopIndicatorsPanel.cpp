@@ -37,7 +37,7 @@ void TopIndicatorsPanel::OnOpened() {
         indicator.SetServices(p.Wallet, p.Timers, p.HasActiveFtue);
     });
     if (auto* life = lifeIndicatorUI.Get()) {
-        life->SetTimers(p.Timers.get());
+        life->SetTimers(p.Timers);
     }
     if (!buttonsInitialized_) {
         buttonsInitialized_ = true;
