@@ -304,6 +304,12 @@ TEST_F(LevelHudTest, TheLivesPopupFromThePlusButtonCountsDownAndSellsLives) {
     EXPECT_TRUE(Shown(popup->watchRVButton));
     EXPECT_FALSE(Shown(popup->purchaseOneLifeButton));
     EXPECT_TRUE(Shown(popup->refillButton));
+    // The rewarded-video service has no video to give here: the popup stays as it was.
+    Click(*popup->watchRVButton.Get()->GetComponent<engine::Button>());
+    Frames(30);
+    ASSERT_EQ(Open<LivesPopup>(), popup);
+    EXPECT_EQ(Lives().CurrentLives(), 0);
+    EXPECT_EQ(TextOf(popup->currentHealthText), "0");
     Click(*popup->refillButton.Get()->GetComponent<engine::Button>());
     Frames(30);
     EXPECT_EQ(Lives().CurrentLives(), Lives().MaxLives());
