@@ -17,7 +17,6 @@
 
 namespace korvel::Plovets::DeveloperMenu {
 
-using CoreGameplay::Systems::Boosters::BoosterType;
 using Init::GameSystems;
 
 void DeveloperKeyBindings::Update() {
@@ -44,22 +43,6 @@ void DeveloperKeyBindings::Handle(char key) {
             engine::Debug::Log("[Developer] level number " +
                                std::to_string(flow->StandardLevelNumber()));
             return;
-        case '1':
-        case '2':
-        case '3':
-        case '4': {
-            const auto type = static_cast<BoosterType>(key - '0');
-            const auto* booster = core->BoosterSystem ? core->BoosterSystem->Find(type) : nullptr;
-            if (booster == nullptr) {
-                engine::Debug::Log("[Developer] booster " + std::string(1, key) +
-                                   " is not on sale");
-                return;
-            }
-            const bool sold = core->BoosterSystem->TryToPurchaseBooster(*booster, false);
-            engine::Debug::Log("[Developer] " + booster->boosterName +
-                               (sold ? " bought" : " refused: too few tokens and coins"));
-            return;
-        }
         case 's':
             // Until the navigation bar exists, the settings tab opens from here.
             if (auto* ui = engine::Object::FindObjectOfType<UI::PlovetsUiInitializer>(true);

@@ -26,16 +26,6 @@ void RaiseEffect(GameFxEvents id) {
     }
 }
 
-// The level screen's home button quits the level without a warning.
-class QuitLevelAtOnce final : public Elements::PlayerLives::ILifeLossWarningUI {
-public:
-    explicit QuitLevelAtOnce(IUIMain& ui) : ui_(ui) {}
-    void ShowLifeLossWarningPopup(bool) override { ui_.OnQuitLevelButtonPressed(); }
-
-private:
-    IUIMain& ui_;
-};
-
 }  // namespace
 
 void UiMain::Initialize(korvel::Commons::Sorbel::Sorbel& root,
@@ -73,11 +63,15 @@ void UiMain::InitializeViews(korvel::Commons::Support::SupportSystem* support) {
 }
 
 void UiMain::InitializeLevelViews() {
+    // The top bar, booster bar, lives, pause and warning first: the level screen and the
+    // extra-time offer reach into them.
+    levelHud_ = std::make_unique<Views::LevelHudViews>(*root_, *this);
     auto* infra = Init::GameSystems::Infra();
     auto* core = Init::GameSystems::Core();
     auto haptics = infra != nullptr ? infra->HapticSystem : nullptr;
 
-    Views::LevelView::Services level{haptics, core != nullptr ? core->PlayerLivesSystem : nullptr};
+    Views::LevelView::Services level{haptics, core != nullptr ? core->PlayerLivesSystem : nullptr,
+                                     [hud = levelHud_.get()] { hud->LevelPause().Open(); }};
     levelView_ = std::make_unique<Views::LevelView>(*root_, this, std::move(level));
 
     Views::LevelFailureView::Services failure;
@@ -110,10 +104,11 @@ void UiMain::InitializeLevelViews() {
         return moneta != nullptr && moneta->MultipleCurrencySystem &&
                moneta->MultipleCurrencySystem->GetCurrencyBalance("rvskip") > 0;
     };
-    offer.openCoinOffer = [] {
-        korvel::Commons::Utility::Debug::DebugWrapper::Log(
-            "[ExtraTime] too few coins for the extra time; the coin offer is not built yet");
+    offer.openCoinOffer = [hud = levelHud_.get()] { hud->OpenCoinOffer(); };
+    offer.showTopCoinIndicatorOnly = [hud = levelHud_.get()] {
+        hud->TopIndicators().OpenTopCoinIndicatorOnly();
     };
+    offer.revertTopIndicators = [hud = levelHud_.get()] { hud->TopIndicators().StageStarted(); };
     extraTimeOfferView_ = std::make_unique<Views::ExtraTimeOfferView>(*root_, std::move(offer));
 }
 
@@ -123,10 +118,6 @@ void UiMain::SubscribeLevelManagerEvents() {
     }
     if (auto* core = Init::GameSystems::Core(); core != nullptr && core->LevelManager) {
         core->LevelManager->SetExtraTimeOfferView(extraTimeOfferView_.get());
-    }
-    if (auto* core = Init::GameSystems::Core(); core != nullptr && core->PlayerLivesSystem) {
-        quitAtOnce_ = std::make_shared<QuitLevelAtOnce>(*this);
-        core->PlayerLivesSystem->SetLifeLossWarningUI(quitAtOnce_);
     }
 }
 
@@ -147,6 +138,38 @@ void UiMain::OnExitedTheLevel() {
     // Back to the main menu.
     if (levelView_)
         levelView_->OnReturnedToMainMenu();
+    if (levelHud_) {
+        levelHud_->ReturnedToMainMenu();
+    }
+}
+
+void UiMain::StageStarted(CoreGameplay::LevelType type, int currentStage, int totalStage) {
+    if (levelHud_) {
+        levelHud_->StageStarted(type, currentStage, totalStage);
+    }
+}
+
+void UiMain::StageCompleted(CoreGameplay::LevelType type, int currentStage, int totalStage) {
+    if (levelHud_) {
+        levelHud_->StageCompleted(type, currentStage, totalStage);
+    }
+}
+
+void UiMain::OnLevelResulting(const CoreGameplay::LevelParameters&,
+                              const CoreGameplay::LevelResultParameters&) {
+    if (levelView_)
+        levelView_->LevelResulting();
+    if (levelHud_) {
+        levelHud_->LevelResulting();
+    }
+}
+
+void UiMain::OnLevelDestroying(const CoreGameplay::LevelParameters&) {
+    if (levelView_)
+        levelView_->OnLevelDestroying();
+    if (levelHud_) {
+        levelHud_->LevelDestroying();
+    }
 }
 
 void UiMain::OnLevelStarted(const CoreGameplay::LevelParameters& level) {
@@ -154,6 +177,9 @@ void UiMain::OnLevelStarted(const CoreGameplay::LevelParameters& level) {
         return;
     }
     levelView_->LevelStarted(level);
+    if (levelHud_) {
+        levelHud_->LevelStarted(level);
+    }
     const std::pair<const char*, const char*> popups[] = {
         {UIElementNames::NoAdsOfferPopup, "No Ads Offer Panel"},
         {UIElementNames::IdleCoinGeneratorPanel, "Idle Coin Generator Panel"}};
@@ -168,12 +194,6 @@ void UiMain::OnLevelStarted(const CoreGameplay::LevelParameters& level) {
                 " did not close successfully. Error: " + closed.error().message());
         }
     }
-}
-
-void UiMain::OnLevelResulting(const CoreGameplay::LevelParameters&,
-                              const CoreGameplay::LevelResultParameters&) {
-    if (levelView_)
-        levelView_->LevelResulting();
 }
 
 void UiMain::OnLevelResulted(const CoreGameplay::LevelParameters& level,
@@ -191,11 +211,6 @@ void UiMain::OnLevelResulted(const CoreGameplay::LevelParameters& level,
         if (auto* flux = Init::GameSystems::Flux())
             flux->NextLevelCommand();
     });
-}
-
-void UiMain::OnLevelDestroying(const CoreGameplay::LevelParameters&) {
-    if (levelView_)
-        levelView_->OnLevelDestroying();
 }
 
 void UiMain::OnQuitLevelButtonPressed() {

@@ -14,12 +14,12 @@
 #include "commons/support/SupportSystem.h"
 #include "engine/tween/Tween.h"
 #include "game/CoreGameplay/Systems/LevelManagers/ICoreGameplayView.h"
-#include "game/UI/Elements/PlayerLives/ILifeLossWarningUI.h"
 #include "game/UI/IUIMain.h"
 #include "game/UI/Launch/LaunchView.h"
 #include "game/UI/Views/ExtraTimeOfferView.h"
 #include "game/UI/Views/LevelFailureView.h"
 #include "game/UI/Views/LevelView.h"
+#include "game/UI/Views/LevelHudViews.h"
 #include "game/UI/Views/SettingsView.h"
 
 namespace korvel::Plovets::UI {
@@ -47,6 +47,8 @@ public:
     Views::LevelView* GetLevelView() const { return levelView_.get(); }
     Views::LevelFailureView* GetLevelFailureView() const { return levelFailureView_.get(); }
     Views::ExtraTimeOfferView* GetExtraTimeOfferView() const { return extraTimeOfferView_.get(); }
+    // The top bar, booster bar, lives, pause and warning presenters.
+    Views::LevelHudViews* GetLevelHud() const { return levelHud_.get(); }
 
     // Level life cycle.
     void OnGoingIntoLevel() override { inLevel_ = true; }
@@ -55,13 +57,15 @@ public:
     // Closes the side panels' popups (the no-ads offer, then the idle-coin
     // panel) when they are open, once the views have heard of the start.
     void OnLevelStarted(const CoreGameplay::LevelParameters& level) override;
+    void StageStarted(CoreGameplay::LevelType type, int currentStage, int totalStage) override;
+    void StageCompleted(CoreGameplay::LevelType type, int currentStage, int totalStage) override;
     void OnLevelResulting(const CoreGameplay::LevelParameters& level,
                           const CoreGameplay::LevelResultParameters& result) override;
+    void OnLevelDestroying(const CoreGameplay::LevelParameters& level) override;
     // How long a won level stays before the next one starts.
     static constexpr float ResultPause = 1.0f;
     void OnLevelResulted(const CoreGameplay::LevelParameters& level,
                          const CoreGameplay::LevelResultParameters& result) override;
-    void OnLevelDestroying(const CoreGameplay::LevelParameters& level) override;
 
     // The meta panels and the quit command.
     void ObjectSelectionPanelOpened() override {}
@@ -88,8 +92,7 @@ private:
     std::unique_ptr<Views::LevelView> levelView_;
     std::unique_ptr<Views::LevelFailureView> levelFailureView_;
     std::unique_ptr<Views::ExtraTimeOfferView> extraTimeOfferView_;
-    // Quits at once until the life-loss warning view is built.
-    std::shared_ptr<Elements::PlayerLives::ILifeLossWarningUI> quitAtOnce_;
+    std::unique_ptr<Views::LevelHudViews> levelHud_;
     bool isInitialized_ = false;
     bool loadingComplete_ = false;
     bool inLevel_ = false;

@@ -18,6 +18,8 @@
 #include "game/UI/Elements/Settings/SettingsSwitch.h"
 #include "game/UI/Launch/LaunchScreen.h"
 #include "game/UI/Templates/LevelScreenTemplates.h"
+#include "game/UI/Templates/LevelHudTemplates.h"
+#include "game/UI/Templates/TemplateParts.h"
 
 namespace korvel::Plovets::UI::Templates {
 
@@ -27,43 +29,7 @@ using engine::GameObject;
 using engine::UiFactory;
 using engine::Vector2;
 
-namespace {
-
-engine::RectTransform& Place(engine::Component& part, Vector2 anchor, Vector2 size,
-                             Vector2 offset = Vector2::zero()) {
-    return UiTemplates::PlaceAt(part.gameObject(), anchor, size, offset);
-}
-
-engine::Text& Label(engine::Transform& parent, const char* name, std::string text, float size,
-                    Color color, engine::FontFace face, bool bold = false) {
-    engine::Text& label = UiFactory::CreateText(name, parent, std::move(text), size, color,
-                                                engine::TextAlignment::Center);
-    label.SetFace(face);
-    label.SetBold(bold);
-    return label;
-}
-
-engine::Image& Background(GameObject& root, Color color) {
-    engine::Image& image = root.AddComponent<engine::Image>();
-    image.SetColor(color);
-    return image;
-}
-
-// The round close button in a card's top-right corner.
-engine::Button& CloseButton(engine::Image& card, const UiTheme& t) {
-    const float closeSize = t.Sizes.ButtonHeight * 0.8f;
-    engine::Image& closeImage = UiFactory::CreateRoundedImage(
-        "CloseButton", card.transform(), Vector2(closeSize, closeSize), t.Palette.Track, 0.5f);
-    Place(closeImage, Vector2(1.0f, 1.0f), Vector2(closeSize, closeSize),
-          Vector2(-t.Sizes.Padding * 0.5f, -t.Sizes.Padding * 0.5f));
-    Label(closeImage.transform(), "Icon", t.Icon("close"), t.Sizes.IconFontSize * 0.8f,
-          t.Palette.Text, engine::FontFace::Icons);
-    auto& close = closeImage.gameObject().AddComponent<engine::Button>();
-    close.SetTargetGraphic(&closeImage);
-    return close;
-}
-
-}  // namespace
+using namespace TemplateParts;
 
 engine::RectTransform& UiTemplates::PlaceAt(GameObject& part, Vector2 anchor, Vector2 size,
                                           Vector2 offset) {
@@ -84,7 +50,7 @@ const std::vector<std::string>& UiTemplates::ElementTemplateNames() {
     static const std::vector<std::string> names = [] {
         std::vector<std::string> all{"LaunchScreen",     "PlaceholderScreen", "PlaceholderBand",
                                      "PlaceholderPopup", "InputBlocker",      "SettingsPanel"};
-        for (const auto* more : {&LevelScreenTemplates::Names()})
+        for (const auto* more : {&LevelScreenTemplates::Names(), &LevelHudTemplates::Names()})
             all.insert(all.end(), more->begin(), more->end());
         return all;
     }();
@@ -137,6 +103,7 @@ Sorbel::UiElementBuilder UiTemplates::Element(const std::string& name) const {
     auto self = shared_from_this();
     if (auto level = LevelScreenTemplates::Element(self, name))
         return level;
+    if (auto hud = LevelHudTemplates::Element(self, name)) return hud;
     if (name == "LaunchScreen") {
         return [self](GameObject& root) -> Sorbel::UiElement& {
             const UiTheme& t = self->Theme();
@@ -292,39 +259,9 @@ Sorbel::UiElementBuilder UiTemplates::Element(const std::string& name) const {
                         {"MusicToggle", "music", "SETTINGS_MUSIC", &panel.musicToggle},
                         {"HapticToggle", "vibration", "SETTINGS_HAPTICS", &panel.hapticToggle}};
             float top = t.Sizes.HeadingFontSize * 1.6f + 2.0f * t.Sizes.Padding;
-            const Vector2 track(rowHeight * 1.5f, rowHeight * 0.62f);
             for (const auto& row : rows) {
-                engine::RectTransform& line = UiFactory::CreateRect(row.name, card.transform());
-                Place(line, Vector2(0.5f, 1.0f), Vector2(inner, rowHeight), Vector2(0.0f, -top));
-                engine::Text& icon = Label(line, "Icon", t.Icon(row.icon), t.Sizes.IconFontSize,
-                                           t.Palette.Primary, engine::FontFace::Icons);
-                Place(icon, Vector2(0.0f, 0.5f), Vector2(rowHeight, rowHeight));
-                engine::Text& label = Label(line, "Label", self->Text(row.text),
-                                            t.Sizes.BodyFontSize, t.Palette.Text,
-                                            engine::FontFace::Display);
-                label.SetAlignment(engine::TextAlignment::Left);
-                Place(label, Vector2(0.0f, 0.5f), Vector2(inner - rowHeight - track.x, rowHeight),
-                      Vector2(rowHeight * 1.1f, 0.0f));
-                engine::Image& off =
-                    UiFactory::CreateRoundedImage("Switch", line, track, t.Palette.Track, 0.5f);
-                Place(off, Vector2(1.0f, 0.5f), track);
-                engine::Image& on = UiFactory::CreateRoundedImage("On", off.transform(), track,
-                                                                  t.Palette.Primary, 0.5f);
-                on.SetRaycastTarget(false);
-                const float knobSize = track.y * 0.8f;
-                engine::Image& knob = UiFactory::CreateRoundedImage(
-                    "Knob", off.transform(), Vector2(knobSize, knobSize), t.Palette.Surface, 0.5f,
-                    true);
-                knob.SetRaycastTarget(false);
-                Place(knob, Vector2(0.5f, 0.5f), Vector2(knobSize, knobSize));
-                auto& toggle = off.gameObject().AddComponent<engine::Toggle>();
-                toggle.SetTargetGraphic(&off);
-                toggle.SetGraphic(&on);
-                auto& view = off.gameObject().AddComponent<Elements::Settings::SettingsSwitch>();
-                view.toggle = &toggle;
-                view.knob = &UiFactory::RectOf(knob.gameObject());
-                view.travel = (track.x - track.y) * 0.5f;
-                *row.slot = &toggle;
+                *row.slot = &SwitchRow(card.transform(), row.name, row.icon, self->Text(row.text),
+                                       top, inner, rowHeight, t);
                 top += rowHeight;
             }
 

@@ -94,6 +94,22 @@ UiTheme UiTheme::Load(const std::filesystem::path& file) {
         engine::JsonSettingsReader::Fail(file.string(), "Motion.LaunchMinimumSeconds",
                                          "must not be negative");
     }
+    for (std::size_t i = 0; i < theme.BoosterButtons.size(); ++i) {
+        const UiBoosterButton& button = theme.BoosterButtons[i];
+        const std::string field = "BoosterButtons[" + std::to_string(i) + "].";
+        if (button.Type < 1 || button.Type > 4) {
+            engine::JsonSettingsReader::Fail(file.string(), field + "Type",
+                                             "must be a booster kind from 1 to 4");
+        }
+        if (theme.Icons.count(button.Icon) == 0) {
+            engine::JsonSettingsReader::Fail(file.string(), field + "Icon",
+                                             "names no icon of \"Icons\"");
+        }
+        if (button.LevelNumberToActivate < 1) {
+            engine::JsonSettingsReader::Fail(file.string(), field + "LevelNumberToActivate",
+                                             "must be 1 or more");
+        }
+    }
     WarnIfMissing(theme.Fonts.Display, "display");
     WarnIfMissing(theme.Fonts.Icons, "icon");
     return theme;

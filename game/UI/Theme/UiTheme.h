@@ -132,6 +132,22 @@ struct UiMotion {
     }
 };
 
+// One button of the booster bar: the booster kind it sells (1 block placer, 2 letter
+// indicator, 3 extra time, 4 freeze time), its icon's name and the first level number it
+// shows on.
+struct UiBoosterButton {
+    int Type = 0;
+    std::string Icon;
+    int LevelNumberToActivate = 1;
+
+    template <class V>
+    void Fields(V& v) {
+        v("Type", Type);
+        v("Icon", Icon);
+        v("LevelNumberToActivate", LevelNumberToActivate);
+    }
+};
+
 struct UiTheme {
     static constexpr const char* TypeName = "korvel.Plovets.UI.UiTheme";
     // The icons every screen may ask for; the record must name a glyph for each.
@@ -143,6 +159,8 @@ struct UiTheme {
     // Icon name -> the glyph's code point in hex ("e263").
     std::map<std::string, std::string> Icons;
     UiMotion Motion;
+    // The booster bar's buttons, left to right.
+    std::vector<UiBoosterButton> BoosterButtons;
 
     // Reads and checks the record: a missing or ill-typed field, an icon
     // without a glyph or a code point that is not hex stops with a
@@ -161,6 +179,7 @@ struct UiTheme {
         v("Fonts", Fonts);
         v("Icons", Icons);
         v("Motion", Motion);
+        v("BoosterButtons", BoosterButtons);
     }
 };
 

@@ -80,6 +80,13 @@ void LevelView::OnResetStageCommand() {
     GameplayEvents::TriggerRestartStageButtonPressed();
 }
 
+void LevelView::OnOpenLevelPausePanelCommand() {
+    PlayHapticFeedback();
+    if (services_.openLevelPause) {
+        services_.openLevelPause();
+    }
+}
+
 void LevelView::PlayHapticFeedback() {
     if (services_.haptics) {
         services_.haptics->Trigger(

@@ -5,6 +5,7 @@
 // piece on the grid back to the staging area.
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "commons/sorbel/Core/Sorbel.h"
@@ -22,6 +23,8 @@ public:
     struct Services {
         std::shared_ptr<Infrastructure::HapticSystem> haptics;
         std::shared_ptr<CoreGameplay::Systems::LivesSystem::PlayerLivesSystem> lives;
+        // Opens the pause panel.
+        std::function<void()> openLevelPause;
     };
 
     // root lives for the whole run; uiMain is kept, not used.
@@ -42,6 +45,8 @@ public:
 
     void OnReturnHomeCommand();
     void OnResetStageCommand();
+    // No button of the level screen leads here: the pause panel opens only when asked.
+    void OnOpenLevelPausePanelCommand();
 
     // None before the first level start.
     const std::shared_ptr<Screens::LevelScreenProperty>& Property() const { return property_; }

@@ -1,5 +1,5 @@
-// The window's developer keys reach the level index and the boosters of a started game: the
-// level number key moves the lives' first costly level, the booster keys buy with coins.
+// The window's developer keys reach the level index of a started game: the level number key
+// moves the lives' first costly level; the booster keys are gone.
 #include "game/DeveloperMenu/DeveloperKeyBindings.h"
 
 #include <gtest/gtest.h>
@@ -29,7 +29,7 @@ protected:
     GameScenes::Setup setup_;
 };
 
-TEST_F(DeveloperKeysTest, TheLevelKeyMakesAFailureCostALifeAndTheBoosterKeysBuyWithCoins) {
+TEST_F(DeveloperKeysTest, TheLevelKeyMakesAFailureCostALifeAndTheBoosterKeysAreGone) {
     using CoreGameplay::Systems::LevelManagers::LevelState;
     Start();
     auto& lives = *GameSystems::Core()->PlayerLivesSystem;
@@ -60,36 +60,20 @@ TEST_F(DeveloperKeysTest, TheLevelKeyMakesAFailureCostALifeAndTheBoosterKeysBuyW
     EXPECT_EQ(lives.CurrentLives(), full - 1);
     EXPECT_GT(lives.TimerRemainingSeconds(), 0.0f);
 
+    // The booster keys are gone: the level's booster bar sells them.
     std::vector<int> bought;
     auto heard = CoreGameplay::GameplayEvents::OnBoosterPurchased.SubscribeScoped(
         [&](const CoreGameplay::Systems::Boosters::BoosterData& booster) {
             bought.push_back(static_cast<int>(booster.type));
         });
     auto& wallet = *GameSystems::Moneta()->MultipleCurrencySystem;
-    DeveloperKeyBindings::Handle('2');
-    EXPECT_TRUE(bought.empty()) << "no tokens and no coins";
     wallet.AddCurrency("coin", 500, true);
-    auto& grid = GameSystems::Core()->LevelManager->GetStageController().Grid();
-    ASSERT_NE(grid.State(), nullptr) << "the first level is being played";
-    const auto staged = grid.RemainingPlovetsOnBlockArea().size();
-    ASSERT_GT(staged, 0u);
     const int coins = wallet.GetCurrencyBalance("coin");
     for (char key : {'1', '2', '3', '4'}) {
         DeveloperKeyBindings::Handle(key);
     }
-    EXPECT_EQ(bought, (std::vector<int>{1, 2, 3, 4}));
-    // The block placer put one staged piece onto the grid.
-    EXPECT_EQ(grid.RemainingPlovetsOnBlockArea().size(), staged - 1);
-    int spent = 0;
-    for (const auto& booster : GameSystems::Core()->BoosterSystem->Boosters()) {
-        spent += booster->Cost();
-    }
-    // A level the block placer finishes pays its coins on top.
-    int paid = 0;
-    for (const auto& line : GameSystems::Moneta()->CurrencyTrackerSystem->CollectedCurrencies()) {
-        paid += line.currencyId == "coin" ? line.amount : 0;
-    }
-    EXPECT_EQ(wallet.GetCurrencyBalance("coin"), std::max(0, coins - spent) + paid);
+    EXPECT_TRUE(bought.empty());
+    EXPECT_EQ(wallet.GetCurrencyBalance("coin"), coins);
 }
 
 }  // namespace

@@ -190,7 +190,7 @@ TEST_F(LevelScreenTest, ResetStageSendsThePlacedPiecesBackAndTheLevelGoesOn) {
     EXPECT_EQ(Manager().State(), LevelState::Started);
 }
 
-TEST_F(LevelScreenTest, TheHomeButtonQuitsTheLevelForTheBookstoreWithoutALife) {
+TEST_F(LevelScreenTest, TheHomeButtonQuitsTheLevelForTheBookstoreAtTheCostOfALife) {
     Launch(kThreePhaseHardLevel);
     auto& lives = *GameSystems::Core()->PlayerLivesSystem;
     const int before = lives.CurrentLives();
@@ -200,7 +200,7 @@ TEST_F(LevelScreenTest, TheHomeButtonQuitsTheLevelForTheBookstoreWithoutALife) {
                              600));
     Frames(5);
     EXPECT_FALSE(Open(Names::LevelScreen));
-    EXPECT_EQ(lives.CurrentLives(), before);
+    EXPECT_EQ(lives.CurrentLives(), before - 1) << "leaving a level being played costs a life";
 }
 
 TEST_F(LevelScreenTest, ALostLevelOpensTheFailureScreenWhoseButtonsRestartOrGoHome) {

@@ -181,6 +181,14 @@ TEST(UiSettingsRecordsTest, TheThemeNamesEveryIconAndABadOneIsRefused) {
          ""},
         {"still bar", [](nlohmann::json& j) { j["Motion"]["LaunchBarStepSeconds"] = 0; },
          "Motion.LaunchBarStepSeconds", "must be above 0"},
+        {"unknown booster", [](nlohmann::json& j) { j["BoosterButtons"][1]["Type"] = 7; },
+         "BoosterButtons[1].Type", "must be a booster kind from 1 to 4"},
+        {"booster without icon",
+         [](nlohmann::json& j) { j["BoosterButtons"][0]["Icon"] = "rocket"; },
+         "BoosterButtons[0].Icon", "names no icon of \"Icons\""},
+        {"booster before level 1",
+         [](nlohmann::json& j) { j["BoosterButtons"][2]["LevelNumberToActivate"] = 0; },
+         "BoosterButtons[2].LevelNumberToActivate", "must be 1 or more"},
     };
     ExpectEachRefused(file, shipped, cases, [](const fs::path& f) { (void)UiTheme::Load(f); });
     // A font file that is not there is no error: its face falls back to DejaVu.

@@ -96,6 +96,11 @@ void PlayerLivesSystem::PlayerAttemptedToQuitLevel() {
 }
 
 void PlayerLivesSystem::PlayerQuitLevel() {
+    // Leaving a level that is still being played costs the life a loss would (the warning
+    // says so); a level that has already ended has taken its life, if any.
+    if (levelStarted_ && !InfiniteLivesModeActive()) {
+        lifeManager_.AddLives(-1);
+    }
     levelStarted_ = false;
 }
 

@@ -5,34 +5,17 @@
 
 namespace korvel::Plovets::UI::Elements::Settings {
 
-using Infrastructure::SettingType;
-
 void SettingsPanel::OnOpened() {
-    const struct {
-        engine::Toggle* toggle;
-        bool on;
-        SettingType type;
-        engine::Subscription* listener;
-    } switches[] = {
-        {soundToggle.Get(), property ? property->IsSoundOn : true, SettingType::Sound,
-         &soundChanged_},
-        {musicToggle.Get(), property ? property->IsMusicOn : true, SettingType::Music,
-         &musicChanged_},
-        {hapticToggle.Get(), property ? property->IsHapticsOn : true, SettingType::Haptic,
-         &hapticChanged_},
-    };
-    for (const auto& s : switches) {
-        if (s.toggle == nullptr) {
-            continue;
-        }
-        s.toggle->SetIsOnWithoutNotify(s.on);
-        const SettingType type = s.type;
-        *s.listener = s.toggle->onValueChanged.SubscribeScoped([this, type](bool) {
-            if (property && property->OnChangeSettingValueCommand) {
-                property->OnChangeSettingValueCommand(type);
-            }
-        });
+    SettingSwitches::States states;
+    if (property) {
+        states = {property->IsSoundOn, property->IsMusicOn, property->IsHapticsOn};
     }
+    switches_.Bind(soundToggle, musicToggle, hapticToggle, states,
+                   [this](Infrastructure::SettingType type) {
+                       if (property && property->OnChangeSettingValueCommand) {
+                           property->OnChangeSettingValueCommand(type);
+                       }
+                   });
     if (auto* version = versionDisplay.Get()) {
         version->SetText("v" + engine::Application::version());
     }
@@ -40,9 +23,7 @@ void SettingsPanel::OnOpened() {
 }
 
 void SettingsPanel::OnClosed() {
-    soundChanged_.Reset();
-    musicChanged_.Reset();
-    hapticChanged_.Reset();
+    switches_.Unbind();
     UiPanel::OnClosed();
 }
 

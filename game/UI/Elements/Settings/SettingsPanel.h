@@ -11,6 +11,7 @@
 #include "engine/core/Handle.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "game/UI/Elements/Settings/SettingSwitches.h"
 #include "game/UI/Elements/Settings/SettingsPanelProperty.h"
 
 namespace korvel::Plovets::UI::Elements::Settings {
@@ -32,9 +33,7 @@ protected:
     void OnClosed() override;
 
 private:
-    engine::Subscription soundChanged_;
-    engine::Subscription musicChanged_;
-    engine::Subscription hapticChanged_;
+    SettingSwitches switches_;
 };
 
 }  // namespace korvel::Plovets::UI::Elements::Settings

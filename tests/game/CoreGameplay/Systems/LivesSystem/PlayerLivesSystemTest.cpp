@@ -279,6 +279,38 @@ TEST_F(PlayerLivesTest, OnlyAFailureOnAnActiveLevelOutsideAnInfinitePeriodCostsA
     }
 }
 
+TEST_F(PlayerLivesTest, LeavingALevelStillBeingPlayedCostsALifeOutsideAnInfinitePeriod) {
+    const struct {
+        const char* name;
+        int levelIndex;
+        bool infinite;
+        bool ended;
+        int expected;
+    } cases[] = {
+        {"left while playing", 5, false, false, 4},
+        {"left during an infinite period", 5, true, false, 5},
+        {"left after the level ended", 5, false, true, 5},
+        {"left on level number 1", 0, false, false, 5},
+    };
+    for (const auto& c : cases) {
+        lives_->AddLives(5);
+        if (c.infinite) {
+            lives_->StartInfiniteLivesMode(600);
+        }
+        levelIndex_->index = c.levelIndex;
+        lives_->LevelStarted();
+        if (c.ended) {
+            lives_->LevelResulting({true, 0.0f});
+        }
+        lives_->PlayerQuitLevel();
+        EXPECT_EQ(lives_->CurrentLives(), c.expected) << c.name;
+        lives_->PlayerQuitLevel();
+        EXPECT_EQ(lives_->CurrentLives(), c.expected) << c.name << ": a second quit is free";
+        levelIndex_->index = 5;
+        Play(601);
+    }
+}
+
 TEST_F(PlayerLivesTest, LostLivesComeBackOnePerPeriodAndTheRefillStopsWhenFull) {
     std::vector<int> announced;
     lives_->OnPlayerLivesUpdated.Subscribe([&](int lives) { announced.push_back(lives); });

@@ -1,0 +1,97 @@
+// The template builders' shared pieces.
+#include "game/UI/Templates/TemplateParts.h"
+
+#include "engine/ui/UiFactory.h"
+#include "game/UI/Elements/Settings/SettingsSwitch.h"
+
+namespace korvel::Plovets::UI::Templates::TemplateParts {
+
+using engine::Color;
+using engine::UiFactory;
+using engine::Vector2;
+
+engine::RectTransform& Place(engine::Component& part, Vector2 anchor, Vector2 size,
+                             Vector2 offset) {
+    engine::RectTransform& rect = UiFactory::RectOf(part.gameObject());
+    rect.SetAnchors(anchor, anchor);
+    rect.SetPivot(anchor);
+    rect.SetSizeDelta(size);
+    rect.SetAnchoredPosition(offset);
+    return rect;
+}
+
+engine::Text& Label(engine::Transform& parent, const char* name, std::string text, float size,
+                    Color color, engine::FontFace face, bool bold) {
+    engine::Text& label = UiFactory::CreateText(name, parent, std::move(text), size, color,
+                                                engine::TextAlignment::Center);
+    label.SetFace(face);
+    label.SetBold(bold);
+    return label;
+}
+
+engine::Image& Background(engine::GameObject& root, Color color) {
+    engine::Image& image = root.AddComponent<engine::Image>();
+    image.SetColor(color);
+    return image;
+}
+
+engine::Button& CloseButton(engine::Image& card, const UiTheme& t) {
+    const float closeSize = t.Sizes.ButtonHeight * 0.8f;
+    engine::Image& closeImage = UiFactory::CreateRoundedImage(
+        "CloseButton", card.transform(), Vector2(closeSize, closeSize), t.Palette.Track, 0.5f);
+    Place(closeImage, Vector2(1.0f, 1.0f), Vector2(closeSize, closeSize),
+          Vector2(-t.Sizes.Padding * 0.5f, -t.Sizes.Padding * 0.5f));
+    Label(closeImage.transform(), "Icon", t.Icon("close"), t.Sizes.IconFontSize * 0.8f,
+          t.Palette.Text, engine::FontFace::Icons);
+    auto& close = closeImage.gameObject().AddComponent<engine::Button>();
+    close.SetTargetGraphic(&closeImage);
+    return close;
+}
+
+engine::Button& PillButton(engine::Transform& parent, const char* name, std::string text,
+                           Vector2 anchor, Vector2 size, Vector2 offset, Color fill,
+                           Color textColor, const UiTheme& t) {
+    engine::Image& image = UiFactory::CreateRoundedImage(name, parent, size, fill, 0.5f);
+    Place(image, anchor, size, offset);
+    Label(image.transform(), "Label", std::move(text), t.Sizes.ButtonFontSize * 0.85f, textColor,
+          engine::FontFace::Display, true);
+    auto& button = image.gameObject().AddComponent<engine::Button>();
+    button.SetTargetGraphic(&image);
+    return button;
+}
+
+engine::Toggle& SwitchRow(engine::Transform& parent, const char* name, const char* icon,
+                          std::string text, float top, float width, float rowHeight,
+                          const UiTheme& t) {
+    engine::RectTransform& line = UiFactory::CreateRect(name, parent);
+    Place(line, Vector2(0.5f, 1.0f), Vector2(width, rowHeight), Vector2(0.0f, -top));
+    const Vector2 track(rowHeight * 1.5f, rowHeight * 0.62f);
+    engine::Text& glyph = Label(line, "Icon", t.Icon(icon), t.Sizes.IconFontSize,
+                                t.Palette.Primary, engine::FontFace::Icons);
+    Place(glyph, Vector2(0.0f, 0.5f), Vector2(rowHeight, rowHeight));
+    engine::Text& label = Label(line, "Label", std::move(text), t.Sizes.BodyFontSize,
+                                t.Palette.Text, engine::FontFace::Display);
+    label.SetAlignment(engine::TextAlignment::Left);
+    Place(label, Vector2(0.0f, 0.5f), Vector2(width - rowHeight - track.x, rowHeight),
+          Vector2(rowHeight * 1.1f, 0.0f));
+    engine::Image& off = UiFactory::CreateRoundedImage("Switch", line, track, t.Palette.Track, 0.5f);
+    Place(off, Vector2(1.0f, 0.5f), track);
+    engine::Image& on =
+        UiFactory::CreateRoundedImage("On", off.transform(), track, t.Palette.Primary, 0.5f);
+    on.SetRaycastTarget(false);
+    const float knobSize = track.y * 0.8f;
+    engine::Image& knob = UiFactory::CreateRoundedImage(
+        "Knob", off.transform(), Vector2(knobSize, knobSize), t.Palette.Surface, 0.5f, true);
+    knob.SetRaycastTarget(false);
+    Place(knob, Vector2(0.5f, 0.5f), Vector2(knobSize, knobSize));
+    auto& toggle = off.gameObject().AddComponent<engine::Toggle>();
+    toggle.SetTargetGraphic(&off);
+    toggle.SetGraphic(&on);
+    auto& view = off.gameObject().AddComponent<Elements::Settings::SettingsSwitch>();
+    view.toggle = &toggle;
+    view.knob = &UiFactory::RectOf(knob.gameObject());
+    view.travel = (track.x - track.y) * 0.5f;
+    return toggle;
+}
+
+}  // namespace korvel::Plovets::UI::Templates::TemplateParts

@@ -1,0 +1,45 @@
+// The small pieces every element template is built from: a rectangle placed
+// at a point of its parent, a label in one of the theme's faces, a plain
+// background, a card's round close button, a pill-shaped text button and a
+// switch row (icon, name and an on/off switch).
+#pragma once
+
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/math/Color.h"
+#include "engine/math/Vector2.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "game/UI/Theme/UiTheme.h"
+
+namespace korvel::Plovets::UI::Templates::TemplateParts {
+
+// A rectangle of the given size at a point of its parent (anchor = pivot).
+engine::RectTransform& Place(engine::Component& part, engine::Vector2 anchor, engine::Vector2 size,
+                             engine::Vector2 offset = engine::Vector2::zero());
+
+engine::Text& Label(engine::Transform& parent, const char* name, std::string text, float size,
+                    engine::Color color, engine::FontFace face, bool bold = false);
+
+engine::Image& Background(engine::GameObject& root, engine::Color color);
+
+// The round close button in a card's top-right corner.
+engine::Button& CloseButton(engine::Image& card, const UiTheme& t);
+
+// A pill button with a bold centred label (child "Label"), placed at the anchor.
+engine::Button& PillButton(engine::Transform& parent, const char* name, std::string text,
+                           engine::Vector2 anchor, engine::Vector2 size, engine::Vector2 offset,
+                           engine::Color fill, engine::Color textColor, const UiTheme& t);
+
+// A row with an icon and a name on the left and a switch on the right, `top` below the
+// parent's top edge; returns the switch.
+engine::Toggle& SwitchRow(engine::Transform& parent, const char* name, const char* icon,
+                          std::string text, float top, float width, float rowHeight,
+                          const UiTheme& t);
+
+}  // namespace korvel::Plovets::UI::Templates::TemplateParts
