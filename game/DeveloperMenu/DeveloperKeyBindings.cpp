@@ -45,11 +45,6 @@ void DeveloperKeyBindings::Handle(char key) {
                " s";
     };
     switch (key) {
-        case 'n':
-            flow->RequestStandardLevelIndexIncrease();
-            engine::Debug::Log("[Developer] level number " +
-                               std::to_string(flow->StandardLevelNumber()));
-            return;
         case 'l': {
             // Failed as a run-out clock fails it: the level ends, costs its life and comes back.
             auto* manager = core->LevelManager.get();

@@ -1,6 +1,5 @@
 // Temporary developer keys for the window, until the lives views and the booster bar
 // exist: they act only through the systems' ordinary operations.
-//   n  raise the level index, as a won level does (lives count from level number 2)
 //   l  fail the level being played, as a run-out clock does (a life is lost from level 2)
 //   c  add 500 coins (a developer build only: the developer system refuses in a release build)
 //   1-4  buy the block placer, letter indicator, extra time or freeze time booster

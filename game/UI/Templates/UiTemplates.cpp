@@ -16,6 +16,7 @@
 #include "game/UI/Elements/PlaceholderPanel.h"
 #include "game/UI/Elements/Settings/SettingsPanel.h"
 #include "game/UI/Elements/Settings/SettingsSwitch.h"
+#include "game/UI/Templates/DeveloperTemplates.h"
 #include "game/UI/Launch/LaunchScreen.h"
 
 namespace korvel::Plovets::UI::Templates {
@@ -126,6 +127,7 @@ std::string UiTemplates::TitleOf(const std::string& elementName) {
 
 Sorbel::UiElementBuilder UiTemplates::Element(const std::string& name) const {
     auto self = shared_from_this();
+    if (auto developer = DeveloperTemplates::Element(self, name)) return developer;
     if (name == "LaunchScreen") {
         return [self](GameObject& root) -> Sorbel::UiElement& {
             const UiTheme& t = self->Theme();

@@ -7,6 +7,7 @@
 #include "game/CoreGameplay/GameplayEvents.h"
 #include "game/CoreGameplay/LevelSystems/Grid/CurrentGridState.h"
 #include "game/CoreGameplay/Systems/LevelManagers/LevelManager.h"
+#include "game/Gameflow/GameflowFeature.h"
 #include "game/Init/GameSystems.h"
 #include "game/Init/StartupRecording.h"
 #include "game/Monetization/MonetizationFeature.h"
@@ -51,7 +52,7 @@ TEST_F(DeveloperKeysTest, KeysFailTheLevelLoseALifeFromLevelTwoAndBuyBoostersWit
     };
     failAndComeBack();
     EXPECT_EQ(lives.CurrentLives(), full) << "level number 1 costs no life";
-    DeveloperKeyBindings::Handle('n');
+    GameSystems::Flux()->RequestStandardLevelIndexIncrease();
     failAndComeBack();
     EXPECT_EQ(lives.CurrentLives(), full - 1);
     EXPECT_GT(lives.TimerRemainingSeconds(), 0.0f);
