@@ -646,7 +646,13 @@ std::string DeveloperMenu::AnalyzerText(const std::string& slot) const {
         std::string text;
         const auto first = static_cast<std::size_t>(page * AnalyzerPageLines);
         for (std::size_t i = first; i < lines.size() && i < first + AnalyzerPageLines; ++i) {
-            text += lines[i] + "\n";
+            // The fonts have no tab glyph: a phase line's indent is drawn as spaces.
+            std::string line = lines[i];
+            for (std::size_t tab = line.find('\t'); tab != std::string::npos;
+                 tab = line.find('\t', tab)) {
+                line.replace(tab, 1, "    ");
+            }
+            text += line + "\n";
         }
         return text;
     }

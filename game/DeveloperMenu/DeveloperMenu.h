@@ -40,7 +40,7 @@ public:
     static constexpr const char* AnalyzerPanel = UI::UIElementNames::LevelAnalyzerPanel;
     static constexpr const char* CrashPanel = UI::UIElementNames::CrashControlPanel;
     // Lines of the analyser's output shown at once.
-    static constexpr int AnalyzerPageLines = 34;
+    static constexpr int AnalyzerPageLines = 44;
     static constexpr std::size_t LevelFieldDigits = 8;
 
     struct Dropdown {

@@ -126,8 +126,9 @@ public:
 
     // A label on the left and, on the right, "<" value ">" steppers sending Prev.name and
     // Next.name, the value from the slot Value.name.
-    void Stepper(const std::string& label, const std::string& name, float labelShare) {
-        const float height = RowHeight() * 0.92f;
+    void Stepper(const std::string& label, const std::string& name, float labelShare,
+                 float scale = 0.92f) {
+        const float height = RowHeight() * scale;
         RectTransform& row = UiFactory::CreateRect(name, card_->transform());
         Put(row, Vector2(0.5f, 1.0f), Vector2(inner_, height), Vector2(0.0f, -top_));
         const float labelWidth = inner_ * labelShare;
@@ -161,13 +162,13 @@ public:
 
     // A label on the left and a switch on the right sending Toggle.name; its lit part
     // follows the slot On.name and its word the slot Toggle.name.
-    void Switch(const std::string& label, const std::string& name) {
-        const float height = RowHeight() * 0.92f;
+    void Switch(const std::string& label, const std::string& name, float scale = 0.92f) {
+        const float height = RowHeight() * scale;
         RectTransform& row = UiFactory::CreateRect(name, card_->transform());
         Put(row, Vector2(0.5f, 1.0f), Vector2(inner_, height), Vector2(0.0f, -top_));
         Text& text = MakeText(row, "Label", label, t_.Sizes.SmallFontSize, t_.Palette.Text,
                               TextAlignment::Left, engine::FontFace::Display, false);
-        Put(text, Vector2(0.0f, 0.5f), Vector2(inner_ * 0.6f, height));
+        Put(text, Vector2(0.0f, 0.5f), Vector2(inner_ * 0.72f, height));
         const Vector2 pill(height * 2.4f, height * 0.8f);
         Image& off = UiFactory::CreateRoundedImage("Switch", row, pill, t_.Palette.Track, 0.5f);
         Put(off, Vector2(1.0f, 0.5f), pill);
@@ -192,7 +193,6 @@ public:
         box.SetRaycastTarget(false);
         Text& text = MakeText(box.transform(), "Output", "", fontSize, t_.Palette.Background,
                               TextAlignment::TopLeft, engine::FontFace::Body, false);
-        text.SetEnableWordWrapping(false);
         UiFactory::RectOf(text.gameObject())
             .Stretch(Vector2(t_.Sizes.Padding * 0.3f, t_.Sizes.Padding * 0.2f),
                      Vector2(t_.Sizes.Padding * 0.3f, t_.Sizes.Padding * 0.2f));
@@ -384,16 +384,19 @@ void BuildMenu(Card& c, DeveloperPanel& panel) {
 
 void BuildTuning(Card& c) {
     using Infrastructure::GameSettingsMenu;
+    // Twenty-two rows share one screen.
+    constexpr float Compact = 0.8f;
     c.Title("DEV_TUNING_TITLE");
     for (Infrastructure::DebugSettingType type : GameSettingsMenu::FloatSettings()) {
         const std::string name = Infrastructure::ToText(type);
-        c.Stepper(UiTemplates::TitleOf(name), name, 0.5f);
+        c.Stepper(UiTemplates::TitleOf(name), name, 0.55f, Compact);
     }
-    const std::string haptic = Infrastructure::ToText(Infrastructure::DebugSettingType::ItemPlacementHapticType);
-    c.Stepper(UiTemplates::TitleOf(haptic), haptic, 0.5f);
+    const std::string haptic =
+        Infrastructure::ToText(Infrastructure::DebugSettingType::ItemPlacementHapticType);
+    c.Stepper(UiTemplates::TitleOf(haptic), haptic, 0.55f, Compact);
     for (Infrastructure::DebugSettingType type : GameSettingsMenu::ToggleSettings()) {
         const std::string name = Infrastructure::ToText(type);
-        c.Switch(UiTemplates::TitleOf(name), name);
+        c.Switch(UiTemplates::TitleOf(name), name, Compact);
     }
     c.Fit();
 }

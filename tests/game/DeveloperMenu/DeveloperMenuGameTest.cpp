@@ -4,6 +4,8 @@
 // menu, no key and no panels to open.
 #include <gmock/gmock.h>
 
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -40,7 +42,18 @@ namespace Names = korvel::Plovets::UI::UIElementNames;
 
 class DeveloperMenuGameTest : public ::testing::Test {
 protected:
-    DeveloperMenuGameTest() { game_test::WriteLevelSettings(settings.Path()); }
+    DeveloperMenuGameTest() {
+        game_test::WriteLevelSettings(settings.Path());
+        // The player's A/B group comes from the remote values.
+        const auto values = settings.Path() / "RemoteValues.json";
+        std::ofstream(values) << R"({"Utility.ABTest.GroupName": "GroupB"})";
+        const auto support = settings.Path() / "SupportSystemParameters.json";
+        std::ifstream in(support);
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const std::string empty = "\"ValuesFile\": \"\"";
+        text.replace(text.find(empty), empty.size(), "\"ValuesFile\": \"" + values.string() + "\"");
+        std::ofstream(support) << text;
+    }
     ~DeveloperMenuGameTest() override {
         if (engine)
             engine->Shutdown();
@@ -130,6 +143,8 @@ TEST_F(DeveloperMenuGameTest, GrantsCoinsThroughTheWalletAndJumpsToATypedLevel) 
     ASSERT_TRUE(Ui().IsActive(Names::DeveloperMenuPanel));
     EXPECT_THAT(TextOf(Names::DeveloperMenuPanel, "Balances"),
                 ::testing::HasSubstr("Coins " + std::to_string(coins)));
+    EXPECT_EQ(TextOf(Names::DeveloperMenuPanel, "ABGroupChip/Group"),
+              "<color=#00FFFFFF>GroupB</color>");
 
     Press(Names::DeveloperMenuPanel, "AddGoldButton");
     Press(Names::DeveloperMenuPanel, "AddGemButton");
