@@ -92,6 +92,7 @@ void DeveloperMenu::Awake() {
     tuningProperty = MakeProperty(TuningPanel);
     analyzerProperty = MakeProperty(AnalyzerPanel);
     crashProperty = MakeProperty(CrashPanel);
+    adsProperty = MakeProperty(AdsPanel);
     openRequest = DeveloperMenuButton::OnDeveloperMenuOpenRequest.SubscribeScoped(
         [this] { OpenDeveloperMenu(); });
 }
@@ -150,6 +151,7 @@ void DeveloperMenu::OpenDeveloperMenu() {
     if (!abGroupListening) {
         if (auto* support = GameSystems::SupportSystem()) {
             abGroupListening = true;
+            adPanel.Init(*support);
             try {
                 abGroup.Listen(*support);
             } catch (const std::exception& error) {
@@ -193,6 +195,14 @@ void DeveloperMenu::OpenCrashPanel() {
 
 void DeveloperMenu::CloseCrashPanel() {
     Close(CrashPanel);
+}
+
+void DeveloperMenu::OpenAdsPanel() {
+    Open(AdsPanel, adsProperty);
+}
+
+void DeveloperMenu::CloseAdsPanel() {
+    Close(AdsPanel);
 }
 
 void DeveloperMenu::DisplayLevelAnalyzer() {
@@ -360,6 +370,9 @@ void DeveloperMenu::PlaySavedLevel() {
 
 void DeveloperMenu::Update() {
     FollowAnalyzer();
+    if (IsOpen(AdsPanel)) {
+        adPanel.Update();
+    }
     if (!levelFieldFocused || !IsOpen(MenuPanel)) {
         return;
     }
@@ -379,6 +392,37 @@ void DeveloperMenu::Command(const std::string& panel, const std::string& command
         AnalyzerCommand(command);
     } else if (panel == CrashPanel) {
         CrashCommand(command);
+    } else if (panel == AdsPanel) {
+        AdsCommand(command);
+    }
+}
+
+void DeveloperMenu::AdsCommand(const std::string& command) {
+    const std::pair<const char*, void (AdDeveloperPanelUI::*)()> buttons[] = {
+        {"SwitchAllAds", &AdDeveloperPanelUI::SwitchAllAds},
+        {"SwitchInterstitials", &AdDeveloperPanelUI::SwitchInterstitials},
+        {"SwitchBanners", &AdDeveloperPanelUI::SwitchBanners},
+        {"ShowBanner", &AdDeveloperPanelUI::ShowBanner},
+        {"HideBanner", &AdDeveloperPanelUI::HideBanner},
+        {"ShowMrec", &AdDeveloperPanelUI::ShowMrec},
+        {"HideMrec", &AdDeveloperPanelUI::HideMrec},
+        {"ShowInterstitial", &AdDeveloperPanelUI::ShowInterstitial},
+        {"ShowRewarded", &AdDeveloperPanelUI::ShowRewarded},
+        {"ShowIntegrationDebugger", &AdDeveloperPanelUI::ShowIntegrationDebugger}};
+    if (command == CloseCommand) {
+        CloseAdsPanel();
+    } else if (command == "OpenLog") {
+        // One button opens and closes the log.
+        if (adPanel.IsLogShown()) {
+            adPanel.CloseLog();
+        } else {
+            adPanel.OpenLog();
+        }
+    }
+    for (const auto& [name, action] : buttons) {
+        if (command == name) {
+            (adPanel.*action)();
+        }
     }
 }
 
@@ -433,6 +477,8 @@ void DeveloperMenu::MenuCommand(const std::string& command) {
         DisplayLevelAnalyzer();
     } else if (command == "OpenCrashPanel") {
         OpenCrashPanel();
+    } else if (command == "OpenAdsPanel") {
+        OpenAdsPanel();
     }
 }
 
@@ -525,6 +571,18 @@ std::string DeveloperMenu::Text(const std::string& panel, const std::string& slo
     }
     if (panel == AnalyzerPanel) {
         return AnalyzerText(slot);
+    }
+    if (panel == AdsPanel) {
+        if (slot != "log") {
+            return adPanel.Display(slot);
+        }
+        const std::vector<std::string> lines = Lines(adPanel.Display("log"));
+        std::string text;
+        const std::size_t first = lines.size() > AdLogLines ? lines.size() - AdLogLines : 0;
+        for (std::size_t i = first; i < lines.size(); ++i) {
+            text += lines[i] + "\n";
+        }
+        return text;
     }
     if (panel == CrashPanel && slot == "Value.Kind") {
         auto* crashes = crashControl.Get();
@@ -669,6 +727,9 @@ bool DeveloperMenu::Shown(const std::string& panel, const std::string& slot) con
             const auto type = TuningType(name);
             return type && tuning->Toggle(*type);
         }
+    }
+    if (panel == AdsPanel && slot == "LogFrame") {
+        return adPanel.IsLogShown();
     }
     if (panel == AnalyzerPanel) {
         auto* a = analyzer.Get();

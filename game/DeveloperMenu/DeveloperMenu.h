@@ -18,6 +18,7 @@
 #include "game/CoreGameplay/Systems/LevelManagers/LevelManagerParameters.h"
 #include "game/Data/LevelData.h"
 #include "game/DeveloperMenu/ABGroupDisplayer.h"
+#include "game/DeveloperMenu/AdDeveloperPanelUI.h"
 #include "game/DeveloperMenu/CrashControl.h"
 #include "game/DeveloperMenu/DeveloperMenuParameters.h"
 #include "game/Infrastructure/Developer/GameSettingsMenu.h"
@@ -39,6 +40,9 @@ public:
     static constexpr const char* TuningPanel = UI::UIElementNames::DeveloperTuningPanel;
     static constexpr const char* AnalyzerPanel = UI::UIElementNames::LevelAnalyzerPanel;
     static constexpr const char* CrashPanel = UI::UIElementNames::CrashControlPanel;
+    static constexpr const char* AdsPanel = UI::UIElementNames::AdDeveloperPanel;
+    // Lines of the shared log the ad panel shows.
+    static constexpr int AdLogLines = 9;
     // Lines of the analyser's output shown at once.
     static constexpr int AnalyzerPageLines = 44;
     static constexpr std::size_t LevelFieldDigits = 8;
@@ -70,6 +74,8 @@ public:
     void CloseSettingSPanel();
     void OpenCrashPanel();
     void CloseCrashPanel();
+    void OpenAdsPanel();
+    void CloseAdsPanel();
     // Steps out of the game into the level analyser; closing it comes back here.
     void DisplayLevelAnalyzer();
 
@@ -114,6 +120,7 @@ public:
     // Built at the first opening of the tuning panel.
     [[nodiscard]] Infrastructure::GameSettingsMenu* Tuning() const { return tuning.get(); }
     [[nodiscard]] const ABGroupDisplayer& ABGroup() const { return abGroup; }
+    [[nodiscard]] const AdDeveloperPanelUI& Ads() const { return adPanel; }
 
 protected:
     void Awake() override;
@@ -133,6 +140,7 @@ private:
     void TuningCommand(const std::string& command);
     void AnalyzerCommand(const std::string& command);
     void CrashCommand(const std::string& command);
+    void AdsCommand(const std::string& command);
     std::string MenuText(const std::string& slot) const;
     std::string TuningText(const std::string& slot) const;
     std::string AnalyzerText(const std::string& slot) const;
@@ -145,6 +153,7 @@ private:
     Dropdown levelDropdown;
     ABGroupDisplayer abGroup;
     bool abGroupListening = false;
+    AdDeveloperPanelUI adPanel;
     std::unique_ptr<Infrastructure::GameSettingsMenu> tuning;
     engine::Handle<CrashControl> crashControl;
     engine::Handle<Infrastructure::LevelAnalyzer::RuntimeLevelAnalyzer> analyzer;
@@ -155,6 +164,7 @@ private:
     std::shared_ptr<UI::Elements::Developer::DeveloperPanelProperty> tuningProperty;
     std::shared_ptr<UI::Elements::Developer::DeveloperPanelProperty> analyzerProperty;
     std::shared_ptr<UI::Elements::Developer::DeveloperPanelProperty> crashProperty;
+    std::shared_ptr<UI::Elements::Developer::DeveloperPanelProperty> adsProperty;
     engine::Subscription openRequest;
 };
 

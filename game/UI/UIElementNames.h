@@ -52,6 +52,7 @@ inline constexpr const char* DeveloperMenuPanel = "DeveloperMenuPanel";
 inline constexpr const char* DeveloperTuningPanel = "DeveloperTuningPanel";
 inline constexpr const char* LevelAnalyzerPanel = "LevelAnalyzerPanel";
 inline constexpr const char* CrashControlPanel = "CrashControlPanel";
+inline constexpr const char* AdDeveloperPanel = "AdDeveloperPanel";
 
 namespace SubElementEvents {
 // The event type of every button press inside an element.

@@ -276,6 +276,22 @@ public:
         top_ += height + gap;
     }
 
+    // A label on the left and the slot's value on the right, on one line.
+    void Pair(const std::string& label, const std::string& slot) {
+        const float height = t_.Sizes.SmallFontSize * 1.35f;
+        RectTransform& row = UiFactory::CreateRect(slot, card_->transform());
+        Put(row, Vector2(0.5f, 1.0f), Vector2(inner_, height), Vector2(0.0f, -top_));
+        Text& name = MakeText(row, "Label", label, t_.Sizes.SmallFontSize * 0.85f,
+                              t_.Palette.TextMuted, TextAlignment::Left, engine::FontFace::Display,
+                              false);
+        Put(name, Vector2(0.0f, 0.5f), Vector2(inner_ * 0.25f, height));
+        Text& value = MakeText(row, "Value", "", t_.Sizes.SmallFontSize * 0.75f, t_.Palette.Text,
+                               TextAlignment::Right, engine::FontFace::Body, true);
+        Put(value, Vector2(1.0f, 0.5f), Vector2(inner_ * 0.75f, height));
+        panel_.BindText(slot, value);
+        top_ += height;
+    }
+
     void Space(float amount) { top_ += amount; }
     // Shrinks or grows the card to what was laid out (its parts hang from its top edge).
     void Fit() {
@@ -356,7 +372,8 @@ void BuildMenu(Card& c, DeveloperPanel& panel) {
     c.Section("DEV_SECTION_TOOLS");
     c.Buttons({{"OpenSettingsPanel", c.Words("DEV_TUNING"), "settings", ""},
                {"DisplayLevelAnalyzer", c.Words("DEV_ANALYZER"), "book", ""}});
-    c.Buttons({{"OpenCrashPanel", c.Words("DEV_CRASHES"), "bug", "", Style::Danger}});
+    c.Buttons({{"OpenAdsPanel", c.Words("DEV_ADS"), "no_ads", ""},
+               {"OpenCrashPanel", c.Words("DEV_CRASHES"), "bug", "", Style::Danger}});
     c.Space(t.Sizes.Padding * 0.2f);
     c.Section("DEV_SECTION_DEVICE");
     c.Line("", "TestDevice", t.Sizes.SmallFontSize * 0.9f, t.Palette.Text, 2.0f);
@@ -451,11 +468,49 @@ void BuildCrashes(Card& c) {
     c.Fit();
 }
 
+void BuildAds(Card& c, DeveloperPanel& panel) {
+    const UiTheme& t = c.Theme();
+    c.Title("DEV_ADS_TITLE");
+    const std::pair<const char*, const char*> rows[] = {
+        {"DEV_ADS_SYSTEM", "systemStatusDisplay"},
+        {"DEV_ADS_INTERNET", "internetConnectivityDisplay"},
+        {"DEV_ADS_IDFA", "idfaDisplay"},
+        {"DEV_ADS_IDFV", "idfvDisplay"},
+        {"DEV_ADS_ATT", "attStatusDisplay"},
+        {"DEV_ADS_BANNER", "bannerStatusDisplay"},
+        {"DEV_ADS_MREC", "mrecStatusDisplay"},
+        {"DEV_ADS_INTERSTITIAL", "interstitialStatusDisplay"},
+        {"DEV_ADS_REWARDED", "rewardedStatusDisplay"},
+        {"DEV_ADS_AUDIO", "audioSystemDisplay"}};
+    for (const auto& [label, slot] : rows) {
+        c.Pair(c.Words(label), slot);
+    }
+    c.Space(t.Sizes.Padding * 0.3f);
+    c.Buttons({{"SwitchAllAds", c.Words("DEV_ADS_ALL"), "no_ads", "mainAdStatus", Style::Primary}});
+    c.Buttons({{"SwitchInterstitials", c.Words("DEV_ADS_INTERSTITIALS"), "", "interstitialsStateText"},
+               {"SwitchBanners", c.Words("DEV_ADS_BANNERS"), "", "bannersStateText"}});
+    c.Buttons({{"ShowBanner", c.Words("DEV_ADS_SHOW_BANNER"), "", ""},
+               {"HideBanner", c.Words("DEV_ADS_HIDE_BANNER"), "", ""}});
+    c.Buttons({{"ShowMrec", c.Words("DEV_ADS_SHOW_MREC"), "", ""},
+               {"HideMrec", c.Words("DEV_ADS_HIDE_MREC"), "", ""}});
+    c.Buttons({{"ShowInterstitial", c.Words("DEV_ADS_SHOW_INTERSTITIAL"), "", ""},
+               {"ShowRewarded", c.Words("DEV_ADS_SHOW_REWARDED"), "", ""}});
+    c.Buttons({{"ShowIntegrationDebugger", c.Words("DEV_ADS_DEBUGGER"), "", ""},
+               {"OpenLog", c.Words("DEV_ADS_OPEN_LOG"), "", ""}});
+    const float logTop = c.Top();
+    Text& log = c.Console("log", t.Sizes.SmallFontSize * 0.7f * 1.3f * 14.0f,
+                          t.Sizes.SmallFontSize * 0.7f);
+    panel.BindShown("LogFrame", log.transform().parent()->gameObject());
+    (void)logTop;
+    c.Fit();
+}
+
 }  // namespace
 
 const std::vector<std::string>& DeveloperTemplates::Names() {
     static const std::vector<std::string> names{"DeveloperMenuPanel", "DeveloperTuningPanel",
-                                                "LevelAnalyzerPanel", "CrashControlPanel"};
+                                                "LevelAnalyzerPanel", "CrashControlPanel",
+                                                "AdDeveloperPanel"};
     return names;
 }
 
@@ -491,6 +546,14 @@ Sorbel::UiElementBuilder DeveloperTemplates::Element(std::shared_ptr<const UiTem
             auto& panel = root.AddComponent<DeveloperPanel>();
             Card card(*templates, panel, root, Vector2(900.0f, 1240.0f), false);
             BuildCrashes(card);
+            return panel;
+        };
+    }
+    if (name == "AdDeveloperPanel") {
+        return [templates](GameObject& root) -> Sorbel::UiElement& {
+            auto& panel = root.AddComponent<DeveloperPanel>();
+            Card card(*templates, panel, root, Vector2(960.0f, 1800.0f), false);
+            BuildAds(card, panel);
             return panel;
         };
     }

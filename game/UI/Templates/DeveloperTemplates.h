@@ -1,6 +1,7 @@
 // The developer panels' templates, kept apart from the player's screens: "DeveloperMenuPanel"
 // (grants, level jump, the tools), "DeveloperTuningPanel" (live values), "LevelAnalyzerPanel"
-// (the level analyser's console) and "CrashControlPanel" (crash tests). Each is a themed card
+// (the level analyser's console), "CrashControlPanel" (crash tests) and "AdDeveloperPanel"
+// (the ad service's state and test ads). Each is a themed card
 // of a DeveloperPanel whose labels and buttons are bound to the developer menu by name.
 // Their entries are in assets/Settings/DeveloperUiSettings.json, which only a developer
 // build reads.

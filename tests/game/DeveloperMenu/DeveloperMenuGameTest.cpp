@@ -189,6 +189,19 @@ TEST_F(DeveloperMenuGameTest, ShowsTheAnalyserAnswerAndTunesALiveValue) {
     Press(Names::DeveloperTuningPanel, "CloseButton");
     ASSERT_FALSE(Ui().IsActive(Names::DeveloperTuningPanel));
 
+    // The ad panel switches all ads off and back through the forced-ad controller.
+    Press(Names::DeveloperMenuPanel, "OpenAdsPanel");
+    ASSERT_TRUE(Ui().IsActive(Names::AdDeveloperPanel));
+    auto& forced = *GameSystems::Moneta()->ForcedAdController;
+    const bool adsOn = forced.AdsState();
+    Press(Names::AdDeveloperPanel, "SwitchAllAds");
+    EXPECT_EQ(forced.AdsState(), !adsOn);
+    EXPECT_EQ(TextOf(Names::AdDeveloperPanel, "SwitchAllAds/Value"), adsOn ? "OFF" : "ON");
+    Press(Names::AdDeveloperPanel, "SwitchAllAds");
+    EXPECT_EQ(forced.AdsState(), adsOn);
+    Press(Names::AdDeveloperPanel, "CloseButton");
+    ASSERT_FALSE(Ui().IsActive(Names::AdDeveloperPanel));
+
     Press(Names::DeveloperMenuPanel, "DisplayLevelAnalyzer");
     ASSERT_TRUE(RunUntil([&] { return Ui().IsActive(Names::LevelAnalyzerPanel); }, 600));
     EXPECT_FALSE(Ui().IsActive(Names::DeveloperMenuPanel));

@@ -168,7 +168,7 @@ TEST(DeveloperMenuSettingsTest, AGrantOfNothingAndADeveloperPanelListedTwiceStop
     auto settings = UI::UiSettingsLoader::Load(shipped / "UiSettings.json", templates);
     UI::UiSettingsLoader::AddExtension(settings, shipped / "DeveloperUiSettings.json", templates);
     EXPECT_EQ(settings.GetElements().size(),
-              UI::UiSettingsLoader::Load(shipped / "UiSettings.json", templates).Elements.size() + 4);
+              UI::UiSettingsLoader::Load(shipped / "UiSettings.json", templates).Elements.size() + 5);
     game_test::TempFolder folder;
     const auto twice = folder.Path() / "Twice.json";
     std::ofstream(twice) << R"({"Elements": [{"Name": "SettingsPanel", "CustomId": "",
