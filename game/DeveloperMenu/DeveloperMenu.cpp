@@ -93,6 +93,7 @@ void DeveloperMenu::Awake() {
     analyzerProperty = MakeProperty(AnalyzerPanel);
     crashProperty = MakeProperty(CrashPanel);
     adsProperty = MakeProperty(AdsPanel);
+    dummyAds.Initialize();
     openRequest = DeveloperMenuButton::OnDeveloperMenuOpenRequest.SubscribeScoped(
         [this] { OpenDeveloperMenu(); });
 }

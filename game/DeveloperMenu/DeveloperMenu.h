@@ -21,6 +21,8 @@
 #include "game/DeveloperMenu/AdDeveloperPanelUI.h"
 #include "game/DeveloperMenu/CrashControl.h"
 #include "game/DeveloperMenu/DeveloperMenuParameters.h"
+#include "game/DeveloperMenu/DummyAdController.h"
+#include "game/DeveloperMenu/MetaTestDev.h"
 #include "game/Infrastructure/Developer/GameSettingsMenu.h"
 #include "game/Infrastructure/LevelAnalyzer/RuntimeLevelAnalyzer.h"
 #include "game/Level/LevelOrderContainer.h"
@@ -121,6 +123,7 @@ public:
     [[nodiscard]] Infrastructure::GameSettingsMenu* Tuning() const { return tuning.get(); }
     [[nodiscard]] const ABGroupDisplayer& ABGroup() const { return abGroup; }
     [[nodiscard]] const AdDeveloperPanelUI& Ads() const { return adPanel; }
+    [[nodiscard]] const MetaTestDev& MetaTest() const { return metaTest; }
 
 protected:
     void Awake() override;
@@ -154,6 +157,8 @@ private:
     ABGroupDisplayer abGroup;
     bool abGroupListening = false;
     AdDeveloperPanelUI adPanel;
+    DummyAdController dummyAds;
+    MetaTestDev metaTest{[this] { CloseDeveloperMenu(); }};
     std::unique_ptr<Infrastructure::GameSettingsMenu> tuning;
     engine::Handle<CrashControl> crashControl;
     engine::Handle<Infrastructure::LevelAnalyzer::RuntimeLevelAnalyzer> analyzer;

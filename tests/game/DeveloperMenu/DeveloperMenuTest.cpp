@@ -13,6 +13,7 @@
 #include "engine/support/EngineFixture.h"
 #include "game/DeveloperMenu/CrashControl.h"
 #include "game/DeveloperMenu/DevMenuOpener.h"
+#include "game/DeveloperMenu/DummyAdController.h"
 #include "game/DeveloperMenu/DeveloperMenu.h"
 #include "game/DeveloperMenu/MetaTestDev.h"
 #include "game/UI/Templates/UiTemplates.h"
@@ -143,6 +144,25 @@ TEST_F(DeveloperMenuTest, MetaHooksCloseTheMenuAndLogTheirResults) {
     meta.OnUnloadDone();
     EXPECT_TRUE(log_.Contains("Meta load done."));
     EXPECT_TRUE(log_.Contains("Meta unload done"));
+}
+
+class AskingEndpoint final : public DummyAdController::IDummyAdServer {
+public:
+    void SetRewardedResult(bool hasReward) override { answers.push_back(hasReward); }
+    std::vector<bool> answers;
+};
+
+TEST_F(DeveloperMenuTest, TheTestAdScreenAnswersTheEndpointThatAskedOnce) {
+    DummyAdController controller;
+    controller.Initialize();
+    EXPECT_FALSE(controller.IsScreenShown());
+    AskingEndpoint endpoint;
+    DummyAdController::OnRewardedRequest.Raise(&endpoint);
+    EXPECT_TRUE(controller.IsScreenShown());
+    controller.SetRewardedResulted(true);
+    controller.SetRewardedResulted(false);
+    EXPECT_EQ(endpoint.answers, std::vector<bool>{true});
+    EXPECT_FALSE(controller.IsScreenShown());
 }
 
 TEST(DeveloperMenuSettingsTest, AGrantOfNothingAndADeveloperPanelListedTwiceStopTheStart) {
