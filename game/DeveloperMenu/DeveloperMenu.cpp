@@ -99,14 +99,27 @@ void DeveloperMenu::Awake() {
 }
 
 std::shared_ptr<DeveloperPanelProperty> DeveloperMenu::MakeProperty(std::string panel) {
+    // The panels may outlive the menu's object at shutdown: they reach it through a handle.
     auto property = std::make_shared<DeveloperPanelProperty>();
-    property->Text = [this, panel](const std::string& slot) { return Text(panel, slot); };
-    property->Shown = [this, panel](const std::string& slot) { return Shown(panel, slot); };
-    property->Fill = [this](const std::string&) {
-        auto* a = analyzer.Get();
+    engine::Handle<DeveloperMenu> self = this;
+    property->Text = [self, panel](const std::string& slot) {
+        auto* menu = self.Get();
+        return menu != nullptr ? menu->Text(panel, slot) : std::string();
+    };
+    property->Shown = [self, panel](const std::string& slot) {
+        auto* menu = self.Get();
+        return menu != nullptr && menu->Shown(panel, slot);
+    };
+    property->Fill = [self](const std::string&) {
+        auto* menu = self.Get();
+        auto* a = menu != nullptr ? menu->analyzer.Get() : nullptr;
         return a != nullptr ? a->ProgressFill() : 0.0f;
     };
-    property->OnCommand = [this, panel](const std::string& command) { Command(panel, command); };
+    property->OnCommand = [self, panel](const std::string& command) {
+        if (auto* menu = self.Get()) {
+            menu->Command(panel, command);
+        }
+    };
     return property;
 }
 
