@@ -20,6 +20,17 @@ std::optional<int> HexDigit(char c) {
 }
 
 std::optional<DrawColor> ParseHexColor(std::string_view v) {
+    // The colour names rich text in the phone game's texts uses.
+    static constexpr std::pair<std::string_view, DrawColor> names[] = {
+        {"black", {0, 0, 0, 255}},       {"blue", {0, 0, 255, 255}},
+        {"green", {0, 255, 0, 255}},     {"orange", {255, 128, 0, 255}},
+        {"purple", {160, 32, 240, 255}}, {"red", {255, 0, 0, 255}},
+        {"white", {255, 255, 255, 255}}, {"yellow", {255, 255, 0, 255}}};
+    for (const auto& [name, color] : names) {
+        if (v == name) {
+            return color;
+        }
+    }
     if (v.empty() || v[0] != '#' || (v.size() != 7 && v.size() != 9)) {
         return std::nullopt;
     }

@@ -1,5 +1,6 @@
 // Turns a label's marked-up text into runs of one look each. Understood tags:
-// <color=#RRGGBB> or <color=#RRGGBBAA> ... </color>, <size=N%> or <size=N>
+// <color=#RRGGBB>, <color=#RRGGBBAA> or a colour name (black, blue, green, orange,
+// purple, red, white, yellow) ... </color>, <size=N%> or <size=N>
 // ... </size>, <b> ... </b> and <br>. Tags nest; anything that is not a
 // well-formed known tag stays in the text as written.
 #pragma once

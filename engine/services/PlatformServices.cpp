@@ -4,6 +4,7 @@
 #include "engine/services/DesktopAdvertisingIdService.h"
 #include "engine/services/DesktopAdMediationService.h"
 #include "engine/services/DesktopDeviceClock.h"
+#include "engine/services/DesktopForcedCrashService.h"
 #include "engine/services/DesktopNotificationService.h"
 #include "engine/core/Application.h"
 #include "engine/services/DesktopReachabilityService.h"
@@ -22,6 +23,7 @@ PlatformServices PlatformServices::Desktop(bool offline) {
         DesktopNotificationService::Create(services.deviceClock, Application::isBatchMode());
     services.ping = std::make_shared<ReachabilityPingService>(services.reachability);
     services.adMediation = std::make_shared<DesktopAdMediationService>();
+    services.forcedCrashes = std::make_shared<DesktopForcedCrashService>();
     return services;
 }
 

@@ -8,6 +8,7 @@
 #include "engine/services/IAdMediationService.h"
 #include "engine/services/IAdvertisingIdService.h"
 #include "engine/services/IDeviceClock.h"
+#include "engine/services/IForcedCrashService.h"
 #include "engine/services/IHttpService.h"
 #include "engine/services/ILocalNotificationService.h"
 #include "engine/services/IPingService.h"
@@ -25,6 +26,8 @@ struct PlatformServices {
     std::shared_ptr<IPingService> ping;
     // On a desktop, the house-ad stand-in (DesktopAdMediationService).
     std::shared_ptr<IAdMediationService> adMediation;
+    // The developer menu's forced crashes (null: the menu's crash buttons only log).
+    std::shared_ptr<IForcedCrashService> forcedCrashes;
 
     // offline: report no network, so nothing waits on a request.
     static PlatformServices Desktop(bool offline = false);

@@ -38,11 +38,6 @@ void DeveloperKeyBindings::Handle(char key) {
         return;
     }
     switch (key) {
-        case 'n':
-            flow->RequestStandardLevelIndexIncrease();
-            engine::Debug::Log("[Developer] level number " +
-                               std::to_string(flow->StandardLevelNumber()));
-            return;
         case 's':
             // Until the navigation bar exists, the settings tab opens from here.
             if (auto* ui = engine::Object::FindObjectOfType<UI::PlovetsUiInitializer>(true);

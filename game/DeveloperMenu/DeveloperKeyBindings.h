@@ -1,6 +1,6 @@
-// Temporary developer keys for the window, until the developer menu
-// exists: they act only through the systems' ordinary operations.
-//   n  raise the level index, as a won level does (lives count from level number 2)
+// Temporary developer key for the window, until the navigation bar exists: it acts only
+// through the systems' ordinary operations.
+//   s  open the settings panel
 // Each key logs what came of it.
 #pragma once
 

@@ -169,6 +169,16 @@ void GameflowFeature::RequestStandardLevelIndexIncrease() {
     store_.SetData<std::int32_t>(PersistenceData::LevelIndex, levelIndex_);
 }
 
+bool GameflowFeature::PlaySavedLevelIndex() {
+    levelIndex_ = ReadLevelIndex(levelIndex_);
+    if (gameFlow != GameFlowState::CoreLoaded || core == nullptr || !core->LevelManager ||
+        core->LevelManager->State() != CoreGameplay::Systems::LevelManagers::LevelState::Started) {
+        return false;
+    }
+    ChangeLevel({});
+    return true;
+}
+
 namespace {
 
 const char* StateName(GameFlowState state) {

@@ -90,6 +90,10 @@ public:
 
     int LevelIndex() const override { return levelIndex_; }
     void RequestStandardLevelIndexIncrease() override;
+    // The developer menu's jump: reads the saved level index again and, while a level is
+    // being played, puts the level of that index in its place (elsewhere the next Play
+    // reads it). False when no level was replaced.
+    bool PlaySavedLevelIndex();
     int StandardLevelNumber() const { return levelIndex_ + 1; }
     // The running level's stage number (0 outside a level).
     int LevelStage() const;

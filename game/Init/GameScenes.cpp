@@ -15,6 +15,8 @@
 #include "engine/serialization/JsonSettingsReader.h"
 #include "game/CoreGameplay/Systems/LevelManagers/LevelManagerParameters.h"
 #include "game/DeveloperMenu/DeveloperKeyBindings.h"
+#include "game/DeveloperMenu/DeveloperMenu.h"
+#include "game/DeveloperMenu/DeveloperMenuButton.h"
 #include "game/Gameflow/GameFx/GameSoundHandlers.h"
 #include "game/Init/GameLayers.h"
 #include "game/Init/GameSettingsRecords.h"
@@ -40,6 +42,8 @@ GameScenes::Setup GameScenes::Load(Options options) {
     setup.store = options.store;
     setup.deviceClock = options.services.deviceClock;
     setup.features = std::move(options.features);
+    setup.build = options.build;
+    setup.forcedCrashes = options.services.forcedCrashes;
     setup.supportFactory = GameSupportSystems::Create(options.services);
     Commons::SettingsRecordTable table;
     GameSettingsRecords::Register(table, setup.supportFactory);
@@ -86,8 +90,42 @@ void GameScenes::LoadUi(const std::filesystem::path& folder, Setup& setup) {
     auto theme = std::make_shared<UI::UiTheme>(UI::UiTheme::Load(folder / "UiTheme.json"));
     auto templates = std::make_shared<UI::Templates::UiTemplates>(theme, setup.localization);
     setup.uiTheme = theme;
-    setup.uiSettings = std::make_shared<Commons::Sorbel::UiSettings>(
-        UI::UiSettingsLoader::Load(folder / "UiSettings.json", templates));
+    auto settings = UI::UiSettingsLoader::Load(folder / "UiSettings.json", templates);
+    if (setup.build == Infrastructure::BuildKind::Developer) {
+        UI::UiSettingsLoader::AddExtension(settings, folder / "DeveloperUiSettings.json", templates);
+        const auto file = folder / DeveloperMenu::DeveloperMenuParameters::FileName;
+        auto grants = JsonSettingsReader::ReadFile<DeveloperMenu::DeveloperMenuParameters>(file);
+        grants->Check(file.string());
+        setup.developerMenuParameters = std::move(grants);
+    }
+    setup.uiSettings = std::make_shared<Commons::Sorbel::UiSettings>(std::move(settings));
+}
+
+void GameScenes::CreateDeveloperMenu(const Setup& setup) {
+    if (setup.build != Infrastructure::BuildKind::Developer) {
+        return;
+    }
+    auto& object = engine::GameObject::Create("DeveloperMenu");
+    object.AddComponent<DeveloperMenu::DeveloperMenuButton>();
+    auto& menu = object.AddComponent<DeveloperMenu::DeveloperMenu>();
+    DeveloperMenu::DeveloperMenu::Services services;
+    services.store = setup.store;
+    services.parameters = setup.developerMenuParameters;
+    services.crashes = setup.forcedCrashes;
+    if (setup.parameters) {
+        for (const auto& entry : setup.parameters->Entries()) {
+            if (auto level = std::dynamic_pointer_cast<
+                    CoreGameplay::Systems::LevelManagers::LevelManagerParameters>(entry.value)) {
+                services.levelManagerParameters = level;
+                if (level->worldParameters) {
+                    services.standardLevelOrder = level->worldParameters->standardLevelOrderContainer;
+                    services.levelData = std::shared_ptr<const Data::LevelData>(
+                        level->worldParameters, &level->worldParameters->standardLevelData);
+                }
+            }
+        }
+    }
+    menu.Setup(std::move(services));
 }
 
 GameInitializer& GameScenes::CreateInitializer(const Setup& setup) {
@@ -122,6 +160,7 @@ GameInitializer& GameScenes::CreateInitializer(const Setup& setup) {
     engine::GameObject::Create("SupportTimer")
         .AddComponent<Commons::Utility::Timer::SupportTimerDriver>(setup.deviceClock);
     engine::GameObject::Create("DeveloperKeys").AddComponent<DeveloperMenu::DeveloperKeyBindings>();
+    CreateDeveloperMenu(setup);
     engine::GameObject::Create("SaveFailureNotice")
         .AddComponent<Commons::SaveFailureNotice>(setup.store);
     return initializer;

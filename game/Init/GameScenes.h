@@ -19,6 +19,8 @@
 #include "game/Init/GameInitializer.h"
 #include "game/Init/SceneController.h"
 #include "game/Init/StartupStatus.h"
+#include "game/DeveloperMenu/DeveloperMenuParameters.h"
+#include "game/Infrastructure/Developer/BuildKind.h"
 #include "game/UI/Theme/UiTheme.h"
 
 namespace korvel::Plovets::Init {
@@ -39,6 +41,8 @@ public:
         std::filesystem::path levelsFolder;
         // Unset: the game's own features.
         GameFeatureFactory features;
+        // A release build has no developer menu; tests may ask for either kind.
+        Infrastructure::BuildKind build = Infrastructure::CurrentBuildKind;
     };
 
     // Everything the first scene's initializer is set up with.
@@ -59,6 +63,10 @@ public:
         std::shared_ptr<korvel::Commons::Localization::JsonLocalizationEndpoint> localization;
         std::shared_ptr<const UI::UiTheme> uiTheme;
         std::shared_ptr<const korvel::Commons::Sorbel::UiSettings> uiSettings;
+        // The developer menu's panels and grants, read only in a developer build.
+        Infrastructure::BuildKind build = Infrastructure::CurrentBuildKind;
+        std::shared_ptr<const DeveloperMenu::DeveloperMenuParameters> developerMenuParameters;
+        std::shared_ptr<engine::IForcedCrashService> forcedCrashes;
     };
 
     GameScenes() = delete;
@@ -71,6 +79,9 @@ public:
     static GameInitializer& CreateInitializer(const Setup& setup);
     // Reads the theme and the UI settings into setup (a bad file throws as Load does).
     static void LoadUi(const std::filesystem::path& folder, Setup& setup);
+    // In a developer build, the developer menu and its button (the `d` key); nothing in a
+    // release build.
+    static void CreateDeveloperMenu(const Setup& setup);
     // Registers the first scene, the main scene named by the scene
     // controller's settings, and the level and bookstore scenes.
     static void Register(const Setup& setup);

@@ -47,6 +47,12 @@ inline constexpr const char* InputBlockerPanel = "InputBlockerPanel";
 inline constexpr const char* CoinOfferPopup = "CoinOfferPopup";
 inline constexpr const char* ShopPurchaseCompletedPopup = "ShopPurchaseCompletedPopup";
 inline constexpr const char* MrecBackgroundPanel = "MrecBackgroundPanel";
+// Developer builds only (assets/Settings/DeveloperUiSettings.json).
+inline constexpr const char* DeveloperMenuPanel = "DeveloperMenuPanel";
+inline constexpr const char* DeveloperTuningPanel = "DeveloperTuningPanel";
+inline constexpr const char* LevelAnalyzerPanel = "LevelAnalyzerPanel";
+inline constexpr const char* CrashControlPanel = "CrashControlPanel";
+inline constexpr const char* AdDeveloperPanel = "AdDeveloperPanel";
 
 namespace SubElementEvents {
 // The event type of every button press inside an element.

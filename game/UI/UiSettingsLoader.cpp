@@ -80,4 +80,21 @@ Sorbel::UiSettings UiSettingsLoader::Load(
     return settings;
 }
 
+void UiSettingsLoader::AddExtension(Sorbel::UiSettings& settings, const std::filesystem::path& file,
+                                    const std::shared_ptr<const Templates::UiTemplates>& templates) {
+    const std::string source = file.string();
+    Sorbel::UiSettingExtensionBase extension;
+    JsonSettingsReader::Read(JsonSettingsReader::ParseFile(file), extension, source);
+    std::set<std::string> layers;
+    for (const Sorbel::UiLayerSettings& layer : settings.SetupParameters.UiLayers) {
+        layers.insert(layer.id);
+    }
+    std::set<std::string> ids;
+    for (const Sorbel::UiElementTemplate& element : settings.GetElements()) {
+        ids.insert(element.Id());
+    }
+    AttachBuilders(extension.Elements, "Elements", source, layers, ids, *templates);
+    settings.extensions.emplace_back(std::move(extension));
+}
+
 }  // namespace korvel::Plovets::UI

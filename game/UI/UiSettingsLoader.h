@@ -19,6 +19,12 @@ public:
     static korvel::Commons::Sorbel::UiSettings Load(
         const std::filesystem::path& file,
         const std::shared_ptr<const Templates::UiTemplates>& templates);
+    // Adds the element templates of an extension file ({"Elements": [...]}) to settings,
+    // checked as Load checks its own: an id already listed, an unknown template or layer
+    // stops the start naming this file and the field.
+    static void AddExtension(korvel::Commons::Sorbel::UiSettings& settings,
+                             const std::filesystem::path& file,
+                             const std::shared_ptr<const Templates::UiTemplates>& templates);
 };
 
 }  // namespace korvel::Plovets::UI

@@ -38,12 +38,17 @@ void HeadlessPlatform::PollInput(PlatformFrameInput& out) {
             case InputScript::Entry::Kind::Quit:
                 out.quitRequested = true;
                 break;
+            case InputScript::Entry::Kind::Key:
+                out.keys.push_back(entry.key);
+                break;
         }
     }
     for (const auto& event : queued_) {
         out.pointer.push_back(event);
     }
     queued_.clear();
+    out.keys.insert(out.keys.end(), queuedKeys_.begin(), queuedKeys_.end());
+    queuedKeys_.clear();
     if (queuedPauseChange_) {
         paused = queuedPaused_;
         queuedPauseChange_ = false;

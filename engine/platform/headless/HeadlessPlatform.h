@@ -26,6 +26,8 @@ public:
     void QueuePointer(PlatformPointerEvent event) { queued_.push_back(event); }
     void QueuePause(bool paused);
     void QueueQuit() { queuedQuit_ = true; }
+    // A letter or digit key pressed in the next poll.
+    void QueueKey(char key) { queuedKeys_.push_back(key); }
 
     void PollInput(PlatformFrameInput& out) override;
     double FrameDeltaSeconds() override { return kFrameSeconds; }
@@ -48,6 +50,7 @@ private:
     int height_;
     InputScript script_;
     std::vector<PlatformPointerEvent> queued_;
+    std::vector<char> queuedKeys_;
     bool queuedPauseChange_ = false;
     bool queuedPaused_ = false;
     bool queuedQuit_ = false;

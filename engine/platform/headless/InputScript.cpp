@@ -105,9 +105,17 @@ InputScript InputScript::Parse(std::string_view text, std::string_view sourceNam
                                       entry.pointer.button < 0 || entry.pointer.button > 2)) {
                 fail("BUTTON must be 0, 1 or 2");
             }
+        } else if (kind == "key") {
+            const bool single = words.size() == 3 && words[2].size() == 1;
+            const char c = single ? words[2][0] : '\0';
+            if (!single || !((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'))) {
+                fail("'key' needs one lower-case letter or digit");
+            }
+            entry.kind = Entry::Kind::Key;
+            entry.key = c;
         } else {
             fail("unknown event '" + std::string(kind) +
-                 "' (expected down, move, up, pause, resume or quit)");
+                 "' (expected down, move, up, pause, resume, quit or key)");
         }
         script.Add(entry);
     }

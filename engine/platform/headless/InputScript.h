@@ -8,6 +8,7 @@
 //   FRAME pause               the app loses focus
 //   FRAME resume              the app regains focus
 //   FRAME quit                the app is asked to quit
+//   FRAME key C               the letter or digit key C is pressed (letters in lower case)
 //
 // FRAME is the 1-based number of the frame whose input poll delivers the
 // event; X and Y are pixels from the top-left corner (fractions allowed);
@@ -35,8 +36,9 @@ class InputScript {
 public:
     struct Entry {
         int frame = 0;
-        enum class Kind { Pointer, Pause, Resume, Quit } kind = Kind::Pointer;
+        enum class Kind { Pointer, Pause, Resume, Quit, Key } kind = Kind::Pointer;
         PlatformPointerEvent pointer;
+        char key = 0;
     };
 
     InputScript() = default;

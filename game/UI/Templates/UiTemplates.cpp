@@ -16,6 +16,7 @@
 #include "game/UI/Elements/PlaceholderPanel.h"
 #include "game/UI/Elements/Settings/SettingsPanel.h"
 #include "game/UI/Elements/Settings/SettingsSwitch.h"
+#include "game/UI/Templates/DeveloperTemplates.h"
 #include "game/UI/Launch/LaunchScreen.h"
 #include "game/UI/Templates/LevelScreenTemplates.h"
 #include "game/UI/Templates/LevelHudTemplates.h"
@@ -104,6 +105,7 @@ Sorbel::UiElementBuilder UiTemplates::Element(const std::string& name) const {
     if (auto level = LevelScreenTemplates::Element(self, name))
         return level;
     if (auto hud = LevelHudTemplates::Element(self, name)) return hud;
+    if (auto developer = DeveloperTemplates::Element(self, name)) return developer;
     if (name == "LaunchScreen") {
         return [self](GameObject& root) -> Sorbel::UiElement& {
             const UiTheme& t = self->Theme();

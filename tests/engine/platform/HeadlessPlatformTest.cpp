@@ -41,6 +41,9 @@ TEST(InputScriptTest, BadLinesNameTheSourceLineAndProblem) {
           Case{"5 up 1 nan", "moves.txt:1: X and Y must be numbers"},
           Case{"5 up 1 2 7", "moves.txt:1: BUTTON must be 0, 1 or 2"},
           Case{"#ok\n\n5 quit now", "moves.txt:3: 'quit' takes no arguments"},
+          Case{"5 key", "moves.txt:1: 'key' needs one lower-case letter or digit"},
+          Case{"5 key ab", "moves.txt:1: 'key' needs one lower-case letter or digit"},
+          Case{"5 key D", "moves.txt:1: 'key' needs one lower-case letter or digit"},
           Case{"4 down 1 2\n# lifted\n4 up 1 2\n3 quit",
                "moves.txt:4: frame 3 comes after frame 4 of line 3"}}) {
         try {
@@ -61,7 +64,8 @@ TEST(HeadlessPlatformTest, DeliversScriptedEventsOnTheirFrames) {
     EXPECT_EQ(platform.ScreenWidth(), 720);
     EXPECT_EQ(platform.ScreenHeight(), 1280);
     EXPECT_DOUBLE_EQ(platform.FrameDeltaSeconds(), 1.0 / 60.0);
-    platform.SetInputScript(InputScript::Parse("2 down 5 6\n2 pause\n3 resume\n3 quit\n"));
+    platform.SetInputScript(
+        InputScript::Parse("2 down 5 6\n2 pause\n2 key d\n3 resume\n3 quit\n"));
 
     PlatformFrameInput first;
     platform.PollInput(first);
@@ -74,12 +78,19 @@ TEST(HeadlessPlatformTest, DeliversScriptedEventsOnTheirFrames) {
     EXPECT_FLOAT_EQ(second.pointer[0].y, 6.0f);
     EXPECT_TRUE(second.pauseChanged);
     EXPECT_TRUE(second.paused);
+    EXPECT_EQ(second.keys, std::vector<char>{'d'});
 
     PlatformFrameInput third;
     platform.PollInput(third);
     EXPECT_TRUE(third.pauseChanged);
     EXPECT_FALSE(third.paused);
     EXPECT_TRUE(third.quitRequested);
+    EXPECT_TRUE(third.keys.empty());
+
+    platform.QueueKey('7');
+    PlatformFrameInput fourth;
+    platform.PollInput(fourth);
+    EXPECT_EQ(fourth.keys, std::vector<char>{'7'});
 }
 
 TEST(HeadlessPlatformTest, DeviceClockStartsAtAFixedDateAndFollowsTheFrames) {

@@ -30,6 +30,16 @@ TEST(RichTextTest, ShortColourAbsoluteSizeAndLineBreaks) {
     EXPECT_EQ(runs[2].text, "1\n2\n3");
 }
 
+TEST(RichTextTest, ColourNamesOfThePhoneGameTexts) {
+    const auto runs = RichText::Parse(
+        "<color=green>ok</color><color=red>bad</color><color=\"yellow\">odd</color>", kBase);
+    ASSERT_EQ(runs.size(), 3u);
+    EXPECT_EQ(runs[0].color, (DrawColor{0, 255, 0, 255}));
+    EXPECT_EQ(runs[1].color, (DrawColor{255, 0, 0, 255}));
+    EXPECT_EQ(runs[2].color, (DrawColor{255, 255, 0, 255}));
+    EXPECT_EQ(runs[1].text, "bad");
+}
+
 TEST(RichTextTest, MalformedOrUnknownTagsStayAsText) {
     struct Case {
         const char* text;
@@ -37,7 +47,7 @@ TEST(RichTextTest, MalformedOrUnknownTagsStayAsText) {
     };
     const Case cases[] = {
         {"<i>x</i>", "<i>x</i>"},
-        {"<color=red>x", "<color=red>x"},
+        {"<color=crimson>x", "<color=crimson>x"},
         {"<color=#12345>x", "<color=#12345>x"},
         {"<size=abc%>x", "<size=abc%>x"},
         {"a < b", "a < b"},

@@ -1,5 +1,5 @@
-// The window's developer keys reach the level index of a started game: the level number key
-// moves the lives' first costly level; the booster keys are gone.
+// The window's old developer keys are gone: the level screens and the developer menu hold
+// their actions. A raised level index still moves the lives' first costly level.
 #include "game/DeveloperMenu/DeveloperKeyBindings.h"
 
 #include <gtest/gtest.h>
@@ -29,7 +29,7 @@ protected:
     GameScenes::Setup setup_;
 };
 
-TEST_F(DeveloperKeysTest, TheLevelKeyMakesAFailureCostALifeAndTheBoosterKeysAreGone) {
+TEST_F(DeveloperKeysTest, ARaisedLevelMakesAFailureCostALifeAndTheOldKeysAreGone) {
     using CoreGameplay::Systems::LevelManagers::LevelState;
     Start();
     auto& lives = *GameSystems::Core()->PlayerLivesSystem;
@@ -55,12 +55,12 @@ TEST_F(DeveloperKeysTest, TheLevelKeyMakesAFailureCostALifeAndTheBoosterKeysAreG
     };
     failAndComeBack();
     EXPECT_EQ(lives.CurrentLives(), full) << "level number 1 costs no life";
-    DeveloperKeyBindings::Handle('n');
+    GameSystems::Flux()->RequestStandardLevelIndexIncrease();
     failAndComeBack();
     EXPECT_EQ(lives.CurrentLives(), full - 1);
     EXPECT_GT(lives.TimerRemainingSeconds(), 0.0f);
 
-    // The booster keys are gone: the level's booster bar sells them.
+    // The booster, coin, failure and level keys are gone.
     std::vector<int> bought;
     auto heard = CoreGameplay::GameplayEvents::OnBoosterPurchased.SubscribeScoped(
         [&](const CoreGameplay::Systems::Boosters::BoosterData& booster) {
@@ -69,11 +69,14 @@ TEST_F(DeveloperKeysTest, TheLevelKeyMakesAFailureCostALifeAndTheBoosterKeysAreG
     auto& wallet = *GameSystems::Moneta()->MultipleCurrencySystem;
     wallet.AddCurrency("coin", 500, true);
     const int coins = wallet.GetCurrencyBalance("coin");
-    for (char key : {'1', '2', '3', '4'}) {
+    const int levelNumber = GameSystems::Flux()->StandardLevelNumber();
+    for (char key : {'1', '2', '3', '4', 'c', 'l', 'n'}) {
         DeveloperKeyBindings::Handle(key);
     }
     EXPECT_TRUE(bought.empty());
     EXPECT_EQ(wallet.GetCurrencyBalance("coin"), coins);
+    EXPECT_EQ(manager.State(), LevelState::Started);
+    EXPECT_EQ(GameSystems::Flux()->StandardLevelNumber(), levelNumber);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "engine/services/DesktopReachabilityService.h"
 #include "engine/services/FakeHttpService.h"
 #include "engine/services/PlatformServices.h"
+#include "engine/services/RecordingForcedCrashService.h"
 #include "game/CoreGameplay/CoreFeature.h"
 #include "game/Init/GameFeatureFactory.h"
 #include "game/Init/GameScenes.h"
@@ -34,18 +35,23 @@ inline void WriteLevelSettings(const std::filesystem::path& folder) {
 
 // Registers the game's scenes and loads the first one; frames are stepped by the caller.
 // adjust may replace features of the default factory before the game starts; levelsFolder
-// replaces the shipped levels when given.
+// replaces the shipped levels when given; build is the kind of program the game believes it
+// is. Forced crashes are only recorded.
 inline void StartGame(
     engine::Engine& engine, korvel::Commons::Persistence& store,
     const std::filesystem::path& settingsFolder,
     const std::function<void(korvel::Plovets::Init::GameFeatureFactory&)>& adjust = {},
-    const std::filesystem::path& levelsFolder = {}) {
+    const std::filesystem::path& levelsFolder = {},
+    korvel::Plovets::Infrastructure::BuildKind build =
+        korvel::Plovets::Infrastructure::CurrentBuildKind) {
     using korvel::Plovets::Init::GameScenes;
     GameScenes::Options options;
     options.store = &store;
     options.services = engine::PlatformServices::Desktop(true);
     options.services.http = std::make_shared<engine::FakeHttpService>();
     options.services.reachability = std::make_shared<engine::DesktopReachabilityService>(false);
+    options.services.forcedCrashes = std::make_shared<engine::RecordingForcedCrashService>();
+    options.build = build;
     options.settingsFolder = settingsFolder;
     options.levelsFolder = levelsFolder.empty()
                                ? std::filesystem::path(PLOVETS_DEFAULT_ASSETS_DIR) / "Levels"

@@ -98,7 +98,7 @@ TEST(DeveloperSystemTest, OnlyADeveloperBuildGrantsCurrency) {
 }
 
 TEST(DeveloperSystemTest, TheProgramKnowsItsOwnBuildKind) {
-#ifdef NDEBUG
+#if !PLOVETS_DEVELOPER_TOOLS
     EXPECT_EQ(DeveloperSystem::Create(nullptr, nullptr)->Build(), BuildKind::Release);
 #else
     EXPECT_EQ(DeveloperSystem::Create(nullptr, nullptr)->Build(), BuildKind::Developer);
