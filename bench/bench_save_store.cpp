@@ -362,7 +362,9 @@ std::vector<std::pair<std::int32_t, std::shared_ptr<engine::NrbfRecordHolder>>> 
     const std::vector<std::uint8_t>& bytes, const engine::NrbfTypeTable& table) {
     std::vector<std::pair<std::int32_t, std::shared_ptr<engine::NrbfRecordHolder>>> records;
     const auto document = engine::NrbfDocument::Read(bytes);
-    for (const auto& [key, value] : engine::NrbfDictionary::Parse(*document)) {
+    const auto entries = engine::NrbfDictionary::Parse(*document);
+    records.reserve(entries.size());
+    for (const auto& [key, value] : entries) {
         if (auto record = table.Decode(*document, *value))
             records.emplace_back(key, std::move(record));
     }

@@ -3,8 +3,9 @@
 
 #include <fmt/format.h>
 
-#include <array>
 #include <algorithm>
+#include <array>
+#include <span>
 
 #include "engine/serialization/NrbfArray.h"
 #include "engine/serialization/NrbfDocument.h"
@@ -298,11 +299,17 @@ std::vector<std::pair<std::int32_t, const NrbfDocument::Slot*>> NrbfDictionary::
         entries.emplace_back(members[static_cast<std::size_t>(keyIndex)].As<std::int32_t>(),
                              &members[static_cast<std::size_t>(valueIndex)]);
     }
-    // Keys are few; sorted copies find a repeat without a hash set.
-    std::vector<std::int32_t> keys;
-    keys.reserve(entries.size());
-    for (const auto& entry : entries)
-        keys.push_back(entry.first);
+    // Keys are few; sorted copies find a repeat without a hash set, on the
+    // stack for a save's few dozen.
+    std::array<std::int32_t, 64> few{};
+    std::vector<std::int32_t> many;
+    std::span<std::int32_t> keys(few.data(), entries.size());
+    if (entries.size() > few.size()) {
+        many.resize(entries.size());
+        keys = many;
+    }
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        keys[i] = entries[i].first;
     std::sort(keys.begin(), keys.end());
     const auto repeat = std::adjacent_find(keys.begin(), keys.end());
     if (repeat != keys.end())

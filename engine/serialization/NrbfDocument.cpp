@@ -905,8 +905,76 @@ private:
     std::vector<std::vector<Slot>>& scratch;  // per depth, reused
 };
 
+// The tables of the last document that went away on this thread, emptied:
+// the next document read takes them over with their memory.
+struct NrbfDocument::SpareTables {
+    std::vector<Node> nodes;
+    std::vector<Slot> slots;
+    std::vector<Class> classes;
+    std::vector<Member> members;
+    std::vector<ArrayInfo> arrays;
+    std::vector<std::int32_t> bounds;
+    std::vector<FieldMapCache> fieldMaps;
+    std::vector<int> fieldMembers;
+    bool filled = false;
+
+    SpareTables() = default;
+    SpareTables(const SpareTables&) = delete;
+    SpareTables& operator=(const SpareTables&) = delete;
+    ~SpareTables() { Gone() = true; }
+
+    // Null once the thread's spare tables are gone (a document kept until
+    // after them at the thread's end is freed as usual).
+    static SpareTables* OfThisThread() {
+        if (Gone())
+            return nullptr;
+        thread_local SpareTables spare;
+        return &spare;
+    }
+
+private:
+    static bool& Gone() {
+        thread_local bool gone = false;  // needs no destruction, so is there to the end
+        return gone;
+    }
+};
+
+void NrbfDocument::SwapTables(SpareTables& spare) {
+    nodes.swap(spare.nodes);
+    slots.swap(spare.slots);
+    classes.swap(spare.classes);
+    members.swap(spare.members);
+    arrays.swap(spare.arrays);
+    bounds.swap(spare.bounds);
+    fieldMaps.swap(spare.fieldMaps);
+    fieldMembers.swap(spare.fieldMembers);
+}
+
+NrbfDocument::~NrbfDocument() {
+    // Only what a save-sized stream needs is kept.
+    constexpr std::size_t keep = 1 << 14;
+    SpareTables* spare = SpareTables::OfThisThread();
+    if (spare == nullptr || spare->filled || slots.capacity() > keep || nodes.capacity() > keep)
+        return;
+    nodes.clear();
+    slots.clear();
+    classes.clear();
+    members.clear();
+    arrays.clear();
+    bounds.clear();
+    fieldMaps.clear();
+    fieldMembers.clear();
+    SwapTables(*spare);
+    spare->filled = true;
+}
+
 std::unique_ptr<NrbfDocument> NrbfDocument::Read(std::span<const std::uint8_t> bytes) {
     auto document = std::make_unique<NrbfDocument>();
+    SpareTables* spare = SpareTables::OfThisThread();
+    if (spare != nullptr && spare->filled) {
+        document->SwapTables(*spare);
+        spare->filled = false;
+    }
     thread_local ParserTables kept;
     std::optional<ParserTables> own;  // only when a read runs inside a read
     ParserTables& tables = kept.inUse ? own.emplace() : kept;
@@ -931,11 +999,6 @@ int NrbfDocument::Find(const Class& info, std::string_view name) const {
             return static_cast<int>(i);
     }
     return -1;
-}
-
-std::int64_t NrbfDocument::FieldMap(std::uint32_t classIndex, const void* recordType) const {
-    const FieldMapCache& cache = fieldMaps[classIndex];
-    return cache.recordType == recordType ? static_cast<std::int64_t>(cache.start) : -1;
 }
 
 std::int64_t NrbfDocument::SetFieldMap(std::uint32_t classIndex, const void* recordType,
