@@ -908,14 +908,7 @@ private:
 // The tables of the last document that went away on this thread, emptied:
 // the next document read takes them over with their memory.
 struct NrbfDocument::SpareTables {
-    std::vector<Node> nodes;
-    std::vector<Slot> slots;
-    std::vector<Class> classes;
-    std::vector<Member> members;
-    std::vector<ArrayInfo> arrays;
-    std::vector<std::int32_t> bounds;
-    std::vector<FieldMapCache> fieldMaps;
-    std::vector<int> fieldMembers;
+    NrbfDocument tables;  // only its tables are used
     bool filled = false;
 
     SpareTables() = default;
@@ -939,15 +932,15 @@ private:
     }
 };
 
-void NrbfDocument::SwapTables(SpareTables& spare) {
-    nodes.swap(spare.nodes);
-    slots.swap(spare.slots);
-    classes.swap(spare.classes);
-    members.swap(spare.members);
-    arrays.swap(spare.arrays);
-    bounds.swap(spare.bounds);
-    fieldMaps.swap(spare.fieldMaps);
-    fieldMembers.swap(spare.fieldMembers);
+void NrbfDocument::SwapTables(NrbfDocument& other) {
+    nodes.swap(other.nodes);
+    slots.swap(other.slots);
+    classes.swap(other.classes);
+    members.swap(other.members);
+    arrays.swap(other.arrays);
+    bounds.swap(other.bounds);
+    fieldMaps.swap(other.fieldMaps);
+    fieldMembers.swap(other.fieldMembers);
 }
 
 NrbfDocument::~NrbfDocument() {
@@ -956,15 +949,17 @@ NrbfDocument::~NrbfDocument() {
     SpareTables* spare = SpareTables::OfThisThread();
     if (spare == nullptr || spare->filled || slots.capacity() > keep || nodes.capacity() > keep)
         return;
-    nodes.clear();
-    slots.clear();
-    classes.clear();
-    members.clear();
-    arrays.clear();
-    bounds.clear();
-    fieldMaps.clear();
-    fieldMembers.clear();
-    SwapTables(*spare);
+    NrbfDocument& kept = spare->tables;
+    SwapTables(kept);
+    // Emptied, keeping the memory.
+    kept.nodes.clear();
+    kept.slots.clear();
+    kept.classes.clear();
+    kept.members.clear();
+    kept.arrays.clear();
+    kept.bounds.clear();
+    kept.fieldMaps.clear();
+    kept.fieldMembers.clear();
     spare->filled = true;
 }
 
@@ -972,7 +967,7 @@ std::unique_ptr<NrbfDocument> NrbfDocument::Read(std::span<const std::uint8_t> b
     auto document = std::make_unique<NrbfDocument>();
     SpareTables* spare = SpareTables::OfThisThread();
     if (spare != nullptr && spare->filled) {
-        document->SwapTables(*spare);
+        document->SwapTables(spare->tables);
         spare->filled = false;
     }
     thread_local ParserTables kept;

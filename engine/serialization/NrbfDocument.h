@@ -145,8 +145,8 @@ private:
         std::uint32_t start = 0;  // in fieldMembers
     };
     struct SpareTables;
-    // Swaps the tables with the thread's spare ones (empty, with their memory).
-    void SwapTables(SpareTables& spare);
+    // Swaps the tables (the thread's spare ones are empty but keep their memory).
+    void SwapTables(NrbfDocument& other);
 
     mutable std::vector<FieldMapCache> fieldMaps;  // per class
     mutable std::vector<int> fieldMembers;
