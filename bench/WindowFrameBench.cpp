@@ -40,6 +40,11 @@ bool LevelStarted() {
     return manager != nullptr && manager->State() == LevelState::Started;
 }
 
+// The level is running and the launch screen no longer covers it, so a press reaches a piece.
+bool LevelPlayable() {
+    return LevelStarted() && game_test::LaunchScreenClosed();
+}
+
 struct WindowRun {
     std::filesystem::path data;
     std::unique_ptr<korvel::Commons::Persistence> store;
@@ -91,9 +96,9 @@ void BM_WindowFrame(benchmark::State& state) {
     WindowRun run;
     if (!run.Open(state))
         return;
-    for (int frame = 0; frame < 600 && !LevelStarted(); ++frame)
+    for (int frame = 0; frame < 600 && !LevelPlayable(); ++frame)
         run.engine->Step();
-    if (!LevelStarted()) {
+    if (!LevelPlayable()) {
         state.SkipWithError("the level did not start");
         return;
     }
@@ -128,9 +133,15 @@ void BM_WindowFrame(benchmark::State& state) {
         run.engine->Step();
         ++frame;
     }
-    state.counters["presented"] =
+    const double presented =
         static_cast<double>(run.window->presentedFrames() - presentedBefore) /
         static_cast<double>(state.iterations());
+    // A drag that reaches no piece would time still frames under the moving name.
+    if (moving && presented < 0.9) {
+        state.SkipWithError("the held piece did not move the picture");
+        return;
+    }
+    state.counters["presented"] = presented;
     state.counters["items"] = static_cast<double>(run.engine->frame().Size());
     if (moving)
         state.counters["repainted"] =

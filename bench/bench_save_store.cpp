@@ -1,13 +1,20 @@
 // Cost of writing and reading a save that holds a record under every key of the
-// game's key table (stand-in records with the fields their owners keep), in
-// memory and through the save store with its flushed file replace.
+// game's key table (the game's own records, and stand-ins with the fields their
+// owners will keep for the few the game does not keep yet), in memory and
+// through the save store with its flushed file replace.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 #include <random>
 
 #include "commons/Persistence/Persistence.h"
+#include "commons/activitytrackersystem/Data/ActivityTrackerPersistenceData.h"
+#include "commons/fakeracesystem/FakeRacePersistenceData.h"
+#include "commons/ftue/FtuePersistence.h"
+#include "commons/monetization/MonetizationPersistence.h"
+#include "commons/multiplecurrencysystem/ExtendedCurrencySystemPersistence.h"
 #include "commons/timersystem/SerializableDateTime.h"
+#include "commons/timersystem/TimerSystemPersistenceData.h"
 #include "engine/serialization/NrbfArrayOf.h"
 #include "engine/serialization/NrbfDictionary.h"
 #include "engine/serialization/NrbfDocument.h"
@@ -16,64 +23,38 @@
 #include "engine/serialization/NrbfReader.h"
 #include "engine/serialization/NrbfTypeTable.h"
 #include "engine/serialization/NrbfWriter.h"
+#include "game/CoreGameplay/Systems/LevelManagers/LevelDataPersistence.h"
+#include "game/CoreGameplay/Systems/LivesSystem/PlayerLivesPersistenceData.h"
+#include "game/Infrastructure/Analytic/PVAnalyticsPersistence.h"
+#include "game/Infrastructure/GameplayRecording/GameplayRecorderPersistence.h"
+#include "game/Infrastructure/Settings/SettingsPersistenceData.h"
+#include "game/Metagame/Tasks/TasksPersistentData.h"
 
 namespace bench_save {
 
 using engine::NrbfArrayOf;
 using engine::NrbfDateTime;
 using Stamp = korvel::Commons::TimerSystem::SerializableDateTime;
+using korvel::Commons::ActivityTrackerSystem::Data::ActivityTrackerPersistenceData;
+using korvel::Commons::FakeRaceSystem::FakeRacePersistenceData;
+using korvel::Commons::Ftue::FtuePersistence;
+using korvel::Commons::Monetization::MonetizationPersistence;
+using korvel::Commons::MultipleCurrencySystem::ExtendedCurrencySystemPersistence;
+using korvel::Commons::TimerSystem::TimerSystemPersistenceData;
+using korvel::Plovets::CoreGameplay::Systems::LevelManagers::LevelDataPersistence;
+using korvel::Plovets::CoreGameplay::Systems::LivesSystem::PlayerLivesPersistenceData;
+using korvel::Plovets::Infrastructure::SettingsPersistenceData;
+using korvel::Plovets::Infrastructure::Analytic::PVAnalyticsPersistence;
+using korvel::Plovets::Infrastructure::GameplayRecording::GameplayActionType;
+using korvel::Plovets::Infrastructure::GameplayRecording::GameplayRecorderPersistence;
+using korvel::Plovets::Metagame::TasksPersistentData;
 
+// Stand-ins for the records of the rewarded videos, purchases, shop, piggy
+// bank and bookstore, with the fields their owners will keep: the game keeps
+// none of them in this form yet.
 #define PLOVETS_BENCH_TYPE(Name) \
     static constexpr std::string_view TypeName = "korvel.Plovets.Bench." #Name;
 
-struct XYHolder {
-    PLOVETS_BENCH_TYPE(XYHolder)
-    std::int32_t x = 0, y = 0;
-    template <class V>
-    void Fields(V& v) {
-        v("x", x);
-        v("y", y);
-    }
-};
-struct PlovetPositionHolder {
-    PLOVETS_BENCH_TYPE(PlovetPositionHolder)
-    std::int32_t blockIndex = 0;
-    bool booster = false;
-    XYHolder holder;
-    template <class V>
-    void Fields(V& v) {
-        v("blockIndex", blockIndex);
-        v("booster", booster);
-        v("holder", holder);
-    }
-};
-struct LevelDataPersistence {
-    PLOVETS_BENCH_TYPE(LevelDataPersistence)
-    std::string levelName, appVersion;
-    std::int32_t phaseIndex = 0;
-    float timeLeft = 0;
-    std::vector<PlovetPositionHolder> plovetPositionHolder;
-    std::vector<XYHolder> indicatedLetters;
-    template <class V>
-    void Fields(V& v) {
-        v("levelName", levelName);
-        v("phaseIndex", phaseIndex);
-        v("timeLeft", timeLeft);
-        v("plovetPositionHolder", plovetPositionHolder);
-        v("indicatedLetters", indicatedLetters);
-        v("appVersion", appVersion);
-    }
-};
-struct SettingsPersistenceData {
-    PLOVETS_BENCH_TYPE(SettingsPersistenceData)
-    bool isSoundOn = true, isMusicOn = true, isHapticOn = true;
-    template <class V>
-    void Fields(V& v) {
-        v("isSoundOn", isSoundOn);
-        v("isMusicOn", isMusicOn);
-        v("isHapticOn", isHapticOn);
-    }
-};
 struct SkipLevelPersistence {
     PLOVETS_BENCH_TYPE(SkipLevelPersistence)
     std::int32_t skipLevelUsageCounter = 0;
@@ -113,56 +94,6 @@ struct IAPPersistence {
         v("isNoAdsEnabled", isNoAdsEnabled);
     }
 };
-struct PersistentTimerRecord {
-    PLOVETS_BENCH_TYPE(PersistentTimerRecord)
-    std::string id;
-    Stamp startTime;
-    template <class V>
-    void Fields(V& v) {
-        v("id", id);
-        v("startTime", startTime);
-    }
-};
-struct TimerSystemPersistenceData {
-    PLOVETS_BENCH_TYPE(TimerSystemPersistenceData)
-    std::vector<PersistentTimerRecord> persistentTimersData;
-    template <class V>
-    void Fields(V& v) {
-        v("persistentTimersData", persistentTimersData);
-    }
-};
-struct ActivityTrackerPersistenceData {
-    PLOVETS_BENCH_TYPE(ActivityTrackerPersistenceData)
-    std::int32_t totalUniqueLoginDays = 0;
-    Stamp lastLoginDateTime, sessionStartTime, sessionEndTime;
-    bool previousSessionTimeSent = false;
-    template <class V>
-    void Fields(V& v) {
-        v("totalUniqueLoginDays", totalUniqueLoginDays);
-        v("lastLoginDateTime", lastLoginDateTime);
-        v("sessionStartTime", sessionStartTime);
-        v("sessionEndTime", sessionEndTime);
-        v("previousSessionTimeSent", previousSessionTimeSent);
-    }
-};
-struct CurrencyPersistence {
-    PLOVETS_BENCH_TYPE(CurrencyPersistence)
-    std::string CurrencyId;
-    std::int32_t CurrencyAmount = 0;
-    template <class V>
-    void Fields(V& v) {
-        v("CurrencyId", CurrencyId);
-        v("CurrencyAmount", CurrencyAmount);
-    }
-};
-struct ExtendedCurrencySystemPersistence {
-    PLOVETS_BENCH_TYPE(ExtendedCurrencySystemPersistence)
-    std::vector<CurrencyPersistence> CurrencyPersistenceList;
-    template <class V>
-    void Fields(V& v) {
-        v("CurrencyPersistenceList", CurrencyPersistenceList);
-    }
-};
 struct ShopOfferPersistence {
     PLOVETS_BENCH_TYPE(ShopOfferPersistence)
     std::string Id;
@@ -184,104 +115,6 @@ struct ShopPersistence {
         v("OfferPersistences", OfferPersistences);
     }
 };
-struct TasksPersistentData {
-    PLOVETS_BENCH_TYPE(TasksPersistentData)
-    std::vector<std::string> CompletedTasks;
-    template <class V>
-    void Fields(V& v) {
-        v("CompletedTasks", CompletedTasks);
-    }
-};
-struct PlayerLivesPersistenceData {
-    PLOVETS_BENCH_TYPE(PlayerLivesPersistenceData)
-    std::int32_t Lives = 5, InfiniteLivesDuration = 0;
-    Stamp TimerStartTime, InfiniteLivesTimerStartTime;
-    template <class V>
-    void Fields(V& v) {
-        v("Lives", Lives);
-        v("TimerStartTime", TimerStartTime);
-        v("InfiniteLivesTimerStartTime", InfiniteLivesTimerStartTime);
-        v("InfiniteLivesDuration", InfiniteLivesDuration);
-    }
-};
-struct PersistingFtueInfo {
-    PLOVETS_BENCH_TYPE(PersistingFtueInfo)
-    std::string completionRewardId, id, persistingEventData;
-    std::int32_t completionRewardAmount = 0, currentStep = 0;
-    std::int64_t activationTimeBinary = 0, completionTimeBinary = 0, startTimeBinary = 0;
-    bool isResumable = false;
-    template <class V>
-    void Fields(V& v) {
-        v("completionRewardId", completionRewardId);
-        v("completionRewardAmount", completionRewardAmount);
-        v("id", id);
-        v("activationTimeBinary", activationTimeBinary);
-        v("persistingEventData", persistingEventData);
-        v("currentStep", currentStep);
-        v("completionTimeBinary", completionTimeBinary);
-        v("startTimeBinary", startTimeBinary);
-        v("isResumable", isResumable);
-    }
-};
-struct FtuePersistence {
-    PLOVETS_BENCH_TYPE(FtuePersistence)
-    NrbfArrayOf<std::string> completedTutorials;
-    NrbfArrayOf<PersistingFtueInfo> activeTutorials;
-    template <class V>
-    void Fields(V& v) {
-        v("completedTutorials", completedTutorials);
-        v("activeTutorials", activeTutorials);
-    }
-};
-struct RaceSpecificPersistenceData {
-    PLOVETS_BENCH_TYPE(RaceSpecificPersistenceData)
-    std::string raceTemplateId;
-    std::int32_t todayRaceCount = 0, successfulRaceCount = 0, failedRaceCount = 0,
-                 totalRaceCount = 0;
-    template <class V>
-    void Fields(V& v) {
-        v("raceTemplateId", raceTemplateId);
-        v("todayRaceCount", todayRaceCount);
-        v("successfulRaceCount", successfulRaceCount);
-        v("failedRaceCount", failedRaceCount);
-        v("totalRaceCount", totalRaceCount);
-    }
-};
-struct RaceParticipantPersistence {
-    PLOVETS_BENCH_TYPE(RaceParticipantPersistence)
-    std::string name, uiName;
-    std::int32_t uiIconIndex = 0, progress = 0, ranking = 0;
-    Stamp progressTime;
-    template <class V>
-    void Fields(V& v) {
-        v("name", name);
-        v("uiName", uiName);
-        v("uiIconIndex", uiIconIndex);
-        v("progress", progress);
-        v("ranking", ranking);
-        v("progressTime", progressTime);
-    }
-};
-struct FakeRacePersistenceData {
-    PLOVETS_BENCH_TYPE(FakeRacePersistenceData)
-    std::string selectedRaceId;
-    Stamp raceStartTime;
-    bool raceActive = false, raceEnded = false, lastRaceWasSuccess = false;
-    std::int32_t playerFailCount = 0;
-    std::vector<RaceSpecificPersistenceData> raceSpecificPersistenceData;
-    std::vector<RaceParticipantPersistence> participantPersistenceData;
-    template <class V>
-    void Fields(V& v) {
-        v("selectedRaceId", selectedRaceId);
-        v("raceStartTime", raceStartTime);
-        v("raceActive", raceActive);
-        v("raceEnded", raceEnded);
-        v("lastRaceWasSuccess", lastRaceWasSuccess);
-        v("playerFailCount", playerFailCount);
-        v("raceSpecificPersistenceData", raceSpecificPersistenceData);
-        v("participantPersistenceData", participantPersistenceData);
-    }
-};
 struct PiggyBankCurrencyPersistence {
     PLOVETS_BENCH_TYPE(PiggyBankCurrencyPersistence)
     std::string id;
@@ -298,55 +131,6 @@ struct PiggyBankPersistence {
     template <class V>
     void Fields(V& v) {
         v("currencyPersistenceList", currencyPersistenceList);
-    }
-};
-struct PVAnalyticsPersistence {
-    PLOVETS_BENCH_TYPE(PVAnalyticsPersistence)
-    bool testGroupAllocationEventSent = false, installerNameSent = false;
-    std::string abGroupName = "#NOT_ASSIGNED#";
-    template <class V>
-    void Fields(V& v) {
-        v("testGroupAllocationEventSent", testGroupAllocationEventSent);
-        v("abGroupName", abGroupName);
-        v("installerNameSent", installerNameSent);
-    }
-};
-enum class GameplayActionType : std::int32_t { RecordingStarted = 0, BlockPlaced = 4 };
-constexpr std::string_view TypeName(GameplayActionType) {
-    return "korvel.Plovets.Bench.GameplayActionType";
-}
-struct GameplayActionRecord {
-    PLOVETS_BENCH_TYPE(GameplayActionRecord)
-    GameplayActionType actionType = GameplayActionType::RecordingStarted;
-    NrbfArrayOf<std::string> actionParameters;
-    template <class V>
-    void Fields(V& v) {
-        v("actionType", actionType);
-        v("actionParameters", actionParameters);
-    }
-};
-struct GameplayRecorderPersistence {
-    PLOVETS_BENCH_TYPE(GameplayRecorderPersistence)
-    std::int32_t levelIndex = -1, stageIndex = -1;
-    std::optional<std::vector<GameplayActionRecord>> records;
-    template <class V>
-    void Fields(V& v) {
-        v("levelIndex", levelIndex);
-        v("stageIndex", stageIndex);
-        v("records", records);
-    }
-};
-struct MonetizationPersistence {
-    PLOVETS_BENCH_TYPE(MonetizationPersistence)
-    std::int32_t interstitialDisplayCount = 0, bannerDisplayCount = 0,
-                 rewardedVideoDisplayCount = 0, mrecDisplayCount = 0, bannerRevenuePaidCount = 0;
-    template <class V>
-    void Fields(V& v) {
-        v("interstitialDisplayCount", interstitialDisplayCount);
-        v("bannerDisplayCount", bannerDisplayCount);
-        v("rewardedVideoDisplayCount", rewardedVideoDisplayCount);
-        v("mrecDisplayCount", mrecDisplayCount);
-        v("bannerRevenuePaidCount", bannerRevenuePaidCount);
     }
 };
 struct SerializableVector3 {
@@ -393,6 +177,13 @@ std::string Id(const char* prefix, int i) {
     return prefix + std::to_string(i);
 }
 
+korvel::Commons::TimerSystem::PersistentTimerRecord Timer(int i, const Stamp& start) {
+    korvel::Commons::TimerSystem::PersistentTimerRecord timer;
+    timer.id = Id("3f2a9c1e-0000-4000-8000-00000000000", i);
+    timer.startTime = start;
+    return timer;
+}
+
 // A save as a player some weeks in would have it.
 void Fill(korvel::Commons::Persistence& store) {
     Stamp now;
@@ -404,7 +195,7 @@ void Fill(korvel::Commons::Persistence& store) {
     level->phaseIndex = 1;
     level->timeLeft = 87;
     for (int i = 0; i < 8; ++i)
-        level->plovetPositionHolder.push_back({i, i == 3, {i % 5, i / 5}});
+        level->plovetPositionHolder.emplace_back(i, i % 5, i / 5, i == 3);
     level->indicatedLetters = {{1, 2}, {3, 3}, {0, 4}};
     store.SetData(7, level);
     store.SetData(9, std::make_shared<SettingsPersistenceData>());
@@ -416,10 +207,12 @@ void Fill(korvel::Commons::Persistence& store) {
     store.SetData(11, iap);
     auto timers = std::make_shared<TimerSystemPersistenceData>();
     for (int i = 0; i < 5; ++i)
-        timers->persistentTimersData.push_back({Id("3f2a9c1e-0000-4000-8000-00000000000", i), now});
+        timers->persistentTimersData.push_back(Timer(i, now));
     store.SetData(12, timers);
+    korvel::Commons::ActivityTrackerSystem::Data::SerializableDateTime login;
+    login.binaryValue = now.binaryValue;
     store.SetData(13, std::make_shared<ActivityTrackerPersistenceData>(
-                          ActivityTrackerPersistenceData{23, now, now, now, true}));
+                          ActivityTrackerPersistenceData{23, login, login, login, true}));
     auto wallet = std::make_shared<ExtendedCurrencySystemPersistence>();
     for (const char* id : {"coin", "gem", "rvskip", "blockplacer"})
         wallet->CurrencyPersistenceList.push_back({id, 1200});
@@ -433,12 +226,12 @@ void Fill(korvel::Commons::Persistence& store) {
         tasks->CompletedTasks.push_back(Id("task_section_", i));
     store.SetData(16, tasks);
     store.SetData(17, std::make_shared<PlayerLivesPersistenceData>(
-                          PlayerLivesPersistenceData{4, 0, now, now}));
+                          PlayerLivesPersistenceData{4, now, now, 0}));
     auto ftue = std::make_shared<FtuePersistence>();
     for (int i = 0; i < 15; ++i)
         ftue->completedTutorials.push_back(Id("ftue_", i));
     ftue->activeTutorials.push_back(
-        {"coin", "ftue_booster", "", 50, 0, 638505760890000000, 0, 0, true});
+        {"coin", 50, "ftue_booster", 638505760890000000, "", 0, 0, 0, true});
     store.SetData(18, ftue);
     auto race = std::make_shared<FakeRacePersistenceData>();
     race->selectedRaceId = "race_weekend";
@@ -569,7 +362,9 @@ std::vector<std::pair<std::int32_t, std::shared_ptr<engine::NrbfRecordHolder>>> 
     const std::vector<std::uint8_t>& bytes, const engine::NrbfTypeTable& table) {
     std::vector<std::pair<std::int32_t, std::shared_ptr<engine::NrbfRecordHolder>>> records;
     const auto document = engine::NrbfDocument::Read(bytes);
-    for (const auto& [key, value] : engine::NrbfDictionary::Parse(*document)) {
+    const auto entries = engine::NrbfDictionary::Parse(*document);
+    records.reserve(entries.size());
+    for (const auto& [key, value] : entries) {
         if (auto record = table.Decode(*document, *value))
             records.emplace_back(key, std::move(record));
     }
@@ -629,11 +424,11 @@ std::vector<std::pair<std::int32_t, std::shared_ptr<engine::NrbfRecordHolder>>> 
     level->phaseIndex = 1;
     level->timeLeft = 87;
     for (int i = 0; i < placements; ++i)
-        level->plovetPositionHolder.push_back({i, i % 7 == 3, {i % 10, (i / 10) % 10}});
+        level->plovetPositionHolder.emplace_back(i, i % 10, (i / 10) % 10, i % 7 == 3);
     level->indicatedLetters = {{1, 2}, {3, 3}, {0, 4}};
     auto timers = std::make_shared<TimerSystemPersistenceData>();
     for (int i = 0; i < 5; ++i)
-        timers->persistentTimersData.push_back({Id("3f2a9c1e-0000-4000-8000-00000000000", i), now});
+        timers->persistentTimersData.push_back(Timer(i, now));
     auto wallet = std::make_shared<ExtendedCurrencySystemPersistence>();
     for (const char* id : {"coin", "gem", "rvskip", "blockplacer"})
         wallet->CurrencyPersistenceList.push_back({id, 1200});
@@ -644,13 +439,13 @@ std::vector<std::pair<std::int32_t, std::shared_ptr<engine::NrbfRecordHolder>>> 
     for (int i = 0; i < 15; ++i)
         ftue->completedTutorials.push_back(Id("ftue_", i));
     ftue->activeTutorials.push_back(
-        {"coin", "ftue_booster", "", 50, 0, 638505760890000000, 0, 0, true});
+        {"coin", 50, "ftue_booster", 638505760890000000, "", 0, 0, 0, true});
     return {{7, hold(level)},
             {12, hold(timers)},
             {14, hold(wallet)},
             {15, hold(shop)},
             {17, hold(std::make_shared<PlayerLivesPersistenceData>(
-                     PlayerLivesPersistenceData{4, 0, now, now}))},
+                     PlayerLivesPersistenceData{4, now, now, 0}))},
             {18, hold(ftue)}};
 }
 

@@ -2,6 +2,7 @@
 // in screen pixels (origin top-left, y down), with the key that orders it.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -27,12 +28,14 @@ struct DrawRect {
 };
 
 // Painting order: camera first (world before UI), then sorting layer, then
-// order in layer; items with equal keys keep the order they were added in,
-// which is hierarchy order.
+// order in layer, then depth (farther, greater depth, first: painter's order
+// for things drawn in perspective of a scene); items with equal keys keep the
+// order they were added in, which is hierarchy order.
 struct DrawSortKey {
     int camera = 0;
     int sortingLayer = 0;
     int sortingOrder = 0;
+    float depth = 0.0f;
 
     friend bool operator==(const DrawSortKey&, const DrawSortKey&) = default;
 };
@@ -83,12 +86,20 @@ struct TextRun {
     friend bool operator==(const TextRun&, const TextRun&) = default;
 };
 
-enum class DrawKind { Shape, Line, Text };
+// A corner of a quad, in screen pixels.
+struct DrawPoint {
+    float x = 0.0f;
+    float y = 0.0f;
+
+    friend bool operator==(const DrawPoint&, const DrawPoint&) = default;
+};
+
+enum class DrawKind { Shape, Line, Text, Quad };
 
 struct DrawItem {
     DrawKind kind = DrawKind::Shape;
     DrawSortKey key;
-    DrawRect rect;  // shapes and text: the box; lines: unused
+    DrawRect rect;  // shapes and text: the box; quads: their bounds; lines: unused
     DrawColor color;
     std::optional<DrawRect> clip;  // pixels outside are not painted
     std::string name;              // the object or sprite it came from, for tests and debugging
@@ -97,6 +108,10 @@ struct DrawItem {
     ShapeKind shape = ShapeKind::Rect;
     float cornerRadius = 0.0f;  // pixels, rounded rectangles only
     ShapeFill fill;
+
+    // Quad: a convex four-sided shape (a rotated rectangle, a face of a box
+    // seen at a slant), corners in order around it, with a soft edge.
+    std::array<DrawPoint, 4> corners{};
 
     // Line
     float x1 = 0.0f, y1 = 0.0f, x2 = 0.0f, y2 = 0.0f;

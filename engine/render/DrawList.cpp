@@ -2,6 +2,7 @@
 #include "engine/render/DrawList.h"
 
 #include <algorithm>
+#include <cmath>
 #include <tuple>
 #include <utility>
 
@@ -63,10 +64,46 @@ void DrawList::AddText(const DrawSortKey& key, const DrawRect& rect, std::vector
     Add(std::move(item));
 }
 
+void DrawList::AddQuad(const DrawSortKey& key, const std::array<DrawPoint, 4>& corners,
+                       const DrawColor& color) {
+    DrawItem item;
+    item.kind = DrawKind::Quad;
+    item.key = key;
+    item.corners = corners;
+    item.color = color;
+    float left = corners[0].x, right = corners[0].x, top = corners[0].y, bottom = corners[0].y;
+    for (const DrawPoint& p : corners) {
+        left = std::min(left, p.x);
+        right = std::max(right, p.x);
+        top = std::min(top, p.y);
+        bottom = std::max(bottom, p.y);
+    }
+    item.rect = DrawRect{left, top, right - left, bottom - top};
+    Add(std::move(item));
+}
+
+void DrawList::AddRotatedRect(const DrawSortKey& key, float centerX, float centerY, float width,
+                              float height, float degrees, const DrawColor& color) {
+    const float radians = degrees * 3.14159265358979f / 180.0f;
+    const float c = std::cos(radians);
+    const float s = std::sin(radians);
+    const float hw = width * 0.5f;
+    const float hh = height * 0.5f;
+    std::array<DrawPoint, 4> corners;
+    const float xs[4] = {-hw, hw, hw, -hw};
+    const float ys[4] = {-hh, -hh, hh, hh};
+    for (int i = 0; i < 4; ++i) {
+        corners[static_cast<std::size_t>(i)] =
+            DrawPoint{centerX + xs[i] * c - ys[i] * s, centerY + xs[i] * s + ys[i] * c};
+    }
+    AddQuad(key, corners, color);
+}
+
 void DrawList::Sort() {
+    // Greater depth is farther away and paints first.
     const auto before = [](const DrawSortKey& a, const DrawSortKey& b) {
-        return std::tie(a.camera, a.sortingLayer, a.sortingOrder) <
-               std::tie(b.camera, b.sortingLayer, b.sortingOrder);
+        return std::tie(a.camera, a.sortingLayer, a.sortingOrder, b.depth) <
+               std::tie(b.camera, b.sortingLayer, b.sortingOrder, a.depth);
     };
     // Items are big; order their places by key, then move each item once.
     std::vector<std::pair<DrawSortKey, std::size_t>> order;

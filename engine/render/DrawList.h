@@ -3,6 +3,7 @@
 // can check what was drawn.
 #pragma once
 
+#include <array>
 #include <string_view>
 #include <vector>
 
@@ -27,6 +28,13 @@ public:
                  const DrawColor& color);
     void AddText(const DrawSortKey& key, const DrawRect& rect, std::vector<TextRun> runs,
                  TextAlignment alignment);
+    // A convex quad, corners in order around it (either way round).
+    void AddQuad(const DrawSortKey& key, const std::array<DrawPoint, 4>& corners,
+                 const DrawColor& color);
+    // A width x height rectangle centred on (centerX, centerY), turned by
+    // `degrees` (clockwise on screen, as y grows downwards).
+    void AddRotatedRect(const DrawSortKey& key, float centerX, float centerY, float width,
+                        float height, float degrees, const DrawColor& color);
 
     // Puts the items in painting order; equal keys keep insertion order.
     void Sort();

@@ -3,8 +3,9 @@
 
 #include <fmt/format.h>
 
-#include <array>
 #include <algorithm>
+#include <array>
+#include <span>
 
 #include "engine/serialization/NrbfArray.h"
 #include "engine/serialization/NrbfDocument.h"
@@ -122,12 +123,12 @@ void WriteDictionary(NrbfStreamWriter& w, const void* node, std::int32_t id, int
         w.WriteNewReference(node, &WritePairs);
 }
 
-bool IsGeneric(const std::string& name, std::string_view prefix,
+// `usual`: the name as this game and the .NET runtime write it, which saves
+// the walk through the arguments.
+bool IsGeneric(std::string_view name, std::string_view usual, std::string_view prefix,
                std::initializer_list<std::string_view> arguments) {
-    if (name.rfind(prefix, 0) != 0)
-        return false;
-    const auto found = NrbfTypeNames::GenericArguments(name);
-    return std::equal(found.begin(), found.end(), arguments.begin(), arguments.end());
+    return name == usual ||
+           (name.starts_with(prefix) && NrbfTypeNames::HasGenericArguments(name, arguments));
 }
 
 }  // namespace
@@ -222,7 +223,8 @@ std::vector<std::pair<std::int32_t, const NrbfDocument::Slot*>> NrbfDictionary::
     const NrbfDocument::Slot& root = document.Root();
     const NrbfDocument::Class* info = document.ObjectClass(root);
     if (info == nullptr ||
-        !IsGeneric(std::string(info->name), "System.Collections.Generic.Dictionary`2[[",
+        !IsGeneric(info->name, DictionaryClass(true)->Name,
+                       "System.Collections.Generic.Dictionary`2[[",
                    {"System.Int32", "System.Object"})) {
         throw NrbfError("the root is " + document.Describe(root) +
                         ", not a Dictionary<int, object>");
@@ -272,19 +274,22 @@ std::vector<std::pair<std::int32_t, const NrbfDocument::Slot*>> NrbfDictionary::
     const auto items = document.Values(document.NodeOf(*pairs));
     entries.reserve(items.size());
     const NrbfDocument::Class* checkedPairClass = nullptr;
+    int keyIndex = -1;  // of the checked pair class
+    int valueIndex = -1;
     for (const NrbfDocument::Slot& item : items) {
         const NrbfDocument::Class* pair = document.ObjectClass(item);
         if (pair != checkedPairClass) {
             if (pair == nullptr ||
-                !IsGeneric(std::string(pair->name), "System.Collections.Generic.KeyValuePair`2[[",
+                !IsGeneric(pair->name, PairClass()->Name,
+                           "System.Collections.Generic.KeyValuePair`2[[",
                            {"System.Int32", "System.Object"})) {
                 throw NrbfError("a dictionary entry is " + document.Describe(item) +
                                 ", not a key-value pair");
             }
             checkedPairClass = pair;
+            keyIndex = document.Find(*pair, "key");
+            valueIndex = document.Find(*pair, "value");
         }
-        const int keyIndex = document.Find(*pair, "key");
-        const int valueIndex = document.Find(*pair, "value");
         const auto members = document.Values(document.NodeOf(item));
         if (keyIndex < 0 || valueIndex < 0 ||
             members[static_cast<std::size_t>(keyIndex)].kind != Kind::Primitive ||
@@ -294,11 +299,17 @@ std::vector<std::pair<std::int32_t, const NrbfDocument::Slot*>> NrbfDictionary::
         entries.emplace_back(members[static_cast<std::size_t>(keyIndex)].As<std::int32_t>(),
                              &members[static_cast<std::size_t>(valueIndex)]);
     }
-    // Keys are few; sorted copies find a repeat without a hash set.
-    std::vector<std::int32_t> keys;
-    keys.reserve(entries.size());
-    for (const auto& entry : entries)
-        keys.push_back(entry.first);
+    // Keys are few; sorted copies find a repeat without a hash set, on the
+    // stack for a save's few dozen.
+    std::array<std::int32_t, 64> few{};
+    std::vector<std::int32_t> many;
+    std::span<std::int32_t> keys(few.data(), entries.size());
+    if (entries.size() > few.size()) {
+        many.resize(entries.size());
+        keys = many;
+    }
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        keys[i] = entries[i].first;
     std::sort(keys.begin(), keys.end());
     const auto repeat = std::adjacent_find(keys.begin(), keys.end());
     if (repeat != keys.end())

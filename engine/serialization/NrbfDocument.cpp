@@ -6,7 +6,9 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 #include <bit>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -59,6 +61,23 @@ public:
     // bytes. Gives where the text is in the stream.
     std::pair<std::uint32_t, std::uint32_t> String(const char* what) {
         std::uint32_t length = 0;
+        // Names and ids are shorter than 128 bytes: one length byte.
+        if (position < data.size() && data[position] < 0x80) {
+            length = data[position++];
+        } else {
+            ReadLongLength(length, what);
+        }
+        Need(length, what);
+        const std::string_view text(reinterpret_cast<const char*>(data.data() + position), length);
+        if (!NrbfUtf8::IsValid(text)) {
+            throw NrbfError(fmt::format("{} at byte {} is not valid UTF-8", what, position));
+        }
+        const auto at = static_cast<std::uint32_t>(position);
+        position += length;
+        return {at, length};
+    }
+    // A length of more than one byte: 7 bits per byte, at most 5 bytes.
+    void ReadLongLength(std::uint32_t& length, const char* what) {
         for (int shift = 0;; shift += 7) {
             if (shift > 28) {
                 throw NrbfError(
@@ -73,15 +92,8 @@ public:
             throw NrbfError(
                 fmt::format("the length of {} at byte {} is too large", what, position));
         }
-        Need(length, what);
-        const std::string_view text(reinterpret_cast<const char*>(data.data() + position), length);
-        if (!NrbfUtf8::IsValid(text)) {
-            throw NrbfError(fmt::format("{} at byte {} is not valid UTF-8", what, position));
-        }
-        const auto at = static_cast<std::uint32_t>(position);
-        position += length;
-        return {at, length};
     }
+
     std::string_view View(std::pair<std::uint32_t, std::uint32_t> text) const {
         return {reinterpret_cast<const char*>(data.data()) + text.first, text.second};
     }
@@ -95,9 +107,22 @@ private:
 // up from 1, or down from -1 for objects written in place), a map for the rest.
 class IdTable {
 public:
-    IdTable(std::size_t denseLimit, std::size_t expected)
-        : limit(static_cast<std::int64_t>(denseLimit)),
-          positive(std::min(denseLimit, expected), 0) {}
+    // Empties the table for a stream, keeping its memory.
+    void Reset(std::size_t denseLimit, std::size_t expected) {
+        limit = static_cast<std::int64_t>(denseLimit);
+        positive.assign(std::min(denseLimit, expected), 0);
+        negative.clear();
+        sparse.clear();
+    }
+    // Gives back memory a very large stream made it take.
+    void Trim(std::size_t keep) {
+        if (positive.capacity() > keep)
+            std::vector<std::uint32_t>().swap(positive);
+        if (negative.capacity() > keep)
+            std::vector<std::uint32_t>().swap(negative);
+        if (sparse.bucket_count() > keep)
+            std::unordered_map<std::int32_t, std::uint32_t>().swap(sparse);
+    }
 
     // False when the id is already there.
     bool Add(std::int32_t id, std::uint32_t value) {
@@ -140,7 +165,7 @@ private:
         return &(*table)[index];
     }
 
-    std::int64_t limit;
+    std::int64_t limit = 0;
     std::vector<std::uint32_t> positive;  // value + 1; 0: absent
     std::vector<std::uint32_t> negative;
     std::unordered_map<std::int32_t, std::uint32_t> sparse;
@@ -178,18 +203,66 @@ bool IsArrayRecord(NrbfRecordType type) {
            type == NrbfRecordType::ArraySingleObject || type == NrbfRecordType::ArraySingleString;
 }
 
+struct Fixup {
+    std::uint32_t node;
+    std::uint32_t index;
+    std::int32_t id;
+};
+
+// The parser's working tables, kept per thread between reads so that a read
+// reuses their memory rather than asking for it again.
+struct ParserTables {
+    IdTable ids;  // object and string ids to targets
+    IdTable libraryIds;
+    std::vector<Slot> targets;
+    std::vector<std::string_view> libraries;
+    std::vector<Fixup> fixups;
+    // One per nesting level, made up front: a level's values stay put while
+    // the levels below it are read.
+    std::vector<std::vector<Slot>> scratch =
+        std::vector<std::vector<Slot>>(static_cast<std::size_t>(NrbfReader::MaxNesting) + 2);
+    bool inUse = false;
+
+    void Reset(std::size_t streamSize) {
+        ids.Reset(streamSize / 4 + 64, streamSize / 32 + 16);
+        libraryIds.Reset(streamSize / 4 + 64, 8);
+        targets.clear();
+        libraries.clear();
+        fixups.clear();
+        targets.reserve(streamSize / 32 + 4);
+        fixups.reserve(streamSize / 64 + 4);
+    }
+    // What a save-sized stream needs stays; what a huge one took goes.
+    void Trim() {
+        constexpr std::size_t keep = 1 << 14;
+        ids.Trim(keep);
+        libraryIds.Trim(keep);
+        if (targets.capacity() > keep)
+            std::vector<Slot>().swap(targets);
+        if (fixups.capacity() > keep)
+            std::vector<Fixup>().swap(fixups);
+        for (auto& level : scratch) {
+            if (level.capacity() > keep)
+                std::vector<Slot>().swap(level);
+        }
+    }
+};
+
 }  // namespace
 
 class NrbfDocumentParser {
 public:
-    NrbfDocumentParser(NrbfDocument& document, std::span<const std::uint8_t> bytes)
+    NrbfDocumentParser(NrbfDocument& document, std::span<const std::uint8_t> bytes,
+                       ParserTables& tables)
         : doc(document),
           stream(bytes),
-          ids(bytes.size() / 4 + 64, bytes.size() / 32 + 16),
-          libraryIds(bytes.size() / 4 + 64, 8),
-          // One per nesting level, made up front: a level's values stay put
-          // while the levels below it are read.
-          scratch(static_cast<std::size_t>(NrbfReader::MaxNesting) + 2) {
+          ids(tables.ids),
+          libraryIds(tables.libraryIds),
+          targets(tables.targets),
+          libraries(tables.libraries),
+          fixups(tables.fixups),
+          scratch(tables.scratch) {
+        tables.Reset(bytes.size());
         doc.bytes = bytes;
         // Room for what a stream of this size usually holds, so that the
         // tables rarely grow.
@@ -197,8 +270,8 @@ public:
         doc.slots.reserve(bytes.size() / 12 + 4);
         doc.members.reserve(bytes.size() / 64 + 4);
         doc.classes.reserve(bytes.size() / 256 + 4);
-        targets.reserve(bytes.size() / 32 + 4);
-        fixups.reserve(bytes.size() / 64 + 4);
+        doc.arrays.reserve(bytes.size() / 256 + 4);
+        doc.bounds.reserve(bytes.size() / 256 + 4);
     }
 
     void Run() {
@@ -275,7 +348,7 @@ private:
         return libraries[static_cast<std::size_t>(found)];
     }
 
-    void RegisterId(std::int32_t id, const Slot& target) {
+    void RegisterId(std::int32_t id, Slot target) {
         if (id == 0)
             throw NrbfError("an object has id 0");
         if (!ids.Add(id, static_cast<std::uint32_t>(targets.size()))) {
@@ -466,6 +539,23 @@ private:
         doc.slots.insert(doc.slots.end(), values.begin(), values.end());
     }
 
+    // The class index of the earlier object `metadataId` whose class object
+    // `id` reuses.
+    std::uint32_t ClassOfEarlierObject(std::int32_t id, std::int32_t metadataId) const {
+        const std::int64_t target = ids.Find(metadataId);
+        const Slot* earlier = target < 0 ? nullptr : &targets[static_cast<std::size_t>(target)];
+        const std::int64_t found = earlier != nullptr && earlier->kind == Kind::Node &&
+                                           !doc.nodes[earlier->a].isArray
+                                       ? static_cast<std::int64_t>(doc.nodes[earlier->a].type)
+                                       : -1;
+        if (found < 0) {
+            throw NrbfError(fmt::format(
+                "object {} reuses the class of object {}, which is not an earlier class record",
+                id, metadataId));
+        }
+        return static_cast<std::uint32_t>(found);
+    }
+
     std::uint32_t ReadClass(NrbfRecordType type, int depth, bool inPlace) {
         if (depth > NrbfReader::MaxNesting) {
             throw NrbfError(fmt::format("records nest deeper than {} at byte {}",
@@ -476,20 +566,15 @@ private:
         if (type == NrbfRecordType::ClassWithId) {
             id = stream.I32("a class record");
             const std::int32_t metadataId = stream.I32("a class record");
-            // The class of an earlier object, found through that object.
-            const std::int64_t target = ids.Find(metadataId);
-            const Slot* earlier =
-                target < 0 ? nullptr : &targets[static_cast<std::size_t>(target)];
-            const std::int64_t found = earlier != nullptr && earlier->kind == Kind::Node &&
-                                               !doc.nodes[earlier->a].isArray
-                                           ? static_cast<std::int64_t>(doc.nodes[earlier->a].type)
-                                           : -1;
-            if (found < 0) {
-                throw NrbfError(fmt::format(
-                    "object {} reuses the class of object {}, which is not an earlier class record",
-                    id, metadataId));
+            // Objects of a few classes, each naming the same earlier object
+            // again and again: a small cache of the last ones.
+            auto& cached = metadataCache[static_cast<std::uint32_t>(metadataId) % 8];
+            if (metadataId != 0 && cached.first == metadataId) {
+                classIndex = cached.second;
+            } else {
+                classIndex = ClassOfEarlierObject(id, metadataId);
+                cached = {metadataId, classIndex};
             }
-            classIndex = static_cast<std::uint32_t>(found);
         } else {
             std::tie(id, classIndex) = ReadClassInfo(type);
         }
@@ -500,16 +585,27 @@ private:
 
         // The members go straight to the node's own slots, set aside first so
         // that objects written in place inside it come after them.
-        const NrbfDocument::Class info = doc.classes[classIndex];
+        const std::uint32_t count = doc.classes[classIndex].memberCount;
+        const std::uint32_t firstMember = doc.classes[classIndex].firstMember;
+        const bool typed = doc.classes[classIndex].hasMemberTypes;
         const auto first = static_cast<std::uint32_t>(doc.slots.size());
-        doc.slots.resize(first + info.memberCount);
+        doc.slots.resize(first + count);
         doc.nodes[node].firstSlot = first;
-        doc.nodes[node].slotCount = info.memberCount;
-        for (std::uint32_t i = 0; i < info.memberCount; ++i) {
-            const NrbfDocument::Member& member = doc.members[info.firstMember + i];
-            const Slot value = info.hasMemberTypes && member.type == NrbfBinaryType::Primitive
-                                   ? ReadPrimitive(member.primitive)
-                                   : ReadValue(node, i, depth, 1).slot;
+        doc.nodes[node].slotCount = count;
+        for (std::uint32_t i = 0; i < count; ++i) {
+            // Members are read by index: objects read in place may add classes.
+            const NrbfDocument::Member& member = doc.members[firstMember + i];
+            Slot value;
+            if (!typed || member.type != NrbfBinaryType::Primitive) {
+                value = ReadValue(node, i, depth, 1);
+            } else if (member.primitive == NrbfPrimitiveType::Int32) {
+                // Most members of the game's records.
+                value.kind = Kind::Primitive;
+                value.type = NrbfPrimitiveType::Int32;
+                value.bits = stream.Little<std::uint32_t>("an Int32");
+            } else {
+                value = ReadPrimitive(member.primitive);
+            }
             doc.slots[first + i] = value;
         }
         return node;
@@ -561,10 +657,10 @@ private:
         std::int64_t filled = 0;
         bool previousNull = false;
         while (filled < length) {
-            const auto [slot, elements, isNull] =
-                ReadValue(node, static_cast<std::uint32_t>(values.size()), depth, length - filled);
-            values.push_back(slot);
-            filled += elements;
+            values.push_back(
+                ReadValue(node, static_cast<std::uint32_t>(values.size()), depth, length - filled));
+            const bool isNull = readNull;
+            filled += readElements;
             // Keep one item per run of nulls however the stream split it.
             if (isNull && previousNull) {
                 const Slot last = values.back();
@@ -628,18 +724,16 @@ private:
                            array.elementLibrary);
     }
 
-    struct ValueRead {
-        Slot slot;
-        std::int64_t elements = 1;  // array elements it stands for
-        bool isNull = false;        // a plain null or a run of nulls (not a reference)
-    };
-
     // Reads one record where a member value or an array item belongs: the
     // value at `index` of `node`, which is being read. `elementsLeft` is how
     // many array elements may still follow (1 outside arrays, where runs of
-    // nulls are not allowed).
-    ValueRead ReadValue(std::uint32_t node, std::uint32_t index, int depth,
-                        std::int64_t elementsLeft) {
+    // nulls are not allowed). How many elements it stands for and whether it
+    // is a plain null or run of nulls (not a reference) are left in
+    // readElements and readNull: the slot alone comes back in registers.
+    Slot ReadValue(std::uint32_t node, std::uint32_t index, int depth,
+                   std::int64_t elementsLeft) {
+        readElements = 1;
+        readNull = false;
         while (true) {
             const std::size_t at = stream.Position();
             const auto type = static_cast<NrbfRecordType>(stream.U8("a value"));
@@ -647,30 +741,25 @@ private:
                 ReadLibrary();  // the formatter puts a library just before its first use
                 continue;
             }
-            ValueRead read;
             if (IsClassRecord(type) || IsArrayRecord(type)) {
-                read.slot.kind = Kind::Node;
-                read.slot.a = IsClassRecord(type) ? ReadClass(type, depth + 1, true)
-                                                  : ReadArray(type, depth + 1, true);
-                return read;
+                return NodeSlot(IsClassRecord(type) ? ReadClass(type, depth + 1, true)
+                                                    : ReadArray(type, depth + 1, true));
             }
             switch (type) {
                 case NrbfRecordType::BinaryObjectString:
-                    read.slot = ReadString();
-                    return read;
+                    return ReadString();
                 case NrbfRecordType::MemberPrimitiveTyped:
-                    read.slot = ReadPrimitive(ReadPrimitiveType("a typed primitive"));
-                    return read;
+                    return ReadPrimitive(ReadPrimitiveType("a typed primitive"));
                 case NrbfRecordType::MemberReference: {
                     const std::int32_t id = stream.I32("a reference");
                     if (id == 0)
                         throw NrbfError(fmt::format("reference to id 0 at byte {}", at));
                     fixups.push_back({node, index, id});
-                    return read;
+                    return Slot{};
                 }
                 case NrbfRecordType::ObjectNull:
-                    read.isNull = true;
-                    return read;
+                    readNull = true;
+                    return Slot{};
                 case NrbfRecordType::ObjectNullMultiple256:
                 case NrbfRecordType::ObjectNullMultiple: {
                     if (!doc.nodes[node].isArray)
@@ -682,18 +771,26 @@ private:
                         throw NrbfError(fmt::format(
                             "a run of {} nulls at byte {} does not fit its array", count, at));
                     }
+                    Slot slot;
                     if (count > 1) {
-                        read.slot.kind = Kind::NullRun;
-                        read.slot.a = static_cast<std::uint32_t>(count);
+                        slot.kind = Kind::NullRun;
+                        slot.a = static_cast<std::uint32_t>(count);
                     }
-                    read.elements = count;
-                    read.isNull = true;
-                    return read;
+                    readElements = count;
+                    readNull = true;
+                    return slot;
                 }
                 default:
                     throw UnexpectedRecord(type, at, "where a value belongs");
             }
         }
+    }
+
+    static Slot NodeSlot(std::uint32_t index) {
+        Slot slot;
+        slot.kind = Kind::Node;
+        slot.a = index;
+        return slot;
     }
 
     void ResolveReferences() {
@@ -705,6 +802,8 @@ private:
             }
             Slot& slot = doc.slots[doc.nodes[fixup.node].firstSlot + fixup.index];
             slot = targets[static_cast<std::size_t>(found)];
+            if (slot.kind == Kind::Node && slot.a <= fixup.node)
+                edgeLeadsBack = true;
         }
     }
 
@@ -767,13 +866,14 @@ private:
     // has no cycle and each node's height follows from the later nodes' in one
     // pass from the end. False, checking nothing, when some edge leads back.
     bool CheckForwardGraph() {
+        // Objects read in place always come after the one holding them, so
+        // only a reference can lead back.
+        if (edgeLeadsBack)
+            return false;
         const auto count = static_cast<std::uint32_t>(doc.nodes.size());
-        for (std::uint32_t node = 0; node < count; ++node) {
-            for (const Slot& slot : doc.Values(doc.nodes[node])) {
-                if (slot.kind == Kind::Node && slot.a <= node)
-                    return false;
-            }
-        }
+        // No chain of forward edges is longer than the number of nodes.
+        if (count <= static_cast<std::uint32_t>(NrbfReader::MaxGraphDepth))
+            return true;
         std::vector<int> height(count, 1);
         for (std::uint32_t node = count; node-- > 0;) {
             int tallest = 0;
@@ -790,25 +890,101 @@ private:
         return true;
     }
 
-    struct Fixup {
-        std::uint32_t node;
-        std::uint32_t index;
-        std::int32_t id;
-    };
-
     NrbfDocument& doc;
     ByteStream stream;
-    IdTable ids;  // object and string ids to targets
-    IdTable libraryIds;
-    std::vector<Slot> targets;
-    std::vector<std::string_view> libraries;
-    std::vector<Fixup> fixups;
-    std::vector<std::vector<Slot>> scratch;  // per depth, reused
+    IdTable& ids;  // object and string ids to targets
+    IdTable& libraryIds;
+    std::vector<Slot>& targets;
+    std::vector<std::string_view>& libraries;
+    std::vector<Fixup>& fixups;
+    // Metadata ids (0: none) with the class of their object.
+    std::array<std::pair<std::int32_t, std::uint32_t>, 8> metadataCache{};
+    bool edgeLeadsBack = false;  // some reference names an earlier node, or its own
+    std::int64_t readElements = 1;  // of the last ReadValue
+    bool readNull = false;
+    std::vector<std::vector<Slot>>& scratch;  // per depth, reused
 };
+
+// The tables of the last document that went away on this thread, emptied:
+// the next document read takes them over with their memory.
+struct NrbfDocument::SpareTables {
+    NrbfDocument tables;  // only its tables are used
+    bool filled = false;
+
+    SpareTables() = default;
+    SpareTables(const SpareTables&) = delete;
+    SpareTables& operator=(const SpareTables&) = delete;
+    ~SpareTables() { Gone() = true; }
+
+    // Null once the thread's spare tables are gone (a document kept until
+    // after them at the thread's end is freed as usual).
+    static SpareTables* OfThisThread() {
+        if (Gone())
+            return nullptr;
+        thread_local SpareTables spare;
+        return &spare;
+    }
+
+private:
+    static bool& Gone() {
+        thread_local bool gone = false;  // needs no destruction, so is there to the end
+        return gone;
+    }
+};
+
+void NrbfDocument::SwapTables(NrbfDocument& other) {
+    nodes.swap(other.nodes);
+    slots.swap(other.slots);
+    classes.swap(other.classes);
+    members.swap(other.members);
+    arrays.swap(other.arrays);
+    bounds.swap(other.bounds);
+    fieldMaps.swap(other.fieldMaps);
+    fieldMembers.swap(other.fieldMembers);
+}
+
+NrbfDocument::~NrbfDocument() {
+    // Only what a save-sized stream needs is kept.
+    constexpr std::size_t keep = 1 << 14;
+    SpareTables* spare = SpareTables::OfThisThread();
+    if (spare == nullptr || spare->filled || slots.capacity() > keep || nodes.capacity() > keep)
+        return;
+    NrbfDocument& kept = spare->tables;
+    SwapTables(kept);
+    // Emptied, keeping the memory.
+    kept.nodes.clear();
+    kept.slots.clear();
+    kept.classes.clear();
+    kept.members.clear();
+    kept.arrays.clear();
+    kept.bounds.clear();
+    kept.fieldMaps.clear();
+    kept.fieldMembers.clear();
+    spare->filled = true;
+}
 
 std::unique_ptr<NrbfDocument> NrbfDocument::Read(std::span<const std::uint8_t> bytes) {
     auto document = std::make_unique<NrbfDocument>();
-    NrbfDocumentParser(*document, bytes).Run();
+    SpareTables* spare = SpareTables::OfThisThread();
+    if (spare != nullptr && spare->filled) {
+        document->SwapTables(spare->tables);
+        spare->filled = false;
+    }
+    thread_local ParserTables kept;
+    std::optional<ParserTables> own;  // only when a read runs inside a read
+    ParserTables& tables = kept.inUse ? own.emplace() : kept;
+    struct Lease {
+        ParserTables& tables;
+        explicit Lease(ParserTables& t) : tables(t) { tables.inUse = true; }
+        ~Lease() {
+            tables.inUse = false;
+            tables.Trim();
+        }
+        Lease(const Lease&) = delete;
+        Lease& operator=(const Lease&) = delete;
+    } lease(tables);
+    NrbfDocumentParser(*document, bytes, tables).Run();
+    document->fieldMaps.resize(document->classes.size());
     return document;
 }
 
@@ -818,13 +994,6 @@ int NrbfDocument::Find(const Class& info, std::string_view name) const {
             return static_cast<int>(i);
     }
     return -1;
-}
-
-std::int64_t NrbfDocument::FieldMap(std::uint32_t classIndex, const void* recordType) const {
-    if (fieldMaps.size() < classes.size())
-        fieldMaps.resize(classes.size());
-    const FieldMapCache& cache = fieldMaps[classIndex];
-    return cache.recordType == recordType ? static_cast<std::int64_t>(cache.start) : -1;
 }
 
 std::int64_t NrbfDocument::SetFieldMap(std::uint32_t classIndex, const void* recordType,

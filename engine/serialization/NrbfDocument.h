@@ -77,6 +77,12 @@ public:
         std::int64_t length = 0;  // elements in all dimensions
     };
 
+    NrbfDocument() = default;
+    // Leaves its tables to the next document read on this thread.
+    ~NrbfDocument();
+    NrbfDocument(const NrbfDocument&) = delete;
+    NrbfDocument& operator=(const NrbfDocument&) = delete;
+
     // Throws NrbfError when the bytes are not a well-formed stream.
     static std::unique_ptr<NrbfDocument> Read(std::span<const std::uint8_t> bytes);
 
@@ -112,7 +118,10 @@ public:
     // document: null until set for that type (and then the class's name has
     // been checked against the type's).
     // As an offset for FieldMember, or -1.
-    std::int64_t FieldMap(std::uint32_t classIndex, const void* recordType) const;
+    std::int64_t FieldMap(std::uint32_t classIndex, const void* recordType) const {
+        const FieldMapCache& cache = fieldMaps[classIndex];
+        return cache.recordType == recordType ? static_cast<std::int64_t>(cache.start) : -1;
+    }
     std::int64_t SetFieldMap(std::uint32_t classIndex, const void* recordType,
                              const std::vector<int>& members) const;
     int FieldMember(std::int64_t map, std::size_t field) const {
@@ -135,6 +144,10 @@ private:
         const void* recordType = nullptr;
         std::uint32_t start = 0;  // in fieldMembers
     };
+    struct SpareTables;
+    // Swaps the tables (the thread's spare ones are empty but keep their memory).
+    void SwapTables(NrbfDocument& other);
+
     mutable std::vector<FieldMapCache> fieldMaps;  // per class
     mutable std::vector<int> fieldMembers;
     mutable std::vector<NrbfValue> converted;      // per node, for ToValue

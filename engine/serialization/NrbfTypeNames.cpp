@@ -3,11 +3,11 @@
 
 namespace engine {
 
-std::vector<std::string> NrbfTypeNames::GenericArguments(std::string_view name) {
-    std::vector<std::string> arguments;
+template <class Visit>
+void NrbfTypeNames::VisitGenericArguments(std::string_view name, Visit&& visit) {
     const auto open = name.find("[[");
     if (open == std::string_view::npos)
-        return arguments;
+        return;
     // Walk the bracket nesting: each argument is "[Name, Library]" at depth 1.
     int depth = 0;
     std::size_t start = 0;
@@ -33,14 +33,35 @@ std::vector<std::string> NrbfTypeNames::GenericArguments(std::string_view name) 
                         break;
                     }
                 }
-                arguments.emplace_back(argument.substr(0, end));
+                if (!visit(argument.substr(0, end)))
+                    return;
             }
             --depth;
             if (depth == 0)
                 break;
         }
     }
+}
+
+std::vector<std::string> NrbfTypeNames::GenericArguments(std::string_view name) {
+    std::vector<std::string> arguments;
+    VisitGenericArguments(name, [&](std::string_view argument) {
+        arguments.emplace_back(argument);
+        return true;
+    });
     return arguments;
+}
+
+bool NrbfTypeNames::HasGenericArguments(std::string_view name,
+                                        std::initializer_list<std::string_view> expected) {
+    auto next = expected.begin();
+    bool same = true;
+    VisitGenericArguments(name, [&](std::string_view argument) {
+        same = next != expected.end() && *next == argument;
+        ++next;
+        return same;
+    });
+    return same && next == expected.end();
 }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 // the formatter names with their full type arguments.
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,6 +45,14 @@ struct NrbfTypeNames {
     // The type arguments of a generic type name, each without its library:
     // "List`1[[A, L],[B, L]]" gives {"A", "B"}; empty when the name has none.
     static std::vector<std::string> GenericArguments(std::string_view name);
+    // Whether those arguments are exactly `expected`, in order; allocates nothing.
+    static bool HasGenericArguments(std::string_view name,
+                                    std::initializer_list<std::string_view> expected);
+
+private:
+    // Calls visit(argument) for each argument in order until it returns false.
+    template <class Visit>
+    static void VisitGenericArguments(std::string_view name, Visit&& visit);
 };
 
 }  // namespace engine

@@ -70,6 +70,12 @@ TEST(FrameCacheWindowTest, PartlyRepaintedFramesEqualWholeRepaints) {
         {"panel fading",
          [&](int i) { fade.SetAlpha(1.0f - 0.2f * static_cast<float>(i)); }, 5},
         {"square jumping far", [&](int i) { moverRect.SetAnchoredPosition(Vector2(80.0f * (i % 2), -150.0f)); }, 4},
+        {"square moving far below a changing text",
+         [&](int i) {
+             moverRect.SetAnchoredPosition(Vector2(-90.0f + 7.0f * i, -200.0f));
+             label.SetText("Far " + std::to_string(i));
+         },
+         5},
         {"background changing",
          [&](int i) { camera.SetBackgroundColor(Color(0.1f * static_cast<float>(i), 0.3f, 0.5f, 1)); },
          3},

@@ -80,6 +80,9 @@ void SdlPainter::PaintItems(const DrawList& list, std::size_t begin, std::size_t
             case DrawKind::Text:
                 PaintText(item);
                 break;
+            case DrawKind::Quad:
+                PaintQuad(item);
+                break;
         }
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
@@ -210,6 +213,15 @@ void SdlPainter::PaintLine(const DrawItem& item) {
                             {item.x2 + nx, item.y2 + ny},
                             {item.x2 - nx, item.y2 - ny},
                             {item.x1 - nx, item.y1 - ny}};
+    DrawMesh(renderer_, ShapeGeometry::Mesh(quad, 1.0f), item.color);
+}
+
+void SdlPainter::PaintQuad(const DrawItem& item) {
+    ShapePolygon quad;
+    quad.reserve(4);
+    for (const DrawPoint& p : item.corners) {
+        quad.push_back({p.x, p.y});
+    }
     DrawMesh(renderer_, ShapeGeometry::Mesh(quad, 1.0f), item.color);
 }
 

@@ -52,6 +52,7 @@ private:
     void PaintShape(const DrawItem& item);
     void FillRects(const std::vector<DrawRect>& rects, const DrawColor& color);
     void PaintLine(const DrawItem& item);
+    void PaintQuad(const DrawItem& item);
     void PaintText(const DrawItem& item);
     void SetClip(const DrawItem& item);
     CachedText* TextTexture(const std::string& text, float size, bool bold, FontFace face);
