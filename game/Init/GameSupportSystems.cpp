@@ -2,11 +2,11 @@
 #include "game/Init/GameSupportSystems.h"
 
 #include "commons/analytics/AnalyticsSupport.h"
-#include "commons/analytics/AttributionSupportSystem.h"
 #include "commons/att/AppTrackingConsentSupport.h"
 #include "commons/gdpr/GdprConsentSupport.h"
 #include "commons/localnotifications/LocalNotificationsSupportSystem.h"
 #include "commons/monetization/AdSupportSystem.h"
+#include "commons/monetization/Attribution/AttributionSupport.h"
 #include "commons/remoteconfig/RemoteConfigSupport.h"
 #include "commons/support/FoundationSupportSystems.h"
 #include "game/Infrastructure/Reporting/CrashlyticsSupportSystem.h"
@@ -37,7 +37,7 @@ std::shared_ptr<korvel::Commons::Support::SupportSystemFactory> GameSupportSyste
     korvel::Commons::Analytics::AnalyticsSupport::Register(*factory);
     RegisterStandIn<korvel::Plovets::Infrastructure::Reporting::CrashlyticsSupportSystem>(*factory);
     RegisterStandIn<korvel::Plovets::Infrastructure::Reporting::PushTokenService>(*factory);
-    RegisterStandIn<korvel::Commons::Analytics::AttributionSupportSystem>(*factory);
+    korvel::Commons::Monetization::Attribution::AttributionSupport::Register(*factory);
     return factory;
 }
 
