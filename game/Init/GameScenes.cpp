@@ -37,7 +37,8 @@ GameScenes::Setup GameScenes::Load(Options options) {
     setup.store = options.store;
     setup.deviceClock = options.services.deviceClock;
     setup.features = std::move(options.features);
-    setup.supportFactory = GameSupportSystems::Create(options.services);
+    setup.supportFactory =
+        GameSupportSystems::Create(options.services, options.consentAnsweredBeforehand);
     Commons::SettingsRecordTable table;
     GameSettingsRecords::Register(table, setup.supportFactory);
     setup.parameters = CoreGameplay::GameParameters::Load(folder, table);

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 #include "commons/Currency/CurrencySystemParameters.h"
 #include "commons/Levels/LevelSystemParameters.h"
@@ -39,6 +40,8 @@ public:
         std::filesystem::path levelsFolder;
         // Unset: the game's own features.
         GameFeatureFactory features;
+        // Unset: a player who never answered the consent question is asked.
+        std::optional<bool> consentAnsweredBeforehand;
     };
 
     // Everything the first scene's initializer is set up with.

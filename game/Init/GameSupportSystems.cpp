@@ -11,6 +11,7 @@
 #include "commons/support/FoundationSupportSystems.h"
 #include "game/Infrastructure/Reporting/CrashlyticsSupportSystem.h"
 #include "game/Infrastructure/Reporting/PushTokenService.h"
+#include "game/UI/Views/ConsentDialogView.h"
 
 namespace korvel::Plovets::Init {
 
@@ -24,15 +25,22 @@ void RegisterStandIn(korvel::Commons::Support::SupportSystemFactory& factory) {
 }  // namespace
 
 std::shared_ptr<korvel::Commons::Support::SupportSystemFactory> GameSupportSystems::Create(
-    const engine::PlatformServices& services) {
+    const engine::PlatformServices& services, std::optional<bool> consentAnsweredBeforehand) {
     auto factory = std::make_shared<korvel::Commons::Support::SupportSystemFactory>();
     korvel::Commons::Support::FoundationSupportSystems::Register(*factory, services);
     korvel::Commons::LocalNotifications::LocalNotificationsSupportSystem::Register(*factory,
                                                                                services);
     korvel::Commons::Monetization::AdSupportSystem::Register(*factory, services);
     korvel::Commons::RemoteConfig::RemoteConfigSupport::Register(*factory, services.http);
-    // No consent dialog is drawn yet: the stored answers decide.
-    korvel::Commons::Gdpr::GdprConsentSupport::Register(*factory, nullptr);
+    // The dialog is drawn on the running game's UI root, which exists by the
+    // time the consent service starts.
+    korvel::Commons::Gdpr::GdprConsentSupport::Register(
+        *factory,
+        [] {
+            return std::make_shared<UI::Views::ConsentDialogView>(
+                &UI::Views::ConsentDialogView::RunningRoot);
+        },
+        consentAnsweredBeforehand);
     korvel::Commons::Support::Att::iOSATT::AppTrackingConsentSupport::Register(*factory);
     korvel::Commons::Analytics::AnalyticsSupport::Register(*factory);
     RegisterStandIn<korvel::Plovets::Infrastructure::Reporting::CrashlyticsSupportSystem>(*factory);

@@ -17,6 +17,8 @@
 #include "game/UI/Elements/Settings/SettingsPanel.h"
 #include "game/UI/Elements/Settings/SettingsSwitch.h"
 #include "game/UI/Launch/LaunchScreen.h"
+#include "game/UI/Templates/ConsentTemplates.h"
+#include "game/UI/Templates/UiTemplateParts.h"
 
 namespace korvel::Plovets::UI::Templates {
 
@@ -26,49 +28,7 @@ using engine::GameObject;
 using engine::UiFactory;
 using engine::Vector2;
 
-namespace {
-
-// A rectangle of the given size at a point of its parent (anchor = pivot).
-engine::RectTransform& Place(engine::Component& part, Vector2 anchor, Vector2 size,
-                             Vector2 offset = Vector2::zero()) {
-    engine::RectTransform& rect = UiFactory::RectOf(part.gameObject());
-    rect.SetAnchors(anchor, anchor);
-    rect.SetPivot(anchor);
-    rect.SetSizeDelta(size);
-    rect.SetAnchoredPosition(offset);
-    return rect;
-}
-
-engine::Text& Label(engine::Transform& parent, const char* name, std::string text, float size,
-                    Color color, engine::FontFace face, bool bold = false) {
-    engine::Text& label = UiFactory::CreateText(name, parent, std::move(text), size, color,
-                                                engine::TextAlignment::Center);
-    label.SetFace(face);
-    label.SetBold(bold);
-    return label;
-}
-
-engine::Image& Background(GameObject& root, Color color) {
-    engine::Image& image = root.AddComponent<engine::Image>();
-    image.SetColor(color);
-    return image;
-}
-
-// The round close button in a card's top-right corner.
-engine::Button& CloseButton(engine::Image& card, const UiTheme& t) {
-    const float closeSize = t.Sizes.ButtonHeight * 0.8f;
-    engine::Image& closeImage = UiFactory::CreateRoundedImage(
-        "CloseButton", card.transform(), Vector2(closeSize, closeSize), t.Palette.Track, 0.5f);
-    Place(closeImage, Vector2(1.0f, 1.0f), Vector2(closeSize, closeSize),
-          Vector2(-t.Sizes.Padding * 0.5f, -t.Sizes.Padding * 0.5f));
-    Label(closeImage.transform(), "Icon", t.Icon("close"), t.Sizes.IconFontSize * 0.8f,
-          t.Palette.Text, engine::FontFace::Icons);
-    auto& close = closeImage.gameObject().AddComponent<engine::Button>();
-    close.SetTargetGraphic(&closeImage);
-    return close;
-}
-
-}  // namespace
+using namespace Parts;
 
 UiTemplates::UiTemplates(
     std::shared_ptr<const UiTheme> theme,
@@ -78,7 +38,8 @@ UiTemplates::UiTemplates(
 const std::vector<std::string>& UiTemplates::ElementTemplateNames() {
     static const std::vector<std::string> names{
         "LaunchScreen",     "PlaceholderScreen", "PlaceholderBand",
-        "PlaceholderPopup", "InputBlocker",      "SettingsPanel"};
+        "PlaceholderPopup", "InputBlocker",      "SettingsPanel",
+        ConsentTemplates::ConsentDialog};
     return names;
 }
 
@@ -126,6 +87,9 @@ std::string UiTemplates::TitleOf(const std::string& elementName) {
 
 Sorbel::UiElementBuilder UiTemplates::Element(const std::string& name) const {
     auto self = shared_from_this();
+    if (auto consent = ConsentTemplates::Element(self, name)) {
+        return consent;
+    }
     if (name == "LaunchScreen") {
         return [self](GameObject& root) -> Sorbel::UiElement& {
             const UiTheme& t = self->Theme();
@@ -294,25 +258,7 @@ Sorbel::UiElementBuilder UiTemplates::Element(const std::string& name) const {
                 label.SetAlignment(engine::TextAlignment::Left);
                 Place(label, Vector2(0.0f, 0.5f), Vector2(inner - rowHeight - track.x, rowHeight),
                       Vector2(rowHeight * 1.1f, 0.0f));
-                engine::Image& off =
-                    UiFactory::CreateRoundedImage("Switch", line, track, t.Palette.Track, 0.5f);
-                Place(off, Vector2(1.0f, 0.5f), track);
-                engine::Image& on = UiFactory::CreateRoundedImage("On", off.transform(), track,
-                                                                  t.Palette.Primary, 0.5f);
-                on.SetRaycastTarget(false);
-                const float knobSize = track.y * 0.8f;
-                engine::Image& knob = UiFactory::CreateRoundedImage(
-                    "Knob", off.transform(), Vector2(knobSize, knobSize), t.Palette.Surface, 0.5f,
-                    true);
-                knob.SetRaycastTarget(false);
-                Place(knob, Vector2(0.5f, 0.5f), Vector2(knobSize, knobSize));
-                auto& toggle = off.gameObject().AddComponent<engine::Toggle>();
-                toggle.SetTargetGraphic(&off);
-                toggle.SetGraphic(&on);
-                auto& view = off.gameObject().AddComponent<Elements::Settings::SettingsSwitch>();
-                view.toggle = &toggle;
-                view.knob = &UiFactory::RectOf(knob.gameObject());
-                view.travel = (track.x - track.y) * 0.5f;
+                engine::Toggle& toggle = Switch(line, track, t);
                 *row.slot = &toggle;
                 top += rowHeight;
             }
