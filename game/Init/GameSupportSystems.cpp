@@ -7,10 +7,12 @@
 #include "commons/localnotifications/LocalNotificationsSupportSystem.h"
 #include "commons/monetization/AdSupportSystem.h"
 #include "commons/monetization/Attribution/AttributionSupport.h"
+#include "commons/monetization/Attribution/AttributionSupportSystem.h"
 #include "commons/remoteconfig/RemoteConfigSupport.h"
 #include "commons/support/FoundationSupportSystems.h"
 #include "game/Infrastructure/Reporting/CrashlyticsSupportSystem.h"
 #include "game/Infrastructure/Reporting/PushTokenService.h"
+#include "game/Init/GameSystems.h"
 #include "game/UI/Views/ConsentDialogView.h"
 
 namespace korvel::Plovets::Init {
@@ -44,7 +46,20 @@ std::shared_ptr<korvel::Commons::Support::SupportSystemFactory> GameSupportSyste
     korvel::Commons::Support::Att::iOSATT::AppTrackingConsentSupport::Register(*factory);
     korvel::Commons::Analytics::AnalyticsSupport::Register(*factory);
     RegisterStandIn<korvel::Plovets::Infrastructure::Reporting::CrashlyticsSupportSystem>(*factory);
-    RegisterStandIn<korvel::Plovets::Infrastructure::Reporting::PushTokenService>(*factory);
+    // A token reaches the attribution service, looked up when it arrives.
+    factory->Register(Infrastructure::Reporting::PushTokenService::FullTypeName, "", [] {
+        return std::make_shared<Infrastructure::Reporting::PushTokenService>(
+            [](const std::string& token) {
+                using korvel::Commons::Monetization::Attribution::AttributionSupportSystem;
+                auto* registry = GameSystems::SupportSystem();
+                if (auto attribution = registry == nullptr
+                                           ? nullptr
+                                           : registry->GetSystem<AttributionSupportSystem>(
+                                                 "AttributionSupportSystem")) {
+                    attribution->SetPushToken(token);
+                }
+            });
+    });
     korvel::Commons::Monetization::Attribution::AttributionSupport::Register(*factory);
     return factory;
 }
