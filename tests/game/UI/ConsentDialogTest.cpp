@@ -13,8 +13,10 @@
 #include "commons/analytics/Providers/AmplitudeSupportSystem.h"
 #include "commons/gdpr/ConsentStore.h"
 #include "commons/gdpr/GdprConsentSupportSystem.h"
+#include "commons/monetization/AdSupportSystem.h"
 #include "commons/monetization/Attribution/DesktopAttributionSdk.h"
 #include "engine/core/Object.h"
+#include "engine/services/DesktopAdMediationService.h"
 #include "engine/ui/UiFactory.h"
 #include "game/UI/Elements/Consent/ConsentDialogPanel.h"
 #include "game/UI/PlovetsUiInitializer.h"
@@ -85,7 +87,7 @@ protected:
 
 TEST_F(ConsentDialogTest, TheAnswerIsAskedOnceKeptAndDecidesWhatReachesTheProviders) {
     for (const bool analytics : {true, false}) {
-        SCOPED_TRACE(analytics ? "analytics allowed" : "analytics refused");
+        SCOPED_TRACE(analytics ? "everything allowed" : "ads and analytics refused");
         std::filesystem::remove_all(run.folder.Path());
         std::filesystem::create_directories(run.folder.Path());
         Launch();
@@ -105,13 +107,22 @@ TEST_F(ConsentDialogTest, TheAnswerIsAskedOnceKeptAndDecidesWhatReachesTheProvid
         ASSERT_NE(Dialog(), nullptr);
         ClickSwitch(kAge);
         EXPECT_TRUE(Dialog()->closeButton.Get()->interactable());
-        if (!analytics)
+        if (!analytics) {
             ClickSwitch(kAnalytics);
+            ClickSwitch(kAds);
+        }
         ClickContinue();
         ASSERT_TRUE(run.RunUntil([] { return game_test::LaunchScreenClosed(); }));
         EXPECT_EQ(Dialog(), nullptr);
-        const GdprConsent answer{true, true, analytics, true};
+        const GdprConsent answer{true, analytics, analytics, true};
         EXPECT_EQ(GdprConsentSupportSystem::GdprConsent(), answer);
+        // The ad network heard the ads answer when it started.
+        auto ads = korvel::Plovets::Init::GameSystems::SupportSystem()
+                       ->GetSystem<korvel::Commons::Monetization::AdSupportSystem>("AdSupportSystem");
+        ASSERT_NE(ads, nullptr);
+        auto* network = dynamic_cast<engine::DesktopAdMediationService*>(ads->Mediation().get());
+        ASSERT_NE(network, nullptr);
+        EXPECT_EQ(network->HasUserConsent(), analytics);
         run.Quit();
 
         ConsentStore stored(run.folder.Path() / ConsentStore::FileName);
