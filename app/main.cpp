@@ -26,13 +26,15 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: plovets [--headless] [--frames N] [--input FILE] [--screenshot FILE]\n"
-    "               [--data-dir DIR] [--assets DIR]\n"
+    "               [--data-dir DIR] [--assets DIR] [--consent given|refused]\n"
     "  --headless         run without a window (fixed 1/60 s frames, no sleeping)\n"
     "  --frames N         stop after N frames, as a quit would\n"
     "  --input FILE       replay the pointer events of FILE (headless)\n"
     "  --screenshot FILE  write the last frame to FILE when the run ends\n"
     "  --data-dir DIR     keep the save file and player data in DIR\n"
-    "  --assets DIR       load resources from DIR\n";
+    "  --assets DIR       load resources from DIR\n"
+    "  --consent ANSWER   answer the privacy question beforehand (given or refused),\n"
+    "                     unless the data folder already holds an answer\n";
 
 struct Options {
     bool headless = false;
@@ -41,6 +43,7 @@ struct Options {
     std::string screenshotFile;
     std::string dataDir;
     std::string assetsDir;
+    std::optional<bool> consent;  // the answer given beforehand, if any
 };
 
 struct UsageError {
@@ -81,6 +84,12 @@ Options ParseOptions(int argc, char** argv) {
             options.dataDir = value();
         } else if (arg == "--assets") {
             options.assetsDir = value();
+        } else if (arg == "--consent") {
+            const std::string answer = value();
+            if (answer != "given" && answer != "refused") {
+                throw UsageError{"--consent needs given or refused, not '" + answer + "'"};
+            }
+            options.consent = answer == "given";
         } else if (arg == "--help" || arg == "-h") {
             std::fputs(kUsage, stdout);
             std::exit(0);
@@ -127,7 +136,7 @@ std::unique_ptr<engine::IPlatform> CreatePlatform(const Options& options) {
 // which keeps every headless run the same.
 // Returns where the start-up reports whether the game got going.
 std::shared_ptr<const korvel::Plovets::Init::StartupStatus> RegisterScenes(
-    engine::IPlatform& platform) {
+    engine::IPlatform& platform, std::optional<bool> consent) {
     auto* headless = dynamic_cast<engine::HeadlessPlatform*>(&platform);
     korvel::Plovets::Init::GameScenes::Options game;
     game.services = engine::PlatformServices::Desktop(headless != nullptr);
@@ -136,6 +145,7 @@ std::shared_ptr<const korvel::Plovets::Init::StartupStatus> RegisterScenes(
     }
     game.settingsFolder = std::filesystem::path(engine::Application::assetsPath()) / "Settings";
     game.levelsFolder = std::filesystem::path(engine::Application::assetsPath()) / "Levels";
+    game.consentAnsweredBeforehand = consent;
     auto setup = korvel::Plovets::Init::GameScenes::Load(std::move(game));
     korvel::Plovets::Init::GameScenes::Register(setup);
     return setup.startup;
@@ -157,7 +167,7 @@ int main(int argc, char** argv) {
         // Draws the scene and the UI each frame; first, so the UI is laid out
         // before the event system hit-tests it.
         engine.Service<engine::UiModule>();
-        const auto startup = RegisterScenes(*platform);
+        const auto startup = RegisterScenes(*platform, options.consent);
         engine.LoadFirstScene(korvel::Plovets::Init::GameScenes::BootScene);
         engine.Run(options.frames);
         if (startup->Failed()) {

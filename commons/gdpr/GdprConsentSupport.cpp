@@ -11,18 +11,19 @@
 
 namespace korvel::Commons::Gdpr {
 
-void GdprConsentSupport::Register(Support::SupportSystemFactory& factory, DialogSource dialogs) {
+void GdprConsentSupport::Register(Support::SupportSystemFactory& factory, DialogSource dialogs,
+                                  std::optional<bool> answeredBeforehand) {
     factory.Register(
         GdprConsentSupportSystem::FullTypeName, "",
-        [dialogs] {
+        [dialogs, answeredBeforehand] {
             return std::make_shared<GdprConsentSupportSystem>(
-                [dialogs](const GdprSupportSystemParameters& parameters) {
+                [dialogs, answeredBeforehand](const GdprSupportSystemParameters& parameters) {
                     auto store = std::make_shared<ConsentStore>(
                         std::filesystem::path(engine::Application::persistentDataPath()) /
                         ConsentStore::FileName);
                     return std::make_unique<SimpleGDPRConsentAdapter>(
                         std::move(store), dialogs ? dialogs() : nullptr,
-                        parameters.ConsentLawApplies, parameters.PolicyLinks);
+                        parameters.ConsentLawApplies, parameters.PolicyLinks, answeredBeforehand);
                 });
         },
         Support::SupportRecordReader<GdprSupportSystemParameters>());

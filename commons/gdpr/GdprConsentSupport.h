@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "commons/gdpr/IGdprConsentDialog.h"
 #include "commons/support/SupportSystemFactory.h"
@@ -13,7 +14,9 @@ namespace korvel::Commons::Gdpr {
 
 struct GdprConsentSupport {
     using DialogSource = std::function<std::shared_ptr<IGdprConsentDialog>()>;
-    static void Register(Support::SupportSystemFactory& factory, DialogSource dialogs);
+    // answeredBeforehand: see SimpleGDPRConsentAdapter.
+    static void Register(Support::SupportSystemFactory& factory, DialogSource dialogs,
+                         std::optional<bool> answeredBeforehand = std::nullopt);
 };
 
 }  // namespace korvel::Commons::Gdpr

@@ -10,11 +10,13 @@ using Utility::Debug::DebugWrapper;
 SimpleGDPRConsentAdapter::SimpleGDPRConsentAdapter(std::shared_ptr<ConsentStore> store,
                                                    std::shared_ptr<IGdprConsentDialog> dialog,
                                                    bool consentLawApplies,
-                                                   std::vector<std::string> policyLinks)
+                                                   std::vector<std::string> policyLinks,
+                                                   std::optional<bool> answeredBeforehand)
     : store_(std::move(store)),
       dialog_(std::move(dialog)),
       consentLawApplies_(consentLawApplies),
-      policyLinks_(std::move(policyLinks)) {}
+      policyLinks_(std::move(policyLinks)),
+      answeredBeforehand_(answeredBeforehand) {}
 
 void SimpleGDPRConsentAdapter::Initialize(OnComplete onGdprConsentComplete, bool isDebugging) {
     onComplete_ = std::move(onGdprConsentComplete);
@@ -23,6 +25,9 @@ void SimpleGDPRConsentAdapter::Initialize(OnComplete onGdprConsentComplete, bool
 }
 
 void SimpleGDPRConsentAdapter::HandleGDPRConsentInit(bool consentLawApplies) {
+    if (answeredBeforehand_) {
+        (void)AnswerBeforehand(*store_, *answeredBeforehand_);
+    }
     if (consentLawApplies) {
         if (store_->GetInt(HAS_SHOWN_GDPR_SCREEN_KEY, -1) <= 0 && ShowGdprConsentOverlay()) {
             return;  // reported when the dialog closes
@@ -79,6 +84,18 @@ void SimpleGDPRConsentAdapter::OnGdprConsentDialogueClosed() {
     store_->SetInt(HAS_SHOWN_GDPR_SCREEN_KEY, 1);
     (void)store_->Save();
     Report(FromStoredSwitches());
+}
+
+bool SimpleGDPRConsentAdapter::AnswerBeforehand(ConsentStore& store, bool allow) {
+    if (store.GetInt(HAS_SHOWN_GDPR_SCREEN_KEY, -1) > 0) {
+        return false;
+    }
+    const ConsentState answer = allow ? ConsentState::Yes : ConsentState::No;
+    store.SetState(ADS_IDENTIFIER, answer);
+    store.SetState(ANALYTICS_IDENTIFIER, answer);
+    store.SetState(AGE_IDENTIFIER, ConsentState::Yes);
+    store.SetInt(HAS_SHOWN_GDPR_SCREEN_KEY, 1);
+    return store.Save();
 }
 
 GdprConsent SimpleGDPRConsentAdapter::FromStoredSwitches() const {

@@ -30,14 +30,24 @@ public:
 
     // consentLawApplies is the package's applicability answer; policyLinks
     // are shown below the switches in their order. dialog may be empty.
+    // answeredBeforehand, when set, stands for the player's answer on an
+    // earlier launch wherever the store holds none (see AnswerBeforehand).
     SimpleGDPRConsentAdapter(std::shared_ptr<ConsentStore> store,
                              std::shared_ptr<IGdprConsentDialog> dialog, bool consentLawApplies,
-                             std::vector<std::string> policyLinks);
+                             std::vector<std::string> policyLinks,
+                             std::optional<bool> answeredBeforehand = std::nullopt);
 
     void Initialize(OnComplete onGdprConsentComplete, bool isDebugging) override;
     void UpdateFrame() override {}
     void ShowModifyConsentOverlay() override;
     const GdprConsent& Consent() const override { return gdprConsent_; }
+
+    // Records in the store the answer of a player who closed the dialog on
+    // an earlier launch, ads and analytics switched to allow and the age
+    // statement accepted, for scripted runs that must not stop at the
+    // question. An answer already stored is kept: false then, and false
+    // when the file cannot be written (the answer holds for this run).
+    static bool AnswerBeforehand(ConsentStore& store, bool allow);
 
     // The open dialog's model, while one is shown.
     [[nodiscard]] ConsentDialogModel* OpenDialog() { return model_.get(); }
@@ -55,6 +65,7 @@ private:
     std::shared_ptr<IGdprConsentDialog> dialog_;
     bool consentLawApplies_;
     std::vector<std::string> policyLinks_;
+    std::optional<bool> answeredBeforehand_;
     OnComplete onComplete_;
     GdprConsent gdprConsent_;
     bool isDebugging_ = false;

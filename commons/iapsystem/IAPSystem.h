@@ -6,6 +6,7 @@
 
 #include "commons/SystemParameters/ISystemParameters.h"
 #include "commons/iapsystem/IAPSystemParameters.h"
+#include "commons/iapsystem/IIAPAnalyticsListener.h"
 #include "commons/iapsystem/IIAPSystem.h"
 namespace korvel::Commons::IapSystem {
 
@@ -25,10 +26,18 @@ public:
         parameters_ = std::dynamic_pointer_cast<IAPSystemParameters>(record);
     }
     void FrameStep() {}
+    // Told of every purchase attempt's end.
+    void SetAnalyticsListener(std::shared_ptr<IIAPAnalyticsListener> listener) {
+        analyticsListener_ = std::move(listener);
+    }
+    [[nodiscard]] const std::shared_ptr<IIAPAnalyticsListener>& AnalyticsListener() const {
+        return analyticsListener_;
+    }
     bool IsNoAdsEnabled() const override { return false; }
 
 private:
     std::shared_ptr<IAPSystemParameters> parameters_;
+    std::shared_ptr<IIAPAnalyticsListener> analyticsListener_;
 };
 
 }  // namespace korvel::Commons::IapSystem

@@ -3,6 +3,7 @@
 
 #include <stdexcept>
 
+#include "commons/gdpr/GdprConsentSupportSystem.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Time.h"
 #include "engine/serialization/JsonFieldReader.h"
@@ -107,7 +108,7 @@ void AdSupportSystem::Init(OnDone onDone) {
     if (!NoLogging) {
         ads_->SetLogger([](const std::string& text) { engine::Debug::Log(text); });
     }
-    ads_->SetConsent(consent_);
+    ads_->SetConsent(consent_.value_or(Gdpr::GdprConsentSupportSystem::GdprConsent()));
     ads_->Initialize();
     RefreshSettings();
     if (auto* mrec = ads_->Mrec()) {

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "commons/audio/IAudioSystem.h"
@@ -96,6 +97,8 @@ public:
     void Init(OnDone onDone) override;
 
     void SetAudioSystem(std::shared_ptr<korvel::Commons::Audio::IAudioSystem> audioSystem);
+    // Unset, Init takes the consent service's record, which is known by then
+    // as the ad service waits for the consent service.
     void SetConsent(const Gdpr::GdprConsent& consent) { consent_ = consent; }
 
     engine::Event<>& OnNetworkConnected() override { return onNetworkConnected_; }
@@ -135,7 +138,7 @@ private:
     std::shared_ptr<Ads::MaxAdServingEndpoint> endpoint_;
     std::unique_ptr<Ads::Ads> ads_;
     Ads::AdUnits adUnits_;
-    Gdpr::GdprConsent consent_;
+    std::optional<Gdpr::GdprConsent> consent_;
     OnDone onDone_;
     engine::Event<> onNetworkConnected_;
     engine::Event<> onNetworkDisconnected_;

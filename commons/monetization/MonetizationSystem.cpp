@@ -4,12 +4,16 @@
 #include <stdexcept>
 
 #include "commons/monetization/AdRevenuePlugin.h"
+#include "commons/monetization/Attribution/AttributionMonetizationPlugin.h"
+#include "commons/utilities/Debug/KVLogger.h"
 #include "commons/utilities/Timer/SupportTimerUtility.h"
 
 namespace korvel::Commons::Monetization {
 
 MonetizationPluginManager::FactoryTable MonetizationSystem::DefaultPlugins() {
-    return {{AdRevenuePlugin::Name, [] { return std::make_shared<AdRevenuePlugin>(); }}};
+    return {{AdRevenuePlugin::Name, [] { return std::make_shared<AdRevenuePlugin>(); }},
+            {Attribution::AttributionMonetizationPlugin::Name,
+             [] { return std::make_shared<Attribution::AttributionMonetizationPlugin>(); }}};
 }
 
 std::shared_ptr<MonetizationSystem> MonetizationSystem::Create(
@@ -63,8 +67,14 @@ void MonetizationSystem::Initialize(IMonetizationAnalytics* monetizationAnalytic
                                        [counters] { counters->MarkMrecDisplayed(); }});
     processor_->SetUi(ui_);
     for (const auto& plugin : plugins_.Plugins()) {
-        plugin->Initialize(attributionSupport, adSupport_, *record_,
-                           [this](AttributionAdPlacementType p) { OnAdRevenuePaid(p); });
+        // A plug-in whose service is missing stays idle; the ads go on without it.
+        try {
+            plugin->Initialize(attributionSupport, adSupport_, *record_,
+                               [this](AttributionAdPlacementType p) { OnAdRevenuePaid(p); });
+        } catch (const std::exception& error) {
+            Utility::Debug::KVLogger::LogError(std::string("[MonetizationSystem] A plug-in failed to start: ") +
+                               error.what());
+        }
     }
     if (adSupport_) {
         connected_ = adSupport_->OnNetworkConnected().SubscribeScoped([this] {

@@ -93,7 +93,7 @@ void DesktopAdMediationService::ShowAdView(AdFormat format, const std::string& u
     }
     Post([this, key] {
         OnRevenuePaid.Raise(
-            key.format, AdImpression{key.unit, "House", FormatName(key.format), ImpressionRevenue});
+            key.format, AdImpression{key.unit, "House", FormatName(key.format), ImpressionRevenue, ""});
     });
 }
 
@@ -128,7 +128,7 @@ void DesktopAdMediationService::ShowFullscreen(AdFormat format, const std::strin
     Post([this, key] {
         OnAdDisplayed.Raise(key.format, key.unit);
         OnRevenuePaid.Raise(
-            key.format, AdImpression{key.unit, "House", FormatName(key.format), ImpressionRevenue});
+            key.format, AdImpression{key.unit, "House", FormatName(key.format), ImpressionRevenue, ""});
         if (presenter_) {
             presenter_->PresentFullscreen(key.format, key.unit, [this, key](bool watched) {
                 Post([this, key, watched] { Closed(key, watched); });

@@ -30,6 +30,8 @@ struct AdImpression {
     std::string networkName;
     std::string format;
     double revenue = 0.0;
+    // Where the app showed it, when the app named a placement.
+    std::string placement;
 };
 
 class IAdMediationService {

@@ -44,7 +44,8 @@ GameScenes::Setup GameScenes::Load(Options options) {
     setup.features = std::move(options.features);
     setup.build = options.build;
     setup.forcedCrashes = options.services.forcedCrashes;
-    setup.supportFactory = GameSupportSystems::Create(options.services);
+    setup.supportFactory =
+        GameSupportSystems::Create(options.services, options.consentAnsweredBeforehand);
     Commons::SettingsRecordTable table;
     GameSettingsRecords::Register(table, setup.supportFactory);
     setup.parameters = CoreGameplay::GameParameters::Load(folder, table);

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 #include "commons/Currency/CurrencySystemParameters.h"
 #include "commons/Levels/LevelSystemParameters.h"
@@ -43,6 +44,8 @@ public:
         GameFeatureFactory features;
         // A release build has no developer menu; tests may ask for either kind.
         Infrastructure::BuildKind build = Infrastructure::CurrentBuildKind;
+        // Unset: a player who never answered the consent question is asked.
+        std::optional<bool> consentAnsweredBeforehand;
     };
 
     // Everything the first scene's initializer is set up with.

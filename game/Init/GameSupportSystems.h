@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "commons/support/SupportSystemFactory.h"
 #include "engine/services/PlatformServices.h"
@@ -13,8 +14,11 @@ class GameSupportSystems {
 public:
     GameSupportSystems() = delete;
 
+    // consentAnsweredBeforehand: the consent answer that stands in for a
+    // question never answered (scripted runs); unset, the player is asked.
     static std::shared_ptr<korvel::Commons::Support::SupportSystemFactory> Create(
-        const engine::PlatformServices& services);
+        const engine::PlatformServices& services,
+        std::optional<bool> consentAnsweredBeforehand = std::nullopt);
 };
 
 }  // namespace korvel::Plovets::Init

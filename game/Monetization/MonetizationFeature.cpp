@@ -1,12 +1,12 @@
 // Creation and wiring of the monetization systems.
 #include "game/Monetization/MonetizationFeature.h"
 
-#include "commons/analytics/AttributionSupportSystem.h"
 #include "commons/monetization/AdSupportSystem.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/serialization/JsonFieldError.h"
 #include "game/CoreGameplay/Systems/Boosters/BoosterSystemParameters.h"
+#include "game/Infrastructure/Analytic/PlovetsAnalyticSystemParameters.h"
 #include "game/Init/GameSystemArgs.h"
 #include "game/Monetization/MultipleCurrencyPersistenceProvider.h"
 #include "game/UI/PlovetsUiInitializer.h"
@@ -165,13 +165,22 @@ void MonetizationFeature::SupportInitialization(
     (void)debugSettingSystem;
     (void)systemLog;
     (void)viewInitializer;
-    (void)developerSystem;
     const auto& args = *systemArgs;
     auto adSupport =
         supportSystem.GetSystem<Commons::Monetization::AdSupportSystem>("AdSupportSystem");
-    AttributionSystem = std::make_shared<Infrastructure::Attribution::PlovetsAttributionSystem>(
-        supportSystem.GetSystem<Commons::Analytics::AttributionSupportSystem>(
-            "AttributionSupportSystem"));
+    attributionSupport_ =
+        supportSystem.GetSystem<Commons::Monetization::Attribution::AttributionSupportSystem>(
+            "AttributionSupportSystem");
+    auto analyticsSettings =
+        std::dynamic_pointer_cast<Infrastructure::Analytic::PlovetsAnalyticSystemParameters>(
+            args.Find<Commons::ISystemParameters>(GameSystemArgs::PlovetsAnalyticSystemParameters));
+    AttributionSystem = Infrastructure::Attribution::PlovetsAttributionSystem::Create(
+        attributionSupport_,
+        std::make_shared<Infrastructure::Attribution::PlovetsAttributionEventRegistry>(
+            analyticsSettings ? analyticsSettings->attributionEvents
+                              : Infrastructure::Attribution::PlovetsAttributionEventRegistry{}),
+        analyticsPack.monetizationAnalytics, analyticsPack.blueprintAnalytics, developerSystem);
+    IAPSystem->SetAnalyticsListener(AttributionSystem);
     IAPSystem->Initialize(args.At(GameSystemArgs::IAPSystemParameters));
     (void)args.At(GameSystemArgs::ShopRemoteSystemParameters);
     (void)args.At(GameSystemArgs::PiggyBankSystemParameters);
@@ -208,7 +217,8 @@ void MonetizationFeature::WireAds(
     auto record = adStore->GetCheckedData<Commons::Monetization::MonetizationPersistence>(
         MonetizationSystem->Parameters().MonetizationPersistenceId,
         std::make_shared<Commons::Monetization::MonetizationPersistence>());
-    MonetizationSystem->Initialize(nullptr, nullptr, adSupport, AdRuleController, record);
+    MonetizationSystem->Initialize(AttributionSystem.get(), attributionSupport_.get(), adSupport,
+                                   AdRuleController, record);
     ForcedAdController->Setup(
         MonetizationSystem.get(), systemLog, AdRuleController, adStore, now, [] {
             return engine::Input::GetMouseButton(0) || engine::Input::GetMouseButton(1) ||

@@ -100,6 +100,10 @@ private:
                  const std::shared_ptr<CoreGameplay::Systems::LevelManagers::ILevelIndexProvider>&
                      levelIndexProvider,
                  std::string* systemLog, UI::ViewInitializerBase* viewInitializer);
+
+    // The attribution service, when it started.
+    std::shared_ptr<korvel::Commons::Monetization::Attribution::AttributionSupportSystem>
+        attributionSupport_;
 };
 
 }  // namespace korvel::Plovets::Monetization

@@ -21,6 +21,7 @@ inline constexpr const char* LeftSideMenuPanel = "LeftSideMenuPanel";
 inline constexpr const char* NoAdsOfferPopup = "NoAdsOfferPopup";
 inline constexpr const char* IdleCoinGeneratorPanel = "IdleCoinGeneratorPanel";
 inline constexpr const char* SettingsPanel = "SettingsPanel";
+inline constexpr const char* ConsentDialog = "ConsentDialog";
 inline constexpr const char* GoldOfferPopup = "GoldOfferPopup";
 inline constexpr const char* SkipLevelPopup = "SkipLevelPopup";
 inline constexpr const char* ShopPanel = "ShopPanel";

@@ -2,6 +2,7 @@
 // event handling.
 #include "game/UI/UiMain.h"
 
+#include "commons/gdpr/GdprConsentSupportSystem.h"
 #include "commons/utilities/Debug/DebugWrapper.h"
 #include "engine/tween/Tweens.h"
 #include "game/CoreGameplay/CoreFeature.h"
@@ -56,6 +57,15 @@ void UiMain::InitializeViews(korvel::Commons::Support::SupportSystem* support) {
     settings.restorePurchases = [] {
         korvel::Commons::Utility::Debug::DebugWrapper::Log(
             "[Settings] There are no store purchases to restore on a desktop");
+    };
+    settings.showConsent = [] {
+        auto* registry = Init::GameSystems::SupportSystem();
+        if (auto consent = registry == nullptr
+                               ? nullptr
+                               : registry->GetSystem<korvel::Commons::Gdpr::GdprConsentSupportSystem>(
+                                     "GdprConsentSupportSystem")) {
+            consent->ShowModifyConsentOverlay();
+        }
     };
     // No navigation bar yet: the panel closes itself.
     settingsView_ = std::make_unique<Views::SettingsView>(*root_, nullptr, std::move(settings));

@@ -22,7 +22,7 @@ if [ "${1:-}" = "--case" ]; then
         sed 's/^/    /' "$dir/log" | grep -v '^    Log:' | head -20
         exit 1
     }
-    timeout 60 "$plovets" --headless --frames 60 --data-dir "$dir" >"$dir/log" 2>&1
+    timeout 60 "$plovets" --headless --frames 60 --consent refused --data-dir "$dir" >"$dir/log" 2>&1
     status=$?
     [ $status -eq 0 ] || fail "the run ended with status $status"
     grep -q 'Game flow state \(CoreLoaded\|MetaLoaded\)' "$dir/log" || fail "the game never started"
@@ -45,7 +45,7 @@ case $stride in
 esac
 rm -rf "$work"
 mkdir -p "$work/good" "$work/runs"
-"$plovets" --headless --frames 60 --data-dir "$work/good" >"$work/good.log" 2>&1 ||
+"$plovets" --headless --frames 60 --consent refused --data-dir "$work/good" >"$work/good.log" 2>&1 ||
     { echo "the game does not run on a fresh folder"; cat "$work/good.log"; exit 1; }
 "$generator" "$work/good/playerData.dat" "$work/cases" || exit 1
 
@@ -56,7 +56,7 @@ special() {  # NAME EXPECTED_STATUS SETUP_COMMAND
     dir="$work/special/$1"
     mkdir -p "$dir"
     (cd "$dir" && eval "$3")
-    timeout 60 "$plovets" --headless --frames 60 --data-dir "$dir" >"$dir/log" 2>&1
+    timeout 60 "$plovets" --headless --frames 60 --consent refused --data-dir "$dir" >"$dir/log" 2>&1
     status=$?
     if [ $status -ne "$2" ]; then
         echo "FAIL $1: the run ended with status $status, not $2"; failed=1

@@ -14,12 +14,16 @@ void EventLogFile::Open() {
 
 void EventLogFile::Append(const std::string& eventName, std::uint16_t eventClass,
                           const nlohmann::ordered_json* properties) {
-    if (path_.empty()) {
-        Open();
-    }
     nlohmann::ordered_json line = {{"event", eventName}, {"class", eventClass}};
     if (properties) {
         line["properties"] = *properties;
+    }
+    AppendLine(line);
+}
+
+void EventLogFile::AppendLine(const nlohmann::ordered_json& line) {
+    if (path_.empty()) {
+        Open();
     }
     std::error_code error;
     std::filesystem::create_directories(path_.parent_path(), error);

@@ -22,6 +22,8 @@ public:
     // given). A failed write is logged once and the event dropped.
     void Append(const std::string& eventName, std::uint16_t eventClass,
                 const nlohmann::ordered_json* properties);
+    // Any one-line record, for services whose events have another shape.
+    void AppendLine(const nlohmann::ordered_json& line);
 
     [[nodiscard]] const std::filesystem::path& Path() const { return path_; }
 

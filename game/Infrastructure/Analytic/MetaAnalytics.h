@@ -9,11 +9,12 @@
 #include <vector>
 
 #include "commons/analytics/IAnalyticsTracker.h"
+#include "game/Infrastructure/Analytic/Interfaces/IBlueprintAnalyticsProvider.h"
 #include "game/Infrastructure/Analytic/Interfaces/IPlovetsAnalyticsSystem.h"
 
 namespace korvel::Plovets::Infrastructure::Analytic {
 
-class MetaAnalytics final {
+class MetaAnalytics final : public Interfaces::IBlueprintAnalyticsProvider {
 public:
     // slotTasks: every item slot id with the id of the task that unlocks
     // it, from the section data; a slot listed twice throws.
@@ -24,11 +25,11 @@ public:
     MetaAnalytics& operator=(const MetaAnalytics&) = delete;
 
     void CashRegisterCollected(int earnedCoins, bool multiplierUsed);
-    void SectionUnlocked(const std::string&) {}
-    void SectionCompleted(const std::string& sectionId);
+    void SectionUnlocked(const std::string&) override {}
+    void SectionCompleted(const std::string& sectionId) override;
     void ItemPlaced(const std::string& slotId, const std::string& itemId,
-                    const std::string& customizationOptionId);
-    void ItemEdited(const std::string&, const std::string&, const std::string&) {}
+                    const std::string& customizationOptionId) override;
+    void ItemEdited(const std::string&, const std::string&, const std::string&) override {}
 
 private:
     void Send(const char* eventName,

@@ -5,6 +5,7 @@
 
 #include "commons/SystemParameters/ISystemParameters.h"
 #include "game/Infrastructure/Analytic/CoreAnalyticParameters.h"
+#include "game/Infrastructure/Attribution/PlovetsAttributionEventRegistry.h"
 
 namespace korvel::Plovets::Infrastructure::Analytic {
 
@@ -19,12 +20,15 @@ public:
     // Every this many banner revenue reports one banner event is sent; 0
     // reports only a count of 0, -1 every count.
     int bannerEventInterval = 100;
+    // The attribution events with their service tokens.
+    Attribution::PlovetsAttributionEventRegistry attributionEvents;
 
     template <class V>
     void Fields(V& v) {
         v("abGroupRemoteKey", abGroupRemoteKey);
         v("coreAnalyticParameters", coreAnalyticParameters);
         v("bannerEventInterval", bannerEventInterval);
+        v("attributionEvents", attributionEvents);
     }
 };
 

@@ -60,20 +60,7 @@ engine::Button& PillButton(engine::Transform& parent, const char* name, std::str
     return button;
 }
 
-engine::Toggle& SwitchRow(engine::Transform& parent, const char* name, const char* icon,
-                          std::string text, float top, float width, float rowHeight,
-                          const UiTheme& t) {
-    engine::RectTransform& line = UiFactory::CreateRect(name, parent);
-    Place(line, Vector2(0.5f, 1.0f), Vector2(width, rowHeight), Vector2(0.0f, -top));
-    const Vector2 track(rowHeight * 1.5f, rowHeight * 0.62f);
-    engine::Text& glyph = Label(line, "Icon", t.Icon(icon), t.Sizes.IconFontSize,
-                                t.Palette.Primary, engine::FontFace::Icons);
-    Place(glyph, Vector2(0.0f, 0.5f), Vector2(rowHeight, rowHeight));
-    engine::Text& label = Label(line, "Label", std::move(text), t.Sizes.BodyFontSize,
-                                t.Palette.Text, engine::FontFace::Display);
-    label.SetAlignment(engine::TextAlignment::Left);
-    Place(label, Vector2(0.0f, 0.5f), Vector2(width - rowHeight - track.x, rowHeight),
-          Vector2(rowHeight * 1.1f, 0.0f));
+engine::Toggle& Switch(engine::Transform& line, Vector2 track, const UiTheme& t) {
     engine::Image& off = UiFactory::CreateRoundedImage("Switch", line, track, t.Palette.Track, 0.5f);
     Place(off, Vector2(1.0f, 0.5f), track);
     engine::Image& on =
@@ -92,6 +79,23 @@ engine::Toggle& SwitchRow(engine::Transform& parent, const char* name, const cha
     view.knob = &UiFactory::RectOf(knob.gameObject());
     view.travel = (track.x - track.y) * 0.5f;
     return toggle;
+}
+
+engine::Toggle& SwitchRow(engine::Transform& parent, const char* name, const char* icon,
+                          std::string text, float top, float width, float rowHeight,
+                          const UiTheme& t) {
+    engine::RectTransform& line = UiFactory::CreateRect(name, parent);
+    Place(line, Vector2(0.5f, 1.0f), Vector2(width, rowHeight), Vector2(0.0f, -top));
+    const Vector2 track(rowHeight * 1.5f, rowHeight * 0.62f);
+    engine::Text& glyph = Label(line, "Icon", t.Icon(icon), t.Sizes.IconFontSize,
+                                t.Palette.Primary, engine::FontFace::Icons);
+    Place(glyph, Vector2(0.0f, 0.5f), Vector2(rowHeight, rowHeight));
+    engine::Text& label = Label(line, "Label", std::move(text), t.Sizes.BodyFontSize,
+                                t.Palette.Text, engine::FontFace::Display);
+    label.SetAlignment(engine::TextAlignment::Left);
+    Place(label, Vector2(0.0f, 0.5f), Vector2(width - rowHeight - track.x, rowHeight),
+          Vector2(rowHeight * 1.1f, 0.0f));
+    return Switch(line, track, t);
 }
 
 }  // namespace korvel::Plovets::UI::Templates::TemplateParts

@@ -36,6 +36,9 @@ engine::Button& PillButton(engine::Transform& parent, const char* name, std::str
                            engine::Vector2 anchor, engine::Vector2 size, engine::Vector2 offset,
                            engine::Color fill, engine::Color textColor, const UiTheme& t);
 
+// An on/off switch of the given track size at the right end of its line.
+engine::Toggle& Switch(engine::Transform& line, engine::Vector2 track, const UiTheme& t);
+
 // A row with an icon and a name on the left and a switch on the right, `top` below the
 // parent's top edge; returns the switch.
 engine::Toggle& SwitchRow(engine::Transform& parent, const char* name, const char* icon,

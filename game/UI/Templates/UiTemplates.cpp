@@ -21,6 +21,7 @@
 #include "game/UI/Templates/LevelScreenTemplates.h"
 #include "game/UI/Templates/LevelHudTemplates.h"
 #include "game/UI/Templates/TemplateParts.h"
+#include "game/UI/Templates/ConsentTemplates.h"
 
 namespace korvel::Plovets::UI::Templates {
 
@@ -50,7 +51,8 @@ UiTemplates::UiTemplates(
 const std::vector<std::string>& UiTemplates::ElementTemplateNames() {
     static const std::vector<std::string> names = [] {
         std::vector<std::string> all{"LaunchScreen",     "PlaceholderScreen", "PlaceholderBand",
-                                     "PlaceholderPopup", "InputBlocker",      "SettingsPanel"};
+                                     "PlaceholderPopup", "InputBlocker",      "SettingsPanel",
+                                     ConsentTemplates::ConsentDialog};
         for (const auto* more : {&LevelScreenTemplates::Names(), &LevelHudTemplates::Names()})
             all.insert(all.end(), more->begin(), more->end());
         return all;
@@ -106,6 +108,9 @@ Sorbel::UiElementBuilder UiTemplates::Element(const std::string& name) const {
         return level;
     if (auto hud = LevelHudTemplates::Element(self, name)) return hud;
     if (auto developer = DeveloperTemplates::Element(self, name)) return developer;
+    if (auto consent = ConsentTemplates::Element(self, name)) {
+        return consent;
+    }
     if (name == "LaunchScreen") {
         return [self](GameObject& root) -> Sorbel::UiElement& {
             const UiTheme& t = self->Theme();

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 #include "commons/Exceptions/ArgumentException.h"
 #include "commons/att/AppTrackingConsentSupportSystem.h"
@@ -40,14 +41,15 @@ protected:
     void TearDown() override { std::filesystem::remove_all(dir_); }
 
     // One launch: the service starts and reports (or waits for the dialog).
-    std::unique_ptr<GdprConsentSupportSystem> Launch(bool lawApplies,
-                                                     std::shared_ptr<FakeDialog> dialog,
-                                                     int* done) {
+    std::unique_ptr<GdprConsentSupportSystem> Launch(
+        bool lawApplies, std::shared_ptr<FakeDialog> dialog, int* done,
+        std::optional<bool> answeredBeforehand = std::nullopt) {
         auto system = std::make_unique<GdprConsentSupportSystem>(
-            [this, lawApplies, dialog](const GdprSupportSystemParameters& parameters) {
+            [this, lawApplies, dialog, answeredBeforehand](
+                const GdprSupportSystemParameters& parameters) {
                 return std::make_unique<SimpleGDPRConsentAdapter>(
                     std::make_shared<ConsentStore>(dir_ / ConsentStore::FileName), dialog,
-                    lawApplies, parameters.PolicyLinks);
+                    lawApplies, parameters.PolicyLinks, answeredBeforehand);
             });
         auto parameters = std::make_shared<GdprSupportSystemParameters>();
         parameters->PolicyLinks = {"a", "b", "c", "d", "e", "f", "g"};
@@ -119,6 +121,25 @@ TEST_F(GdprConsentTest, WithoutADialogNothingIsGivenAndTheQuestionStaysOpen) {
     dialog->available = true;
     auto next = Launch(true, dialog, &done);
     EXPECT_EQ(dialog->shown, 2);
+}
+
+TEST_F(GdprConsentTest, AnAnswerGivenBeforehandStandsOnlyForAQuestionNeverAnswered) {
+    auto dialog = std::make_shared<FakeDialog>();
+    int done = 0;
+    // Scripted runs answer beforehand: no dialog, and the answer is stored.
+    for (const bool allow : {true, false}) {
+        SCOPED_TRACE(allow);
+        std::filesystem::remove_all(dir_);
+        auto system = Launch(true, dialog, &done, allow);
+        EXPECT_EQ(dialog->shown, 0);
+        EXPECT_EQ(GdprConsentSupportSystem::GdprConsent(), Consent(true, allow, allow, true));
+        ConsentStore stored(dir_ / ConsentStore::FileName);
+        EXPECT_EQ(stored.GetInt("GdprHasShown", -1), 1);
+    }
+    EXPECT_EQ(done, 2);
+    // The player's own answer is never replaced by one given beforehand.
+    auto refused = Launch(true, dialog, &done, true);
+    EXPECT_EQ(GdprConsentSupportSystem::GdprConsent(), Consent(true, false, false, true));
 }
 
 TEST_F(GdprConsentTest, ABrokenConsentFileIsNamedAndCountsAsNeverAnswered) {

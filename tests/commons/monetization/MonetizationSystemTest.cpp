@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "commons/monetization/Attribution/AttributionSupportSystem.h"
 #include "tests/commons/monetization/AdTestRig.h"
 
 namespace korvel::Commons::Monetization {
@@ -64,7 +65,7 @@ public:
 };
 
 struct MonetizationRig {
-    MonetizationRig() {
+    explicit MonetizationRig(std::vector<std::string> plugins = {"AdRevenuePlugin"}) {
         auto parameters = std::make_shared<MonetizationParameters>();
         parameters->placementSettings.placementMap = {
             {"banner", P::Banner, AdType::Banner, 0, false},
@@ -75,7 +76,7 @@ struct MonetizationRig {
             {"mrec", P::StageEndMrec, AdType::Mrec, 0, false},
         };
         parameters->placementSettings.FailedPersistentAdRetryDelay = 2.0f;
-        parameters->Plugins = {"AdRevenuePlugin"};
+        parameters->Plugins = std::move(plugins);
         for (int i = 0; i < 9; ++i) {
             rules.push_back(std::make_shared<SwitchRule>());
             parameters->ruleSettings.adRules.push_back(rules.back());
@@ -85,9 +86,9 @@ struct MonetizationRig {
         float multiplier = 0.0f;
         system->AttachUI(&overlay, seconds, multiplier);
     }
-    void Start() {
+    void Start(Support::ISupportSystem* attribution = nullptr) {
         ads.BringUp();
-        system->Initialize(&analytics, nullptr, &support, nullptr, record);
+        system->Initialize(&analytics, attribution, &support, nullptr, record);
     }
     std::vector<bool> Ask(P placement, int frames = 30) {
         std::vector<bool> answers;
@@ -222,6 +223,56 @@ TEST(MonetizationSystemTest, RevenueCountsOnlyBanners) {
               (std::vector<std::string>{"watched StageEndMrec 1", "revenue StageEndMrec 0",
                                         "watched Banner 1", "revenue Banner 1"}));
     EXPECT_EQ(rig.system->GetAdRevenuePaidCount(P::Banner), 1);
+}
+
+// The attribution SDK as a test sees it.
+class RecordingSdk final : public Attribution::IAttributionSdk {
+public:
+    void SetEnabled(bool on) override { enabled = on; }
+    void TrackEvent(const Attribution::AttributionEvent& e) override {
+        lines.push_back("event " + e.name + " " + e.token);
+    }
+    void TrackAdRevenue(const Attribution::AttributionAdRevenue& r) override {
+        lines.push_back("revenue " + r.source + " " + r.currency + " " + r.adRevenueNetwork + " " +
+                        r.adRevenueUnit + " " + std::to_string(r.revenue > 0.0));
+    }
+    void SetPushToken(const std::string&) override {}
+    bool enabled = false;
+    std::vector<std::string> lines;
+};
+
+TEST(MonetizationSystemTest, TheAttributionPluginReportsPaidAdsToAttributionAndToTheAnalytics) {
+    auto owned = std::make_unique<RecordingSdk>();
+    RecordingSdk* sdk = owned.get();  // the wrapper owns it once made
+    Attribution::AttributionSupportSystem attribution(
+        [&owned](const std::string& name) -> std::unique_ptr<Attribution::IAttributionSdk> {
+            if (name != "Sdk") {
+                return nullptr;
+            }
+            return std::move(owned);
+        },
+        [] { return true; });
+    auto settings = std::make_shared<Attribution::AttributionSystemParameters>();
+    settings->sdkTemplate = "Sdk";
+    settings->atributionEvents.entries = {{"Session_Recurrent_Test", "tok"}};
+    attribution.SetParameters(settings);
+    attribution.Init(nullptr);
+
+    MonetizationRig rig({"AttributionMonetizationPlugin"});
+    rig.Start(&attribution);
+    rig.analytics.lines.clear();
+    EXPECT_EQ(rig.Ask(P::CommercialBreak), std::vector<bool>{true});
+    EXPECT_EQ(sdk->lines, (std::vector<std::string>{"event Session_Recurrent_Test tok",
+                                                    "revenue applovin_max_sdk USD House inter 1"}));
+    EXPECT_NE(std::find(rig.analytics.lines.begin(), rig.analytics.lines.end(),
+                        "revenue CommercialBreak 0"),
+              rig.analytics.lines.end());
+}
+
+TEST(MonetizationSystemTest, APluginWithoutItsServiceStaysIdleAndTheAdsGoOn) {
+    MonetizationRig rig({"AttributionMonetizationPlugin"});
+    rig.Start(nullptr);
+    EXPECT_EQ(rig.Ask(P::CommercialBreak), std::vector<bool>{true});
 }
 
 TEST(MonetizationSystemTest, UnknownPluginOrMissingRowIsNamed) {

@@ -6,12 +6,12 @@
 #include <nlohmann/json.hpp>
 
 #include "commons/analytics/AnalyticsSupport.h"
-#include "commons/analytics/AttributionSupportSystem.h"
 #include "commons/att/AppTrackingConsentSupport.h"
 #include "commons/gdpr/GdprConsentSupport.h"
 #include "commons/remoteconfig/RemoteConfigSupport.h"
 #include "commons/localnotifications/LocalNotificationsSupportSystem.h"
 #include "commons/monetization/AdSupportSystem.h"
+#include "commons/monetization/Attribution/AttributionSupport.h"
 #include "commons/support/FoundationSupportSystems.h"
 #include "commons/support/RealTimeSupportSystem.h"
 #include "commons/support/SupportSystem.h"
@@ -35,6 +35,11 @@ engine::PlatformServices OfflineServices(std::shared_ptr<engine::FakeHttpService
     return services;
 }
 
+struct ReadyAtOnce final : ISupportSystem {
+    void SetParameters(const std::shared_ptr<ISystemParameters>&) override {}
+    void Init(OnDone onDone) override { onDone(*this); }
+};
+
 TEST(SupportSettingsFileTest, ShippedListStartsOfflineAtOnce) {
     auto http = std::make_shared<engine::FakeHttpService>();
     auto factory = std::make_shared<SupportSystemFactory>();
@@ -43,8 +48,7 @@ TEST(SupportSettingsFileTest, ShippedListStartsOfflineAtOnce) {
     LocalNotifications::LocalNotificationsSupportSystem::Register(*factory,
                                                                   OfflineServices(http));
     Monetization::AdSupportSystem::Register(*factory, OfflineServices(http));
-    factory->Register(Analytics::AttributionSupportSystem::FullTypeName, "",
-                      [] { return std::make_shared<Analytics::AttributionSupportSystem>(); });
+    Monetization::Attribution::AttributionSupport::Register(*factory);
     RemoteConfig::RemoteConfigSupport::Register(*factory, http);
     Gdpr::GdprConsentSupport::Register(*factory, nullptr);
     Att::iOSATT::AppTrackingConsentSupport::Register(*factory);
@@ -52,8 +56,7 @@ TEST(SupportSettingsFileTest, ShippedListStartsOfflineAtOnce) {
     // The game's reporting wrappers, which this library cannot see, report at once here.
     for (const char* name : {"korvel.Plovets.Infrastructure.Reporting.CrashlyticsSupportSystem",
                              "korvel.Plovets.Infrastructure.Reporting.PushTokenService"}) {
-        factory->Register(name, "",
-                          [] { return std::make_shared<Analytics::AttributionSupportSystem>(); });
+        factory->Register(name, "", [] { return std::make_shared<ReadyAtOnce>(); });
     }
     auto parameters = SupportSystemParametersReader::ReadFile(
         std::string(PLOVETS_DEFAULT_ASSETS_DIR) + "/Settings/SupportSystemParameters.json",

@@ -19,6 +19,7 @@
 #include "commons/analytics/Providers/GameAnalyticsSupportSystem.h"
 #include "commons/gdpr/ConsentStore.h"
 #include "commons/gdpr/GdprConsentSupportSystem.h"
+#include "commons/monetization/Attribution/DesktopAttributionSdk.h"
 #include "engine/ui/UiModule.h"
 #include "game/CoreGameplay/GameplayEvents.h"
 #include "game/Infrastructure/Analytic/PVAnalyticsPersistence.h"
@@ -32,6 +33,7 @@ using korvel::Commons::CommonData;
 using korvel::Commons::Persistence;
 using korvel::Commons::Analytics::Providers::AmplitudeSupportSystem;
 using korvel::Commons::Analytics::Providers::GameAnalyticsSupportSystem;
+using korvel::Commons::Monetization::Attribution::DesktopAttributionSdk;
 using korvel::Plovets::CoreGameplay::Systems::LevelManagers::LevelState;
 
 constexpr int kTwoPhaseLevel = 14;
@@ -163,6 +165,16 @@ TEST_F(GameAnalyticsPlayTest, ALevelWonUnderConsentSendsTheCatalogueEventsWithTh
     }
     // The game-analytics provider got the same events.
     EXPECT_EQ(Lines(GameAnalyticsSupportSystem::FileName).size(), events.size());
+    // The attribution service got the session test of its ad plug-in, the group and the won
+    // level, by their tokens.
+    const auto attribution = Lines(DesktopAttributionSdk::FileName);
+    ASSERT_EQ(attribution.size(), 3u);
+    EXPECT_EQ(attribution[0]["event"], "Session_Recurrent_Test");
+    EXPECT_EQ(attribution[1]["event"], "TESTGROUP_ALLOCATED");
+    EXPECT_EQ(attribution[1]["callbackParameters"]["group_name"], "#NOT_UPDATED#");
+    EXPECT_EQ(attribution[2]["event"], "LEVEL_COMPLETED");
+    EXPECT_EQ(attribution[2]["token"], "desk33");
+    EXPECT_EQ(attribution[2]["callbackParameters"]["level_number"], "15");
 
     // The tracker's saved state: the store and the group were reported once.
     Persistence reopened(folder.Path());
@@ -217,6 +229,7 @@ TEST_F(GameAnalyticsPlayTest, WithoutAnalyticsConsentNoEventReachesAnyProvider) 
     Quit();
     EXPECT_FALSE(std::filesystem::exists(folder.Path() / AmplitudeSupportSystem::FileName));
     EXPECT_FALSE(std::filesystem::exists(folder.Path() / GameAnalyticsSupportSystem::FileName));
+    EXPECT_FALSE(std::filesystem::exists(folder.Path() / DesktopAttributionSdk::FileName));
     EXPECT_FALSE(korvel::Commons::Gdpr::GdprConsentSupportSystem::GdprConsent()
                      .IsConsentGivenForAnalytics);
 }

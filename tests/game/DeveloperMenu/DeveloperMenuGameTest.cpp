@@ -64,7 +64,8 @@ protected:
         engine = std::make_unique<engine::Engine>(
             platform, engine::EngineOptions{folder.Path().string(), PLOVETS_DEFAULT_ASSETS_DIR});
         engine->Service<engine::UiModule>();
-        game_test::StartGame(*engine, *store, settings.Path(), {}, {}, build);
+        game_test::StartGame(*engine, *store, settings.Path(), {}, {},
+                             game_test::ConsentQuestion::AnsweredBefore, build);
         ASSERT_TRUE(RunUntil([] {
             auto* manager = game_test::RunningLevelManager();
             return game_test::LaunchScreenClosed() && manager != nullptr &&

@@ -217,7 +217,7 @@ TEST_F(StartupSettingsTest, ValuesThatWouldStopTheStartAreRefusedAtLoad) {
          R"({"Record":[
               {"TypeName":"AdSupportSystem","NameSpace":"korvel.Commons.Monetization",
                "IsEssentialToLaunch":true,"Dependencies":["AttributionSupportSystem"]},
-              {"TypeName":"AttributionSupportSystem","NameSpace":"korvel.Commons.Analytics",
+              {"TypeName":"AttributionSupportSystem","NameSpace":"korvel.Commons.Monetization.Attribution",
                "IsEssentialToLaunch":true,"Dependencies":["AdSupportSystem"]}]})",
          "Record[1].Dependencies",
          "AdSupportSystem -> AttributionSupportSystem -> AdSupportSystem"},

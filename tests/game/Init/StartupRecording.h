@@ -302,6 +302,8 @@ protected:
         options.settingsFolder = std::filesystem::path(PLOVETS_DEFAULT_ASSETS_DIR) / "Settings";
         options.levelsFolder = std::filesystem::path(PLOVETS_DEFAULT_ASSETS_DIR) / "Levels";
         options.features = RecordingFactory(recording_, *store_, clock_);
+        // A player who answered the consent question before: the waves do not wait for it.
+        options.consentAnsweredBeforehand = false;
         GameScenes::Setup setup = GameScenes::Load(std::move(options));
         // The start-up tests watch the frames between the start wave and the
         // UI scene, which the shipped settings load at once.

@@ -74,6 +74,7 @@ TEST(UiSettingsRecordsTest, EveryElementIdHasATemplateAndOverlayUsersSitOnOverla
         Names::NoAdsOfferPopup,
         Names::IdleCoinGeneratorPanel,
         Names::SettingsPanel,
+        Names::ConsentDialog,
         Names::GoldOfferPopup,
         Names::SkipLevelPopup,
         Names::TasksPanel,

@@ -33,15 +33,22 @@ inline void WriteLevelSettings(const std::filesystem::path& folder) {
     std::ofstream(folder / "BookstoreParameters.json") << R"({"BookstoreStartupLevelIndex": 1000})";
 }
 
+// Whether a launch over a folder without a consent answer asks the player, or plays as a
+// player who refused ads and analytics on an earlier launch (what most tests need, so the
+// game starts without stopping at the question).
+enum class ConsentQuestion { AnsweredBefore, Asked };
+
 // Registers the game's scenes and loads the first one; frames are stepped by the caller.
 // adjust may replace features of the default factory before the game starts; levelsFolder
-// replaces the shipped levels when given; build is the kind of program the game believes it
+// replaces the shipped levels when given; consent says whether an unanswered consent question
+// is asked; build is the kind of program the game believes it
 // is. Forced crashes are only recorded.
 inline void StartGame(
     engine::Engine& engine, korvel::Commons::Persistence& store,
     const std::filesystem::path& settingsFolder,
     const std::function<void(korvel::Plovets::Init::GameFeatureFactory&)>& adjust = {},
     const std::filesystem::path& levelsFolder = {},
+    ConsentQuestion consent = ConsentQuestion::AnsweredBefore,
     korvel::Plovets::Infrastructure::BuildKind build =
         korvel::Plovets::Infrastructure::CurrentBuildKind) {
     using korvel::Plovets::Init::GameScenes;
@@ -56,6 +63,8 @@ inline void StartGame(
     options.levelsFolder = levelsFolder.empty()
                                ? std::filesystem::path(PLOVETS_DEFAULT_ASSETS_DIR) / "Levels"
                                : levelsFolder;
+    if (consent == ConsentQuestion::AnsweredBefore)
+        options.consentAnsweredBeforehand = false;
     options.features =
         korvel::Plovets::Init::GameFeatureFactory::Default(store, options.services.deviceClock);
     if (adjust)

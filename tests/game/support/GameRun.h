@@ -33,7 +33,7 @@ public:
         engine = std::make_unique<engine::Engine>(
             platform, engine::EngineOptions{folder.Path().string(), PLOVETS_DEFAULT_ASSETS_DIR});
         engine->Service<engine::UiModule>();
-        StartGame(*engine, *store, settings.Path(), adjust);
+        StartGame(*engine, *store, settings.Path(), adjust, {}, consent);
     }
     // Steps until `done` holds, at most maxFrames; returns whether it does.
     template <class Condition>
@@ -49,6 +49,8 @@ public:
         store.reset();
     }
 
+    // Asked: a folder without an answer shows the consent dialog.
+    ConsentQuestion consent = ConsentQuestion::AnsweredBefore;
     TempFolder folder;
     TempFolder settings;
     engine::HeadlessPlatform platform;
