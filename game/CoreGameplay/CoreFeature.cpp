@@ -19,13 +19,26 @@ void CoreFeature::Initialize(
     std::shared_ptr<Commons::TimerSystem::ITimerSystem> timerSystem,
     std::shared_ptr<Commons::ActivityTrackerSystem::IActivityTrackerSystem> activityTrackerSystem,
     std::shared_ptr<Infrastructure::GameplayRecording::IGameplayRecorder> gameplayRecorder) {
-    (void)rvSystem;
     (void)timerSystem;
     PlayerLivesSystem = Systems::LivesSystem::PlayerLivesSystem::Create();
     LevelManager = Systems::LevelManagers::LevelManager::Create(
         systemArgs->At(GameSystemArgs::LevelManagerParameters), store, PlayerLivesSystem.get(),
         {std::move(poolSystem), std::move(forcedAdController), std::move(currencyTrackerSystem),
          std::move(activityTrackerSystem), gameplayRecorder, std::make_shared<CoreEffects>()});
+    if (rvSystem) {
+        // The extra-time offer's video is watched to its end before the time is given.
+        std::weak_ptr<Commons::Monetization::IRVSystem> videos = rvSystem;
+        LevelManager->GetStageController().TimeController().SetExtraTimeVideo(
+            [videos](std::function<void(bool)> onDone) {
+                auto system = videos.lock();
+                if (!system) {
+                    onDone(false);
+                    return;
+                }
+                system->WatchRewardedVideo(Commons::Monetization::RVType::ExtraTimeOffer,
+                                           std::move(onDone));
+            });
+    }
     BoosterSystem = Systems::Boosters::BoosterSystem::Create(
         systemArgs->At(GameSystemArgs::BoosterSystemParameters), std::move(currencySystem),
         std::move(gameplayRecorder), [](const Systems::Boosters::BoosterData& booster) {

@@ -100,6 +100,13 @@ private:
                  const std::shared_ptr<CoreGameplay::Systems::LevelManagers::ILevelIndexProvider>&
                      levelIndexProvider,
                  std::string* systemLog, UI::ViewInitializerBase* viewInitializer);
+    // The rewarded videos' rules, clock, saved record, analytics and level events.
+    void WireRewardedVideos(
+        const MonetizationAnalyticsPack& analyticsPack,
+        std::shared_ptr<const korvel::Commons::Support::IRealTimeProvider> realtimeProvider);
+
+    engine::Subscription levelStarted_;
+    engine::Subscription levelResulted_;
 };
 
 }  // namespace korvel::Plovets::Monetization

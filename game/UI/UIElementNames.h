@@ -47,6 +47,11 @@ inline constexpr const char* InputBlockerPanel = "InputBlockerPanel";
 inline constexpr const char* CoinOfferPopup = "CoinOfferPopup";
 inline constexpr const char* ShopPurchaseCompletedPopup = "ShopPurchaseCompletedPopup";
 inline constexpr const char* MrecBackgroundPanel = "MrecBackgroundPanel";
+// The desktop's own ads and the no-internet blocker.
+inline constexpr const char* HouseAdScreen = "HouseAdScreen";
+inline constexpr const char* HouseBannerStrip = "HouseBannerStrip";
+inline constexpr const char* HouseMrecStrip = "HouseMrecStrip";
+inline constexpr const char* PlaneModeBlocker = "PlaneModeBlocker";
 
 namespace SubElementEvents {
 // The event type of every button press inside an element.

@@ -17,6 +17,8 @@
 #include "game/CoreGameplay/Systems/LevelManagers/IExtraTimeOfferView.h"
 #include "game/UI/IUIMain.h"
 #include "game/UI/Launch/LaunchView.h"
+#include "game/UI/Views/AdOverlayView.h"
+#include "game/UI/Views/HouseAdPresenter.h"
 #include "game/UI/Views/SettingsView.h"
 
 namespace korvel::Plovets::UI {
@@ -28,6 +30,7 @@ class UiMain final : public CoreGameplay::Systems::LevelManagers::ICoreGameplayV
                      public std::enable_shared_from_this<UiMain> {
 public:
     UiMain() = default;
+    ~UiMain() override;
     UiMain(const UiMain&) = delete;
     UiMain& operator=(const UiMain&) = delete;
 
@@ -42,6 +45,12 @@ public:
     bool IsLoadingComplete() const { return loadingComplete_; }
     Launch::LaunchView* GetLaunchView() const { return launchView_.get(); }
     Views::SettingsView* GetSettingsView() const { return settingsView_.get(); }
+    Views::AdOverlayView* GetAdOverlayView() const { return adOverlayView_.get(); }
+    // Null until the ad service runs with the desktop network (and, in a headless run, is set
+    // to draw its ads).
+    const std::shared_ptr<Views::HouseAdPresenter>& GetHouseAdPresenter() const {
+        return houseAds_;
+    }
 
     // Level life cycle.
     void OnGoingIntoLevel() override { inLevel_ = true; }
@@ -79,10 +88,17 @@ private:
     void InitializeViews(korvel::Commons::Support::SupportSystem* support);
     void SubscribeLevelManagerEvents();
     void OnLoadingComplete();
+    // The ads' screens join once the services they serve exist (they come up after the UI).
+    void AttachAdViews();
 
     korvel::Commons::Sorbel::Sorbel* root_ = nullptr;
     std::unique_ptr<Launch::LaunchView> launchView_;
     std::unique_ptr<Views::SettingsView> settingsView_;
+    std::unique_ptr<Views::AdOverlayView> adOverlayView_;
+    std::shared_ptr<Views::HouseAdPresenter> houseAds_;
+    std::weak_ptr<engine::IAdMediationService> houseAdNetwork_;
+    bool houseAdsSettled_ = false;
+    bool blockerAttached_ = false;
     bool isInitialized_ = false;
     bool loadingComplete_ = false;
     bool inLevel_ = false;

@@ -17,6 +17,7 @@
 #include "game/UI/Elements/Settings/SettingsPanel.h"
 #include "game/UI/Elements/Settings/SettingsSwitch.h"
 #include "game/UI/Launch/LaunchScreen.h"
+#include "game/UI/Templates/AdTemplates.h"
 
 namespace korvel::Plovets::UI::Templates {
 
@@ -76,9 +77,12 @@ UiTemplates::UiTemplates(
     : theme_(std::move(theme)), localization_(std::move(localization)) {}
 
 const std::vector<std::string>& UiTemplates::ElementTemplateNames() {
-    static const std::vector<std::string> names{
-        "LaunchScreen",     "PlaceholderScreen", "PlaceholderBand",
-        "PlaceholderPopup", "InputBlocker",      "SettingsPanel"};
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> all{"LaunchScreen",     "PlaceholderScreen", "PlaceholderBand",
+                                     "PlaceholderPopup", "InputBlocker",      "SettingsPanel"};
+        all.insert(all.end(), AdTemplates::Names().begin(), AdTemplates::Names().end());
+        return all;
+    }();
     return names;
 }
 
@@ -126,6 +130,9 @@ std::string UiTemplates::TitleOf(const std::string& elementName) {
 
 Sorbel::UiElementBuilder UiTemplates::Element(const std::string& name) const {
     auto self = shared_from_this();
+    if (auto ads = AdTemplates::Element(self, name)) {
+        return ads;
+    }
     if (name == "LaunchScreen") {
         return [self](GameObject& root) -> Sorbel::UiElement& {
             const UiTheme& t = self->Theme();

@@ -54,9 +54,9 @@ public:
 
 class RecordingOverlay final : public IUiEndpoint {
 public:
-    void ShowOverlay(std::function<void()> onDone, bool countdown) override {
+    void ShowOverlay(std::function<void(bool)> onDone, bool countdown) override {
         countdowns.push_back(countdown);
-        onDone();
+        onDone(true);
     }
     void HideOverlay() override { ++hides; }
     std::vector<bool> countdowns;
