@@ -11,6 +11,7 @@
 #include "game/Init/GameSystemArgs.h"
 #include "game/Monetization/MultipleCurrencyPersistenceProvider.h"
 #include "game/UI/PlovetsUiInitializer.h"
+#include "game/UI/UiMain.h"
 
 namespace korvel::Plovets::Monetization {
 
@@ -205,6 +206,10 @@ void MonetizationFeature::WireAds(
         levelIndexProvider,
     std::string* systemLog, UI::ViewInitializerBase* viewInitializer) {
     auto* ui = dynamic_cast<UI::PlovetsUiInitializer*>(viewInitializer);
+    // The countdown overlay attaches first, and the house ads are drawn from the first one on.
+    if (ui != nullptr && ui->GetUiMain() != nullptr) {
+        ui->GetUiMain()->AttachAdViews();
+    }
     AdRuleController = std::make_shared<Monetization::PlovetsAdRuleController>();
     AdRuleController->Initialize(IAPSystem, [ui](const std::string& id) {
         return ui != nullptr && ui->Sorbel() != nullptr && ui->Sorbel()->IsActive(id);

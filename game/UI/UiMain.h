@@ -46,6 +46,10 @@ public:
     Launch::LaunchView* GetLaunchView() const { return launchView_.get(); }
     Views::SettingsView* GetSettingsView() const { return settingsView_.get(); }
     Views::AdOverlayView* GetAdOverlayView() const { return adOverlayView_.get(); }
+    // The ads' screens join once the services they serve exist (they come up after the UI):
+    // the monetization feature calls this before its first ad can be asked for, and each
+    // frame tries again for what is still missing.
+    void AttachAdViews();
     // Null until the ad service runs with the desktop network (and, in a headless run, is set
     // to draw its ads).
     const std::shared_ptr<Views::HouseAdPresenter>& GetHouseAdPresenter() const {
@@ -88,8 +92,6 @@ private:
     void InitializeViews(korvel::Commons::Support::SupportSystem* support);
     void SubscribeLevelManagerEvents();
     void OnLoadingComplete();
-    // The ads' screens join once the services they serve exist (they come up after the UI).
-    void AttachAdViews();
 
     korvel::Commons::Sorbel::Sorbel* root_ = nullptr;
     std::unique_ptr<Launch::LaunchView> launchView_;

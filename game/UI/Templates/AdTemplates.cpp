@@ -177,11 +177,12 @@ Sorbel::UiElement& BuildHouseAd(const Kit& k, GameObject& root) {
                                      k.templates.Text("HOUSE_AD_HEADLINE"), t.Sizes.HeadingFontSize,
                                      t.Palette.Text, true);
     Kit::At(headline, Vector2(0.5f, 0.5f),
-            Vector2(cardSize.x - 2 * pad, t.Sizes.HeadingFontSize * 2.6f), Vector2(0.0f, pad * 0.3f));
+            Vector2(cardSize.x - 2 * pad, t.Sizes.HeadingFontSize * 2.6f),
+            Vector2(0.0f, t.Sizes.HeadingFontSize * 2.1f));
     engine::Text& body = k.Words(card.transform(), "Body", k.templates.Text("HOUSE_AD_BODY"),
                                  t.Sizes.BodyFontSize, t.Palette.TextMuted);
     Kit::At(body, Vector2(0.5f, 0.5f), Vector2(cardSize.x - 2 * pad, t.Sizes.BodyFontSize * 2.6f),
-            Vector2(0.0f, -t.Sizes.HeadingFontSize * 1.6f));
+            Vector2(0.0f, -pad * 0.7f));
     engine::Text& icon = k.Words(card.transform(), "Icon", t.Icon("book"),
                                  t.Sizes.IconFontSize * 1.6f, t.Palette.Primary, false,
                                  engine::FontFace::Icons);
@@ -286,6 +287,8 @@ Sorbel::UiElement& BuildBlocker(const Kit& k, GameObject& root) {
     blocker.popUpBlocker = &popup.gameObject();
     blocker.popupTryAgainButton = &UiFactory::RectOf(retry.gameObject());
     blocker.popupNoAdsButton = &noAds.gameObject();
+    blocker.card = &UiFactory::RectOf(card.gameObject());
+    blocker.noAdsRowHeight = buttonHeight + pad * 0.5f;
     return blocker;
 }
 

@@ -14,6 +14,7 @@
 #include "engine/services/DesktopReachabilityService.h"
 #include "engine/services/FakeHttpService.h"
 #include "engine/services/PlatformServices.h"
+#include "engine/services/ReachabilityPingService.h"
 #include "game/CoreGameplay/CoreFeature.h"
 #include "game/Init/GameFeatureFactory.h"
 #include "game/Init/GameScenes.h"
@@ -34,18 +35,23 @@ inline void WriteLevelSettings(const std::filesystem::path& folder) {
 
 // Registers the game's scenes and loads the first one; frames are stepped by the caller.
 // adjust may replace features of the default factory before the game starts; levelsFolder
-// replaces the shipped levels when given.
+// replaces the shipped levels when given; network, when given, is the reachability the game
+// sees (online runs), else it is offline.
 inline void StartGame(
     engine::Engine& engine, korvel::Commons::Persistence& store,
     const std::filesystem::path& settingsFolder,
     const std::function<void(korvel::Plovets::Init::GameFeatureFactory&)>& adjust = {},
-    const std::filesystem::path& levelsFolder = {}) {
+    const std::filesystem::path& levelsFolder = {},
+    std::shared_ptr<engine::IReachabilityService> network = nullptr) {
     using korvel::Plovets::Init::GameScenes;
     GameScenes::Options options;
     options.store = &store;
     options.services = engine::PlatformServices::Desktop(true);
     options.services.http = std::make_shared<engine::FakeHttpService>();
-    options.services.reachability = std::make_shared<engine::DesktopReachabilityService>(false);
+    options.services.reachability =
+        network ? network : std::make_shared<engine::DesktopReachabilityService>(false);
+    if (network)
+        options.services.ping = std::make_shared<engine::ReachabilityPingService>(network);
     options.settingsFolder = settingsFolder;
     options.levelsFolder = levelsFolder.empty()
                                ? std::filesystem::path(PLOVETS_DEFAULT_ASSETS_DIR) / "Levels"

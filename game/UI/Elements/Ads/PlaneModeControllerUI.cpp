@@ -26,9 +26,17 @@ void PlaneModeControllerUI::OnDestroy() {
 }
 
 void PlaneModeControllerUI::ShowBlocker() {
+    const bool offered = parameters_ && parameters_->ShowNoAdsButton && property &&
+                         property->PurchaseNoAds;
     if (auto* noAds = popupNoAdsButton.Get()) {
-        const bool allowed = parameters_ && parameters_->ShowNoAdsButton;
-        noAds->SetActive(allowed && property && property->PurchaseNoAds);
+        noAds->SetActive(offered);
+    }
+    if (auto* rect = card.Get()) {
+        if (fullCardHeight_ < 0.0f) {
+            fullCardHeight_ = rect->sizeDelta().y;
+        }
+        rect->SetSizeDelta(engine::Vector2(rect->sizeDelta().x,
+                                           fullCardHeight_ - (offered ? 0.0f : noAdsRowHeight)));
     }
     if (auto* blocker = popUpBlocker.Get()) {
         blocker->SetActive(true);

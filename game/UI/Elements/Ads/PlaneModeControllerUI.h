@@ -28,6 +28,9 @@ public:
     engine::Handle<engine::GameObject> popUpBlocker;
     engine::Handle<engine::RectTransform> popupTryAgainButton;
     engine::Handle<engine::GameObject> popupNoAdsButton;
+    // The card shrinks by the no-ads button's row when that button is not offered.
+    engine::Handle<engine::RectTransform> card;
+    float noAdsRowHeight = 0.0f;
 
     // Hides the popup and installs the blocker into the guard of its property.
     void Init();
@@ -65,6 +68,7 @@ private:
     float shakeElapsed_ = 0.0f;
     bool shakeFirstFrame_ = false;
     engine::Vector2 tryAgainAnchoredPos_;
+    float fullCardHeight_ = -1.0f;
 };
 
 }  // namespace korvel::Plovets::UI::Elements::Ads
