@@ -27,6 +27,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/UiFactory.h"
 #include "engine/ui/UiModule.h"
+#include "game/CoreGameplay/CoreFeature.h"
 #include "game/CoreGameplay/GameplayEvents.h"
 #include "game/Init/GameScenes.h"
 #include "game/Monetization/MonetizationFeature.h"
@@ -179,7 +180,7 @@ TEST_F(AdScreensGameTest, BetweenLevelsAnInterstitialComesAfterItsCountdownAndIt
     EXPECT_EQ(game_test::RunningLevelManager()->State(), LevelState::Started);
 }
 
-TEST_F(AdScreensGameTest, TheExtraTimeVideoGivesItsTimeOnlyWhenWatchedToItsEnd) {
+TEST_F(AdScreensGameTest, TheExtraTimeAndLifeVideosRewardOnlyWhenWatchedToTheirEnd) {
     LaunchLevel();
     ASSERT_TRUE(RunUntil([this] { return AdsReady(); }, 1200));
     auto& clock = game_test::RunningLevelManager()->GetStageController().TimeController();
@@ -205,6 +206,23 @@ TEST_F(AdScreensGameTest, TheExtraTimeVideoGivesItsTimeOnlyWhenWatchedToItsEnd) 
     ASSERT_TRUE(RunUntil([this] { return !Open(Names::HouseAdScreen); }, 200));
     Frames(10);
     EXPECT_NEAR(clock.RemainingTime(), before + extra, 0.5f);
+
+    // The lives popup's video: a life only for a video watched to its end.
+    auto& lives = *GameSystems::Core()->PlayerLivesSystem;
+    lives.AddLives(-2);
+    const int fewer = lives.CurrentLives();
+    ASSERT_TRUE(RunUntil([this] { return AdsReady(); }, 600));
+    lives.WatchRewardedVideo();
+    ASSERT_TRUE(RunUntil([this] { return Open(Names::HouseAdScreen); }, 300));
+    Click(*engine::Object::FindObjectOfType<Ads::HouseAdScreen>()->closeButton.Get());
+    Frames(10);
+    EXPECT_EQ(lives.CurrentLives(), fewer);
+    ASSERT_TRUE(RunUntil([this] { return AdsReady(); }, 600));
+    lives.WatchRewardedVideo();
+    ASSERT_TRUE(RunUntil([this] { return Open(Names::HouseAdScreen); }, 300));
+    ASSERT_TRUE(RunUntil([this] { return !Open(Names::HouseAdScreen); }, 200));
+    Frames(10);
+    EXPECT_EQ(lives.CurrentLives(), fewer + 1);
 }
 
 TEST_F(AdScreensGameTest, EveryCountdownAnswersOnceShownOrCancelled) {
@@ -320,6 +338,32 @@ TEST_F(AdScreensGameTest, TheBlockerComesWhenTheNetworkGoesAndTryAgainLiftsItWhe
     EXPECT_EQ(purchases, 1);
     EXPECT_FALSE(blocker->IsInGamePopupOpen());
     EXPECT_FALSE(blocker->popUpBlocker.Get()->activeSelf());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(AdScreensGameTest, TheHouseBannerIsAFullWidthStripAtItsAnchorUntilHidden) {
+    Patch(settings.Path() / "ForcedAdControllerParameters.json", [](nlohmann::json& json) {
+        json["commercialBreakAdRule"]["minLevelAllowedToDisplayAd"] = 100;
+    });
+    LaunchLevel();
+    auto presenter = Ui().GetHouseAdPresenter();
+    ASSERT_NE(presenter, nullptr);
+    presenter->SetStripVisible(engine::AdFormat::Banner, "banner-main",
+                               engine::AdViewPosition::BottomCenter, true);
+    Frames(3);
+    ASSERT_TRUE(Open(Names::HouseBannerStrip));
+    auto* strip = Root().OpenElements(Names::HouseBannerStrip).front();
+    const auto corners = engine::UiFactory::RectOf(strip->gameObject()).GetWorldCorners();
+    EXPECT_NEAR(corners[0].x, 0.0f, 1.0f);
+    EXPECT_NEAR(corners[0].y, 0.0f, 1.0f) << "on the bottom edge";
+    EXPECT_NEAR(corners[2].x, static_cast<float>(platform.ScreenWidth()), 1.0f);
+    Shot("house-banner");
+    presenter->SetStripVisible(engine::AdFormat::Banner, "banner-main",
+                               engine::AdViewPosition::BottomCenter, false);
+    EXPECT_FALSE(Open(Names::HouseBannerStrip));
 }
 
 }  // namespace
