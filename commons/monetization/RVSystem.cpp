@@ -65,14 +65,15 @@ void RVSystem::SetRealTimeProvider(
     fresh->today = RVSystemPersistence::ToSaved(today);
     fresh->goldOfferPersistence.lastUsageTime =
         RVSystemPersistence::ToSaved(today.AddSeconds(-86'400.0));
-    Persistence::Check<RVSystemPersistence> check = [](const RVSystemPersistence& r)
-        -> std::optional<std::string> {
+    Persistence::Check<RVSystemPersistence> check =
+        [](const RVSystemPersistence& r) -> std::optional<std::string> {
         try {
             (void)RVSystemPersistence::FromSaved(r.today);
             (void)RVSystemPersistence::FromSaved(r.goldOfferPersistence.lastUsageTime);
         } catch (const std::exception&) {
-            return std::string("a date of the rewarded-video record (today or lastUsageTime) is "
-                               "out of range");
+            return std::string(
+                "a date of the rewarded-video record (today or lastUsageTime) is "
+                "out of range");
         }
         if (r.skipLevelPersistence.skipLevelUsageCounter < 0) {
             return std::string("skipLevelUsageCounter is below 0");
@@ -131,8 +132,8 @@ void RVSystem::Update(float deltaTime) {
         return;
     }
     const auto& gold = parameters_->goldOfferRV;
-    const double since =
-        UtcNow().SecondsSince(RVSystemPersistence::FromSaved(record_->goldOfferPersistence.lastUsageTime));
+    const double since = UtcNow().SecondsSince(
+        RVSystemPersistence::FromSaved(record_->goldOfferPersistence.lastUsageTime));
     const double remaining = static_cast<double>(gold.cooldown) - since;
     if (static_cast<float>(remaining) <= 0.0f) {
         goldOfferButtonShown_ = true;
@@ -179,21 +180,20 @@ void RVSystem::WatchGoldOffer(const Answer& answer) {
         return;
     }
     std::weak_ptr<RVSystem*> weak = self_;
-    monetization_->MarkAdOpportunity(AttributionAdPlacementType::GoldOfferRewarded,
-                                      Once([weak, answer](bool watched) {
-                                          auto self = weak.lock();
-                                          if (watched && self && *self) {
-                                              auto& system = **self;
-                                              system.goldOfferButtonShown_ = false;
-                                              if (system.record_) {
-                                                  system.record_->goldOfferPersistence
-                                                      .lastUsageTime = RVSystemPersistence::ToSaved(
-                                                      system.UtcNow());
-                                                  system.PutRecordBack();
-                                              }
-                                          }
-                                          answer(watched);
-                                      }));
+    monetization_->MarkAdOpportunity(
+        AttributionAdPlacementType::GoldOfferRewarded, Once([weak, answer](bool watched) {
+            auto self = weak.lock();
+            if (watched && self && *self) {
+                auto& system = **self;
+                system.goldOfferButtonShown_ = false;
+                if (system.record_) {
+                    system.record_->goldOfferPersistence.lastUsageTime =
+                        RVSystemPersistence::ToSaved(system.UtcNow());
+                    system.PutRecordBack();
+                }
+            }
+            answer(watched);
+        }));
 }
 
 void RVSystem::WatchSkipLevel(const Answer& answer) {
@@ -274,15 +274,14 @@ void RVSystem::WatchGeneric(RVType rvType, const Answer& answer) {
         answer(false);
         return;
     }
-    monetization_->MarkAdOpportunity(AttributionAdPlacementType::GenericRewarded,
-                                      Once([weak, answer](bool watched) {
-                                          auto self = weak.lock();
-                                          if (watched && self && *self &&
-                                              (*self)->rules_.resetSharedCooldown) {
-                                              (*self)->rules_.resetSharedCooldown();
-                                          }
-                                          answer(watched);
-                                      }));
+    monetization_->MarkAdOpportunity(
+        AttributionAdPlacementType::GenericRewarded, Once([weak, answer](bool watched) {
+            auto self = weak.lock();
+            if (watched && self && *self && (*self)->rules_.resetSharedCooldown) {
+                (*self)->rules_.resetSharedCooldown();
+            }
+            answer(watched);
+        }));
 }
 
 }  // namespace korvel::Commons::Monetization

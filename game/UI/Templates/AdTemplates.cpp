@@ -43,8 +43,8 @@ struct Kit {
     engine::Text& Words(engine::Transform& parent, const char* name, const std::string& text,
                         float size, Color color, bool bold = false,
                         engine::FontFace face = engine::FontFace::Display) const {
-        engine::Text& label = UiFactory::CreateText(name, parent, text, size, color,
-                                                    engine::TextAlignment::Center);
+        engine::Text& label =
+            UiFactory::CreateText(name, parent, text, size, color, engine::TextAlignment::Center);
         label.SetFace(face);
         label.SetBold(bold);
         return label;
@@ -60,9 +60,9 @@ struct Kit {
                          Color ink, const std::string& text, const char* icon = nullptr) const {
         engine::Image& image = UiFactory::CreateRoundedImage(name, parent, size, fill, 0.5f);
         if (icon != nullptr) {
-            engine::Text& glyph = Words(image.transform(), "Icon", t.Icon(icon),
-                                        t.Sizes.IconFontSize * 0.8f, ink, false,
-                                        engine::FontFace::Icons);
+            engine::Text& glyph =
+                Words(image.transform(), "Icon", t.Icon(icon), t.Sizes.IconFontSize * 0.8f, ink,
+                      false, engine::FontFace::Icons);
             At(glyph, Vector2(0.0f, 0.5f), Vector2(size.y, size.y), Vector2(size.y * 0.25f, 0.0f));
         }
         engine::Text& label =
@@ -90,7 +90,8 @@ struct Kit {
             At(card, Vector2(0.0f, 0.5f), Vector2(tile, tile),
                Vector2(static_cast<float>(i) * (tile + gap), 0.0f));
             Words(card.transform(), "Letter",
-                  std::string(1, static_cast<char>(std::toupper(static_cast<unsigned char>(title[i])))),
+                  std::string(
+                      1, static_cast<char>(std::toupper(static_cast<unsigned char>(title[i])))),
                   tile * 0.62f, t.Palette.Text, true);
         }
         return row;
@@ -117,11 +118,11 @@ Sorbel::UiElement& BuildCountdown(const Kit& k, GameObject& root) {
     engine::RectTransform& overlay = UiFactory::CreateRect("Overlay", root.transform());
     k.Fill(overlay.gameObject(), t.Palette.Overlay);
     const float disc = t.Sizes.TitleFontSize * 2.2f;
-    engine::Image& circle = UiFactory::CreateRoundedImage(
-        "Counter", overlay, Vector2(disc, disc), t.Palette.Surface, 0.5f, true);
+    engine::Image& circle = UiFactory::CreateRoundedImage("Counter", overlay, Vector2(disc, disc),
+                                                          t.Palette.Surface, 0.5f, true);
     Kit::At(circle, Vector2(0.5f, 0.5f), Vector2(disc, disc));
-    engine::Text& number = k.Words(circle.transform(), "Number", "", t.Sizes.TitleFontSize,
-                                   t.Palette.Primary, true);
+    engine::Text& number =
+        k.Words(circle.transform(), "Number", "", t.Sizes.TitleFontSize, t.Palette.Primary, true);
     Kit::At(number, Vector2(0.5f, 0.5f), Vector2(disc, disc));
     engine::Text& title = k.Words(overlay, "Title", k.templates.Text("AD_OVERLAY_TITLE"),
                                   t.Sizes.HeadingFontSize, t.Palette.TextOnPrimary, true);
@@ -150,14 +151,16 @@ Sorbel::UiElement& BuildHouseAd(const Kit& k, GameObject& root) {
 
     // Top row: the tag and what kind of ad this is on the left, the close control on the right.
     k.Tag(root.transform(), Vector2(0.0f, 1.0f), Vector2(pad, -pad * 1.2f));
-    engine::Text& kind = k.Words(root.transform(), "Kind", "", t.Sizes.BodyFontSize,
-                                 t.Palette.TextOnPrimary, true);
+    engine::Text& kind =
+        k.Words(root.transform(), "Kind", "", t.Sizes.BodyFontSize, t.Palette.TextOnPrimary, true);
     kind.SetAlignment(engine::TextAlignment::Left);
-    Kit::At(kind, Vector2(0.0f, 1.0f), Vector2(t.Sizes.PopupWidth * 0.7f, t.Sizes.SmallFontSize * 1.4f),
+    Kit::At(kind, Vector2(0.0f, 1.0f),
+            Vector2(t.Sizes.PopupWidth * 0.7f, t.Sizes.SmallFontSize * 1.4f),
             Vector2(pad + t.Sizes.SmallFontSize * 2.9f, -pad * 1.2f));
     const float closeSize = t.Sizes.ButtonHeight * 0.8f;
-    engine::Image& closeImage = UiFactory::CreateRoundedImage(
-        "CloseButton", root.transform(), Vector2(closeSize, closeSize), t.Palette.Surface, 0.5f, true);
+    engine::Image& closeImage =
+        UiFactory::CreateRoundedImage("CloseButton", root.transform(),
+                                      Vector2(closeSize, closeSize), t.Palette.Surface, 0.5f, true);
     Kit::At(closeImage, Vector2(1.0f, 1.0f), Vector2(closeSize, closeSize), Vector2(-pad, -pad));
     k.Words(closeImage.transform(), "Icon", t.Icon("close"), t.Sizes.IconFontSize * 0.8f,
             t.Palette.Text, false, engine::FontFace::Icons);
@@ -173,9 +176,9 @@ Sorbel::UiElement& BuildHouseAd(const Kit& k, GameObject& root) {
     Kit::At(card, Vector2(0.5f, 0.5f), cardSize, Vector2(0.0f, pad * 0.5f));
     k.Tiles(card.transform(), t.Sizes.TitleFontSize * 0.62f, Vector2(0.5f, 1.0f),
             Vector2(0.0f, -pad * 1.4f));
-    engine::Text& headline = k.Words(card.transform(), "Headline",
-                                     k.templates.Text("HOUSE_AD_HEADLINE"), t.Sizes.HeadingFontSize,
-                                     t.Palette.Text, true);
+    engine::Text& headline =
+        k.Words(card.transform(), "Headline", k.templates.Text("HOUSE_AD_HEADLINE"),
+                t.Sizes.HeadingFontSize, t.Palette.Text, true);
     Kit::At(headline, Vector2(0.5f, 0.5f),
             Vector2(cardSize.x - 2 * pad, t.Sizes.HeadingFontSize * 2.6f),
             Vector2(0.0f, t.Sizes.HeadingFontSize * 2.1f));
@@ -183,28 +186,29 @@ Sorbel::UiElement& BuildHouseAd(const Kit& k, GameObject& root) {
                                  t.Sizes.BodyFontSize, t.Palette.TextMuted);
     Kit::At(body, Vector2(0.5f, 0.5f), Vector2(cardSize.x - 2 * pad, t.Sizes.BodyFontSize * 2.6f),
             Vector2(0.0f, -pad * 0.7f));
-    engine::Text& icon = k.Words(card.transform(), "Icon", t.Icon("book"),
-                                 t.Sizes.IconFontSize * 1.6f, t.Palette.Primary, false,
-                                 engine::FontFace::Icons);
+    engine::Text& icon =
+        k.Words(card.transform(), "Icon", t.Icon("book"), t.Sizes.IconFontSize * 1.6f,
+                t.Palette.Primary, false, engine::FontFace::Icons);
     Kit::At(icon, Vector2(0.5f, 0.0f), Vector2(cardSize.x, t.Sizes.IconFontSize * 2.0f),
             Vector2(0.0f, pad));
 
     // Bottom: how long is left, over a bar that fills as the ad runs.
     const Vector2 barSize(t.Sizes.ProgressBarWidth, t.Sizes.ProgressBarHeight * 0.6f);
-    engine::Image& track = UiFactory::CreateRoundedImage("Progress", root.transform(), barSize,
-                                                         t.Palette.Track, 0.5f);
+    engine::Image& track =
+        UiFactory::CreateRoundedImage("Progress", root.transform(), barSize, t.Palette.Track, 0.5f);
     track.SetRaycastTarget(false);
     Kit::At(track, Vector2(0.5f, 0.0f), barSize, Vector2(0.0f, pad * 2.0f));
-    engine::Image& fill = UiFactory::CreateRoundedImage("Fill", track.transform(), barSize,
-                                                        t.Palette.Accent, 0.5f);
+    engine::Image& fill =
+        UiFactory::CreateRoundedImage("Fill", track.transform(), barSize, t.Palette.Accent, 0.5f);
     fill.SetRaycastTarget(false);
     fill.SetType(engine::ImageType::Filled);
     fill.SetFillMethod(engine::FillMethod::Horizontal);
     fill.SetFillOrigin(engine::FillOrigin::Left);
     fill.SetFillAmount(0.0f);
-    engine::Text& countdown = k.Words(root.transform(), "Countdown", "", t.Sizes.BodyFontSize,
-                                      t.Palette.TextOnPrimary);
-    Kit::At(countdown, Vector2(0.5f, 0.0f), Vector2(t.Sizes.PopupWidth, t.Sizes.BodyFontSize * 1.6f),
+    engine::Text& countdown =
+        k.Words(root.transform(), "Countdown", "", t.Sizes.BodyFontSize, t.Palette.TextOnPrimary);
+    Kit::At(countdown, Vector2(0.5f, 0.0f),
+            Vector2(t.Sizes.PopupWidth, t.Sizes.BodyFontSize * 1.6f),
             Vector2(0.0f, pad * 2.0f + barSize.y + pad * 0.4f));
 
     screen.kindLabel = &kind;
@@ -223,8 +227,8 @@ Sorbel::UiElement& BuildStrip(const Kit& k, GameObject& root) {
     strip.bannerHeight = t.Sizes.BarHeight * 0.85f;
     strip.mrecWidth = t.Sizes.PopupWidth;
     strip.mrecHeight = t.Sizes.PopupWidth * 250.0f / 300.0f;
-    engine::Image& edge = UiFactory::CreateImage("Edge", root.transform(), Vector2::zero(),
-                                                 t.Palette.Primary);
+    engine::Image& edge =
+        UiFactory::CreateImage("Edge", root.transform(), Vector2::zero(), t.Palette.Primary);
     edge.SetRaycastTarget(false);
     engine::RectTransform& line = UiFactory::RectOf(edge.gameObject());
     line.SetAnchors(Vector2(0.0f, 1.0f), Vector2(1.0f, 1.0f));
@@ -235,7 +239,8 @@ Sorbel::UiElement& BuildStrip(const Kit& k, GameObject& root) {
     engine::Text& words = k.Words(root.transform(), "Words", k.templates.Text("HOUSE_AD_STRIP"),
                                   t.Sizes.BodyFontSize, t.Palette.Text, true);
     UiFactory::RectOf(words.gameObject())
-        .Stretch(Vector2(t.Sizes.SmallFontSize * 3.2f, 0.0f), Vector2(t.Sizes.Padding * 0.5f, 0.0f));
+        .Stretch(Vector2(t.Sizes.SmallFontSize * 3.2f, 0.0f),
+                 Vector2(t.Sizes.Padding * 0.5f, 0.0f));
     return strip;
 }
 
@@ -249,18 +254,19 @@ Sorbel::UiElement& BuildBlocker(const Kit& k, GameObject& root) {
     k.Fill(popup.gameObject(), t.Palette.Overlay);
     const float pad = t.Sizes.Padding;
     const float buttonHeight = t.Sizes.ButtonHeight;
-    const Vector2 size(t.Sizes.PopupWidth, t.Sizes.IconFontSize * 2.2f + t.Sizes.HeadingFontSize * 1.6f +
-                                                t.Sizes.BodyFontSize * 3.4f + 2 * buttonHeight +
-                                                4.0f * pad);
+    const Vector2 size(t.Sizes.PopupWidth,
+                       t.Sizes.IconFontSize * 2.2f + t.Sizes.HeadingFontSize * 1.6f +
+                           t.Sizes.BodyFontSize * 3.4f + 2 * buttonHeight + 4.0f * pad);
     engine::Image& card =
         UiFactory::CreateRoundedImage("Card", popup, size, t.Palette.Surface, 0.08f, true);
     Kit::At(card, Vector2(0.5f, 0.5f), size);
     const float inner = size.x - 2 * pad;
     float top = pad;
-    engine::Text& icon = k.Words(card.transform(), "Icon", t.Icon("wifi_off"),
-                                 t.Sizes.IconFontSize * 1.8f, t.Palette.Danger, false,
-                                 engine::FontFace::Icons);
-    Kit::At(icon, Vector2(0.5f, 1.0f), Vector2(inner, t.Sizes.IconFontSize * 2.2f), Vector2(0.0f, -top));
+    engine::Text& icon =
+        k.Words(card.transform(), "Icon", t.Icon("wifi_off"), t.Sizes.IconFontSize * 1.8f,
+                t.Palette.Danger, false, engine::FontFace::Icons);
+    Kit::At(icon, Vector2(0.5f, 1.0f), Vector2(inner, t.Sizes.IconFontSize * 2.2f),
+            Vector2(0.0f, -top));
     top += t.Sizes.IconFontSize * 2.2f;
     engine::Text& title = k.Words(card.transform(), "Title", k.templates.Text("NO_INTERNET_TITLE"),
                                   t.Sizes.HeadingFontSize, t.Palette.Text, true);
@@ -269,7 +275,8 @@ Sorbel::UiElement& BuildBlocker(const Kit& k, GameObject& root) {
     top += t.Sizes.HeadingFontSize * 1.6f;
     engine::Text& body = k.Words(card.transform(), "Body", k.templates.Text("NO_INTERNET_BODY"),
                                  t.Sizes.BodyFontSize, t.Palette.TextMuted);
-    Kit::At(body, Vector2(0.5f, 1.0f), Vector2(inner, t.Sizes.BodyFontSize * 3.4f), Vector2(0.0f, -top));
+    Kit::At(body, Vector2(0.5f, 1.0f), Vector2(inner, t.Sizes.BodyFontSize * 3.4f),
+            Vector2(0.0f, -top));
     top += t.Sizes.BodyFontSize * 3.4f + pad;
     const Vector2 buttonSize(inner, buttonHeight);
     engine::Button& retry =

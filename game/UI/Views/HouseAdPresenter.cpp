@@ -19,8 +19,7 @@ HouseAdPresenter::~HouseAdPresenter() {
     Detach();
 }
 
-void HouseAdPresenter::PresentFullscreen(engine::AdFormat format, const std::string&,
-                                         float seconds,
+void HouseAdPresenter::PresentFullscreen(engine::AdFormat format, const std::string&, float seconds,
                                          std::function<void(bool watchedToEnd)> onClosed) {
     if (root_ == nullptr || onClosed_) {
         if (onClosed) {

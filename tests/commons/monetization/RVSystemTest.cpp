@@ -84,14 +84,17 @@ public:
 
 class FakeAnalytics final : public IRVSystemAnalytics {
 public:
-    void UpdateRVType(RVType type) override { calls.push_back("type " + std::to_string(int(type))); }
+    void UpdateRVType(RVType type) override {
+        calls.push_back("type " + std::to_string(int(type)));
+    }
     void RVSkipped() override { calls.push_back("skipped"); }
     std::vector<std::string> calls;
 };
 
 struct RVRig {
-    explicit RVRig(int tokens = 0, engine::DateTime now = engine::DateTime::FromParts(
-                                       2026, 3, 4, 12, 0, 0, engine::DateTimeKind::Utc)) {
+    explicit RVRig(int tokens = 0,
+                   engine::DateTime now = engine::DateTime::FromParts(2026, 3, 4, 12, 0, 0,
+                                                                      engine::DateTimeKind::Utc)) {
         clock = std::make_shared<game_test::FakeRealTimeProvider>(now);
         wallet->balances["rvskip"] = tokens;
         Start();
@@ -157,9 +160,36 @@ TEST(RVSystemTest, EachPurposeIsAnsweredOnceByATokenOrByItsVideo) {
     };
     const Case cases[] = {
         {"life with a token", RVType::PlayerLifeRewarded, 2, false, {}, {"yes"}, 1, 0, 0, 1},
-        {"life watched", RVType::PlayerLifeRewarded, 0, true, {P::GenericRewarded}, {"yes"}, 0, 0, 0, 1},
-        {"life closed early", RVType::PlayerLifeRewarded, 0, false, {P::GenericRewarded}, {"no"}, 0, 0, 0, 0},
-        {"extra time watched", RVType::ExtraTimeOffer, 0, true, {P::GenericRewarded}, {"yes"}, 0, 0, 0, 1},
+        {"life watched",
+         RVType::PlayerLifeRewarded,
+         0,
+         true,
+         {P::GenericRewarded},
+         {"yes"},
+         0,
+         0,
+         0,
+         1},
+        {"life closed early",
+         RVType::PlayerLifeRewarded,
+         0,
+         false,
+         {P::GenericRewarded},
+         {"no"},
+         0,
+         0,
+         0,
+         0},
+        {"extra time watched",
+         RVType::ExtraTimeOffer,
+         0,
+         true,
+         {P::GenericRewarded},
+         {"yes"},
+         0,
+         0,
+         0,
+         1},
         {"gold with a token", RVType::GoldOffer, 1, false, {}, {"yes"}, 0, 0, 0, 0},
         {"gold watched", RVType::GoldOffer, 0, true, {P::GoldOfferRewarded}, {"yes"}, 0, 0, 0, 0},
         {"gold failed", RVType::GoldOffer, 0, false, {P::GoldOfferRewarded}, {"no"}, 0, 0, 0, 0},
@@ -289,7 +319,8 @@ TEST(RVSystemTest, ADamagedDayRecordIsSetAsideAndAFreshOneTaken) {
     store.SetErrorLog([&errors](const std::string& e) { errors.push_back(e); });
     auto clock = std::make_shared<game_test::FakeRealTimeProvider>(
         engine::DateTime::FromParts(2026, 3, 4, 12, 0, 0, engine::DateTimeKind::Utc));
-    auto system = RVSystem::Create(std::make_shared<RVSystemParameters>(), nullptr, nullptr, nullptr);
+    auto system =
+        RVSystem::Create(std::make_shared<RVSystemParameters>(), nullptr, nullptr, nullptr);
     system->SetRealTimeProvider(clock, store);
     EXPECT_EQ(system->Record()->skipLevelPersistence.skipLevelUsageCounter, 0);
     ASSERT_FALSE(errors.empty());

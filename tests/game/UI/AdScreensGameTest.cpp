@@ -88,8 +88,9 @@ protected:
         });
         Patch(settings.Path() / "ForcedAdControllerParameters.json", [](nlohmann::json& json) {
             json["commercialBreakAdRule"]["minLevelAllowedToDisplayAd"] = 1;
-            for (const char* field : {"cooldownForInterstitialHome", "minCooldownForInterstitialHome",
-                                      "cooldownForInterstitialLevel", "minCooldownForInterstitialLevel"}) {
+            for (const char* field :
+                 {"cooldownForInterstitialHome", "minCooldownForInterstitialHome",
+                  "cooldownForInterstitialLevel", "minCooldownForInterstitialLevel"}) {
                 json["sharedCooldownChecker"][field] = 0;
             }
         });
@@ -107,11 +108,13 @@ protected:
             engine->Step();
     }
     korvel::Plovets::UI::UiMain& Ui() {
-        auto* ui = engine::Object::FindObjectOfType<korvel::Plovets::UI::PlovetsUiInitializer>(true);
+        auto* ui =
+            engine::Object::FindObjectOfType<korvel::Plovets::UI::PlovetsUiInitializer>(true);
         return *ui->GetUiMain();
     }
     korvel::Commons::Sorbel::Sorbel& Root() {
-        auto* ui = engine::Object::FindObjectOfType<korvel::Plovets::UI::PlovetsUiInitializer>(true);
+        auto* ui =
+            engine::Object::FindObjectOfType<korvel::Plovets::UI::PlovetsUiInitializer>(true);
         return *ui->Sorbel();
     }
     bool Open(const char* id) { return Root().IsActive(id); }
@@ -136,17 +139,16 @@ protected:
         const auto won = hand.PlayToResult([this](auto done) { return RunUntil(done); });
         ASSERT_EQ(won, std::optional<bool>(true));
     }
-
 };
 
-TEST_F(AdScreensGameTest, BetweenLevelsAnInterstitialComesAfterItsCountdownAndItsCloseControlEndsIt) {
+TEST_F(AdScreensGameTest,
+       BetweenLevelsAnInterstitialComesAfterItsCountdownAndItsCloseControlEndsIt) {
     LaunchLevel();
     ASSERT_NE(Ui().GetHouseAdPresenter(), nullptr);
     // The launched level's own set-up ad runs out by itself first.
     ASSERT_TRUE(RunUntil([this] { return AdsReady(); }, 1200));
-    const int interstitialsBefore =
-        GameSystems::Moneta()->MonetizationSystem->GetAdDisplayCount(
-            korvel::Commons::Monetization::AttributionAdPlacementType::CommercialBreak);
+    const int interstitialsBefore = GameSystems::Moneta()->MonetizationSystem->GetAdDisplayCount(
+        korvel::Commons::Monetization::AttributionAdPlacementType::CommercialBreak);
     WinTheLevel();
 
     // The next level is set up, and its forced ad is announced first.
@@ -232,7 +234,9 @@ TEST_F(AdScreensGameTest, EveryCountdownAnswersOnceShownOrCancelled) {
     ASSERT_EQ(view->Property()->AdDisplaysInSeconds, 3);
     std::vector<std::string> heard;
     auto record = [&heard](const char* who) {
-        return [&heard, who](bool shown) { heard.push_back(std::string(who) + (shown ? " shown" : " cancelled")); };
+        return [&heard, who](bool shown) {
+            heard.push_back(std::string(who) + (shown ? " shown" : " cancelled"));
+        };
     };
     auto* screen = static_cast<Ads::AdOverlayScreen*>(nullptr);
     auto text = [&screen] { return screen->counterDisplay.Get()->text(); };
@@ -334,7 +338,8 @@ TEST_F(AdScreensGameTest, TheBlockerComesWhenTheNetworkGoesAndTryAgainLiftsItWhe
         };
     blocker->ShowInGamePopup();
     ASSERT_TRUE(blocker->popupNoAdsButton.Get()->activeSelf());
-    Click(*blocker->popupNoAdsButton.Get()->transform().gameObject().GetComponent<engine::Button>());
+    Click(
+        *blocker->popupNoAdsButton.Get()->transform().gameObject().GetComponent<engine::Button>());
     EXPECT_EQ(purchases, 1);
     EXPECT_FALSE(blocker->IsInGamePopupOpen());
     EXPECT_FALSE(blocker->popUpBlocker.Get()->activeSelf());

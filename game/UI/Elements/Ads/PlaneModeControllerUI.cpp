@@ -26,8 +26,8 @@ void PlaneModeControllerUI::OnDestroy() {
 }
 
 void PlaneModeControllerUI::ShowBlocker() {
-    const bool offered = parameters_ && parameters_->ShowNoAdsButton && property &&
-                         property->PurchaseNoAds;
+    const bool offered =
+        parameters_ && parameters_->ShowNoAdsButton && property && property->PurchaseNoAds;
     if (auto* noAds = popupNoAdsButton.Get()) {
         noAds->SetActive(offered);
     }
@@ -137,7 +137,8 @@ void PlaneModeControllerUI::Update() {
         return;
     }
     const float t = shakeElapsed_;
-    const float offset = ShakeAmplitude * std::cos(2.0f * std::numbers::pi_v<float> * t / ShakePeriod) *
+    const float offset = ShakeAmplitude *
+                         std::cos(2.0f * std::numbers::pi_v<float> * t / ShakePeriod) *
                          (1.0f - std::min(t / ShakeSeconds, 1.0f));
     button->SetAnchoredPosition(
         engine::Vector2(tryAgainAnchoredPos_.x + offset, tryAgainAnchoredPos_.y));

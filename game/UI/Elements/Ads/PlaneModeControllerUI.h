@@ -35,8 +35,9 @@ public:
     // Hides the popup and installs the blocker into the guard of its property.
     void Init();
 
-    void SetParameters(const std::shared_ptr<
-                       korvel::Commons::InternetConnectivity::PlaneModeSystemParameters>& p) override {
+    void SetParameters(
+        const std::shared_ptr<korvel::Commons::InternetConnectivity::PlaneModeSystemParameters>& p)
+        override {
         parameters_ = p;
     }
     void ShowPopup() override;
