@@ -141,12 +141,24 @@ void AdPlacementProcessor::ShowVideo(const PlacementEntry& entry, const std::str
     pending = true;
     std::weak_ptr<AdPlacementProcessor*> weak = self_;
     const auto type = entry.type;
-    auto afterOverlay = [weak, type, unit, interstitial, onDone = std::move(onDone)]() mutable {
+    auto afterOverlay = [weak, type, unit, interstitial,
+                         onDone = std::move(onDone)](bool countdownEnded) mutable {
         auto self = weak.lock();
         if (!self || !*self) {
+            if (onDone) {
+                onDone(false);
+            }
             return;
         }
         auto& processor = **self;
+        // A cancelled countdown plays no ad, and its caller still hears its answer.
+        if (!countdownEnded) {
+            (interstitial ? processor.interstitialPending_ : processor.rewardedPending_) = false;
+            if (onDone) {
+                onDone(false);
+            }
+            return;
+        }
         if (processor.analytics_) {
             processor.analytics_->LogAdStarted(type);
         }
@@ -178,7 +190,7 @@ void AdPlacementProcessor::ShowVideo(const PlacementEntry& entry, const std::str
         handler->Show(unit, std::move(respond));
     };
     if (ui_ == nullptr) {
-        afterOverlay();
+        afterOverlay(true);
         return;
     }
     ui_->ShowOverlay(std::move(afterOverlay), entry.showCountdown);

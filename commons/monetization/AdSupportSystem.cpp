@@ -89,7 +89,8 @@ void AdSupportSystem::Init(OnDone onDone) {
     adUnits_ = parameters_->adUnitData->CurrentPlatformAdUnits();
     if (auto* desktop = dynamic_cast<engine::DesktopAdMediationService*>(mediation_.get())) {
         const auto& d = parameters_->desktopMediation;
-        desktop->SetSettings({d.loadDelaySeconds, d.failLoads, d.noFill, d.closeEarly});
+        desktop->SetSettings({d.loadDelaySeconds, d.failLoads, d.noFill, d.closeEarly,
+                              d.interstitialSeconds, d.rewardedSeconds});
     }
     checker_ = std::make_shared<InternetConnectivity::InternetConnectionChecker>(
         reachability_, ping_, [] { return engine::Time::realtimeSinceStartupAsDouble(); });

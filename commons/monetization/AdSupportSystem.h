@@ -116,6 +116,10 @@ public:
     [[nodiscard]] const std::shared_ptr<engine::IAdMediationService>& Mediation() const {
         return mediation_;
     }
+    // Null until SetParameters was given the service's record.
+    [[nodiscard]] const std::shared_ptr<Ads::AdSupportSystemParameters>& Parameters() const {
+        return parameters_;
+    }
     [[nodiscard]] const std::shared_ptr<Ads::MaxAdServingEndpoint>& Endpoint() const {
         return endpoint_;
     }

@@ -34,9 +34,9 @@ public:
 class IUiEndpoint {
 public:
     virtual ~IUiEndpoint() = default;
-    // Calls onDone exactly once: when the countdown ends, at once without one, or when the
-    // overlay is replaced or torn down before it ends.
-    virtual void ShowOverlay(std::function<void()> onDone, bool willDoTheCountdown) = 0;
+    // Calls onDone exactly once: with true when the countdown ends (at once without one), with
+    // false when the countdown is cancelled (replaced by another, hidden, or never heard).
+    virtual void ShowOverlay(std::function<void(bool shown)> onDone, bool willDoTheCountdown) = 0;
     virtual void HideOverlay() = 0;
 };
 

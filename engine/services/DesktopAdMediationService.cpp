@@ -130,9 +130,12 @@ void DesktopAdMediationService::ShowFullscreen(AdFormat format, const std::strin
         OnRevenuePaid.Raise(
             key.format, AdImpression{key.unit, "House", FormatName(key.format), ImpressionRevenue, ""});
         if (presenter_) {
-            presenter_->PresentFullscreen(key.format, key.unit, [this, key](bool watched) {
-                Post([this, key, watched] { Closed(key, watched); });
-            });
+            const float seconds = key.format == AdFormat::Rewarded ? settings_.rewardedSeconds
+                                                                   : settings_.interstitialSeconds;
+            presenter_->PresentFullscreen(key.format, key.unit, seconds,
+                                          [this, key](bool watched) {
+                                              Post([this, key, watched] { Closed(key, watched); });
+                                          });
         } else {
             Closed(key, !settings_.closeEarly);
         }

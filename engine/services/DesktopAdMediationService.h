@@ -26,6 +26,9 @@ struct DesktopAdMediationSettings {
     bool noFill = false;
     // Headless only: a shown ad is closed before its end.
     bool closeEarly = false;
+    // How long a house interstitial and a house rewarded video run, in real seconds.
+    float interstitialSeconds = 5.0f;
+    float rewardedSeconds = 15.0f;
 };
 
 class DesktopAdMediationService final : public IAdMediationService {

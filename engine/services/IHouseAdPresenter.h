@@ -12,8 +12,9 @@ namespace engine {
 class IHouseAdPresenter {
 public:
     virtual ~IHouseAdPresenter() = default;
-    // onClosed(watchedToEnd) is called exactly once, when the panel goes away.
-    virtual void PresentFullscreen(AdFormat format, const std::string& unit,
+    // The ad runs for `seconds` of real time; onClosed(watchedToEnd) is called exactly once,
+    // when the panel goes away (closed early: false).
+    virtual void PresentFullscreen(AdFormat format, const std::string& unit, float seconds,
                                    std::function<void(bool watchedToEnd)> onClosed) = 0;
     virtual void SetStripVisible(AdFormat format, const std::string& unit, AdViewPosition position,
                                  bool visible) = 0;

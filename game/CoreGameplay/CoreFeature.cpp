@@ -25,18 +25,32 @@ Systems::LevelManagers::LevelTimeLinks GameTimeLinks(
     using Gameflow::GameFx::GameFxEvents;
     using Gameflow::GameFx::RaiseFxEvent;
     Systems::LevelManagers::LevelTimeLinks links;
+    // Held weakly: the clock must not keep the video system or the wallet alive.
     if (rvSystem) {
-        links.showExtraTimeVideo = [rvSystem](std::function<void(bool)> onDone) {
-            rvSystem->WatchRewardedVideo(Commons::Monetization::RVType::ExtraTimeOffer,
-                                         std::move(onDone));
+        std::weak_ptr<Commons::Monetization::IRVSystem> videos = rvSystem;
+        links.showExtraTimeVideo = [videos](std::function<void(bool)> onDone) {
+            // The extra-time offer's video is watched to its end before the time is given.
+            auto system = videos.lock();
+            if (!system) {
+                onDone(false);
+                return;
+            }
+            system->WatchRewardedVideo(Commons::Monetization::RVType::ExtraTimeOffer,
+                                       std::move(onDone));
         };
     }
     if (wallet) {
-        links.canAffordCoins = [wallet](int coins) {
+        std::weak_ptr<Commons::MultipleCurrencySystem::IMultipleCurrencySystem> coins = wallet;
+        links.canAffordCoins = [coins](int amount) {
+            auto held = coins.lock();
             int missing = 0;
-            return wallet->CanAffordCurrencyAmount(Coin, coins, missing);
+            return held != nullptr && held->CanAffordCurrencyAmount(Coin, amount, missing);
         };
-        links.spendCoins = [wallet](int coins) { wallet->RemoveCurrency(Coin, coins, true); };
+        links.spendCoins = [coins](int amount) {
+            if (auto held = coins.lock()) {
+                held->RemoveCurrency(Coin, amount, true);
+            }
+        };
     }
     links.levelTimeRunOut = [] { GameplayEvents::TriggerLevelTimeRunOut(); };
     links.levelFreezeTimeStatusChanged = [](bool frozen) {

@@ -5,11 +5,13 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/serialization/JsonFieldError.h"
+#include "game/CoreGameplay/GameplayEvents.h"
 #include "game/CoreGameplay/Systems/Boosters/BoosterSystemParameters.h"
 #include "game/Infrastructure/Analytic/PlovetsAnalyticSystemParameters.h"
 #include "game/Init/GameSystemArgs.h"
 #include "game/Monetization/MultipleCurrencyPersistenceProvider.h"
 #include "game/UI/PlovetsUiInitializer.h"
+#include "game/UI/UiMain.h"
 
 namespace korvel::Plovets::Monetization {
 
@@ -17,6 +19,21 @@ using Init::GameSystemArgs;
 namespace Commons = korvel::Commons;
 
 namespace {
+
+// The game's analytics tracker as the rewarded videos report to it.
+class RVSystemAnalyticsForwarder final : public Commons::Monetization::IRVSystemAnalytics {
+public:
+    explicit RVSystemAnalyticsForwarder(
+        std::shared_ptr<Infrastructure::Analytic::PlovetsAnalyticTracker> tracker)
+        : tracker_(std::move(tracker)) {}
+    void UpdateRVType(Commons::Monetization::RVType rvType) override {
+        tracker_->UpdateRVType(rvType);
+    }
+    void RVSkipped() override { tracker_->RVSkipped(); }
+
+private:
+    std::shared_ptr<Infrastructure::Analytic::PlovetsAnalyticTracker> tracker_;
+};
 
 // A misspelt currency id in another record would otherwise surface only when a booster is
 // bought, as an error in the middle of a level.
@@ -110,7 +127,6 @@ void MonetizationFeature::Initialize(
     std::shared_ptr<CoreGameplay::Systems::LevelManagers::ILevelIndexProvider> levelIndexProvider,
     std::shared_ptr<Infrastructure::DebugSettingSystem> debugSettingSystem,
     std::string* systemLog) {
-    (void)notificationSystem;
     (void)debugSettingSystem;
     (void)systemLog;
     const auto& args = *systemArgs;
@@ -140,7 +156,9 @@ void MonetizationFeature::Initialize(
     // The shop comes with its offers.
     (void)args.At(GameSystemArgs::ShopSystemParameters);
     IAPSystem = std::make_shared<Commons::IapSystem::IAPSystem>();
-    RVSystem = Commons::Monetization::RVSystem::Create(args.At(GameSystemArgs::RVSystemParameters));
+    RVSystem = Commons::Monetization::RVSystem::Create(
+        args.At(GameSystemArgs::RVSystemParameters), MonetizationSystem,
+        std::move(notificationSystem), MultipleCurrencySystem);
     PlaneModeFighterSystem = Commons::InternetConnectivity::PlaneModeFighterSystem::Create(
         args.At(GameSystemArgs::PlaneModeSystemParam));
 }
@@ -156,7 +174,6 @@ void MonetizationFeature::SupportInitialization(
     UI::ViewInitializerBase* viewInitializer,
     std::shared_ptr<Infrastructure::DeveloperSystem> developerSystem) {
     (void)timerSystem;
-    (void)realtimeProvider;
     (void)livesSystem;
     (void)levelIndexProvider;
     // Taken once the analytics report level rewards.
@@ -185,6 +202,7 @@ void MonetizationFeature::SupportInitialization(
     (void)args.At(GameSystemArgs::ShopRemoteSystemParameters);
     (void)args.At(GameSystemArgs::PiggyBankSystemParameters);
     WireAds(adSupport.get(), levelIndexProvider, systemLog, viewInitializer);
+    WireRewardedVideos(analyticsPack, realtimeProvider);
     // One connectivity checker, shared with the ad system.
     PlaneModeFighterSystem->Setup(adSupport ? adSupport->InternetChecker() : nullptr, IAPSystem,
                                   [] { return engine::Time::time(); });
@@ -197,6 +215,10 @@ void MonetizationFeature::WireAds(
         levelIndexProvider,
     std::string* systemLog, UI::ViewInitializerBase* viewInitializer) {
     auto* ui = dynamic_cast<UI::PlovetsUiInitializer*>(viewInitializer);
+    // The countdown overlay attaches first, and the house ads are drawn from the first one on.
+    if (ui != nullptr && ui->GetUiMain() != nullptr) {
+        ui->GetUiMain()->AttachAdViews();
+    }
     AdRuleController = std::make_shared<Monetization::PlovetsAdRuleController>();
     AdRuleController->Initialize(IAPSystem, [ui](const std::string& id) {
         return ui != nullptr && ui->Sorbel() != nullptr && ui->Sorbel()->IsActive(id);
@@ -210,7 +232,10 @@ void MonetizationFeature::WireAds(
                                             auto provider = levels.lock();
                                             return provider ? provider->LevelIndex() + 1 : 1;
                                         }},
-                                       nullptr));
+                                       [videos = std::weak_ptr(RVSystem)] {
+                                           auto system = videos.lock();
+                                           return system && system->SkipLevelUsesLeft();
+                                       }));
     // The feature's own store, not the process-wide one; a record the counters cannot use is
     // set aside (the file is kept) and the counters start afresh.
     auto* adStore = &store;
@@ -226,11 +251,59 @@ void MonetizationFeature::WireAds(
         });
 }
 
+void MonetizationFeature::WireRewardedVideos(
+    const MonetizationAnalyticsPack& analyticsPack,
+    std::shared_ptr<const Commons::Support::IRealTimeProvider> realtimeProvider) {
+    namespace Rules = Commons::Monetization::Data::Rules;
+    if (auto tracker = analyticsPack.rvSystemAnalytics) {
+        RVSystem->IntroduceAnalytics(std::make_shared<RVSystemAnalyticsForwarder>(tracker));
+    }
+    // The rule list stands by placement / 1000: 2000 is the skip-level rule, 3000 the gold
+    // offer's; the shared checker is the forced ads' own.
+    const auto& rules = MonetizationSystem->Parameters().ruleSettings.adRules;
+    auto ruleAt = [&rules](Commons::Monetization::AttributionAdPlacementType placement) {
+        const auto index = static_cast<std::size_t>(static_cast<int>(placement) / 1000);
+        return index < rules.size() ? std::weak_ptr<Rules::AdRuleBase>(rules[index])
+                                    : std::weak_ptr<Rules::AdRuleBase>();
+    };
+    using Placement = Commons::Monetization::AttributionAdPlacementType;
+    auto allows = [](std::weak_ptr<Rules::AdRuleBase> weak) {
+        return [weak] {
+            auto rule = weak.lock();
+            return rule && rule->CanIShowTheAd();
+        };
+    };
+    RVSystem->SetRules({allows(ruleAt(Placement::SkipLevelRewarded)),
+                        allows(ruleAt(Placement::GoldOfferRewarded)),
+                        [shared = std::weak_ptr(ForcedAdController->Shared())] {
+                            if (auto checker = shared.lock()) {
+                                checker->ResetRule();
+                            }
+                        }});
+    RVSystem->SetSkipLevelWatched([] { CoreGameplay::GameplayEvents::TriggerSkipLevelRVWatched(); });
+    if (realtimeProvider) {
+        RVSystem->SetRealTimeProvider(std::move(realtimeProvider), store);
+    }
+    std::weak_ptr<Commons::Monetization::RVSystem> videos = RVSystem;
+    levelStarted_ = CoreGameplay::GameplayEvents::OnLevelStarted.SubscribeScoped(
+        [videos](const CoreGameplay::LevelParameters&) {
+            if (auto system = videos.lock()) {
+                system->LevelStarted();
+            }
+        });
+    levelResulted_ = CoreGameplay::GameplayEvents::OnLevelResulted.SubscribeScoped(
+        [videos](const CoreGameplay::LevelParameters&, const CoreGameplay::LevelResultParameters&) {
+            if (auto system = videos.lock()) {
+                system->LevelResulted();
+            }
+        });
+}
+
 void MonetizationFeature::UpdateFrame(float deltaTime) {
     if (IAPSystem) {
         IAPSystem->FrameStep();
     }
-    RVSystem->Update();
+    RVSystem->Update(deltaTime);
     ForcedAdController->Update(deltaTime);
 }
 

@@ -104,6 +104,13 @@ private:
     // The attribution service, when it started.
     std::shared_ptr<korvel::Commons::Monetization::Attribution::AttributionSupportSystem>
         attributionSupport_;
+    // The rewarded videos' rules, clock, saved record, analytics and level events.
+    void WireRewardedVideos(
+        const MonetizationAnalyticsPack& analyticsPack,
+        std::shared_ptr<const korvel::Commons::Support::IRealTimeProvider> realtimeProvider);
+
+    engine::Subscription levelStarted_;
+    engine::Subscription levelResulted_;
 };
 
 }  // namespace korvel::Plovets::Monetization

@@ -54,6 +54,11 @@ inline constexpr const char* DeveloperTuningPanel = "DeveloperTuningPanel";
 inline constexpr const char* LevelAnalyzerPanel = "LevelAnalyzerPanel";
 inline constexpr const char* CrashControlPanel = "CrashControlPanel";
 inline constexpr const char* AdDeveloperPanel = "AdDeveloperPanel";
+// The desktop's own ads and the no-internet blocker.
+inline constexpr const char* HouseAdScreen = "HouseAdScreen";
+inline constexpr const char* HouseBannerStrip = "HouseBannerStrip";
+inline constexpr const char* HouseMrecStrip = "HouseMrecStrip";
+inline constexpr const char* PlaneModeBlocker = "PlaneModeBlocker";
 
 namespace SubElementEvents {
 // The event type of every button press inside an element.

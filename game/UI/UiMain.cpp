@@ -3,7 +3,10 @@
 #include "game/UI/UiMain.h"
 
 #include "commons/gdpr/GdprConsentSupportSystem.h"
+#include "commons/monetization/AdSupportSystem.h"
 #include "commons/utilities/Debug/DebugWrapper.h"
+#include "engine/core/Application.h"
+#include "engine/services/DesktopAdMediationService.h"
 #include "engine/tween/Tweens.h"
 #include "game/CoreGameplay/CoreFeature.h"
 #include "game/Gameflow/GameFx/GameFxEvents.h"
@@ -12,7 +15,9 @@
 #include "game/Init/GameSystems.h"
 #include "game/Metagame/MetaFeature.h"
 #include "game/Monetization/MonetizationFeature.h"
+#include "game/UI/Elements/Ads/PlaneModeControllerUI.h"
 #include "game/UI/SidePanelUiEvents.h"
+#include "game/UI/UIButtonData.h"
 #include "game/UI/UIElementNames.h"
 
 namespace korvel::Plovets::UI {
@@ -131,10 +136,81 @@ void UiMain::SubscribeLevelManagerEvents() {
     }
 }
 
+UiMain::~UiMain() {
+    if (houseAds_) {
+        houseAds_->Detach();
+        if (auto network = houseAdNetwork_.lock()) {
+            if (auto* desktop = dynamic_cast<engine::DesktopAdMediationService*>(network.get())) {
+                desktop->SetPresenter(nullptr);
+            }
+        }
+    }
+}
+
 void UiMain::Update() {
     if (!isInitialized_) {
         return;
     }
+    AttachAdViews();
+}
+
+void UiMain::AttachAdViews() {
+    auto* moneta = Init::GameSystems::Moneta();
+    if (root_ == nullptr || moneta == nullptr) {
+        return;
+    }
+    if (!adOverlayView_ && moneta->MonetizationSystem) {
+        adOverlayView_ =
+            std::make_unique<Views::AdOverlayView>(*root_, moneta->MonetizationSystem.get());
+    }
+    if (!blockerAttached_ && moneta->PlaneModeFighterSystem) {
+        blockerAttached_ = true;
+        auto property = std::make_shared<Elements::Ads::PlaneModeControllerUIProperty>();
+        property->Guard = moneta->PlaneModeFighterSystem;
+        property->ButtonFeedback = [this] {
+            if (auto* infra = Init::GameSystems::Infra(); infra != nullptr && infra->HapticSystem) {
+                infra->HapticSystem->Trigger(
+                    static_cast<Infrastructure::HapticFeedbackType>(UIButtonData::ButtonFeedback));
+            }
+            root_->TriggerSubElementEvent(UIElementNames::PlaneModeBlocker, "ManualRetryCommand",
+                                          UIElementNames::SubElementEvents::GenericButtonPress);
+        };
+        auto opened = root_->OpenWith(UIElementNames::PlaneModeBlocker, property, "", true, {});
+        if (!opened.IsSuccess()) {
+            korvel::Commons::Utility::Debug::DebugWrapper::LogError(
+                "No Internet Blocker did not open successfully. Error: " + opened.error().message());
+        } else if (auto* blocker = dynamic_cast<Elements::Ads::PlaneModeControllerUI*>(
+                       opened.value())) {
+            blocker->Init();
+        }
+    }
+    if (houseAdsSettled_) {
+        return;
+    }
+    auto* support = Init::GameSystems::SupportSystem();
+    if (support == nullptr) {
+        return;
+    }
+    std::shared_ptr<korvel::Commons::Monetization::AdSupportSystem> ads;
+    try {
+        ads = support->GetSystem<korvel::Commons::Monetization::AdSupportSystem>("AdSupportSystem");
+    } catch (const std::exception&) {
+        houseAdsSettled_ = true;
+        return;
+    }
+    if (!ads || !ads->Parameters()) {
+        return;
+    }
+    houseAdsSettled_ = true;
+    auto* desktop = dynamic_cast<engine::DesktopAdMediationService*>(ads->Mediation().get());
+    const bool draw = !engine::Application::isBatchMode() ||
+                      ads->Parameters()->desktopMediation.presentWhenHeadless;
+    if (desktop == nullptr || !draw) {
+        return;
+    }
+    houseAds_ = std::make_shared<Views::HouseAdPresenter>(*root_);
+    houseAdNetwork_ = ads->Mediation();
+    desktop->SetPresenter(houseAds_);
 }
 
 void UiMain::OnLoadingComplete() {

@@ -20,6 +20,8 @@
 #include "game/UI/Views/LevelFailureView.h"
 #include "game/UI/Views/LevelView.h"
 #include "game/UI/Views/LevelHudViews.h"
+#include "game/UI/Views/AdOverlayView.h"
+#include "game/UI/Views/HouseAdPresenter.h"
 #include "game/UI/Views/SettingsView.h"
 
 namespace korvel::Plovets::UI {
@@ -30,6 +32,7 @@ class UiMain final : public CoreGameplay::Systems::LevelManagers::ICoreGameplayV
                      public std::enable_shared_from_this<UiMain> {
 public:
     UiMain() = default;
+    ~UiMain() override;
     UiMain(const UiMain&) = delete;
     UiMain& operator=(const UiMain&) = delete;
 
@@ -49,6 +52,16 @@ public:
     Views::ExtraTimeOfferView* GetExtraTimeOfferView() const { return extraTimeOfferView_.get(); }
     // The top bar, booster bar, lives, pause and warning presenters.
     Views::LevelHudViews* GetLevelHud() const { return levelHud_.get(); }
+    Views::AdOverlayView* GetAdOverlayView() const { return adOverlayView_.get(); }
+    // The ads' screens join once the services they serve exist (they come up after the UI):
+    // the monetization feature calls this before its first ad can be asked for, and each
+    // frame tries again for what is still missing.
+    void AttachAdViews();
+    // Null until the ad service runs with the desktop network (and, in a headless run, is set
+    // to draw its ads).
+    const std::shared_ptr<Views::HouseAdPresenter>& GetHouseAdPresenter() const {
+        return houseAds_;
+    }
 
     // Level life cycle.
     void OnGoingIntoLevel() override { inLevel_ = true; }
@@ -93,6 +106,11 @@ private:
     std::unique_ptr<Views::LevelFailureView> levelFailureView_;
     std::unique_ptr<Views::ExtraTimeOfferView> extraTimeOfferView_;
     std::unique_ptr<Views::LevelHudViews> levelHud_;
+    std::unique_ptr<Views::AdOverlayView> adOverlayView_;
+    std::shared_ptr<Views::HouseAdPresenter> houseAds_;
+    std::weak_ptr<engine::IAdMediationService> houseAdNetwork_;
+    bool houseAdsSettled_ = false;
+    bool blockerAttached_ = false;
     bool isInitialized_ = false;
     bool loadingComplete_ = false;
     bool inLevel_ = false;

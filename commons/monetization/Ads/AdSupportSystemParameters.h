@@ -17,6 +17,12 @@ struct DesktopMediationSettings {
     bool failLoads = false;
     bool noFill = false;
     bool closeEarly = false;
+    // How long the game's own house ads run, in real seconds.
+    float interstitialSeconds = 5.0f;
+    float rewardedSeconds = 15.0f;
+    // Headless runs answer every shown ad at once; with this set they draw the house ads
+    // too (a test that clicks them).
+    bool presentWhenHeadless = false;
 
     template <class V>
     void Fields(V& v) {
@@ -24,6 +30,9 @@ struct DesktopMediationSettings {
         v("failLoads", failLoads);
         v("noFill", noFill);
         v("closeEarly", closeEarly);
+        v("interstitialSeconds", interstitialSeconds);
+        v("rewardedSeconds", rewardedSeconds);
+        v("presentWhenHeadless", presentWhenHeadless);
     }
 };
 

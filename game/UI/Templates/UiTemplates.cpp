@@ -22,6 +22,7 @@
 #include "game/UI/Templates/LevelHudTemplates.h"
 #include "game/UI/Templates/TemplateParts.h"
 #include "game/UI/Templates/ConsentTemplates.h"
+#include "game/UI/Templates/AdTemplates.h"
 
 namespace korvel::Plovets::UI::Templates {
 
@@ -55,6 +56,7 @@ const std::vector<std::string>& UiTemplates::ElementTemplateNames() {
                                      ConsentTemplates::ConsentDialog};
         for (const auto* more : {&LevelScreenTemplates::Names(), &LevelHudTemplates::Names()})
             all.insert(all.end(), more->begin(), more->end());
+        all.insert(all.end(), AdTemplates::Names().begin(), AdTemplates::Names().end());
         return all;
     }();
     return names;
@@ -110,6 +112,9 @@ Sorbel::UiElementBuilder UiTemplates::Element(const std::string& name) const {
     if (auto developer = DeveloperTemplates::Element(self, name)) return developer;
     if (auto consent = ConsentTemplates::Element(self, name)) {
         return consent;
+    }
+    if (auto ads = AdTemplates::Element(self, name)) {
+        return ads;
     }
     if (name == "LaunchScreen") {
         return [self](GameObject& root) -> Sorbel::UiElement& {

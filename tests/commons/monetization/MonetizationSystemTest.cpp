@@ -55,10 +55,17 @@ public:
 
 class RecordingOverlay final : public IUiEndpoint {
 public:
-    void ShowOverlay(std::function<void()> onDone, bool countdown) override {
+    void ShowOverlay(std::function<void(bool)> onDone, bool countdown) override {
         countdowns.push_back(countdown);
-        onDone();
+        if (holdCountdowns) {
+            held.push_back(std::move(onDone));
+        } else {
+            onDone(true);
+        }
     }
+    // Keeps the countdowns running until the test ends them.
+    bool holdCountdowns = false;
+    std::vector<std::function<void(bool)>> held;
     void HideOverlay() override { ++hides; }
     std::vector<bool> countdowns;
     int hides = 0;
@@ -186,6 +193,30 @@ TEST(MonetizationSystemTest, SecondVideoWhileOneIsPendingIsRefused) {
     EXPECT_EQ(second, std::vector<bool>{false});
     rig.ads.Frames(5);
     EXPECT_EQ(first, std::vector<bool>{true});
+}
+
+TEST(MonetizationSystemTest, ACancelledCountdownPlaysNoAdAndAnswersFalseOnce) {
+    MonetizationRig rig;
+    rig.Start();
+    rig.analytics.lines.clear();
+    rig.overlay.holdCountdowns = true;
+    std::vector<bool> answers;
+    rig.system->MarkAdOpportunity(P::CommercialBreak, [&](bool r) { answers.push_back(r); });
+    ASSERT_EQ(rig.overlay.held.size(), 1u);
+    rig.overlay.held[0](false);
+    rig.ads.Frames(30);
+    EXPECT_EQ(answers, std::vector<bool>{false});
+    EXPECT_EQ(rig.record->InterstitialDisplayCount(), 0);
+    for (const auto& line : rig.analytics.lines) {
+        EXPECT_NE(line.rfind("started", 0), 0u) << "no ad started: " << line;
+    }
+    // The interstitial is free again: the next one plays when its countdown ends.
+    answers.clear();
+    rig.system->MarkAdOpportunity(P::CommercialBreak, [&](bool r) { answers.push_back(r); });
+    ASSERT_EQ(rig.overlay.held.size(), 2u);
+    rig.overlay.held[1](true);
+    rig.ads.Frames(30);
+    EXPECT_EQ(answers, std::vector<bool>{true});
 }
 
 TEST(MonetizationSystemTest, FailedBannerIsRetriedUntilShownAndHidingDropsTheRetry) {

@@ -13,7 +13,6 @@
 
 namespace {
 
-using korvel::Plovets::CoreGameplay::GameplayEvents;
 using korvel::Plovets::CoreGameplay::Systems::LevelManagers::LevelState;
 using korvel::Plovets::Init::GameSystems;
 
@@ -34,21 +33,8 @@ protected:
 TEST_F(LevelCoinsGameTest, TheFirstWonLevelPaysItsCoinsAndTheGiftAndTheyOutliveARestart) {
     LaunchLevel();
     ASSERT_EQ(Balance("coin"), 0);
-    std::optional<bool> won;
-    auto heard = GameplayEvents::OnLevelResulted.SubscribeScoped(
-        [&](const auto&, const auto& result) { won = result.success; });
     game_test::LevelHand hand(*engine, platform);
-    for (int phase = 0; phase < 10 && !won; ++phase) {
-        for (const auto& piece : hand.Pieces()) {
-            if (piece && !won)
-                hand.DragToItsPlace(*piece);
-        }
-        RunUntil([&] {
-            return won.has_value() ||
-                   (hand.Manager().State() == LevelState::Started &&
-                    !hand.Manager().GetStageController().Grid().RemainingPlovetsOnBlockArea().empty());
-        });
-    }
+    const auto won = hand.PlayToResult([this](auto done) { return RunUntil(done); });
     ASSERT_EQ(won, std::optional<bool>(true));
     // Level 1 is the first coin level: its coins (halved on the early levels) and the gift.
     const auto& lines = GameSystems::Moneta()->CurrencyTrackerSystem->CollectedCurrencies();

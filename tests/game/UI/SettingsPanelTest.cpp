@@ -27,6 +27,7 @@
 #include "game/UI/UiMain.h"
 #include "tests/game/support/GameLaunch.h"
 #include "tests/game/support/TempFolder.h"
+#include "tests/game/support/UiClick.h"
 
 namespace {
 
@@ -73,18 +74,7 @@ protected:
         for (int i = 0; i < count; ++i)
             engine->Step();
     }
-    // Clicks the middle of a UI part as the player's pointer would (the UI's world corners are
-    // screen pixels from the bottom-left).
-    void Click(const engine::Component& part) {
-        const auto corners = engine::UiFactory::RectOf(part.gameObject()).GetWorldCorners();
-        const engine::Vector3 middle = (corners[0] + corners[2]) * 0.5f;
-        const float y = static_cast<float>(platform.ScreenHeight()) - middle.y;
-        using Type = engine::PlatformPointerEvent::Type;
-        platform.QueuePointer({Type::Down, middle.x, y, 0});
-        engine->Step();
-        platform.QueuePointer({Type::Up, middle.x, y, 0});
-        Frames(2);
-    }
+    void Click(const engine::Component& part) { game_test::ClickUi(*engine, platform, part); }
     korvel::Plovets::Infrastructure::SettingSystem& Switches() {
         return *korvel::Plovets::Init::GameSystems::Infra()->SettingSystem;
     }

@@ -68,6 +68,10 @@ TEST(UiSettingsRecordsTest, EveryElementIdHasATemplateAndOverlayUsersSitOnOverla
                                           Names::RVSkipFeedbackDisplayPanel,
                                           Names::InputBlockerPanel,
                                           Names::ShopPurchaseCompletedPopup,
+                                          Names::HouseAdScreen,
+                                          Names::HouseBannerStrip,
+                                          Names::HouseMrecStrip,
+                                          Names::PlaneModeBlocker,
                                           "FtueScreen"};
     // The ids whose property uses the overlay (the character dialog's is set per dialog).
     const std::vector<std::string> overlayUsers = {

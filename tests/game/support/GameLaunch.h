@@ -15,6 +15,7 @@
 #include "engine/services/FakeHttpService.h"
 #include "engine/services/PlatformServices.h"
 #include "engine/services/RecordingForcedCrashService.h"
+#include "engine/services/ReachabilityPingService.h"
 #include "game/CoreGameplay/CoreFeature.h"
 #include "game/Init/GameFeatureFactory.h"
 #include "game/Init/GameScenes.h"
@@ -42,7 +43,8 @@ enum class ConsentQuestion { AnsweredBefore, Asked };
 // adjust may replace features of the default factory before the game starts; levelsFolder
 // replaces the shipped levels when given; consent says whether an unanswered consent question
 // is asked; build is the kind of program the game believes it
-// is. Forced crashes are only recorded.
+// is; network, when given, is the reachability the game sees (online runs), else it is
+// offline. Forced crashes are only recorded.
 inline void StartGame(
     engine::Engine& engine, korvel::Commons::Persistence& store,
     const std::filesystem::path& settingsFolder,
@@ -50,13 +52,17 @@ inline void StartGame(
     const std::filesystem::path& levelsFolder = {},
     ConsentQuestion consent = ConsentQuestion::AnsweredBefore,
     korvel::Plovets::Infrastructure::BuildKind build =
-        korvel::Plovets::Infrastructure::CurrentBuildKind) {
+        korvel::Plovets::Infrastructure::CurrentBuildKind,
+    std::shared_ptr<engine::IReachabilityService> network = nullptr) {
     using korvel::Plovets::Init::GameScenes;
     GameScenes::Options options;
     options.store = &store;
     options.services = engine::PlatformServices::Desktop(true);
     options.services.http = std::make_shared<engine::FakeHttpService>();
-    options.services.reachability = std::make_shared<engine::DesktopReachabilityService>(false);
+    options.services.reachability =
+        network ? network : std::make_shared<engine::DesktopReachabilityService>(false);
+    if (network)
+        options.services.ping = std::make_shared<engine::ReachabilityPingService>(network);
     options.services.forcedCrashes = std::make_shared<engine::RecordingForcedCrashService>();
     options.build = build;
     options.settingsFolder = settingsFolder;

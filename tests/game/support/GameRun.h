@@ -33,7 +33,8 @@ public:
         engine = std::make_unique<engine::Engine>(
             platform, engine::EngineOptions{folder.Path().string(), PLOVETS_DEFAULT_ASSETS_DIR});
         engine->Service<engine::UiModule>();
-        StartGame(*engine, *store, settings.Path(), adjust, {}, consent);
+        StartGame(*engine, *store, settings.Path(), adjust, {}, consent,
+                  korvel::Plovets::Infrastructure::CurrentBuildKind, network);
     }
     // Steps until `done` holds, at most maxFrames; returns whether it does.
     template <class Condition>
@@ -54,6 +55,8 @@ public:
     TempFolder folder;
     TempFolder settings;
     engine::HeadlessPlatform platform;
+    // Set before Launch for an online run (the game then reaches the network through it).
+    std::shared_ptr<engine::DesktopReachabilityService> network;
     std::unique_ptr<korvel::Commons::Persistence> store;
     std::unique_ptr<engine::Engine> engine;
 };

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/headless/HeadlessPlatform.h"
+#include "game/CoreGameplay/GameplayEvents.h"
 #include "game/CoreGameplay/LevelSystems/Blocks/BlockPiece.h"
 #include "game/CoreGameplay/LevelSystems/Blocks/Plovet.h"
 #include "game/CoreGameplay/LevelSystems/Grid/BlockPlacer.h"
@@ -54,6 +56,29 @@ public:
         const auto correct = plovet.CorrectPositions().front();
         return Manager().GetStageController().Grid().Placer()->GetWorldPositionByGridIndices(
             correct.x, correct.y);
+    }
+
+    // Drags every piece of each phase to its place until the level has its result, stepping
+    // with runUntil (at most ten phases); the result, or nothing when none came.
+    template <class RunUntil>
+    std::optional<bool> PlayToResult(RunUntil runUntil) {
+        using korvel::Plovets::CoreGameplay::GameplayEvents;
+        using korvel::Plovets::CoreGameplay::Systems::LevelManagers::LevelState;
+        std::optional<bool> won;
+        auto heard = GameplayEvents::OnLevelResulted.SubscribeScoped(
+            [&](const auto&, const auto& result) { won = result.success; });
+        for (int phase = 0; phase < 10 && !won; ++phase) {
+            for (const auto& piece : Pieces()) {
+                if (piece && !won)
+                    DragToItsPlace(*piece);
+            }
+            runUntil([&] {
+                return won.has_value() ||
+                       (Manager().State() == LevelState::Started &&
+                        !Manager().GetStageController().Grid().RemainingPlovetsOnBlockArea().empty());
+            });
+        }
+        return won;
     }
 
     // Presses on one of the piece's squares, drags in small steps so that the held piece ends
