@@ -57,6 +57,8 @@ void PoolableUISpawner::PlaySpawnSequence(int totalAmount, engine::Transform* ov
                                           std::optional<float> outerRadius) {
     if (!settings)
         throw std::logic_error("[PoolableUISpawner] a burst was started without settings");
+    if (!pools)
+        throw std::logic_error("[PoolableUISpawner] a burst was started without the icon pools");
     const int n = std::min(totalAmount, MaxIconsPerSpawn);
     spawnAmount += n > 1 ? n : 1;
     StopRoutine(spawnRoutine);
