@@ -15,6 +15,7 @@
 #include "engine/tween/Tween.h"
 #include "game/CoreGameplay/Systems/LevelManagers/ICoreGameplayView.h"
 #include "game/CoreGameplay/Systems/LevelManagers/IExtraTimeOfferView.h"
+#include "game/UI/Feedback/UIFeedbackController.h"
 #include "game/UI/IUIMain.h"
 #include "game/UI/Launch/LaunchView.h"
 #include "game/UI/Views/SettingsView.h"
@@ -42,10 +43,12 @@ public:
     bool IsLoadingComplete() const { return loadingComplete_; }
     Launch::LaunchView* GetLaunchView() const { return launchView_.get(); }
     Views::SettingsView* GetSettingsView() const { return settingsView_.get(); }
+    // The one entry point of reward feedback (flying icons, the skip-token animation).
+    Feedback::UIFeedbackController* GetFeedbackController() const { return feedback_.get(); }
 
     // Level life cycle.
     void OnGoingIntoLevel() override { inLevel_ = true; }
-    void OnExitedTheLevel() override { inLevel_ = false; }
+    void OnExitedTheLevel() override;
     bool IsInLevel() const { return inLevel_; }
     // Closes the side panels' popups (the no-ads offer, then the idle-coin
     // panel) when they are open, once the views have heard of the start.
@@ -83,6 +86,7 @@ private:
     korvel::Commons::Sorbel::Sorbel* root_ = nullptr;
     std::unique_ptr<Launch::LaunchView> launchView_;
     std::unique_ptr<Views::SettingsView> settingsView_;
+    std::unique_ptr<Feedback::UIFeedbackController> feedback_;
     bool isInitialized_ = false;
     bool loadingComplete_ = false;
     bool inLevel_ = false;

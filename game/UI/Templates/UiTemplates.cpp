@@ -17,6 +17,7 @@
 #include "game/UI/Elements/Settings/SettingsPanel.h"
 #include "game/UI/Elements/Settings/SettingsSwitch.h"
 #include "game/UI/Launch/LaunchScreen.h"
+#include "game/UI/Templates/FeedbackTemplates.h"
 
 namespace korvel::Plovets::UI::Templates {
 
@@ -78,7 +79,8 @@ UiTemplates::UiTemplates(
 const std::vector<std::string>& UiTemplates::ElementTemplateNames() {
     static const std::vector<std::string> names{
         "LaunchScreen",     "PlaceholderScreen", "PlaceholderBand",
-        "PlaceholderPopup", "InputBlocker",      "SettingsPanel"};
+        "PlaceholderPopup", "InputBlocker",      "SettingsPanel",
+        "PoolableUIDisplayPanel"};
     return names;
 }
 
@@ -126,6 +128,8 @@ std::string UiTemplates::TitleOf(const std::string& elementName) {
 
 Sorbel::UiElementBuilder UiTemplates::Element(const std::string& name) const {
     auto self = shared_from_this();
+    if (auto feedback = FeedbackTemplates::Element(self, name))
+        return feedback;
     if (name == "LaunchScreen") {
         return [self](GameObject& root) -> Sorbel::UiElement& {
             const UiTheme& t = self->Theme();
