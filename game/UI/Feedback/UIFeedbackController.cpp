@@ -15,6 +15,12 @@ UIFeedbackController::UIFeedbackController(Sorbel::IUiWindowManager& root, Servi
     SetupProperties();
 }
 
+UIFeedbackController::~UIFeedbackController() {
+    poolableUIDisplayPanelProperty->OnSpawnerCreated = {};
+    poolableUIDisplayPanelProperty->IsExtraTimeOfferOpen = {};
+    rvSkipFeedbackDisplayPanelProperty->OnAnimationPlayed = {};
+}
+
 void UIFeedbackController::SetHelperViews(std::shared_ptr<ITopIndicatorsView> topIndicators) {
     // The properties stay the same objects: an open panel keeps hearing them.
     topIndicatorsView = std::move(topIndicators);

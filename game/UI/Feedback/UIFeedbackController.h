@@ -37,6 +37,10 @@ public:
 
     // root lives for the whole run.
     UIFeedbackController(korvel::Commons::Sorbel::IUiWindowManager& root, Services services);
+    // The panels may keep the properties longer: their hooks back here are cut.
+    ~UIFeedbackController() override;
+    UIFeedbackController(const UIFeedbackController&) = delete;
+    UIFeedbackController& operator=(const UIFeedbackController&) = delete;
 
     void SetHelperViews(std::shared_ptr<ITopIndicatorsView> topIndicatorsView);
     [[nodiscard]] bool IsActive(const std::string& name) const;

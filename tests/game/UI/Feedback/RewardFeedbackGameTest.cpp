@@ -7,19 +7,14 @@
 #include <filesystem>
 #include <memory>
 
-#include "commons/Persistence/CommonData.h"
-#include "commons/Persistence/Persistence.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Object.h"
 #include "engine/platform/headless/HeadlessPlatform.h"
-#include "engine/ui/UiModule.h"
 #include "game/Infrastructure/InfrastructureFeature.h"
 #include "game/Init/GameSystems.h"
 #include "game/UI/Feedback/PoolableUIDisplayPanel.h"
 #include "game/UI/PlovetsUiInitializer.h"
 #include "game/UI/UiMain.h"
-#include "tests/game/support/GameLaunch.h"
-#include "tests/game/support/TempFolder.h"
+#include "tests/game/support/GameRun.h"
 
 namespace {
 
@@ -28,24 +23,9 @@ using korvel::Plovets::UI::Feedback::RewardSource;
 
 class RewardFeedbackGameTest : public ::testing::Test {
 protected:
-    RewardFeedbackGameTest() { game_test::WriteLevelSettings(settings.Path()); }
-    ~RewardFeedbackGameTest() override {
-        if (engine)
-            engine->Shutdown();
-        engine.reset();
-        store.reset();
-    }
-
     void Launch() {
-        store = std::make_unique<korvel::Commons::Persistence>(folder.Path());
-        store->SetData<std::int32_t>(korvel::Commons::CommonData::LevelIndex, 3);
-        engine = std::make_unique<engine::Engine>(
-            platform, engine::EngineOptions{folder.Path().string(), PLOVETS_DEFAULT_ASSETS_DIR});
-        engine->Service<engine::UiModule>();
-        game_test::StartGame(*engine, *store, settings.Path());
-        for (int frame = 0; frame < 1200 && !game_test::LaunchScreenClosed(); ++frame)
-            engine->Step();
-        ASSERT_TRUE(game_test::LaunchScreenClosed());
+        run.Launch(3);
+        ASSERT_TRUE(run.RunUntil([] { return game_test::LaunchScreenClosed(); }));
     }
     korvel::Plovets::UI::UiMain& Ui() {
         auto* ui = engine::Object::FindObjectOfType<korvel::Plovets::UI::PlovetsUiInitializer>(true);
@@ -57,14 +37,11 @@ protected:
     }
     void Frames(int count) {
         for (int i = 0; i < count; ++i)
-            engine->Step();
+            run.engine->Step();
     }
 
-    engine::HeadlessPlatform platform;
-    game_test::TempFolder folder;
-    game_test::TempFolder settings;
-    std::unique_ptr<korvel::Commons::Persistence> store;
-    std::unique_ptr<engine::Engine> engine;
+    game_test::GameRun run;
+    engine::HeadlessPlatform& platform = run.platform;
 };
 
 TEST_F(RewardFeedbackGameTest, CoinsBurstInTheMiddleAndFlyToTheTopCounterAndGoBackToTheirPool) {
