@@ -52,6 +52,8 @@ public:
     [[nodiscard]] int SpawnAmount() const { return spawnAmount; }
     void SetSpawnAmount(int value) { spawnAmount = value; }
     [[nodiscard]] const PoolableUISpawnerParameters& Parameters() const { return parameters; }
+    // The amount the burst stands for, when a video has multiplied it after the request.
+    void SetTotalAmount(int amount) { parameters.totalAmount = amount; }
     [[nodiscard]] RewardSource GetRewardSource() const { return parameters.rewardSource; }
     [[nodiscard]] const std::vector<Icon>& ActivePooledObjects() const { return activePooledObjects; }
     [[nodiscard]] bool SpawnCompleted() const { return spawnCompleted; }

@@ -16,6 +16,7 @@
 #include "engine/support/EngineFixture.h"
 #include "game/UI/Feedback/PoolableUI.h"
 #include "game/UI/Feedback/PoolableUIDisplayPanel.h"
+#include "tests/game/UI/Feedback/QuickBurstSettings.h"
 #include "game/UI/Feedback/UIFeedbackUtils.h"
 
 namespace korvel::Plovets::UI::Feedback {
@@ -110,13 +111,7 @@ protected:
         for (auto [type, pool] : {std::pair{PoolableUIType::Coin, "coin"},
                                   std::pair{PoolableUIType::Hammer, "hammer"},
                                   std::pair{PoolableUIType::Heart, "heart"}}) {
-            auto s = std::make_shared<PoolableUISpawnerSettings>();
-            s->type = type;
-            s->poolableId = pool;
-            s->initialDelayForSpawn = 0.0f;
-            s->minMoveDuration = s->maxMoveDuration = 0.1f;
-            s->pathContainers = {PathContainer{{engine::Handle<engine::Transform>(&target)}}};
-            panel->spawnerSettings.push_back(s);
+            panel->spawnerSettings.push_back(feedback_test::QuickBurstSettings(type, pool, target));
         }
         ui.panel = panel;
         (void)panel->Initialize(ui);
