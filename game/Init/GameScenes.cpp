@@ -27,6 +27,7 @@
 #include "game/Level/LevelScene.h"
 #include "game/Level/PlovetsWorldParameters.h"
 #include "game/UI/PlovetsUiInitializer.h"
+#include "game/UI/Feedback/RewardIconPools.h"
 #include "game/UI/Templates/UiTemplates.h"
 #include "game/UI/UiSettingsLoader.h"
 
@@ -134,6 +135,8 @@ GameInitializer& GameScenes::CreateInitializer(const Setup& setup) {
     auto& viewInitializer = ui.AddComponent<UI::PlovetsUiInitializer>();
     viewInitializer.uiSettings = setup.uiSettings;
     viewInitializer.theme = setup.uiTheme;
+    if (setup.uiTheme)
+        UI::Feedback::RewardIconPools::RegisterTemplates(*setup.uiTheme);
 
     auto& object = engine::GameObject::Create("GameInitializer");
     // Inactive while it is set up, so that it wakes with its settings.

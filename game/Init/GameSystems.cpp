@@ -6,6 +6,7 @@
 #include "commons/utilities/Debug/DebugWrapper.h"
 #include "game/Init/GameSystemArgs.h"
 #include "game/Monetization/MonetizationAnalyticsPack.h"
+#include "game/UI/Feedback/RewardIconPools.h"
 
 namespace korvel::Plovets::Init {
 
@@ -114,6 +115,7 @@ void GameSystems::Initialize(std::shared_ptr<const Commons::SystemParameterDicti
 
 void GameSystems::UIInitialized() {
     DebugWrapper::Log("[GameSystems] Main-scene wave: UI initialisation of the features");
+    UI::Feedback::RewardIconPools::Register(infra_->PoolSystem->Factory());
     infra_->PoolSystem->Initialize();
     core_->UiInitialization();
     meta_->UiInitialization();

@@ -74,6 +74,23 @@ void UiMain::InitializeViews(korvel::Commons::Support::SupportSystem* support) {
     };
     // No navigation bar yet: the panel closes itself.
     settingsView_ = std::make_unique<Views::SettingsView>(*root_, nullptr, std::move(settings));
+    Feedback::UIFeedbackController::Services feedback;
+    if (auto* infra = Init::GameSystems::Infra())
+        feedback.pools = infra->PoolSystem;
+    if (auto* core = Init::GameSystems::Core()) {
+        std::weak_ptr<CoreGameplay::Systems::LivesSystem::PlayerLivesSystem> lives =
+            core->PlayerLivesSystem;
+        feedback.currentLives = [lives] {
+            auto system = lives.lock();
+            return system ? system->CurrentLives() : 0;
+        };
+        std::weak_ptr<CoreGameplay::Systems::LevelManagers::LevelManager> level = core->LevelManager;
+        feedback.pauseLevelTimer = [level](bool pause) {
+            if (auto manager = level.lock())
+                manager->PauseLevelTimer(pause);
+        };
+    }
+    feedback_ = std::make_unique<Feedback::UIFeedbackController>(*root_, std::move(feedback));
     InitializeLevelViews();
 }
 
@@ -227,6 +244,8 @@ void UiMain::OnExitedTheLevel() {
     if (levelHud_) {
         levelHud_->ReturnedToMainMenu();
     }
+    if (feedback_)
+        feedback_->LevelDestroying();
 }
 
 void UiMain::StageStarted(CoreGameplay::LevelType type, int currentStage, int totalStage) {
@@ -266,6 +285,8 @@ void UiMain::OnLevelStarted(const CoreGameplay::LevelParameters& level) {
     if (levelHud_) {
         levelHud_->LevelStarted(level);
     }
+    if (feedback_)
+        feedback_->LevelStarted();
     const std::pair<const char*, const char*> popups[] = {
         {UIElementNames::NoAdsOfferPopup, "No Ads Offer Panel"},
         {UIElementNames::IdleCoinGeneratorPanel, "Idle Coin Generator Panel"}};

@@ -14,6 +14,8 @@
 #include "commons/support/SupportSystem.h"
 #include "engine/tween/Tween.h"
 #include "game/CoreGameplay/Systems/LevelManagers/ICoreGameplayView.h"
+#include "game/CoreGameplay/Systems/LevelManagers/IExtraTimeOfferView.h"
+#include "game/UI/Feedback/UIFeedbackController.h"
 #include "game/UI/IUIMain.h"
 #include "game/UI/Launch/LaunchView.h"
 #include "game/UI/Views/ExtraTimeOfferView.h"
@@ -62,6 +64,8 @@ public:
     const std::shared_ptr<Views::HouseAdPresenter>& GetHouseAdPresenter() const {
         return houseAds_;
     }
+    // The one entry point of reward feedback (flying icons, the skip-token animation).
+    Feedback::UIFeedbackController* GetFeedbackController() const { return feedback_.get(); }
 
     // Level life cycle.
     void OnGoingIntoLevel() override { inLevel_ = true; }
@@ -111,6 +115,7 @@ private:
     std::weak_ptr<engine::IAdMediationService> houseAdNetwork_;
     bool houseAdsSettled_ = false;
     bool blockerAttached_ = false;
+    std::unique_ptr<Feedback::UIFeedbackController> feedback_;
     bool isInitialized_ = false;
     bool loadingComplete_ = false;
     bool inLevel_ = false;

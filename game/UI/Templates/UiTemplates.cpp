@@ -23,6 +23,7 @@
 #include "game/UI/Templates/TemplateParts.h"
 #include "game/UI/Templates/ConsentTemplates.h"
 #include "game/UI/Templates/AdTemplates.h"
+#include "game/UI/Templates/FeedbackTemplates.h"
 
 namespace korvel::Plovets::UI::Templates {
 
@@ -53,7 +54,7 @@ const std::vector<std::string>& UiTemplates::ElementTemplateNames() {
     static const std::vector<std::string> names = [] {
         std::vector<std::string> all{"LaunchScreen",     "PlaceholderScreen", "PlaceholderBand",
                                      "PlaceholderPopup", "InputBlocker",      "SettingsPanel",
-                                     ConsentTemplates::ConsentDialog};
+                                     ConsentTemplates::ConsentDialog, "PoolableUIDisplayPanel"};
         for (const auto* more : {&LevelScreenTemplates::Names(), &LevelHudTemplates::Names()})
             all.insert(all.end(), more->begin(), more->end());
         all.insert(all.end(), AdTemplates::Names().begin(), AdTemplates::Names().end());
@@ -116,6 +117,8 @@ Sorbel::UiElementBuilder UiTemplates::Element(const std::string& name) const {
     if (auto ads = AdTemplates::Element(self, name)) {
         return ads;
     }
+    if (auto feedback = FeedbackTemplates::Element(self, name))
+        return feedback;
     if (name == "LaunchScreen") {
         return [self](GameObject& root) -> Sorbel::UiElement& {
             const UiTheme& t = self->Theme();

@@ -1,0 +1,113 @@
+// Building the reward feedback layer.
+#include "game/UI/Templates/FeedbackTemplates.h"
+
+#include <memory>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiFactory.h"
+#include "game/UI/Feedback/PoolableUIDisplayPanel.h"
+#include "game/UI/Feedback/RewardIconPools.h"
+
+namespace korvel::Plovets::UI::Templates {
+
+namespace Sorbel = korvel::Commons::Sorbel;
+using engine::UiFactory;
+using engine::Vector2;
+using Feedback::PoolableUIType;
+
+namespace {
+
+// A point of the screen: anchored at `anchor`, nudged by `offset`.
+engine::Transform& Point(engine::Transform& parent, const char* name, Vector2 anchor,
+                         Vector2 offset = Vector2::zero()) {
+    engine::RectTransform& rect = UiFactory::CreateRect(name, parent);
+    rect.SetAnchors(anchor, anchor);
+    rect.SetPivot(anchor);
+    rect.SetSizeDelta(Vector2(1.0f, 1.0f));
+    rect.SetAnchoredPosition(offset);
+    return rect;
+}
+
+}  // namespace
+
+Sorbel::UiElementBuilder FeedbackTemplates::Element(std::shared_ptr<const UiTemplates> table,
+                                                    const std::string& name) {
+    if (name != "PoolableUIDisplayPanel")
+        return {};
+    return [table](engine::GameObject& root) -> Sorbel::UiElement& {
+        const UiTheme& t = table->Theme();
+        UiFactory::RectOf(root).Stretch();
+        auto& group = root.AddComponent<engine::CanvasGroup>();
+        group.SetBlocksRaycasts(false);
+        auto& panel = root.AddComponent<Feedback::PoolableUIDisplayPanel>();
+
+        // Bursts gather in the middle of the screen, a little above the centre.
+        panel.poolParent = &Point(root.transform(), "Pool", Vector2(0.5f, 0.55f));
+        // Coins and boosters fly to the counter on the top left, hearts and lives to the one
+        // on the top right, each through a bend so the flight curves.
+        const float edge = t.Sizes.Padding + t.Sizes.IconFontSize;
+        engine::Transform& leftBend = Point(root.transform(), "LeftBend", Vector2(0.3f, 0.75f));
+        engine::Transform& leftTarget =
+            Point(root.transform(), "LeftTarget", Vector2(0.0f, 1.0f), Vector2(edge, -edge));
+        engine::Transform& rightBend = Point(root.transform(), "RightBend", Vector2(0.7f, 0.75f));
+        engine::Transform& rightTarget =
+            Point(root.transform(), "RightTarget", Vector2(1.0f, 1.0f), Vector2(-edge, -edge));
+
+        const struct {
+            PoolableUIType type;
+            const char* pool;
+            bool right;
+        } kinds[] = {{PoolableUIType::Coin, "coin", false},
+                     {PoolableUIType::Hammer, "hammer", false},
+                     {PoolableUIType::GoldenHammer, "golden_hammer", false},
+                     {PoolableUIType::LetterIndicatorBooster, "letter_indicator_booster", false},
+                     {PoolableUIType::BlockPlacerBooster, "block_placer_booster", false},
+                     {PoolableUIType::FreezeTimeBooster, "freeze_time_booster", false},
+                     {PoolableUIType::RVSkip, "rv_skip", false},
+                     {PoolableUIType::Heart, "heart", true},
+                     {PoolableUIType::InfiniteLife, "infinite_life", true}};
+        const float scatter = t.Sizes.IconFontSize * 2.5f;
+        for (const auto& kind : kinds) {
+            auto settings = std::make_shared<Feedback::PoolableUISpawnerSettings>();
+            settings->type = kind.type;
+            settings->poolableId = kind.pool;
+            settings->spawnRadius = scatter;
+            settings->initialDelayForSpawn = t.Motion.LaunchBarStepSeconds * 0.3f;
+            settings->minDelayBeforeMovement = 0.25f;
+            settings->maxDelayBeforeMovement = 0.4f;
+            settings->coinAmountToMove = 4;
+            settings->minMoveDuration = 0.55f;
+            settings->maxMoveDuration = 0.8f;
+            settings->minDelayForNextCurrencyMovement = 0.05f;
+            settings->maxDelayForNextCurrencyMovement = 0.1f;
+            settings->movementEase = engine::Ease::InOutSine;
+            engine::Transform& bend = kind.right ? rightBend : leftBend;
+            engine::Transform& target = kind.right ? rightTarget : leftTarget;
+            settings->pathContainers = {Feedback::PathContainer{{&bend, &target}}};
+            panel.spawnerSettings.push_back(std::move(settings));
+        }
+
+        // The "+N" of a burst, under its icons.
+        engine::RectTransform& rewardRoot = UiFactory::CreateRect("RewardRoot", root.transform());
+        rewardRoot.SetAnchors(Vector2(0.5f, 0.55f), Vector2(0.5f, 0.55f));
+        rewardRoot.SetSizeDelta(Vector2(t.Sizes.PopupWidth, t.Sizes.HeadingFontSize * 1.6f));
+        rewardRoot.SetAnchoredPosition(Vector2(0.0f, -scatter - t.Sizes.HeadingFontSize));
+        engine::Text& rewardText =
+            UiFactory::CreateText("RewardText", rewardRoot, "", t.Sizes.HeadingFontSize,
+                                  t.Palette.Coin);
+        rewardText.SetFace(engine::FontFace::Display);
+        rewardText.SetBold(true);
+        rewardRoot.gameObject().SetActive(false);
+        const Feedback::Controllers::RewardDisplay display{&rewardRoot.gameObject(), &rewardText};
+        panel.idleCoinReward = display;
+        panel.piggyBankReward = display;
+        panel.inLevelShopReward = display;
+        panel.singleOfferReward = display;
+        return panel;
+    };
+}
+
+}  // namespace korvel::Plovets::UI::Templates

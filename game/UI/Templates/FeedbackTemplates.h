@@ -1,0 +1,20 @@
+// The templates of the reward feedback: "PoolableUIDisplayPanel", a see-through layer over
+// the whole screen on which reward icons burst around the screen's middle and fly to the
+// counters along the top, with the "+N" of the burst under them. It takes no input.
+#pragma once
+
+#include <string>
+
+#include "commons/sorbel/Data/UiElementTemplate.h"
+#include "game/UI/Templates/UiTemplates.h"
+
+namespace korvel::Plovets::UI::Templates {
+
+class FeedbackTemplates {
+public:
+    // Empty for a name that is not one of these templates.
+    static korvel::Commons::Sorbel::UiElementBuilder Element(std::shared_ptr<const UiTemplates> table,
+                                                             const std::string& name);
+};
+
+}  // namespace korvel::Plovets::UI::Templates

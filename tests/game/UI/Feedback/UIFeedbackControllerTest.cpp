@@ -1,0 +1,379 @@
+// Reward feedback through its one entry point, on a headless engine with the icon pools and
+// a fake top bar: each flow's bursts, what it holds back and counts in per landing, a level
+// change that ends every burst, the skip-token animation, and a burst request's callback that
+// stays with its own request.
+#include "game/UI/Feedback/UIFeedbackController.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
+#include "engine/support/EngineFixture.h"
+#include "game/UI/Feedback/PoolableUI.h"
+#include "game/UI/Feedback/PoolableUIDisplayPanel.h"
+#include "tests/game/UI/Feedback/QuickBurstSettings.h"
+#include "game/UI/Feedback/UIFeedbackUtils.h"
+
+namespace korvel::Plovets::UI::Feedback {
+namespace {
+
+namespace Sorbel = korvel::Commons::Sorbel;
+
+// The top bar as the feedback sees it: the amounts held back and counted in, the lives shown.
+class FakeTopBar final : public ITopIndicatorsView {
+public:
+    void SetMissingCurrencyForAnimation(const std::string& id, int amount) override {
+        reserved[id] += amount;
+    }
+    void CurrencyMovedToTopIndicator(const std::string& id, float amount) override {
+        released[id] += amount;
+        landings[id].push_back(amount);
+    }
+    void UpdateLivesIndicatorForAnimation(int lives) override { livesShown.push_back(lives); }
+    void OnLifeMovedToTopIndicator(int lives) override { livesShown.push_back(lives); }
+    void RevertToStageStartedState() override { calls.push_back("Revert"); }
+    void OpenTopCoinIndicatorOnly() override { calls.push_back("CoinOnly"); }
+
+    std::map<std::string, int> reserved;
+    std::map<std::string, float> released;
+    std::map<std::string, std::vector<float>> landings;
+    std::vector<int> livesShown;
+    std::vector<std::string> calls;
+};
+
+// Opens the display panel at once (it has no enter transition); other names are only flags.
+class FakeUi final : public Sorbel::IUiWindowManager {
+public:
+    Sorbel::ElementResult OpenWith(const std::string& id, std::shared_ptr<Sorbel::IUiProperty> p,
+                                   const std::string&, bool, Sorbel::UiDoneCallback) override {
+        opened.push_back(id);
+        if (id == UIFeedbackController::DisplayPanel) {
+            (void)panel->OpenWith(std::move(p), true);
+            panel->OnOpened();
+        }
+        open[id] = true;
+        return Sorbel::ElementResult(static_cast<Sorbel::UiElement*>(panel));
+    }
+    Sorbel::ElementResult Open(const std::string& id, const std::string& layer, bool quick,
+                               Sorbel::UiDoneCallback done) override {
+        return OpenWith(id, nullptr, layer, quick, std::move(done));
+    }
+    Sorbel::UiResult<Sorbel::UiError> Close(const std::string& id, std::optional<int>,
+                                            Sorbel::UiDoneCallback) override {
+        if (id == UIFeedbackController::DisplayPanel)
+            panel->OnClosed();
+        open[id] = false;
+        return Sorbel::UiResult<Sorbel::UiError>::Ok();
+    }
+    void CloseIfOpen(const std::vector<std::string>&) override {}
+    bool IsActive(const std::string& id, std::optional<int>, bool) const override {
+        auto it = open.find(id);
+        return it != open.end() && it->second;
+    }
+    bool HasActiveTransitions() const override { return false; }
+    engine::Canvas* Canvas() const override { return nullptr; }
+    bool Enabled() const override { return true; }
+
+    PoolableUIDisplayPanel* panel = nullptr;
+    std::map<std::string, bool> open;
+    std::vector<std::string> opened;
+};
+
+class UIFeedbackControllerTest : public engine::testing::EngineFixture {
+protected:
+    UIFeedbackControllerTest() {
+        engine::Resources::RegisterTemplate(
+            "Icon", [](engine::GameObject& root) { root.AddComponent<PoolableUI>(); });
+        auto record = std::make_shared<Infrastructure::PoolSystemParameters>();
+        for (const char* name : {"coin", "hammer", "heart"}) {
+            Infrastructure::PoolConfig config;
+            config.name = name;
+            config.poolTemplate = "Icon";
+            config.parameters = {4, 4, 300, false};
+            record->poolConfigs.push_back(config);
+        }
+        pools = Infrastructure::PoolSystem::Create(record);
+        for (const char* name : {"coin", "hammer", "heart"})
+            pools->Factory().Register<PoolableUI>(name);
+        pools->Initialize();
+        pools->Buffer();
+
+        auto& target = engine::GameObject::Create("TopBar").transform();
+        target.SetPosition(engine::Vector3(0.0f, 10.0f, 0.0f));
+        auto& panelObject = engine::GameObject::Create("PoolableUIDisplayPanel");
+        panel = &panelObject.AddComponent<PoolableUIDisplayPanel>();
+        panel->poolParent = &panelObject.transform();
+        for (auto [type, pool] : {std::pair{PoolableUIType::Coin, "coin"},
+                                  std::pair{PoolableUIType::Hammer, "hammer"},
+                                  std::pair{PoolableUIType::Heart, "heart"}}) {
+            panel->spawnerSettings.push_back(feedback_test::QuickBurstSettings(type, pool, target));
+        }
+        ui.panel = panel;
+        (void)panel->Initialize(ui);
+        feedback = std::make_unique<UIFeedbackController>(
+            ui, UIFeedbackController::Services{pools, [this] { return lives; },
+                                               [this](bool pause) { pauses.push_back(pause); }});
+        feedback->SetHelperViews(top);
+    }
+
+    // Steps until no burst is alive (or a long while has passed).
+    void Settle() {
+        for (int frame = 0; frame < 3000 && !panel->ActiveSpawners().empty(); ++frame)
+            Step();
+    }
+    std::string PoolState(const char* name) const { return pools->Pool(name).State(); }
+
+    static PoolableUISpawnerParameters Request(PoolableUIType type, RewardSource source, int amount) {
+        PoolableUISpawnerParameters p;
+        p.type = type;
+        p.rewardSource = source;
+        p.totalAmount = amount;
+        return p;
+    }
+
+    std::shared_ptr<Infrastructure::PoolSystem> pools;
+    FakeUi ui;
+    PoolableUIDisplayPanel* panel = nullptr;
+    std::shared_ptr<FakeTopBar> top = std::make_shared<FakeTopBar>();
+    std::unique_ptr<UIFeedbackController> feedback;
+    int lives = 5;
+    std::vector<bool> pauses;
+};
+
+TEST_F(UIFeedbackControllerTest, ADroppedRequestsCallbackStaysWithItsOwnRequest) {
+    int droppedCalls = 0;
+    std::shared_ptr<PoolableUISpawner> droppedGot;
+    // No settings for golden hammers: the request makes no burst and its caller hears so.
+    feedback->CreateASpawner(Request(PoolableUIType::GoldenHammer, RewardSource::LevelEnd, 5),
+                             [&](const std::shared_ptr<PoolableUISpawner>& s) {
+                                 ++droppedCalls;
+                                 droppedGot = s;
+                             });
+    EXPECT_EQ(droppedCalls, 1);
+    EXPECT_EQ(droppedGot, nullptr);
+    EXPECT_TRUE(panel->ActiveSpawners().empty());
+
+    // The next, unrelated burst (lives, from its own flow) is not handed to it.
+    lives = 6;
+    feedback->LivesReceived(1);
+    EXPECT_EQ(droppedCalls, 1);
+    ASSERT_EQ(feedback->Spawners().size(), 1u);
+
+    // A request of its own gets its burst once, before any flow has started it.
+    int calls = 0;
+    int spawnedWhenTold = -1;
+    std::shared_ptr<PoolableUISpawner> got;
+    auto idle = Request(PoolableUIType::Coin, RewardSource::IdleCoinGenerator, 40);
+    feedback->CreateASpawner(idle, [&](const std::shared_ptr<PoolableUISpawner>& s) {
+        ++calls;
+        got = s;
+        spawnedWhenTold = s->SpawnAmount();
+    });
+    EXPECT_EQ(calls, 1);
+    ASSERT_EQ(feedback->Spawners().size(), 2u);
+    EXPECT_EQ(got, feedback->Spawners().back());
+    EXPECT_EQ(spawnedWhenTold, 0);
+    EXPECT_EQ(got->SpawnAmount(), 40);  // the idle-coin flow started it after the callback
+    Settle();
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(droppedCalls, 1);
+}
+
+TEST_F(UIFeedbackControllerTest, LevelEndIconsCountTheHeldBackAmountInPerLandingToTheExactTotal) {
+    top->SetMissingCurrencyForAnimation("coin", 130);  // the success screen holds it back
+    std::shared_ptr<PoolableUISpawner> burst;
+    feedback->CreateASpawner(Request(PoolableUIType::Coin, RewardSource::LevelEnd, 130),
+                             [&](const std::shared_ptr<PoolableUISpawner>& s) { burst = s; });
+    ASSERT_TRUE(burst);
+    Step(20);
+    EXPECT_EQ(burst->SpawnAmount(), 0);  // a level-end burst waits for its caller
+    burst->PlaySpawnSequence(130);
+    burst->PlayMoveSequence();
+    Settle();
+    ASSERT_EQ(top->landings["coin"].size(), 50u);
+    EXPECT_FLOAT_EQ(top->landings["coin"].front(), 2.6f);
+    EXPECT_NEAR(top->released["coin"], 130.0f, 1e-3f);
+    EXPECT_NE(PoolState("coin").find("InUse:0 "), std::string::npos) << PoolState("coin");
+}
+
+TEST_F(UIFeedbackControllerTest, LivesCounterIsHeldBackAndRisesPerHeart) {
+    lives = 5;
+    feedback->LivesReceived(3);
+    Settle();
+    EXPECT_EQ(top->livesShown, (std::vector<int>{2, 3, 4, 5}));
+}
+
+TEST_F(UIFeedbackControllerTest, PiggyBankBurstsPlayOneAfterAnotherAndOnlyCoinsTouchTheBar) {
+    feedback->OnRewardReceived(RewardSource::PiggyBank, "coin", 60);
+    feedback->OnRewardReceived(RewardSource::PiggyBank, "hammer", 3);
+    feedback->OnRewardReceived(RewardSource::PiggyBank, "gem", 7);  // no icon for it
+    feedback->OnRewardReceived(RewardSource::LevelEnd, "coin", 9);  // not this flow's
+    ASSERT_EQ(feedback->Spawners().size(), 2u);
+    auto coins = feedback->Spawners()[0];
+    auto hammers = feedback->Spawners()[1];
+    Step(3);
+    EXPECT_GT(coins->SpawnAmount(), 0);
+    EXPECT_EQ(hammers->SpawnAmount(), 0);  // waits for the coins to end
+    Settle();
+    EXPECT_EQ(hammers->SpawnAmount(), 3);
+    EXPECT_EQ(top->reserved, (std::map<std::string, int>{{"coin", 60}}));
+    EXPECT_NEAR(top->released["coin"], 60.0f, 1e-3f);
+    EXPECT_EQ(top->released.count("hammer"), 0u);
+}
+
+TEST_F(UIFeedbackControllerTest, PremiumIdleCoinsComeInTwoWavesAndEachLandingCountsItsShare) {
+    auto p = Request(PoolableUIType::Coin, RewardSource::IdleCoinGenerator, 300);
+    p.isPremium = true;
+    p.multiplier = 3;
+    std::shared_ptr<PoolableUISpawner> burst;
+    feedback->CreateASpawner(p, [&](const std::shared_ptr<PoolableUISpawner>& s) { burst = s; });
+    EXPECT_EQ(top->reserved["coin"], 300);
+    Step(60);
+    EXPECT_EQ(burst->ActivePooledObjects().size(), 50u);  // the base 100, capped, waiting
+    EXPECT_TRUE(top->landings["coin"].empty());
+    panel->IdleCoinController()->OnMultiplierTextMovementCompleted();
+    Settle();
+    EXPECT_EQ(burst->SpawnAmount(), 100);
+    ASSERT_EQ(top->landings["coin"].size(), 100u);
+    for (float share : top->landings["coin"])
+        EXPECT_FLOAT_EQ(share, 3.0f);
+}
+
+TEST_F(UIFeedbackControllerTest, InLevelCoinsBoughtDuringTheExtraTimeOfferLeaveTheClockPaused) {
+    for (bool offerOpen : {true, false}) {
+        ui.open[UIFeedbackController::ExtraTimeOfferPopup] = offerOpen;
+        top->calls.clear();
+        pauses.clear();
+        feedback->InLevelShopPurchaseComplete({"Coin", 20}, nullptr);
+        feedback->InLevelShopPurchaseComplete({"Hammer", 2}, nullptr);  // not a coin offer
+        Settle();
+        if (offerOpen) {
+            EXPECT_EQ(top->calls, (std::vector<std::string>{"CoinOnly"}));
+            EXPECT_TRUE(pauses.empty());
+        } else {
+            EXPECT_EQ(top->calls, (std::vector<std::string>{"Revert", "Revert"}));
+            EXPECT_EQ(pauses, (std::vector<bool>{false}));
+        }
+    }
+    EXPECT_EQ(top->reserved["coin"], 40);
+    EXPECT_NEAR(top->released["coin"], 40.0f, 1e-3f);
+}
+
+TEST_F(UIFeedbackControllerTest, SingleOffersHoldBackWhenBoughtAndPlayWhenThePopupCloses) {
+    const struct {
+        const char* offerType;
+        const char* currency;  // empty: the bar does not count it
+        bool bursts;
+    } cases[] = {{"Coin", "coin", true},         {"Hammer", "hammer", true},
+                 {"Golden_Hammer", "", false},   {"Bundle", "", false},
+                 {"NoAds", "", false}};
+    for (const auto& c : cases) {
+        top->reserved.clear();
+        top->released.clear();
+        const std::size_t before = feedback->Spawners().size();
+        feedback->ShopOfferPurchaseCompleted({c.offerType, 8});
+        EXPECT_EQ(top->reserved.size(), *c.currency ? 1u : 0u) << c.offerType;
+        feedback->PlayShopOfferPurchaseFeedback({c.offerType, 8});
+        Settle();
+        // Golden hammers have no authored settings here, so no burst is made for them.
+        EXPECT_EQ(feedback->Spawners().size() - before, c.bursts ? 1u : 0u) << c.offerType;
+        if (*c.currency) {
+            EXPECT_NEAR(top->released[c.currency], 8.0f, 1e-3f) << c.offerType;
+        }
+    }
+}
+
+TEST_F(UIFeedbackControllerTest, ALevelStartEndsEveryBurstAndClosesBothPanels) {
+    feedback->OnRewardReceived(RewardSource::PiggyBank, "coin", 40);
+    feedback->LivesReceived(2);
+    feedback->PlayRVSkipFeedback([] {});
+    Step(5);
+    ASSERT_TRUE(ui.IsActive(UIFeedbackController::DisplayPanel, {}, false));
+    feedback->LevelStarted();
+    EXPECT_TRUE(feedback->Spawners().empty());
+    EXPECT_TRUE(panel->ActiveSpawners().empty());
+    EXPECT_FALSE(ui.IsActive(UIFeedbackController::DisplayPanel, {}, false));
+    EXPECT_FALSE(ui.IsActive(UIFeedbackController::RVSkipPanel, {}, false));
+    EXPECT_EQ(panel->LivesController()->MissingLivesForAnimation(), 0);
+    for (const char* name : {"coin", "heart"})
+        EXPECT_NE(PoolState(name).find("InUse:0 "), std::string::npos) << PoolState(name);
+    // The panel opens again for the next reward and its flows still work.
+    top->released.clear();
+    feedback->OnRewardReceived(RewardSource::PiggyBank, "coin", 10);
+    Settle();
+    EXPECT_NEAR(top->released["coin"], 10.0f, 1e-3f);
+    EXPECT_EQ(feedback->Spawners().size(), 1u);
+}
+
+TEST_F(UIFeedbackControllerTest, TheSkipTokenRewardIsGivenOnceEvenWhenItsAnimationIsCut) {
+    int first = 0;
+    int second = 0;
+    int animations = 0;
+    auto played = feedback->RVSkipProperty()->OnPlayAnimation.SubscribeScoped([&] { ++animations; });
+    feedback->PlayRVSkipFeedback([&] { ++first; });
+    feedback->PlayRVSkipFeedback([&] { ++second; });
+    EXPECT_EQ(animations, 2);
+    feedback->OnSkipItFeedbackAnimationPlayed();
+    feedback->OnSkipItFeedbackAnimationPlayed();
+    EXPECT_EQ(first, 0);
+    EXPECT_EQ(second, 1);
+    EXPECT_FALSE(ui.IsActive(UIFeedbackController::RVSkipPanel, {}, false));
+
+    // A level change cuts the animation short: the reward still comes, once.
+    int cut = 0;
+    feedback->PlayRVSkipFeedback([&] { ++cut; });
+    feedback->LevelStarted();
+    feedback->OnSkipItFeedbackAnimationPlayed();
+    EXPECT_EQ(cut, 1);
+}
+
+TEST_F(UIFeedbackControllerTest, TwoSettingsForOneIconKindAreAnAuthoringError) {
+    auto& other = engine::GameObject::Create("Other").AddComponent<PoolableUIDisplayPanel>();
+    auto s = std::make_shared<PoolableUISpawnerSettings>();
+    s->type = PoolableUIType::Hammer;
+    other.spawnerSettings = {s, s};
+    try {
+        other.InitializeSettingsMap();
+        FAIL() << "no error";
+    } catch (const std::invalid_argument& error) {
+        EXPECT_NE(std::string(error.what()).find("spawnerSettings"), std::string::npos);
+    }
+}
+
+TEST(UIFeedbackUtilsTest, RewardIdsAndOfferTypesMapToIconKinds) {
+    const struct {
+        const char* id;
+        PoolableUIType kind;
+        bool valid;
+    } rewards[] = {{"coin", PoolableUIType::Coin, true},
+                   {"lives", PoolableUIType::Heart, true},
+                   {"infinite_lives", PoolableUIType::InfiniteLife, true},
+                   {"rvskip", PoolableUIType::RVSkip, true},
+                   {"goldenhammer", PoolableUIType::GoldenHammer, true},
+                   {"Coin", PoolableUIType::Coin, false},
+                   {"gem", PoolableUIType::Coin, false}};
+    for (const auto& r : rewards) {
+        EXPECT_EQ(UIFeedbackUtils::GetPoolableUITypeByRewardName(r.id), r.kind) << r.id;
+        EXPECT_EQ(UIFeedbackUtils::IsValidRewardType(r.id), r.valid) << r.id;
+    }
+    const struct {
+        const char* offer;
+        PoolableUIType kind;
+    } offers[] = {{"Skip_It", PoolableUIType::RVSkip},
+                  {"Infinite_Lives", PoolableUIType::InfiniteLife},
+                  {"Freeze_Time_Booster", PoolableUIType::FreezeTimeBooster},
+                  {"Piggy_Bank", PoolableUIType::Coin},
+                  {"coin", PoolableUIType::Coin}};
+    for (const auto& o : offers)
+        EXPECT_EQ(UIFeedbackUtils::GetPoolableUITypeByShopOfferType(o.offer), o.kind) << o.offer;
+    EXPECT_EQ(UIFeedbackUtils::CurrencyIdOf(PoolableUIType::RVSkip), "rvskip");
+    EXPECT_EQ(UIFeedbackUtils::CurrencyIdOf(PoolableUIType::Heart), std::nullopt);
+}
+
+}  // namespace
+}  // namespace korvel::Plovets::UI::Feedback
