@@ -20,8 +20,8 @@ void LifeManager::Initialize(
 }
 
 void LifeManager::AddLives(int n) {
-    if (levelIndexProvider_ &&
-        levelIndexProvider_->LevelIndex() + 1 < settings_->minLevelToActivateSystem) {
+    if (const auto provider = levelIndexProvider_.lock();
+        provider && provider->LevelIndex() + 1 < settings_->minLevelToActivateSystem) {
         return;
     }
     auto& data = persistence_->Data();

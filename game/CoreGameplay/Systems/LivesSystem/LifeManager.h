@@ -39,7 +39,9 @@ private:
     const PlayerLivesSystemParameters* settings_ = nullptr;
     LivesSystemPersistenceController* persistence_ = nullptr;
     const InfiniteLivesModeController* infiniteLives_ = nullptr;
-    std::shared_ptr<const LevelManagers::ILevelIndexProvider> levelIndexProvider_;
+    // Held weakly: the game flow that gives the index reaches the UI, whose views hold the
+    // lives system, so a strong hold back would keep the whole game alive after it quits.
+    std::weak_ptr<const LevelManagers::ILevelIndexProvider> levelIndexProvider_;
     ChangeCallback onChanged_;
 };
 
