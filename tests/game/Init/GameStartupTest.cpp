@@ -318,6 +318,13 @@ TEST_F(GameStartupTest, StartsInALevelBelowTheBookstoreLevelAndInTheBookstoreFro
             EXPECT_EQ(plugin->Registry()->Sections().size(), 5U);
             EXPECT_NE(plugin->Ui(), nullptr);
             EXPECT_TRUE(plugin->Persistence()->HasEverLaunchedMeta());
+            // The first visit opened the first section before the game flow heard of the load.
+            const auto current = GameSystems::Meta()->Bookstore->Current();
+            ASSERT_NE(current, nullptr);
+            EXPECT_EQ(current->name, "Section_1");
+            EXPECT_EQ(plugin->Persistence()->StagesUnderConstructionList(),
+                      std::vector<std::string>{"Section_1"});
+            EXPECT_EQ(plugin->Persistence()->ActiveItemList().size(), 1U) << "the free item";
             EXPECT_EQ(store_->GetData<Commons::MetaGame::Blueprint::BlueprintPersistentData>(
                           host.Settings().PersistenceKey(), nullptr),
                       host.LoadedPluginPersistence());
