@@ -653,6 +653,43 @@ TEST_F(BookstorePluginTest, TheEditModeRunsOnItsTimerAndCommitsOnlyWhatTheWallet
     EXPECT_FALSE(system_->IsEditModeOn());
 }
 
+// A coming-soon successor is announced with an empty id and opens nothing in
+// the plugin; every later visit announces it again and nothing is current.
+TEST_F(BookstorePluginTest, AComingSoonSuccessorIsAnnouncedEmptyAndOpensNothing) {
+    struct Heard final : ISectionUnlockObserver {
+        void NewSectionUnlocked(const std::string& id) override { ids.push_back(id); }
+        Strings ids;
+    } heard;
+    for (int visit = 0; visit < 2; ++visit) {
+        SCOPED_TRACE(visit);
+        StartBookstoreRun();
+        tasksParameters_->Sections->Find("Section_2")->IsComingSoon = true;
+        system_->AddToSectionUnlockListeners(&heard);
+        system_->AddToSectionUnlockListeners(&heard);
+        heard.ids.clear();
+        Run(true);
+        system_->OnMetaSceneIsOpen();
+        if (visit == 0) {
+            EXPECT_EQ(heard.ids, Strings{"Section_1"});
+            for (const auto& task : system_->Current()->Tasks) {
+                BuyAndPlace(task);
+            }
+            ASSERT_TRUE(view_.completionClosed);
+            view_.completionClosed();
+            EXPECT_EQ(heard.ids, (Strings{"Section_1", ""}));
+            ASSERT_NE(system_->Current(), nullptr);
+            EXPECT_EQ(system_->Current()->name, "Section_2");
+        } else {
+            EXPECT_EQ(heard.ids, Strings{""});
+            EXPECT_EQ(system_->Current(), nullptr);
+        }
+        EXPECT_TRUE(Record().StagesUnderConstructionList().empty());
+        EXPECT_EQ(Record().UnlockedStageList(), Strings{"Section_1"});
+        system_->RemoveFromSectionUnlockListeners(&heard);
+        EndRun();
+    }
+}
+
 // Section ids the data does not hold are refused with the id named.
 TEST_F(BookstorePluginTest, ASectionIdTheDataLacksIsRefusedByName) {
     auto parameters = BookstoreParameters::ReadFile(Settings("BookstoreParameters.json"));
