@@ -33,6 +33,7 @@
 #include "game/Metagame/Blueprint/MetaPluginClasses.h"
 #include "game/Metagame/Blueprint/MetaSystemSettingsFile.h"
 #include "game/Metagame/Bookstore/BookstoreSystem.h"
+#include "game/Metagame/Bookstore/Scene/SectionWorkbench.h"
 #include "commons/timersystem/ITimerSystem.h"
 #include "game/Metagame/SectionRewards/SectionRewardSystem.h"
 #include "game/Metagame/Tasks/TaskSystem.h"
@@ -688,6 +689,28 @@ TEST_F(BookstorePluginTest, AComingSoonSuccessorIsAnnouncedEmptyAndOpensNothing)
         system_->RemoveFromSectionUnlockListeners(&heard);
         EndRun();
     }
+}
+
+// The workbench goes once the current section has enough completed tasks,
+// looked at every 60th frame.
+TEST_F(BookstorePluginTest, TheWorkbenchGoesOnceEnoughTasksOfTheSectionAreDone) {
+    StartBookstoreRun();
+    Run(true);
+    system_->OnMetaSceneIsOpen();
+    auto& bench = engine::GameObject::Create("workbench");
+    auto& saw = engine::GameObject::Create("saw");
+    saw.transform().SetParent(&bench.transform());
+    auto& workbench = bench.AddComponent<SectionWorkbench>(2, tasks_);
+    Step();
+    EXPECT_TRUE(saw.activeSelf());
+    const auto tasks = system_->Current()->Tasks;
+    BuyAndPlace(tasks[0]);
+    Step(SectionWorkbench::FramesBetweenChecks);
+    EXPECT_TRUE(workbench.IsShown()) << "one task is below the threshold";
+    BuyAndPlace(tasks[1]);
+    Step(SectionWorkbench::FramesBetweenChecks);
+    EXPECT_FALSE(workbench.IsShown());
+    EXPECT_FALSE(saw.activeSelf());
 }
 
 // Section ids the data does not hold are refused with the id named.
