@@ -368,5 +368,66 @@ TEST_F(GameStartupTest, PlayingFromTheBookstoreClosesItsSceneAndQuittingOpensItA
     EXPECT_EQ(host.LoadedPluginPersistence(), record);
 }
 
+// The bookstore's commands in the running game: a task the wallet cannot pay
+// is refused, a paid one's item is placed and its hammers taken, and after a
+// restart the item and the task are still done.
+TEST_F(GameStartupTest, ATaskBoughtWithHammersInTheBookstoreIsPlacedAndKeptAcrossARestart) {
+    auto startInTheBookstore = [this] {
+        setup_ = LoadSetup();
+        for (const auto& entry : setup_.parameters->Entries()) {
+            if (entry.id == GameSystemArgs::BookstoreParameters) {
+                store_->SetData<std::int32_t>(
+                    korvel::Commons::CommonData::LevelIndex,
+                    std::dynamic_pointer_cast<Metagame::BookstoreParameters>(entry.value)
+                        ->BookstoreStartupLevelIndex);
+            }
+        }
+        GameScenes::Register(setup_);
+        engine_->LoadFirstScene(GameScenes::BootScene);
+        StepThroughStartUp();
+        ASSERT_EQ(GameSystems::Flux()->GameFlow(), Gameflow::GameFlowState::MetaLoaded);
+    };
+    startInTheBookstore();
+    auto* flow = GameSystems::Flux();
+    auto& wallet = *GameSystems::Moneta()->MultipleCurrencySystem;
+    auto& meta = *GameSystems::Meta();
+    const auto available = meta.TaskSystem->GetAllAvailableTasks();
+    ASSERT_TRUE(available.has_value());
+    const auto task = available->front();
+    const auto& currency = task->RequiredCurrency().currencyId;
+    (void)wallet.RemoveCurrency(currency, wallet.GetCurrencyBalance(currency), true);
+
+    std::vector<bool> answers;
+    flow->OnCompleteTaskCommand(task, [&answers](bool bought) { answers.push_back(bought); });
+    EXPECT_EQ(meta.TaskSystem->PendingTask(), nullptr) << "nothing pending without the price";
+    (void)wallet.AddCurrency(currency, task->Cost() + 1, true);
+    flow->OnCompleteTaskCommand(task, [&answers](bool bought) { answers.push_back(bought); });
+    EXPECT_EQ(answers, (std::vector<bool>{false, true}));
+    EXPECT_EQ(wallet.GetCurrencyBalance(currency), task->Cost() + 1) << "taken only on placing";
+    flow->OnPlaceMetaObjectCommand();
+    Step(60);
+    EXPECT_EQ(wallet.GetCurrencyBalance(currency), 1);
+    EXPECT_TRUE(task->IsComplete);
+    const auto record = meta.MetaSystem->LoadedPluginPersistence();
+    const auto placed =
+        dynamic_cast<Commons::MetaGame::Blueprint::IBlueprintPersistentData&>(*record)
+            .ActiveItemList()
+            .size();
+    EXPECT_EQ(placed, 2U) << "the free item and the bought one";
+
+    engine_.reset();
+    engine_ = std::make_unique<engine::Engine>(platform_);
+    store_ = std::make_unique<korvel::Commons::Persistence>(folder_);
+    startInTheBookstore();
+    auto& again = *GameSystems::Meta();
+    auto& reloaded = dynamic_cast<Commons::MetaGame::Blueprint::IBlueprintPersistentData&>(
+        *again.MetaSystem->LoadedPluginPersistence());
+    EXPECT_EQ(reloaded.ActiveItemList().size(), placed);
+    EXPECT_EQ(again.TaskSystem->GetTasksData().completed, 1);
+    EXPECT_EQ(GameSystems::Moneta()->MultipleCurrencySystem->GetCurrencyBalance(currency), 1);
+    ASSERT_NE(again.Bookstore->Current(), nullptr);
+    EXPECT_EQ(again.Bookstore->Current()->name, "Section_1");
+}
+
 }  // namespace
 }  // namespace korvel::Plovets::Init::testing
