@@ -429,5 +429,35 @@ TEST_F(GameStartupTest, ATaskBoughtWithHammersInTheBookstoreIsPlacedAndKeptAcros
     EXPECT_EQ(again.Bookstore->Current()->name, "Section_1");
 }
 
+// Only an option sold for a rewarded video is answered; the desktop's videos
+// never reward, so nothing is placed and the task stays pending.
+TEST_F(GameStartupTest, AnItemPurchaseAttemptAnswersOnlyForARewardedVideoOption) {
+    BuildBootScene();
+    StepThroughStartUp();
+    auto* flow = GameSystems::Flux();
+    using Commons::MetaGame::Blueprint::ItemOptionUnlockTypes;
+    const struct {
+        ItemOptionUnlockTypes type;
+        std::vector<bool> answers;
+    } cases[] = {
+        {ItemOptionUnlockTypes::Standard, {}},
+        {ItemOptionUnlockTypes::InAppPurchase, {}},
+        {ItemOptionUnlockTypes::RewardedVideo, {false}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.type));
+        std::vector<bool> answers;
+        int edits = 0;
+        Commons::MetaGame::Blueprint::UnlockData unlock;
+        unlock.UnlockType = c.type;
+        flow->OnItemPurchaseAttempt(
+            unlock, true, [&edits](bool, int) { ++edits; },
+            [&answers](bool bought) { answers.push_back(bought); });
+        Step(30);
+        EXPECT_EQ(answers, c.answers);
+        EXPECT_EQ(edits, 0);
+    }
+}
+
 }  // namespace
 }  // namespace korvel::Plovets::Init::testing
