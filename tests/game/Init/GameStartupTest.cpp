@@ -11,7 +11,9 @@
 #include "commons/support/SupportSystemParameters.h"
 #include "engine/core/Debug.h"
 #include "engine/core/SceneManager.h"
+#include "game/Gameflow/GameFx/GameFxEvents.h"
 #include "game/Gameflow/GameflowFeature.h"
+#include "game/Monetization/MonetizationFeature.h"
 #include "game/Init/GameSystemArgs.h"
 #include "game/Init/GameSystems.h"
 #include "game/Init/StartupRecording.h"
@@ -427,6 +429,28 @@ TEST_F(GameStartupTest, ATaskBoughtWithHammersInTheBookstoreIsPlacedAndKeptAcros
     EXPECT_EQ(GameSystems::Moneta()->MultipleCurrencySystem->GetCurrencyBalance(currency), 1);
     ASSERT_NE(again.Bookstore->Current(), nullptr);
     EXPECT_EQ(again.Bookstore->Current()->name, "Section_1");
+
+    // The rest of the section: with no completion panel to wait for, the next
+    // section opens at once, with its unlock effect.
+    int unlockEffects = 0;
+    GameSystems::Flux()->Fx()->AddListenerTo(Gameflow::GameFx::GameFxEvents::NewSectionUnlocked,
+                                             [&unlockEffects](const auto*) { ++unlockEffects; });
+    auto* againFlow = GameSystems::Flux();
+    auto& purse = *GameSystems::Moneta()->MultipleCurrencySystem;
+    for (auto tasks = again.TaskSystem->GetAllAvailableTasks(); tasks && !tasks->empty();
+         tasks = again.TaskSystem->GetAllAvailableTasks()) {
+        const auto next = tasks->front();
+        (void)purse.AddCurrency(next->RequiredCurrency().currencyId, next->Cost(), true);
+        againFlow->OnCompleteTaskCommand(next, {});
+        againFlow->OnPlaceMetaObjectCommand();
+        if (again.Bookstore->Current()->name != "Section_1") {
+            break;
+        }
+    }
+    EXPECT_TRUE(again.Bookstore->IsSectionCompleted("Section_1"));
+    ASSERT_NE(again.Bookstore->Current(), nullptr);
+    EXPECT_EQ(again.Bookstore->Current()->name, "Section_2");
+    EXPECT_EQ(unlockEffects, 1);
 }
 
 // Only an option sold for a rewarded video is answered; the desktop's videos
