@@ -267,6 +267,67 @@ void GameflowFeature::ReturnToMetaCommand(std::function<void()> action) {
     LoadMetaScene();
 }
 
+void GameflowFeature::OnCompleteTaskCommand(const std::shared_ptr<Metagame::Task>& task,
+                                            const std::function<void(bool)>& onResultCallback) {
+    int missing = 0;
+    const bool affordable =
+        task != nullptr && moneta->MultipleCurrencySystem->CanAffordCurrencyAmount(
+                               task->RequiredCurrency().currencyId, task->Cost(), missing);
+    if (onResultCallback) {
+        onResultCallback(affordable);
+    }
+    if (affordable) {
+        meta->TaskSystem->CreatePendingTask(task);
+    }
+}
+
+void GameflowFeature::OnPlaceMetaObjectCommand() {
+    meta->Bookstore->CommitCreate();
+    meta->TaskSystem->CompletePendingTask();
+}
+
+void GameflowFeature::SetToItemCustomization() { meta->Bookstore->StartItemCustomization(); }
+
+void GameflowFeature::OnCommitEditCommand(const std::function<void(bool, int)>& commitResult) {
+    meta->Bookstore->CommitEdit(commitResult);
+}
+
+void GameflowFeature::OnRevertEditCommand() { meta->Bookstore->RevertEdit(); }
+
+void GameflowFeature::OnForfeitPlacement() { meta->Bookstore->RevertCreate(); }
+
+void GameflowFeature::OnItemPurchaseAttempt(
+    const korvel::Commons::MetaGame::Blueprint::UnlockData& unlockData, bool isCreating,
+    std::function<void(bool, int)> commitEditResult, std::function<void(bool)> onPurchaseResult) {
+    using korvel::Commons::MetaGame::Blueprint::ItemOptionUnlockTypes;
+    if (unlockData.UnlockType != ItemOptionUnlockTypes::RewardedVideo) {
+        return;
+    }
+    moneta->RVSystem->WatchRewardedVideo(
+        korvel::Commons::Monetization::RVType::UnlockObject,
+        [self = weak_from_this(), isCreating, commitEditResult = std::move(commitEditResult),
+         onPurchaseResult = std::move(onPurchaseResult)](bool watched) {
+            auto flow = self.lock();
+            if (!flow) {
+                return;
+            }
+            if (!watched) {
+                if (onPurchaseResult) {
+                    onPurchaseResult(false);
+                }
+                return;
+            }
+            if (!isCreating) {
+                flow->OnCommitEditCommand(commitEditResult);
+                return;
+            }
+            if (onPurchaseResult) {
+                onPurchaseResult(true);
+            }
+            flow->OnPlaceMetaObjectCommand();
+        });
+}
+
 void GameflowFeature::QuitLevelCommand(std::function<void()> onSuccessCallback) {
     core->LevelManager->LevelProcessEnd();
     if (infra->ActivityTrackerSystem) {

@@ -21,7 +21,9 @@
 #include "engine/ui/GraphicRaycaster.h"
 #include "game/CoreGameplay/Systems/LevelManagers/ICoreGameplayView.h"
 #include "game/CoreGameplay/Systems/LevelManagers/ILevelIndexProvider.h"
+#include "commons/metagame/blueprint/UnlockData.h"
 #include "game/Gameflow/GameFlowState.h"
+#include "game/Metagame/Tasks/Task.h"
 
 namespace korvel::Plovets::Metagame {
 class MetaFeature;
@@ -79,6 +81,21 @@ public:
     // system allows a start.
     void RestartLevel(std::function<void()> action = {});
     void NextLevelCommand(std::function<void()> action = {});
+
+    // The bookstore's task and meta views. Buying a task checks its price (taken only when
+    // its item is placed) and answers whether it could be bought.
+    void OnCompleteTaskCommand(const std::shared_ptr<Metagame::Task>& task,
+                               const std::function<void(bool)>& onResultCallback);
+    void OnPlaceMetaObjectCommand();
+    void SetToItemCustomization();
+    void OnCommitEditCommand(const std::function<void(bool, int)>& commitResult);
+    void OnRevertEditCommand();
+    void OnForfeitPlacement();
+    // Only an option unlocked by a rewarded video is handled: a watched video places the
+    // item (creating) or commits the edit; every other unlock type answers nothing.
+    void OnItemPurchaseAttempt(const korvel::Commons::MetaGame::Blueprint::UnlockData& unlockData,
+                               bool isCreating, std::function<void(bool, int)> commitEditResult,
+                               std::function<void(bool)> onPurchaseResult);
 
     // The developer level analyser steps out of the running scene and back. Stashing a level
     // ends its scene; restoring one ends what is left of it and loads the level again, and

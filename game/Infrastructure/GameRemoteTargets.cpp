@@ -2,6 +2,7 @@
 #include "game/Infrastructure/GameRemoteTargets.h"
 
 #include "game/Infrastructure/Analytic/PlovetsAnalyticSystemParameters.h"
+#include "game/Metagame/RemoteMetaData.h"
 
 namespace korvel::Plovets::Infrastructure {
 
@@ -25,6 +26,13 @@ std::shared_ptr<const RemoteTargetTable> GameRemoteTargets::Create() {
                      {{"levelToStopBlockRemoveEvent", "Analytics.BlockRemovedThreshold", false, 0.0,
                        100000.0}}},
         &CoreAnalyticsOf);
+    // Both are plain texts the task and reward systems parse themselves.
+    table->Register<Metagame::RemoteMetaData>(
+        "RemoteMetaData", RemoteTarget{"Meta",
+                                       0,
+                                       {{"taskData", "TaskDataJSON", false, std::nullopt, std::nullopt},
+                                        {"rewardData", "SectionCompletionRewardsJSON", false, std::nullopt,
+                                         std::nullopt}}});
     return table;
 }
 

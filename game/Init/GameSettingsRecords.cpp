@@ -57,7 +57,12 @@ void GameSettingsRecords::Register(
                    });
     table.Register<korvel::Commons::ActivityTrackerSystem::ActivityTrackerSystemParameters>(
         "ActivityTrackerSystemParameters");
-    table.Register<korvel::Plovets::Metagame::BookstoreParameters>("BookstoreParameters");
+    // The record names the bookstore's section data file, read with it.
+    table.Register("BookstoreParameters",
+                   [](const std::filesystem::path& file)
+                       -> std::shared_ptr<korvel::Commons::ISystemParameters> {
+                       return korvel::Plovets::Metagame::BookstoreParameters::ReadFile(file);
+                   });
     // Each booster is read as the kind its type names, which a field list cannot say.
     table.Register("BoosterSystemParameters",
                    [](const std::filesystem::path& file)

@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "game/Metagame/Blueprint/MetaPluginClasses.h"
 #include "game/Init/GameSystemArgs.h"
+#include "game/Metagame/RemoteMetaData.h"
 
 namespace korvel::Plovets::Metagame {
 
@@ -23,7 +24,6 @@ void MetaFeature::Initialize(
     std::shared_ptr<Commons::IapSystem::IIAPSystem> iapSystem) {
     (void)rvSystem;
     (void)localNotificationSystem;
-    (void)timerSystem;
     (void)ftue;
     (void)iapSystem;
     const auto& args = *systemArgs;
@@ -31,7 +31,18 @@ void MetaFeature::Initialize(
         args.At(GameSystemArgs::MetaGameSystemParameters), Blueprint::MetaPluginClasses::Table(),
         store);
     MetaSystem->Initialize();
-    Bookstore = BookstoreSystem::Create(args.At(GameSystemArgs::BookstoreParameters));
+    // The bookstore, the tasks and the rewards read one section file: they
+    // share its sections, so a completion and a remote change are seen by all.
+    auto bookstoreRecord = args.At(GameSystemArgs::BookstoreParameters);
+    auto taskRecord = std::dynamic_pointer_cast<TaskSystemParameters>(
+        args.At(GameSystemArgs::TaskSystemParameters));
+    if (auto bookstoreParameters = std::dynamic_pointer_cast<BookstoreParameters>(bookstoreRecord);
+        bookstoreParameters && taskRecord &&
+        bookstoreParameters->SectionsFile == taskRecord->SectionsFile) {
+        bookstoreParameters->Sections = taskRecord->Sections;
+    }
+    Bookstore = BookstoreSystem::Create(MetaSystem->LoadedPlugin(), bookstoreRecord,
+                                        multipleCurrencySystem, timerSystem);
     TaskSystem = Metagame::TaskSystem::Create(store);
     TaskSystem->Initialize(args.At(GameSystemArgs::TaskSystemParameters), multipleCurrencySystem,
                            Bookstore, Bookstore);
@@ -68,10 +79,18 @@ void MetaFeature::SupportInitialization(
     std::shared_ptr<Infrastructure::Analytic::MetaAnalytics> pvAnalytics,
     std::shared_ptr<Infrastructure::Attribution::PlovetsAttributionSystem>
         blueprintAnalyticsProvider) {
-    (void)remoteParameters;
+    // Read this once: later remote changes wait for the next run.
+    auto remote = std::make_shared<RemoteMetaData>();
+    if (remoteParameters) {
+        remoteParameters->RegisterParameterObjectForRemoteValueUpdate(remote, "", true);
+    }
+    TaskSystem->UpdateParametersWithRemoteData(remote->taskData);
+    SectionRewardSystem->UpdateParametersWithRemoteData(remote->rewardData);
     SectionRewardSystem->SetPlayerLivesSystem(std::move(playerLivesSystem));
-    (void)pvAnalytics;
+    // The attribution forwarder does not carry bookstore events yet, so the
+    // plugin keeps running without an analytics provider.
     (void)blueprintAnalyticsProvider;
+    (void)pvAnalytics;
 }
 
 namespace {
@@ -90,14 +109,22 @@ std::function<void(const std::string&)> OrLog(std::function<void(const std::stri
 void MetaFeature::LoadMetaScene(std::function<void()> onDone,
                                 std::function<void(const std::string&)> onFailed) {
     auto bookstore = Bookstore;
+    auto failed = OrLog(std::move(onFailed));
     MetaSystem->LoadPluginScene(
-        [bookstore, onDone = std::move(onDone)] {
-            bookstore->SceneOpened();
+        [bookstore, onDone = std::move(onDone), failed] {
+            // A save or section data the bookstore cannot open is the
+            // caller's failure, not an exception out of the frame loop.
+            try {
+                bookstore->OnMetaSceneIsOpen();
+            } catch (const std::exception& error) {
+                failed(error.what());
+                return;
+            }
             if (onDone) {
                 onDone();
             }
         },
-        OrLog(std::move(onFailed)));
+        failed);
 }
 
 void MetaFeature::UnloadMetaScene(std::function<void()> onDone,

@@ -54,8 +54,16 @@ public:
     void SetUiDelegationTo(IBlueprintUiController* uiController) override {
         delegatedUiController = uiController;
     }
+    // With no view to show the completion there is nothing to wait for: the
+    // bookstore goes on (opens the next section) at once.
     void DisplayStageCompletion(std::function<void()> onDone) override {
-        Forward([&](auto& to) { to.DisplayStageCompletion(std::move(onDone)); });
+        if (delegatedUiController == nullptr) {
+            if (onDone) {
+                onDone();
+            }
+            return;
+        }
+        delegatedUiController->DisplayStageCompletion(std::move(onDone));
     }
     void ForceFocusAt(engine::Vector3 position, CameraFocusType type) override;
     void ReleaseFocus() override;

@@ -137,12 +137,12 @@ TEST_F(GameTriggersTest, AWonLevelHoldsUntilItIsDestroyedAndALostOneNever) {
 TEST_F(GameTriggersTest, ASectionCompletionMatchesItsNameInAnyLetterCase) {
     Watch("at_completion_of_section fiction_corner");
     EXPECT_FALSE(Holds());
-    bookstore->SectionCompleted({"Poetry"});
+    bookstore->NotifySectionCompletedObservers({"Poetry"});
     EXPECT_FALSE(Holds());
-    bookstore->SectionCompleted({"Fiction_Corner"});
+    bookstore->NotifySectionCompletedObservers({"Fiction_Corner"});
     EXPECT_TRUE(Holds());
     EXPECT_TRUE(Holds());  // until another section completes
-    bookstore->SectionCompleted({"Poetry"});
+    bookstore->NotifySectionCompletedObservers({"Poetry"});
     EXPECT_FALSE(Holds());
 }
 

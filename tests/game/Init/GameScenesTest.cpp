@@ -106,6 +106,20 @@ TEST(GameScenesTest, BrokenStartUpSettingsNameTheFileAndTheField) {
          "sections[0].tasks[0].currency", "names no listed currency: 'gems'"},
         {"TaskSystemParameters.json", R"({"SectionsFile":"../BookstoreSections.json"})",
          "SectionsFile", "must be a file name in the settings folder"},
+        {"BookstoreParameters.json", R"({"SectionsFile":"BookstoreSections.json",
+           "BookstoreStartupLevelIndex":5,"ItemCountToHideWorkbench":5,"FirstSectionId":"Attic",
+           "EditCost":{"currencyId":"coin","value":50},"EditDisableTimerDuration":20})",
+         "FirstSectionId", "names no section: 'Attic'"},
+        {"BookstoreParameters.json", R"({"SectionsFile":"BookstoreSections.json",
+           "BookstoreStartupLevelIndex":5,"ItemCountToHideWorkbench":5,
+           "FirstSectionId":"Section_1","EditCost":{"currencyId":"coin"},
+           "EditDisableTimerDuration":20})",
+         "EditCost.value", "is missing"},
+        {"BookstoreParameters.json", R"({"SectionsFile":"BookstoreSections.json",
+           "BookstoreStartupLevelIndex":5,"ItemCountToHideWorkbench":5,
+           "FirstSectionId":"Section_1","EditCost":{"currencyId":"coin","value":3000000000},
+           "EditDisableTimerDuration":20})",
+         "EditCost.value", "must be between 0 and 2147483647"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);

@@ -11,7 +11,9 @@
 #include "commons/support/SupportSystemParameters.h"
 #include "engine/core/Debug.h"
 #include "engine/core/SceneManager.h"
+#include "game/Gameflow/GameFx/GameFxEvents.h"
 #include "game/Gameflow/GameflowFeature.h"
+#include "game/Monetization/MonetizationFeature.h"
 #include "game/Init/GameSystemArgs.h"
 #include "game/Init/GameSystems.h"
 #include "game/Init/StartupRecording.h"
@@ -318,6 +320,13 @@ TEST_F(GameStartupTest, StartsInALevelBelowTheBookstoreLevelAndInTheBookstoreFro
             EXPECT_EQ(plugin->Registry()->Sections().size(), 5U);
             EXPECT_NE(plugin->Ui(), nullptr);
             EXPECT_TRUE(plugin->Persistence()->HasEverLaunchedMeta());
+            // The first visit opened the first section before the game flow heard of the load.
+            const auto current = GameSystems::Meta()->Bookstore->Current();
+            ASSERT_NE(current, nullptr);
+            EXPECT_EQ(current->name, "Section_1");
+            EXPECT_EQ(plugin->Persistence()->StagesUnderConstructionList(),
+                      std::vector<std::string>{"Section_1"});
+            EXPECT_EQ(plugin->Persistence()->ActiveItemList().size(), 1U) << "the free item";
             EXPECT_EQ(store_->GetData<Commons::MetaGame::Blueprint::BlueprintPersistentData>(
                           host.Settings().PersistenceKey(), nullptr),
                       host.LoadedPluginPersistence());
@@ -359,6 +368,119 @@ TEST_F(GameStartupTest, PlayingFromTheBookstoreClosesItsSceneAndQuittingOpensItA
     EXPECT_NE(engine::SceneManager::GetSceneByName(GameScenes::BookstoreScene), nullptr);
     EXPECT_NE(plugin.Registry(), nullptr) << "the same plugin serves the second visit";
     EXPECT_EQ(host.LoadedPluginPersistence(), record);
+}
+
+// The bookstore's commands in the running game: a task the wallet cannot pay
+// is refused, a paid one's item is placed and its hammers taken, and after a
+// restart the item and the task are still done.
+TEST_F(GameStartupTest, ATaskBoughtWithHammersInTheBookstoreIsPlacedAndKeptAcrossARestart) {
+    auto startInTheBookstore = [this] {
+        setup_ = LoadSetup();
+        for (const auto& entry : setup_.parameters->Entries()) {
+            if (entry.id == GameSystemArgs::BookstoreParameters) {
+                store_->SetData<std::int32_t>(
+                    korvel::Commons::CommonData::LevelIndex,
+                    std::dynamic_pointer_cast<Metagame::BookstoreParameters>(entry.value)
+                        ->BookstoreStartupLevelIndex);
+            }
+        }
+        GameScenes::Register(setup_);
+        engine_->LoadFirstScene(GameScenes::BootScene);
+        StepThroughStartUp();
+        ASSERT_EQ(GameSystems::Flux()->GameFlow(), Gameflow::GameFlowState::MetaLoaded);
+    };
+    startInTheBookstore();
+    auto* flow = GameSystems::Flux();
+    auto& wallet = *GameSystems::Moneta()->MultipleCurrencySystem;
+    auto& meta = *GameSystems::Meta();
+    const auto available = meta.TaskSystem->GetAllAvailableTasks();
+    ASSERT_TRUE(available.has_value());
+    const auto task = available->front();
+    const auto& currency = task->RequiredCurrency().currencyId;
+    (void)wallet.RemoveCurrency(currency, wallet.GetCurrencyBalance(currency), true);
+
+    std::vector<bool> answers;
+    flow->OnCompleteTaskCommand(task, [&answers](bool bought) { answers.push_back(bought); });
+    EXPECT_EQ(meta.TaskSystem->PendingTask(), nullptr) << "nothing pending without the price";
+    (void)wallet.AddCurrency(currency, task->Cost() + 1, true);
+    flow->OnCompleteTaskCommand(task, [&answers](bool bought) { answers.push_back(bought); });
+    EXPECT_EQ(answers, (std::vector<bool>{false, true}));
+    EXPECT_EQ(wallet.GetCurrencyBalance(currency), task->Cost() + 1) << "taken only on placing";
+    flow->OnPlaceMetaObjectCommand();
+    Step(60);
+    EXPECT_EQ(wallet.GetCurrencyBalance(currency), 1);
+    EXPECT_TRUE(task->IsComplete);
+    const auto record = meta.MetaSystem->LoadedPluginPersistence();
+    const auto placed =
+        dynamic_cast<Commons::MetaGame::Blueprint::IBlueprintPersistentData&>(*record)
+            .ActiveItemList()
+            .size();
+    EXPECT_EQ(placed, 2U) << "the free item and the bought one";
+
+    engine_.reset();
+    engine_ = std::make_unique<engine::Engine>(platform_);
+    store_ = std::make_unique<korvel::Commons::Persistence>(folder_);
+    startInTheBookstore();
+    auto& again = *GameSystems::Meta();
+    auto& reloaded = dynamic_cast<Commons::MetaGame::Blueprint::IBlueprintPersistentData&>(
+        *again.MetaSystem->LoadedPluginPersistence());
+    EXPECT_EQ(reloaded.ActiveItemList().size(), placed);
+    EXPECT_EQ(again.TaskSystem->GetTasksData().completed, 1);
+    EXPECT_EQ(GameSystems::Moneta()->MultipleCurrencySystem->GetCurrencyBalance(currency), 1);
+    ASSERT_NE(again.Bookstore->Current(), nullptr);
+    EXPECT_EQ(again.Bookstore->Current()->name, "Section_1");
+
+    // The rest of the section: with no completion panel to wait for, the next
+    // section opens at once, with its unlock effect.
+    int unlockEffects = 0;
+    GameSystems::Flux()->Fx()->AddListenerTo(Gameflow::GameFx::GameFxEvents::NewSectionUnlocked,
+                                             [&unlockEffects](const auto*) { ++unlockEffects; });
+    auto* againFlow = GameSystems::Flux();
+    auto& purse = *GameSystems::Moneta()->MultipleCurrencySystem;
+    for (auto tasks = again.TaskSystem->GetAllAvailableTasks(); tasks && !tasks->empty();
+         tasks = again.TaskSystem->GetAllAvailableTasks()) {
+        const auto next = tasks->front();
+        (void)purse.AddCurrency(next->RequiredCurrency().currencyId, next->Cost(), true);
+        againFlow->OnCompleteTaskCommand(next, {});
+        againFlow->OnPlaceMetaObjectCommand();
+        if (again.Bookstore->Current()->name != "Section_1") {
+            break;
+        }
+    }
+    EXPECT_TRUE(again.Bookstore->IsSectionCompleted("Section_1"));
+    ASSERT_NE(again.Bookstore->Current(), nullptr);
+    EXPECT_EQ(again.Bookstore->Current()->name, "Section_2");
+    EXPECT_EQ(unlockEffects, 1);
+}
+
+// Only an option sold for a rewarded video is answered; the desktop's videos
+// never reward, so nothing is placed and the task stays pending.
+TEST_F(GameStartupTest, AnItemPurchaseAttemptAnswersOnlyForARewardedVideoOption) {
+    BuildBootScene();
+    StepThroughStartUp();
+    auto* flow = GameSystems::Flux();
+    using Commons::MetaGame::Blueprint::ItemOptionUnlockTypes;
+    const struct {
+        ItemOptionUnlockTypes type;
+        std::vector<bool> answers;
+    } cases[] = {
+        {ItemOptionUnlockTypes::Standard, {}},
+        {ItemOptionUnlockTypes::InAppPurchase, {}},
+        {ItemOptionUnlockTypes::RewardedVideo, {false}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.type));
+        std::vector<bool> answers;
+        int edits = 0;
+        Commons::MetaGame::Blueprint::UnlockData unlock;
+        unlock.UnlockType = c.type;
+        flow->OnItemPurchaseAttempt(
+            unlock, true, [&edits](bool, int) { ++edits; },
+            [&answers](bool bought) { answers.push_back(bought); });
+        Step(30);
+        EXPECT_EQ(answers, c.answers);
+        EXPECT_EQ(edits, 0);
+    }
 }
 
 }  // namespace

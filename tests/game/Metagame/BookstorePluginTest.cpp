@@ -32,6 +32,9 @@
 #include "game/Metagame/Blueprint/BookstoreScene.h"
 #include "game/Metagame/Blueprint/MetaPluginClasses.h"
 #include "game/Metagame/Blueprint/MetaSystemSettingsFile.h"
+#include "game/Metagame/Bookstore/BookstoreSystem.h"
+#include "game/Metagame/Bookstore/Scene/SectionWorkbench.h"
+#include "commons/timersystem/ITimerSystem.h"
 #include "game/Metagame/SectionRewards/SectionRewardSystem.h"
 #include "game/Metagame/Tasks/TaskSystem.h"
 #include "game/Metagame/Tasks/UnlockableItemTask.h"
@@ -125,6 +128,42 @@ public:
     Strings events;
 };
 
+// Game-time countdowns that end only when the test says so.
+class Timers final : public korvel::Commons::TimerSystem::ITimerSystem {
+public:
+    std::string RegisterTimer(float duration, EndCallback callback, ProgressCallback,
+                              SecondsCallback) override {
+        const auto id = "timer-" + std::to_string(++count);
+        running[id] = std::move(callback);
+        durations.push_back(duration);
+        return id;
+    }
+    std::string RegisterScaleIndependentTimer(float duration, EndCallback callback,
+                                              ProgressCallback p, SecondsCallback s) override {
+        return RegisterTimer(duration, std::move(callback), std::move(p), std::move(s));
+    }
+    std::string RegisterPersistentTimer(float duration, EndCallback callback, ProgressCallback p,
+                                        SecondsCallback s, bool, bool) override {
+        return RegisterTimer(duration, std::move(callback), std::move(p), std::move(s));
+    }
+    std::string RegisterPersistentTimer(const std::string&, float duration, EndCallback callback,
+                                        ProgressCallback p, SecondsCallback s, bool,
+                                        bool) override {
+        return RegisterTimer(duration, std::move(callback), std::move(p), std::move(s));
+    }
+    float GetRemainingTimeOfPersistentTimer(const std::string&) const override { return -1; }
+    void PauseTimer(const std::string&) override {}
+    void ResumeTimer(const std::string&) override {}
+    void CancelTimer(const std::string& id) override { running.erase(id); }
+    // Ends the countdown as the timer service would, whether or not it was
+    // cancelled meanwhile (a late end must be harmless).
+    void End(const std::string& id, const EndCallback& callback) { callback(id); }
+
+    std::map<std::string, EndCallback> running;
+    std::vector<float> durations;
+    int count = 0;
+};
+
 class BookstorePluginTest : public engine::testing::EngineFixture {
 protected:
     BookstorePluginTest() {
@@ -156,15 +195,55 @@ protected:
         ui.SetUiDelegationTo(&view_);
         view_.plugin = &Plugin();
         Plugin().IntroduceAnalytics(analytics_);
+        StartTasksAndRewards(bookstore_);
+    }
+    template <class Provider>
+    void StartTasksAndRewards(const std::shared_ptr<Provider>& bookstore) {
         tasks_ = TaskSystem::Create(*store_);
-        tasks_->Initialize(tasksParameters_, wallet_, bookstore_, bookstore_);
+        tasks_->Initialize(tasksParameters_, wallet_, bookstore, bookstore);
         auto rewardParameters = std::make_shared<SectionRewardSystemParameters>();
         rewardParameters->Sections = tasksParameters_->Sections;
         rewards_ = SectionRewardSystem::Create();
-        rewards_->Initialize(rewardParameters, wallet_, bookstore_);
+        rewards_->Initialize(rewardParameters, wallet_, bookstore);
         rewards_->SetCurrencyGrant([this](const std::string& id, int amount) {
             wallet_->AddCurrency(id, amount, true);
         });
+    }
+    // A run driven by the game's bookstore system instead: it opens the
+    // sections, unlocks bought tasks' items and completes sections. The
+    // section data is read again, so completion comes from the save alone.
+    void StartBookstoreRun() {
+        tasksParameters_ = TaskSystemParameters::ReadFile(Settings("TaskSystemParameters.json"));
+        auto parameters = BookstoreParameters::ReadFile(Settings("BookstoreParameters.json"));
+        parameters->Sections = tasksParameters_->Sections;
+        store_ = std::make_unique<korvel::Commons::Persistence>(folder_);
+        host_ = korvel::Commons::MetaGame::MetaSystem::Create(settings_, MetaPluginClasses::Table(),
+                                                              *store_);
+        host_->Initialize();
+        host_->SetMainCamera(camera_);
+        dynamic_cast<Plugin::IBlueprintUiController&>(*host_->LoadedPluginUi())
+            .SetUiDelegationTo(&view_);
+        view_.plugin = &Plugin();
+        system_ = BookstoreSystem::Create(host_->LoadedPlugin(), parameters, wallet_, timers_);
+        system_->IntroduceAnalytics(analytics_);
+        StartTasksAndRewards(system_);
+    }
+    // Buys the task with just enough hammers and places its item in its
+    // second look (its only look for an item without options).
+    void BuyAndPlace(const std::shared_ptr<Task>& task) {
+        wallet_->AddCurrency(task->RequiredCurrency().currencyId, task->Cost(), true);
+        ASSERT_TRUE(tasks_->HasAtLeastOneAffordableTask());
+        tasks_->CreatePendingTask(task);
+        ASSERT_TRUE(view_.preview);
+        view_.preview(1);
+        system_->CommitCreate();
+        tasks_->CompletePendingTask();
+    }
+    void EndRun() {
+        Run(false);
+        store_->SaveOnPauseOrQuit();
+        system_.reset();
+        host_.reset();
     }
     Plugin::Blueprint& Plugin() { return dynamic_cast<Plugin::Blueprint&>(*host_->LoadedPlugin()); }
     Plugin::IBlueprintPersistentData& Record() { return *Plugin().Persistence(); }
@@ -218,6 +297,8 @@ protected:
     std::shared_ptr<SectionRewardSystem> rewards_;
     std::shared_ptr<Analytics> analytics_ = std::make_shared<Analytics>();
     MetaView view_;
+    std::shared_ptr<Timers> timers_ = std::make_shared<Timers>();
+    std::shared_ptr<BookstoreSystem> system_;
 };
 
 TEST_F(BookstorePluginTest, ASectionIsBuiltFromUnlockToCompletionAndComesBackAfterARestart) {
@@ -394,6 +475,262 @@ TEST_F(BookstorePluginTest, CommandsWithoutASceneAndBadOptionIndicesChangeNothin
         EXPECT_EQ(PartColours(*item), look) << index;
         EXPECT_EQ(item->CurrentOption(), "brass") << index;
     }
+}
+
+// The game's bookstore system drives the plugin: the first visit opens the
+// first section with its free item; hammers buy every task and their items
+// are placed; the last one pays the section's rewards while the section is
+// still under construction, and closing the completion opens the next one.
+// A reloaded save brings all of it back, tasks included.
+TEST_F(BookstorePluginTest, TheBookstoreSystemBuildsASectionFromUnlockToCompletionAcrossARestart) {
+    StartBookstoreRun();
+    Run(true);
+    system_->OnMetaSceneIsOpen();
+    ASSERT_NE(system_->Current(), nullptr);
+    EXPECT_EQ(system_->Current()->name, "Section_1");
+    EXPECT_TRUE(system_->HasEverOpenedMeta());
+    EXPECT_EQ(Record().StagesUnderConstructionList(), Strings{"Section_1"});
+    EXPECT_TRUE(Slot("Section_1/welcome_sign").CurrentItem()->IsShown()) << "the free item";
+
+    struct Seen final : ISectionCompletedEventObserver {
+        void SectionCompleted(const PlovetsMetaSection& section) override {
+            heard.push_back(section.name + (system->IsSectionCompleted(section.name) ? " done"
+                                                                                     : " building"));
+            coins = wallet->GetCurrencyBalance("coin");
+        }
+        BookstoreSystem* system = nullptr;
+        Wallet* wallet = nullptr;
+        Strings heard;
+        int coins = -1;
+    } seen;
+    seen.system = system_.get();
+    seen.wallet = wallet_.get();
+    system_->RegisterOnSectionCompletedEvent(&seen);
+    system_->RegisterOnSectionCompletedEvent(&seen);  // once is enough
+
+    const auto tasks = system_->Current()->Tasks;
+    for (std::size_t i = 0; i < tasks.size(); ++i) {
+        SCOPED_TRACE(tasks[i]->ID());
+        view_.completionClosed = nullptr;
+        BuyAndPlace(tasks[i]);
+        EXPECT_EQ(wallet_->GetCurrencyBalance("hammer"), 0) << "the placed item took its price";
+        EXPECT_EQ(static_cast<bool>(view_.completionClosed), i + 1 == tasks.size());
+    }
+    EXPECT_EQ(seen.heard, Strings{"Section_1 building"}) << "rewards come before the completion";
+    EXPECT_EQ(seen.coins, 100) << "the section's coins were paid by then";
+    system_->UnregisterOnSectionCompletedEvent(&seen);
+    EXPECT_TRUE(system_->IsSectionCompleted("Section_1"));
+    EXPECT_EQ(system_->Current()->name, "Section_1") << "until the completion display ends";
+    view_.completionClosed();
+    EXPECT_EQ(system_->Current()->name, "Section_2");
+    EXPECT_EQ(Record().StagesUnderConstructionList(), Strings{"Section_2"});
+    const auto placed = Record().ActiveItemList().size();
+    EXPECT_EQ(placed, tasks.size() + 2) << "five tasks and both free items";
+    EndRun();
+
+    StartBookstoreRun();
+    Run(true);
+    system_->OnMetaSceneIsOpen();
+    ASSERT_NE(system_->Current(), nullptr);
+    EXPECT_EQ(system_->Current()->name, "Section_2");
+    EXPECT_TRUE(system_->IsSectionCompleted("Section_1"));
+    EXPECT_EQ(Record().ActiveItemList().size(), placed);
+    EXPECT_TRUE(Slot("Section_1/counter").CurrentItem()->IsShown());
+    for (const auto& task : tasksParameters_->Sections->Find("Section_1")->Tasks) {
+        EXPECT_TRUE(task->IsComplete) << task->ID();
+    }
+    EXPECT_EQ(tasks_->GetTasksData().completed, 0) << "the new section starts from nothing";
+}
+
+// The app closed during the completion display: the section is saved as
+// completed but its successor never opened. The next visit opens it.
+TEST_F(BookstorePluginTest, ASectionCompletedWithoutItsSuccessorOpensItAtTheNextVisit) {
+    StartBookstoreRun();
+    Run(true);
+    system_->OnMetaSceneIsOpen();
+    for (const auto& task : system_->Current()->Tasks) {
+        BuyAndPlace(task);
+    }
+    ASSERT_TRUE(view_.completionClosed);
+    EndRun();  // the display never closed
+
+    StartBookstoreRun();
+    Run(true);
+    EXPECT_TRUE(Record().StagesUnderConstructionList().empty());
+    system_->OnMetaSceneIsOpen();
+    ASSERT_NE(system_->Current(), nullptr);
+    EXPECT_EQ(system_->Current()->name, "Section_2");
+    EXPECT_EQ(Record().StagesUnderConstructionList(), Strings{"Section_2"});
+    EXPECT_EQ(wallet_->GetCurrencyBalance("coin"), 100) << "the rewards were paid once";
+}
+
+// Giving up the item of a bought task takes nothing and leaves it for sale;
+// a parked opening waits for the tutorial that parked it.
+TEST_F(BookstorePluginTest, AGivenUpPlacementCostsNothingAndATutorialCanHoldASectionOpening) {
+    StartBookstoreRun();
+    std::function<void()> parked;
+    system_->SetUnlockInterrupt([&parked](std::function<void()> rest) {
+        parked = std::move(rest);
+        return true;
+    });
+    Run(true);
+    system_->OnMetaSceneIsOpen();
+    EXPECT_EQ(system_->Current(), nullptr) << "nothing is under construction yet";
+    ASSERT_TRUE(parked);
+    std::exchange(parked, nullptr)();
+    ASSERT_NE(system_->Current(), nullptr);
+    EXPECT_EQ(system_->Current()->name, "Section_1");
+
+    const auto task = system_->Current()->Tasks.front();
+    wallet_->AddCurrency("hammer", task->Cost(), true);
+    tasks_->CreatePendingTask(task);
+    const auto items = Record().ActiveItemList().size();
+    system_->RevertCreate();
+    EXPECT_EQ(wallet_->GetCurrencyBalance("hammer"), task->Cost());
+    EXPECT_FALSE(task->IsComplete);
+    EXPECT_EQ(Record().ActiveItemList().size(), items);
+    const auto available = tasks_->GetAllAvailableTasks();
+    ASSERT_TRUE(available.has_value());
+    EXPECT_NE(std::find(available->begin(), available->end(), task), available->end());
+}
+
+// The edit mode: its timer ends it unless an item was picked; a commit needs
+// the edit price and reports what is missing; every end tells the caller.
+TEST_F(BookstorePluginTest, TheEditModeRunsOnItsTimerAndCommitsOnlyWhatTheWalletPays) {
+    StartBookstoreRun();
+    Run(true);
+    system_->OnMetaSceneIsOpen();
+    const auto cost = BookstoreParameters::ReadFile(Settings("BookstoreParameters.json"))->EditCost;
+    ASSERT_GT(cost.value, 0);
+    int ended = 0;
+    int picked = 0;
+    auto activate = [&] {
+        system_->ActivateEditModeCommand([&ended] { ++ended; }, [&picked] { ++picked; });
+        EXPECT_TRUE(system_->IsEditModeOn());
+        return timers_->running.rbegin()->first;
+    };
+
+    // Left alone, the timer ends the edit mode.
+    auto timer = activate();
+    auto end = timers_->running.at(timer);
+    EXPECT_GT(timers_->durations.back(), 0.0F);
+    timers_->End(timer, end);
+    EXPECT_EQ(ended, 1);
+    EXPECT_FALSE(system_->IsEditModeOn());
+
+    // An item picked: the timer is cancelled and its late end does nothing.
+    timer = activate();
+    end = timers_->running.at(timer);
+    system_->StartItemCustomization();
+    system_->StartItemCustomization();
+    EXPECT_EQ(picked, 1) << "the customization is told once";
+    EXPECT_FALSE(timers_->running.contains(timer));
+    timers_->End(timer, end);
+    EXPECT_EQ(ended, 1);
+    EXPECT_TRUE(system_->IsEditModeOn());
+
+    const struct {
+        int coins;
+        bool success;
+        int missing;
+    } cases[] = {{static_cast<int>(cost.value) - 1, false, 1},
+                 {static_cast<int>(cost.value), true, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.coins);
+        wallet_->RemoveCurrency(cost.currencyId, wallet_->GetCurrencyBalance(cost.currencyId), true);
+        wallet_->AddCurrency(cost.currencyId, c.coins, true);
+        std::optional<std::pair<bool, int>> answer;
+        system_->CommitEdit([&answer](bool success, int missing) { answer = {success, missing}; });
+        ASSERT_TRUE(answer.has_value());
+        EXPECT_EQ(*answer, std::make_pair(c.success, c.missing));
+        EXPECT_EQ(wallet_->GetCurrencyBalance(cost.currencyId), c.success ? 0 : c.coins);
+        EXPECT_EQ(system_->IsEditModeOn(), !c.success);
+    }
+    EXPECT_EQ(ended, 2);
+    // Reverting ends it too.
+    activate();
+    system_->RevertEdit();
+    EXPECT_EQ(ended, 3);
+    EXPECT_FALSE(system_->IsEditModeOn());
+}
+
+// A coming-soon successor is announced with an empty id and opens nothing in
+// the plugin; every later visit announces it again and nothing is current.
+TEST_F(BookstorePluginTest, AComingSoonSuccessorIsAnnouncedEmptyAndOpensNothing) {
+    struct Heard final : ISectionUnlockObserver {
+        void NewSectionUnlocked(const std::string& id) override { ids.push_back(id); }
+        Strings ids;
+    } heard;
+    for (int visit = 0; visit < 2; ++visit) {
+        SCOPED_TRACE(visit);
+        StartBookstoreRun();
+        tasksParameters_->Sections->Find("Section_2")->IsComingSoon = true;
+        system_->AddToSectionUnlockListeners(&heard);
+        system_->AddToSectionUnlockListeners(&heard);
+        heard.ids.clear();
+        Run(true);
+        system_->OnMetaSceneIsOpen();
+        if (visit == 0) {
+            EXPECT_EQ(heard.ids, Strings{"Section_1"});
+            for (const auto& task : system_->Current()->Tasks) {
+                BuyAndPlace(task);
+            }
+            ASSERT_TRUE(view_.completionClosed);
+            view_.completionClosed();
+            EXPECT_EQ(heard.ids, (Strings{"Section_1", ""}));
+            ASSERT_NE(system_->Current(), nullptr);
+            EXPECT_EQ(system_->Current()->name, "Section_2");
+        } else {
+            EXPECT_EQ(heard.ids, Strings{""});
+            EXPECT_EQ(system_->Current(), nullptr);
+        }
+        EXPECT_TRUE(Record().StagesUnderConstructionList().empty());
+        EXPECT_EQ(Record().UnlockedStageList(), Strings{"Section_1"});
+        system_->RemoveFromSectionUnlockListeners(&heard);
+        EndRun();
+    }
+}
+
+// The workbench goes once the current section has enough completed tasks,
+// looked at every 60th frame.
+TEST_F(BookstorePluginTest, TheWorkbenchGoesOnceEnoughTasksOfTheSectionAreDone) {
+    StartBookstoreRun();
+    Run(true);
+    system_->OnMetaSceneIsOpen();
+    auto& bench = engine::GameObject::Create("workbench");
+    auto& saw = engine::GameObject::Create("saw");
+    saw.transform().SetParent(&bench.transform());
+    auto& workbench = bench.AddComponent<SectionWorkbench>(2, tasks_);
+    Step();
+    EXPECT_TRUE(saw.activeSelf());
+    const auto tasks = system_->Current()->Tasks;
+    BuyAndPlace(tasks[0]);
+    Step(SectionWorkbench::FramesBetweenChecks);
+    EXPECT_TRUE(workbench.IsShown()) << "one task is below the threshold";
+    BuyAndPlace(tasks[1]);
+    Step(SectionWorkbench::FramesBetweenChecks);
+    EXPECT_FALSE(workbench.IsShown());
+    EXPECT_FALSE(saw.activeSelf());
+}
+
+// Section ids the data does not hold are refused with the id named.
+TEST_F(BookstorePluginTest, ASectionIdTheDataLacksIsRefusedByName) {
+    auto parameters = BookstoreParameters::ReadFile(Settings("BookstoreParameters.json"));
+    parameters->Sections = TaskSystemParameters::ReadFile(Settings("TaskSystemParameters.json"))->Sections;
+    parameters->FirstSectionId = "Attic";
+    StartRun();
+    Run(true);
+    auto system = BookstoreSystem::Create(host_->LoadedPlugin(), parameters, wallet_, timers_);
+    try {
+        system->OnMetaSceneIsOpen();
+        ADD_FAILURE() << "an unknown first section opened";
+    } catch (const std::invalid_argument& error) {
+        EXPECT_NE(std::string(error.what()).find("'Attic'"), std::string::npos) << error.what();
+    }
+    EXPECT_TRUE(Record().StagesUnderConstructionList().empty()) << "nothing was opened";
+    parameters->Sections->All.push_back(parameters->Sections->All.front());
+    EXPECT_THROW(BookstoreSystem::Create(host_->LoadedPlugin(), parameters, wallet_, timers_),
+                 std::invalid_argument);
 }
 
 }  // namespace

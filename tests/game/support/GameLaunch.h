@@ -12,6 +12,7 @@
 #include "commons/Persistence/Persistence.h"
 #include "engine/core/Engine.h"
 #include "engine/services/DesktopReachabilityService.h"
+#include "engine/serialization/JsonSettingsReader.h"
 #include "engine/services/FakeHttpService.h"
 #include "engine/services/PlatformServices.h"
 #include "engine/services/RecordingForcedCrashService.h"
@@ -31,7 +32,9 @@ inline void WriteLevelSettings(const std::filesystem::path& folder) {
     std::filesystem::copy(shipped, folder,
                           std::filesystem::copy_options::recursive |
                               std::filesystem::copy_options::overwrite_existing);
-    std::ofstream(folder / "BookstoreParameters.json") << R"({"BookstoreStartupLevelIndex": 1000})";
+    auto bookstore = engine::JsonSettingsReader::ParseFile(folder / "BookstoreParameters.json");
+    bookstore["BookstoreStartupLevelIndex"] = 1000;
+    std::ofstream(folder / "BookstoreParameters.json") << bookstore.dump(2);
 }
 
 // Whether a launch over a folder without a consent answer asks the player, or plays as a

@@ -1,0 +1,32 @@
+// Reading the bookstore settings and the section data they name.
+#include "game/Metagame/Bookstore/BookstoreParameters.h"
+
+#include <cstdint>
+#include <limits>
+
+#include "engine/serialization/JsonSettingsReader.h"
+#include "game/Metagame/Bookstore/BookstoreSectionsLoader.h"
+
+namespace korvel::Plovets::Metagame {
+
+std::shared_ptr<BookstoreParameters> BookstoreParameters::ReadFile(
+    const std::filesystem::path& file) {
+    auto record = engine::JsonSettingsReader::ReadFile<BookstoreParameters>(file);
+    record->Sections =
+        BookstoreSectionsLoader::ReadBeside(file, record->SectionsFile, "SectionsFile");
+    // The first visit opens this section: an unknown id would stop the
+    // bookstore only then, so it stops the start instead.
+    if (!record->Sections->Find(record->FirstSectionId)) {
+        engine::JsonSettingsReader::Fail(file.string(), "FirstSectionId",
+                                         "names no section: '" + record->FirstSectionId + "'");
+    }
+    // The wallet counts in 32-bit amounts.
+    if (record->EditCost.value < 0 ||
+        record->EditCost.value > std::numeric_limits<std::int32_t>::max()) {
+        engine::JsonSettingsReader::Fail(file.string(), "EditCost.value",
+                                         "must be between 0 and 2147483647");
+    }
+    return record;
+}
+
+}  // namespace korvel::Plovets::Metagame
