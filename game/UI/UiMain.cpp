@@ -90,14 +90,16 @@ void UiMain::InitializeViews(korvel::Commons::Support::SupportSystem* support) {
                 manager->PauseLevelTimer(pause);
         };
     }
-    feedback_ = std::make_unique<Feedback::UIFeedbackController>(*root_, std::move(feedback));
+    feedback_ = std::make_shared<Feedback::UIFeedbackController>(*root_, std::move(feedback));
     InitializeLevelViews();
 }
 
 void UiMain::InitializeLevelViews() {
     // The top bar, booster bar, lives, pause and warning first: the level screen and the
     // extra-time offer reach into them.
-    levelHud_ = std::make_unique<Views::LevelHudViews>(*root_, *this);
+    levelHud_ = std::make_unique<Views::LevelHudViews>(*root_, *this, feedback_);
+    // Flying rewards are held back on the top bar and counted in as they land.
+    feedback_->SetHelperViews(levelHud_->TopIndicatorsHandle());
     auto* infra = Init::GameSystems::Infra();
     auto* core = Init::GameSystems::Core();
     auto haptics = infra != nullptr ? infra->HapticSystem : nullptr;

@@ -115,7 +115,7 @@ private:
     std::weak_ptr<engine::IAdMediationService> houseAdNetwork_;
     bool houseAdsSettled_ = false;
     bool blockerAttached_ = false;
-    std::unique_ptr<Feedback::UIFeedbackController> feedback_;
+    std::shared_ptr<Feedback::UIFeedbackController> feedback_;
     bool isInitialized_ = false;
     bool loadingComplete_ = false;
     bool inLevel_ = false;

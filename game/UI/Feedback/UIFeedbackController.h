@@ -17,10 +17,11 @@
 #include "game/UI/Feedback/ITopIndicatorsView.h"
 #include "game/UI/Feedback/PoolableUIDisplayPanelProperty.h"
 #include "game/UI/Feedback/RVSkipFeedbackDisplayPanelProperty.h"
+#include "game/UI/Views/ILivesFeedback.h"
 
 namespace korvel::Plovets::UI::Feedback {
 
-class UIFeedbackController final : public IRVSkipFeedbackController {
+class UIFeedbackController final : public IRVSkipFeedbackController, public Views::ILivesFeedback {
 public:
     static constexpr const char* DisplayPanel = "PoolableUIDisplayPanel";
     static constexpr const char* RVSkipPanel = "RVSkipFeedbackDisplayPanel";
@@ -55,7 +56,7 @@ public:
                         SpawnerCallback onSpawnerCreated);
 
     void OnRewardReceived(RewardSource source, const std::string& reward, int amount);
-    void LivesReceived(int amount);
+    void LivesReceived(int amount) override;
     void InLevelShopPurchaseComplete(const ShopOfferFeedback& offer,
                                      std::shared_ptr<const PoolableUISpawnerSettings> settings);
     void ShopOfferPurchaseCompleted(const ShopOfferFeedback& offer);

@@ -20,7 +20,8 @@ bool HasActiveFtue() {
 
 }  // namespace
 
-LevelHudViews::LevelHudViews(korvel::Commons::Sorbel::Sorbel& root, IUIMain& uiMain)
+LevelHudViews::LevelHudViews(korvel::Commons::Sorbel::Sorbel& root, IUIMain& uiMain,
+                             std::shared_ptr<ILivesFeedback> livesFeedback)
     : shop_(std::make_shared<ShopStandIn>(root)) {
     auto* core = GameSystems::Core();
     auto* moneta = GameSystems::Moneta();
@@ -32,8 +33,7 @@ LevelHudViews::LevelHudViews(korvel::Commons::Sorbel::Sorbel& root, IUIMain& uiM
     const auto haptics = infra != nullptr ? infra->HapticSystem : nullptr;
 
     playerLives_ = std::make_shared<PlayerLivesView>(PlayerLivesView::Services{lives, wallet, haptics});
-    // The flying hearts wait for the reward feedback: none yet.
-    playerLives_->Initialize(root, nullptr, shop_);
+    playerLives_->Initialize(root, std::move(livesFeedback), shop_);
 
     TopIndicatorsView::Services top{lives, wallet, timers, haptics, HasActiveFtue, 1};
     if (moneta != nullptr && moneta->CurrencyTrackerSystem) {

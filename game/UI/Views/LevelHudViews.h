@@ -23,7 +23,8 @@ class LevelHudViews final {
 public:
     // Takes the systems from the running game; a game without them gets views that do
     // nothing. uiMain owns this and outlives it.
-    LevelHudViews(korvel::Commons::Sorbel::Sorbel& root, IUIMain& uiMain);
+    LevelHudViews(korvel::Commons::Sorbel::Sorbel& root, IUIMain& uiMain,
+                  std::shared_ptr<ILivesFeedback> livesFeedback = nullptr);
     LevelHudViews(const LevelHudViews&) = delete;
     LevelHudViews& operator=(const LevelHudViews&) = delete;
 
@@ -35,6 +36,7 @@ public:
     void ReturnedToMainMenu();
 
     TopIndicatorsView& TopIndicators() { return *topIndicators_; }
+    const std::shared_ptr<TopIndicatorsView>& TopIndicatorsHandle() const { return topIndicators_; }
     PlayerLivesView& PlayerLives() { return *playerLives_; }
     LifeLossWarningView& LifeLossWarning() { return *lifeLossWarning_; }
     LevelPauseView& LevelPause() { return *levelPause_; }

@@ -20,6 +20,7 @@
 #include "game/CoreGameplay/Systems/LivesSystem/PlayerLivesSystem.h"
 #include "game/Infrastructure/Haptics/HapticSystem.h"
 #include "game/UI/Elements/TopIndicators/TopIndicatorsPanelProperty.h"
+#include "game/UI/Feedback/ITopIndicatorsView.h"
 #include "game/UI/Views/ButtonFeedback.h"
 #include "game/UI/Views/IShopNavigation.h"
 #include "game/UI/Views/IShopOfferPopupView.h"
@@ -29,6 +30,7 @@ namespace korvel::Plovets::UI::Views {
 class PlayerLivesView;
 
 class TopIndicatorsView final : public CoreGameplay::Systems::LivesSystem::ILifeTimerListener,
+                                public Feedback::ITopIndicatorsView,
                                 public std::enable_shared_from_this<TopIndicatorsView> {
 public:
     struct Services {
@@ -71,24 +73,24 @@ public:
 
     // Which counters show, for the other views.
     void CloseAllIndicators();
-    void OpenTopCoinIndicatorOnly();
+    void OpenTopCoinIndicatorOnly() override;
     void OpenBotCoinIndicator();
-    void RevertToStageStartedState() { StageStarted(); }
+    void RevertToStageStartedState() override { StageStarted(); }
     void ToggleHammerIndicator(bool active);
     void ToggleCoinIndicator(bool active);
     void LevelSuccessScreenClosed();
 
     // Amounts in flight. Reserve after the wallet has the amount; each landing counts its
     // share in.
-    void SetMissingCurrencyForAnimation(const std::string& currency, int missingAmount);
-    void CurrencyMovedToTopIndicator(const std::string& currency, float amount);
+    void SetMissingCurrencyForAnimation(const std::string& currency, int missingAmount) override;
+    void CurrencyMovedToTopIndicator(const std::string& currency, float amount) override;
     void UpdateMissingCurrencyForAnimation(const std::string& currency, float amount);
     // The amount of the currency still in flight; 0 without an entry.
     [[nodiscard]] float MissingCurrency(const std::string& currency) const;
 
     // Lives landing.
-    void UpdateLivesIndicatorForAnimation(int lives);
-    void OnLifeMovedToTopIndicator(int currentLives);
+    void UpdateLivesIndicatorForAnimation(int lives) override;
+    void OnLifeMovedToTopIndicator(int currentLives) override;
     void OnInfiniteLiveMovedToTopIndicator();
 
     // ILifeTimerListener

@@ -292,6 +292,10 @@ TEST_F(LevelHudTest, TheLivesPopupFromThePlusButtonCountsDownAndSellsLives) {
     EXPECT_EQ(Lives().CurrentLives(), 4);
     EXPECT_EQ(Wallet().GetCurrencyBalance("coin"), coins - Lives().OneLifeCost());
     EXPECT_EQ(Open<LivesPopup>(), nullptr) << "a life bought closes the popup";
+    // The bought heart flies to the top bar, which counts it in when it lands.
+    for (int frame = 0; frame < 600 && TextOf(life->currentLifeTexts.front()) != "4"; ++frame) {
+        Frames(1);
+    }
     EXPECT_EQ(TextOf(life->currentLifeTexts.front()), "4");
 
     // Out of lives: the refill is offered instead, and fills every life.
