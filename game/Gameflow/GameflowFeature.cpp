@@ -269,10 +269,7 @@ void GameflowFeature::ReturnToMetaCommand(std::function<void()> action) {
 
 void GameflowFeature::OnCompleteTaskCommand(const std::shared_ptr<Metagame::Task>& task,
                                             const std::function<void(bool)>& onResultCallback) {
-    int missing = 0;
-    const bool affordable =
-        task != nullptr && moneta->MultipleCurrencySystem->CanAffordCurrencyAmount(
-                               task->RequiredCurrency().currencyId, task->Cost(), missing);
+    const bool affordable = task != nullptr && moneta->TryBuy(*task);
     if (onResultCallback) {
         onResultCallback(affordable);
     }

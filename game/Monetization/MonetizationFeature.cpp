@@ -307,4 +307,17 @@ void MonetizationFeature::UpdateFrame(float deltaTime) {
     ForcedAdController->Update(deltaTime);
 }
 
+void MonetizationFeature::MetaSceneLoaded() {
+    if (ForcedAdController) {
+        ForcedAdController->EnteredMetaScene();
+    }
+}
+
+bool MonetizationFeature::TryBuy(const Metagame::Task& task) const {
+    int missing = 0;
+    return MultipleCurrencySystem != nullptr &&
+           MultipleCurrencySystem->CanAffordCurrencyAmount(task.RequiredCurrency().currencyId,
+                                                           task.Cost(), missing);
+}
+
 }  // namespace korvel::Plovets::Monetization

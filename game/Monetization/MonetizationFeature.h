@@ -25,6 +25,7 @@
 #include "game/Infrastructure/Developer/DebugSettingSystem.h"
 #include "game/Infrastructure/Developer/DeveloperSystem.h"
 #include "game/Monetization/CurrencyTracker/CurrencyTrackerSystem.h"
+#include "game/Metagame/Tasks/Task.h"
 #include "game/Monetization/ForcedAds/ForcedAdController.h"
 #include "game/Monetization/ForcedAds/PlovetsAdRuleController.h"
 #include "game/Monetization/MonetizationAnalyticsPack.h"
@@ -70,8 +71,11 @@ public:
         std::shared_ptr<Infrastructure::DeveloperSystem> developerSystem);
     // Each frame from the first on, also before the services are ready.
     virtual void UpdateFrame(float deltaTime);
-    virtual void MetaSceneLoaded() {}
+    // The forced ads hear that the bookstore scene was entered.
+    virtual void MetaSceneLoaded();
     virtual void MetaSceneUnloaded() {}
+    // Whether the wallet can pay the task's cost in its currency; spends nothing.
+    [[nodiscard]] virtual bool TryBuy(const Metagame::Task& task) const;
 
     std::shared_ptr<korvel::Commons::MultipleCurrencySystem::MultipleCurrencySystem>
         MultipleCurrencySystem;
