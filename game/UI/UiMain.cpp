@@ -42,6 +42,11 @@ void UiMain::Initialize(korvel::Commons::Sorbel::Sorbel& root,
     }
     InitializeViews(support);
     SubscribeLevelManagerEvents();
+    // The bookstore may have come up before the UI did.
+    if (auto* flux = Init::GameSystems::Flux();
+        flux != nullptr && flux->GameFlow() == Gameflow::GameFlowState::MetaLoaded) {
+        homeView_->OpenPanel();
+    }
     launchView_->Open();
     isInitialized_ = true;
     // After the launch screen opened: its own opening is not heard here.
@@ -92,6 +97,42 @@ void UiMain::InitializeViews(korvel::Commons::Support::SupportSystem* support) {
     }
     feedback_ = std::make_shared<Feedback::UIFeedbackController>(*root_, std::move(feedback));
     InitializeLevelViews();
+    InitializeHomeView();
+}
+
+void UiMain::InitializeHomeView() {
+    Views::HomeView::Services home;
+    if (auto* infra = Init::GameSystems::Infra())
+        home.haptics = infra->HapticSystem;
+    if (auto* meta = Init::GameSystems::Meta()) {
+        home.bookstore = meta->Bookstore;
+        home.tasks = meta->TaskSystem;
+    }
+    if (auto* core = Init::GameSystems::Core()) {
+        std::weak_ptr<CoreGameplay::Systems::LevelManagers::LevelManager> level = core->LevelManager;
+        home.nextLevel = [level] {
+            auto manager = level.lock();
+            return manager ? manager->GetLevelParameters() : CoreGameplay::LevelParameters{};
+        };
+    }
+    home.levelIndex = [] {
+        auto* flux = Init::GameSystems::Flux();
+        return flux != nullptr ? flux->LevelIndex() : 0;
+    };
+    home.play = [] {
+        if (auto* flux = Init::GameSystems::Flux())
+            flux->PlayButtonCommand();
+    };
+    // The tasks panel is the tasks screen's; until it is built its placeholder stands in.
+    home.openTasksPanel = [root = root_] {
+        auto opened = root->Open(UIElementNames::TasksPanel);
+        if (!opened.IsSuccess()) {
+            korvel::Commons::Utility::Debug::DebugWrapper::Log(
+                "Tasks Panel did not open successfully. Error: " + opened.error().message());
+        }
+    };
+    home.closeTasksPanel = [root = root_] { root->CloseIfOpen({UIElementNames::TasksPanel}); };
+    homeView_ = std::make_unique<Views::HomeView>(*root_, this, std::move(home));
 }
 
 void UiMain::InitializeLevelViews() {
@@ -238,8 +279,16 @@ void UiMain::OnLoadingComplete() {
         levelView_->OnLaunchScreenClosed();
 }
 
+void UiMain::OnGoingIntoLevel() {
+    inLevel_ = true;
+    if (homeView_)
+        homeView_->ClosePanel();
+}
+
 void UiMain::OnExitedTheLevel() {
     inLevel_ = false;
+    if (homeView_)
+        homeView_->OpenPanel();
     // Back to the main menu.
     if (levelView_)
         levelView_->OnReturnedToMainMenu();

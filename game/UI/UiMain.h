@@ -24,6 +24,7 @@
 #include "game/UI/Views/LevelHudViews.h"
 #include "game/UI/Views/AdOverlayView.h"
 #include "game/UI/Views/HouseAdPresenter.h"
+#include "game/UI/Views/HomeView.h"
 #include "game/UI/Views/SettingsView.h"
 
 namespace korvel::Plovets::UI {
@@ -50,6 +51,8 @@ public:
     Launch::LaunchView* GetLaunchView() const { return launchView_.get(); }
     Views::SettingsView* GetSettingsView() const { return settingsView_.get(); }
     Views::LevelView* GetLevelView() const { return levelView_.get(); }
+    // The home tab, open while the bookstore is (no navigation bar switches tabs yet).
+    Views::HomeView* GetHomeView() const { return homeView_.get(); }
     Views::LevelFailureView* GetLevelFailureView() const { return levelFailureView_.get(); }
     Views::ExtraTimeOfferView* GetExtraTimeOfferView() const { return extraTimeOfferView_.get(); }
     // The top bar, booster bar, lives, pause and warning presenters.
@@ -68,7 +71,7 @@ public:
     Feedback::UIFeedbackController* GetFeedbackController() const { return feedback_.get(); }
 
     // Level life cycle.
-    void OnGoingIntoLevel() override { inLevel_ = true; }
+    void OnGoingIntoLevel() override;
     void OnExitedTheLevel() override;
     bool IsInLevel() const { return inLevel_; }
     // Closes the side panels' popups (the no-ads offer, then the idle-coin
@@ -100,6 +103,7 @@ public:
 private:
     void InitializeViews(korvel::Commons::Support::SupportSystem* support);
     void InitializeLevelViews();
+    void InitializeHomeView();
     void SubscribeLevelManagerEvents();
     void OnLoadingComplete();
 
@@ -107,6 +111,7 @@ private:
     std::unique_ptr<Launch::LaunchView> launchView_;
     std::unique_ptr<Views::SettingsView> settingsView_;
     std::unique_ptr<Views::LevelView> levelView_;
+    std::unique_ptr<Views::HomeView> homeView_;
     std::unique_ptr<Views::LevelFailureView> levelFailureView_;
     std::unique_ptr<Views::ExtraTimeOfferView> extraTimeOfferView_;
     std::unique_ptr<Views::LevelHudViews> levelHud_;

@@ -19,6 +19,7 @@
 #include "game/UI/Elements/TimeIndicators/ExtraTimeOfferPopup.h"
 #include "game/UI/Screens/LevelFailureScreen.h"
 #include "game/UI/Screens/LevelScreen.h"
+#include "game/UI/Templates/TemplateParts.h"
 #include "game/UI/Templates/UiTemplates.h"
 
 namespace korvel::Plovets::UI::Templates::LevelScreenTemplates {
@@ -36,25 +37,8 @@ engine::RectTransform& At(GameObject& part, Vector2 anchor, Vector2 size,
     return UiTemplates::PlaceAt(part, anchor, size, offset);
 }
 
-// A text that presses go through.
-engine::Text& Words(engine::Transform& parent, const char* name, std::string text, float size,
-                    Color color, bool bold = false,
-                    engine::FontFace face = engine::FontFace::Display) {
-    engine::Text& label = UiFactory::CreateText(name, parent, std::move(text), size, color,
-                                                engine::TextAlignment::Center);
-    label.SetFace(face);
-    label.SetBold(bold);
-    label.SetRaycastTarget(false);
-    return label;
-}
-
-// A rounded shape that presses go through.
-engine::Image& Shape(engine::Transform& parent, const char* name, Vector2 size, Color color,
-                     float radius = 0.5f, bool shadow = false) {
-    engine::Image& image = UiFactory::CreateRoundedImage(name, parent, size, color, radius, shadow);
-    image.SetRaycastTarget(false);
-    return image;
-}
+using TemplateParts::Shape;
+using TemplateParts::Words;
 
 // A rounded button with an icon and, when given, a label beside it.
 engine::Button& IconButton(engine::Transform& parent, const char* name, Vector2 size, Color fill,

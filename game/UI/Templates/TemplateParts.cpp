@@ -98,4 +98,22 @@ engine::Toggle& SwitchRow(engine::Transform& parent, const char* name, const cha
     return Switch(line, track, t);
 }
 
+engine::Text& Words(engine::Transform& parent, const char* name, std::string text, float size,
+                    engine::Color color, bool bold, engine::FontFace face) {
+    engine::Text& label = engine::UiFactory::CreateText(name, parent, std::move(text), size, color,
+                                                        engine::TextAlignment::Center);
+    label.SetFace(face);
+    label.SetBold(bold);
+    label.SetRaycastTarget(false);
+    return label;
+}
+
+engine::Image& Shape(engine::Transform& parent, const char* name, engine::Vector2 size,
+                     engine::Color color, float radius, bool shadow) {
+    engine::Image& image =
+        engine::UiFactory::CreateRoundedImage(name, parent, size, color, radius, shadow);
+    image.SetRaycastTarget(false);
+    return image;
+}
+
 }  // namespace korvel::Plovets::UI::Templates::TemplateParts

@@ -28,6 +28,15 @@ engine::Text& Label(engine::Transform& parent, const char* name, std::string tex
 
 engine::Image& Background(engine::GameObject& root, engine::Color color);
 
+// A centred text that presses go through.
+engine::Text& Words(engine::Transform& parent, const char* name, std::string text, float size,
+                    engine::Color color, bool bold = false,
+                    engine::FontFace face = engine::FontFace::Display);
+
+// A rounded shape that presses go through.
+engine::Image& Shape(engine::Transform& parent, const char* name, engine::Vector2 size,
+                     engine::Color color, float radius = 0.5f, bool shadow = false);
+
 // The round close button in a card's top-right corner.
 engine::Button& CloseButton(engine::Image& card, const UiTheme& t);
 

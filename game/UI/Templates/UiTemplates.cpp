@@ -24,6 +24,7 @@
 #include "game/UI/Templates/ConsentTemplates.h"
 #include "game/UI/Templates/AdTemplates.h"
 #include "game/UI/Templates/FeedbackTemplates.h"
+#include "game/UI/Templates/HomeTemplates.h"
 
 namespace korvel::Plovets::UI::Templates {
 
@@ -55,7 +56,8 @@ const std::vector<std::string>& UiTemplates::ElementTemplateNames() {
         std::vector<std::string> all{"LaunchScreen",     "PlaceholderScreen", "PlaceholderBand",
                                      "PlaceholderPopup", "InputBlocker",      "SettingsPanel",
                                      ConsentTemplates::ConsentDialog, "PoolableUIDisplayPanel"};
-        for (const auto* more : {&LevelScreenTemplates::Names(), &LevelHudTemplates::Names()})
+        for (const auto* more : {&LevelScreenTemplates::Names(), &LevelHudTemplates::Names(),
+                                  &HomeTemplates::Names()})
             all.insert(all.end(), more->begin(), more->end());
         all.insert(all.end(), AdTemplates::Names().begin(), AdTemplates::Names().end());
         return all;
@@ -117,6 +119,7 @@ Sorbel::UiElementBuilder UiTemplates::Element(const std::string& name) const {
     if (auto ads = AdTemplates::Element(self, name)) {
         return ads;
     }
+    if (auto home = HomeTemplates::Element(self, name)) return home;
     if (auto feedback = FeedbackTemplates::Element(self, name))
         return feedback;
     if (name == "LaunchScreen") {

@@ -1,0 +1,155 @@
+// The bookstore's home tab in the running game, headless, from the first scene and with real
+// pointer events: leaving a level through the level screen's home button lands on the home
+// screen with the next level's number, and its play button starts that level again; a game that
+// starts in the bookstore on a hard level shows the ribbon; placing an item plays the
+// build-progress animation, which a second placing restarts and closing the screen hides.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "engine/core/Object.h"
+#include "game/Gameflow/GameflowFeature.h"
+#include "game/UI/PlovetsUiInitializer.h"
+#include "game/UI/Screens/LevelScreen.h"
+#include "game/UI/Screens/HomeScreen.h"
+#include "game/UI/UIElementNames.h"
+#include "game/UI/UiMain.h"
+#include "tests/game/support/GameRun.h"
+#include "tests/game/support/UiClick.h"
+
+namespace {
+
+using korvel::Plovets::CoreGameplay::Systems::LevelManagers::LevelState;
+using korvel::Plovets::Init::GameSystems;
+using korvel::Plovets::UI::Screens::HomeScreen;
+using State = korvel::Plovets::Gameflow::GameFlowState;
+namespace Names = korvel::Plovets::UI::UIElementNames;
+
+// Level_080 (index 82) is hard.
+constexpr int kHardLevel = 82;
+
+class HomeScreenTest : public ::testing::Test {
+protected:
+    static bool Started() {
+        auto* manager = game_test::RunningLevelManager();
+        return manager != nullptr && manager->State() == LevelState::Started;
+    }
+    static korvel::Plovets::UI::UiMain& Ui() {
+        auto* ui = engine::Object::FindObjectOfType<korvel::Plovets::UI::PlovetsUiInitializer>(true);
+        return *ui->GetUiMain();
+    }
+    static bool Open(const char* id) {
+        return Ui().IsInitialized() &&
+               engine::Object::FindObjectOfType<korvel::Plovets::UI::PlovetsUiInitializer>(true)
+                   ->Sorbel()
+                   ->IsActive(id);
+    }
+    static bool InBookstore() { return GameSystems::Flux()->GameFlow() == State::MetaLoaded; }
+    static HomeScreen& Home() { return *engine::Object::FindObjectOfType<HomeScreen>(); }
+    template <class T>
+    static engine::GameObject& Part(const char* path) {
+        auto* owner = engine::Object::FindObjectOfType<T>();
+        auto* found = owner != nullptr ? owner->transform().Find(path) : nullptr;
+        EXPECT_NE(found, nullptr) << path;
+        return found->gameObject();
+    }
+    static bool Shown(const engine::GameObject* object) {
+        return object != nullptr && object->activeInHierarchy();
+    }
+    static std::string TextOf(const engine::Handle<engine::Text>& text) {
+        return text.Get() != nullptr ? text.Get()->text() : "(none)";
+    }
+    void Click(engine::GameObject& part) {
+        game_test::ClickUi(*run.engine, run.platform, *part.GetComponent<engine::RectTransform>());
+    }
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i)
+            run.engine->Step();
+    }
+    void Screenshot(const std::string& name) {
+        EXPECT_TRUE(run.platform.SaveScreenshot(
+            (std::filesystem::temp_directory_path() / ("plovets-" + name + ".png")).string()));
+    }
+
+    game_test::GameRun run;
+};
+
+TEST_F(HomeScreenTest, GoingHomeFromALevelShowsTheNextLevelAndPlayStartsIt) {
+    run.Launch(3);
+    ASSERT_TRUE(run.RunUntil([] { return game_test::LaunchScreenClosed(); }));
+    ASSERT_TRUE(run.RunUntil([] { return Started(); }));
+    Frames(5);
+    EXPECT_FALSE(Open(Names::HomeScreen)) << "no home screen over a level";
+
+    Click(Part<korvel::Plovets::UI::Screens::LevelScreen>("ReturnHomeButton"));
+    ASSERT_TRUE(run.RunUntil([] { return InBookstore(); }, 600));
+    ASSERT_TRUE(run.RunUntil([] { return Open(Names::HomeScreen); }, 60));
+    Frames(30);
+    EXPECT_EQ(TextOf(Home().levelText), "Level 4");
+    EXPECT_FALSE(Shown(Home().difficultyRibbonImage.Get() != nullptr
+                           ? &Home().difficultyRibbonImage.Get()->gameObject()
+                           : nullptr))
+        << "an easy level has no ribbon";
+
+    Click(Part<HomeScreen>("PlayButton"));
+    ASSERT_TRUE(run.RunUntil([] { return Started(); }, 600));
+    Frames(5);
+    EXPECT_EQ(game_test::RunningLevelManager()->Parameters().levelIndex, 3);
+    EXPECT_FALSE(Open(Names::HomeScreen)) << "closed when the level starts";
+    EXPECT_TRUE(Open(Names::LevelScreen));
+}
+
+TEST_F(HomeScreenTest, StartingInTheBookstoreOnAHardLevelShowsItsRibbonAndPlaysTheBuildProgress) {
+    // The shipped start of the bookstore, which the test runs otherwise move out of the way.
+    const auto parameters = run.settings.Path() / "BookstoreParameters.json";
+    auto bookstore = engine::JsonSettingsReader::ParseFile(parameters);
+    bookstore["BookstoreStartupLevelIndex"] = 5;
+    std::ofstream(parameters) << bookstore.dump(2);
+    run.Launch(kHardLevel);
+    ASSERT_TRUE(run.RunUntil([] { return game_test::LaunchScreenClosed(); }));
+    ASSERT_TRUE(run.RunUntil([] { return InBookstore() && Open(Names::HomeScreen); }));
+    Frames(30);
+    HomeScreen& home = Home();
+    EXPECT_EQ(TextOf(home.levelText), "Level 83");
+    EXPECT_EQ(TextOf(home.difficultyText), "HARD");
+    ASSERT_NE(home.difficultyRibbonImage.Get(), nullptr);
+    EXPECT_TRUE(Shown(&home.difficultyRibbonImage.Get()->gameObject()));
+    EXPECT_EQ(home.difficultyRibbonImage.Get()->color(), home.hardLevelColor);
+    Screenshot("home-screen");
+
+    // Opening the tab again refills nothing.
+    auto& view = *Ui().GetHomeView();
+    view.Property()->StandardLevelNumber = 99;
+    view.OpenPanel();
+    EXPECT_EQ(view.Property()->StandardLevelNumber, 99);
+
+    // An item placed: the animation shows, runs and hides after its delay.
+    view.ObjectSelectionPanelClosed(true);
+    EXPECT_TRUE(Shown(home.buildAnimationRoot.Get()));
+    ASSERT_TRUE(run.RunUntil([&home] { return !home.BuildAnimationTimer().empty(); }, 120));
+    const std::string firstTimer = home.BuildAnimationTimer();
+    // Placed again before the hide: the earlier timer no longer hides the new animation.
+    view.ObjectSelectionPanelClosed(true);
+    EXPECT_TRUE(home.BuildAnimationTimer().empty()) << "the pending hide is cancelled";
+    EXPECT_EQ(home.buildProgressAnimationRect.Get()->anchoredPosition(),
+              home.BuildAnimationInitialPos());
+    Frames(static_cast<int>(home.delayToHideAnimation * 60.0f) + 5);
+    EXPECT_TRUE(Shown(home.buildAnimationRoot.Get())) << "still the second animation";
+    ASSERT_TRUE(run.RunUntil([&home] { return !Shown(home.buildAnimationRoot.Get()); }, 240));
+
+    // Closing while it shows hides it and drops its timer.
+    view.ObjectSelectionPanelClosed(true);
+    ASSERT_TRUE(run.RunUntil([&home] { return !home.BuildAnimationTimer().empty(); }, 120));
+    view.ClosePanel();
+    EXPECT_FALSE(Shown(home.buildAnimationRoot.Get()));
+    EXPECT_TRUE(home.BuildAnimationTimer().empty());
+
+    // A coming-soon section shows no progress.
+    view.Property()->TaskProgress = 0.7f;
+    view.NewSectionUnlocked("");
+    EXPECT_EQ(view.Property()->TaskProgress, 0.0f);
+}
+
+}  // namespace
