@@ -177,7 +177,9 @@ void GameScenes::Register(const Setup& setup) {
         setup.sceneControllerSettings.MainSceneName, [](engine::Scene&) {
             auto& camera = engine::GameObject::Create("Main Camera");
             camera.SetTag(engine::Camera::kMainCameraTag);
-            camera.AddComponent<engine::Camera>();
+            // The same paper colour the level is played on, behind the bookstore and the home
+            // screen.
+            camera.AddComponent<engine::Camera>().SetBackgroundColor({0.93f, 0.91f, 0.86f, 1.0f});
         });
     Level::LevelScene::Register(LevelScene);
     // The bookstore is built from the layout read with the meta settings.
