@@ -2,6 +2,7 @@
 // with an error naming the source and a line, never crash. A script it reads must hold only
 // events a run can deliver (frames from 1 on, in order, finite positions, a known button), and
 // written back in the file's own form it must read to the same events.
+#include <cctype>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -31,6 +32,8 @@ std::string Line(const InputScript::Entry& entry) {
             return line + "resume\n";
         case InputScript::Entry::Kind::Quit:
             return line + "quit\n";
+        case InputScript::Entry::Kind::Key:
+            return line + "key " + std::string(1, entry.key) + "\n";
         case InputScript::Entry::Kind::Pointer:
             break;
     }
@@ -46,6 +49,7 @@ std::string Line(const InputScript::Entry& entry) {
 
 bool Same(const InputScript::Entry& a, const InputScript::Entry& b) {
     return a.frame == b.frame && a.kind == b.kind &&
+           (a.kind != InputScript::Entry::Kind::Key || a.key == b.key) &&
            (a.kind != InputScript::Entry::Kind::Pointer ||
             (a.pointer.type == b.pointer.type && a.pointer.x == b.pointer.x &&
              a.pointer.y == b.pointer.y && a.pointer.button == b.pointer.button));
@@ -71,6 +75,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             Broken("events out of frame order, or before the first frame");
         }
         previous = entry.frame;
+        if (entry.kind == InputScript::Entry::Kind::Key &&
+            !std::islower(static_cast<unsigned char>(entry.key)) &&
+            !std::isdigit(static_cast<unsigned char>(entry.key))) {
+            Broken("a key no keyboard could press");
+        }
         if (entry.kind == InputScript::Entry::Kind::Pointer &&
             (!std::isfinite(entry.pointer.x) || !std::isfinite(entry.pointer.y) ||
              entry.pointer.button < 0 || entry.pointer.button > 2)) {
