@@ -161,6 +161,12 @@ TEST_F(LevelHudTest, TheBarsShowCoinsLivesAndPricesAtBothSizes) {
             EXPECT_TRUE(Shown(button.coinRoot)) << "no tokens: the coin price shows";
             EXPECT_EQ(TextOf(button.costText), std::to_string(booster->Cost()));
         }
+        // The last seconds of the clock: the time bar pulses and blinks over the prices.
+        auto& clock = Manager().GetStageController().TimeController();
+        clock.SetRemainingTime(9.5f);
+        Frames(40);
+        ASSERT_GT(clock.RemainingTime(), 0.0f);
+        ASSERT_LT(clock.RemainingTime(), 10.0f);
         EXPECT_TRUE(platform->SaveScreenshot(Shot("level-hud-" + std::to_string(size.width))));
         Quit();
     }
