@@ -742,8 +742,14 @@ private:
                 continue;
             }
             if (IsClassRecord(type) || IsArrayRecord(type)) {
-                return NodeSlot(IsClassRecord(type) ? ReadClass(type, depth + 1, true)
-                                                    : ReadArray(type, depth + 1, true));
+                const std::uint32_t nested = IsClassRecord(type)
+                                                 ? ReadClass(type, depth + 1, true)
+                                                 : ReadArray(type, depth + 1, true);
+                // The nested record's own values went through here too: this value is one
+                // element, not null, whatever its last member was.
+                readElements = 1;
+                readNull = false;
+                return NodeSlot(nested);
             }
             switch (type) {
                 case NrbfRecordType::BinaryObjectString:
