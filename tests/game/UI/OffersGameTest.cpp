@@ -255,7 +255,7 @@ TEST_F(OffersGameTest, TheSkipLevelOfferDeclinedKeepsTheLevelAndWatchedWinsItAnd
 TEST_F(OffersGameTest, ASkipTokensAnimationGivesItsRewardOnceWhenTappedOrCutByALevelChange) {
     LaunchLevel();
     auto& wallet = *GameSystems::Moneta()->MultipleCurrencySystem;
-    (void)wallet.AddCurrency("rvskip", 2, true);
+    (void)wallet.AddCurrency("rvskip", 3, true);
     auto& lives = *GameSystems::Core()->PlayerLivesSystem;
     lives.AddLives(-2);
     const int fewer = lives.CurrentLives();
@@ -270,10 +270,21 @@ TEST_F(OffersGameTest, ASkipTokensAnimationGivesItsRewardOnceWhenTappedOrCutByAL
     EXPECT_EQ(lives.CurrentLives(), fewer) << "not before the animation has played";
     Click(panel);
     EXPECT_EQ(lives.CurrentLives(), fewer + 1);
-    EXPECT_EQ(wallet.GetCurrencyBalance("rvskip"), 1);
+    EXPECT_EQ(wallet.GetCurrencyBalance("rvskip"), 2);
     ASSERT_TRUE(RunUntil([this] { return !Open(Names::RVSkipFeedbackDisplayPanel); }, 30));
     Frames(120);
     EXPECT_EQ(lives.CurrentLives(), fewer + 1);
+    EXPECT_EQ(wallet.GetCurrencyBalance("rvskip"), 2);
+
+    // Closed by the UI itself while it plays: the reward is not lost with it.
+    lives.WatchRewardedVideo();
+    ASSERT_TRUE(panel.IsPlaying());
+    ASSERT_TRUE(engine::Object::FindObjectOfType<korvel::Plovets::UI::PlovetsUiInitializer>(true)
+                    ->Sorbel()
+                    ->Close(Names::RVSkipFeedbackDisplayPanel)
+                    .IsSuccess());
+    Frames(120);
+    EXPECT_EQ(lives.CurrentLives(), fewer + 2);
     EXPECT_EQ(wallet.GetCurrencyBalance("rvskip"), 1);
 
     // Cut by leaving the level (which costs its own life): the video's answer still comes, once.
