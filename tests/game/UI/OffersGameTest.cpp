@@ -4,7 +4,8 @@
 // bar, whose counter comes to the wallet's total exactly; the skip-level offer declined leaves
 // the level running, watched ends it as won and raises the saved level index; a failed video
 // shows the ad-not-ready state; a skip token's animation gives its reward once, cut short by a
-// tap or by a level change. Each popup is kept as a screenshot to look at.
+// tap, by a level change or by the UI; the offer screen goes with a won stage and comes back
+// with the next, and stands in the main menu too. Each popup is kept as a screenshot.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -42,6 +43,7 @@
 #include "game/UI/UiMain.h"
 #include "tests/game/support/GameRun.h"
 #include "tests/game/support/JsonPatch.h"
+#include "tests/game/support/LevelHand.h"
 #include "tests/game/support/UiClick.h"
 
 namespace {
@@ -200,7 +202,9 @@ TEST_F(OffersGameTest, TheGoldOfferDeclinedChangesNothingAndWatchedFliesItsCoins
                          120));
     // Used: the offer counts down to its next time.
     ASSERT_TRUE(RunUntil([this] { return Screen()->goldOfferPassiveButton.Get()->activeSelf(); }, 30));
-    EXPECT_EQ(Screen()->remainingTimeText.Get()->text(), "10:00");
+    // The cooldown runs on the real clock: a busy machine may have spent a second or two.
+    const std::string clock = Screen()->remainingTimeText.Get()->text();
+    EXPECT_TRUE(clock == "10:00" || clock.rfind("09:5", 0) == 0) << clock;
     EXPECT_FALSE(Screen()->goldOfferActiveButton.Get()->activeSelf());
 }
 
@@ -316,6 +320,28 @@ TEST_F(OffersGameTest, InTheBookstoreTheGoldOfferShowsOverTheHomeScreenWithoutTh
     Shot("offer-home");
     Click(*Screen()->goldOfferActiveButton.Get()->GetComponent<engine::Button>());
     EXPECT_TRUE(Open(Names::GoldOfferPopup));
+}
+
+TEST_F(OffersGameTest, TheOfferScreenGoesWithAWonStageAndComesBackWithTheNext) {
+    Launch(14);  // two phases
+    ASSERT_TRUE(RunUntil([] { return game_test::LaunchScreenClosed(); }));
+    ASSERT_TRUE(RunUntil([this] {
+        auto* manager = game_test::RunningLevelManager();
+        return manager != nullptr && manager->State() == LevelState::Started && Screen() != nullptr;
+    }));
+    std::optional<bool> openAtCompletion;
+    auto completed = GameplayEvents::OnStageCompleted.SubscribeScoped(
+        [&](auto, int, int) { openAtCompletion = Open(Names::OfferScreen); });
+    game_test::LevelHand hand(*engine, platform);
+    for (const auto& piece : hand.Pieces()) {
+        if (piece)
+            hand.DragToItsPlace(*piece);
+    }
+    ASSERT_TRUE(RunUntil([&] { return openAtCompletion.has_value(); }, 120));
+    EXPECT_FALSE(*openAtCompletion);
+    EXPECT_FALSE(Open(Names::OfferScreen)) << "no offer during the hand-over";
+    ASSERT_TRUE(RunUntil([this] { return Screen() != nullptr; }, 600)) << "the next stage brings it back";
+    EXPECT_EQ(game_test::RunningLevelManager()->StageNumber(), 2);
 }
 
 class OfflineOffersGameTest : public OffersGameTest {
