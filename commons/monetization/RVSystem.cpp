@@ -168,11 +168,11 @@ void RVSystem::WatchRewardedVideo(RVType rvType, std::function<void(bool)> onDon
     }
 }
 
-void RVSystem::WatchGoldOffer(const Answer& answer) {
-    // A token leaves the offer's last use and its flag as they were.
+void RVSystem::WatchOffer(AttributionAdPlacementType placement, const Answer& answer,
+                          const std::function<void(RVSystem&, bool byToken)>& rewarded) {
     if (HasRVSkip()) {
         SpendToken();
-        answer(true);
+        rewarded(*this, true);
         return;
     }
     if (!monetization_) {
@@ -180,56 +180,47 @@ void RVSystem::WatchGoldOffer(const Answer& answer) {
         return;
     }
     std::weak_ptr<RVSystem*> weak = self_;
-    monetization_->MarkAdOpportunity(
-        AttributionAdPlacementType::GoldOfferRewarded, Once([weak, answer](bool watched) {
-            auto self = weak.lock();
-            if (watched && self && *self) {
-                auto& system = **self;
-                system.goldOfferButtonShown_ = false;
-                if (system.record_) {
-                    system.record_->goldOfferPersistence.lastUsageTime =
-                        RVSystemPersistence::ToSaved(system.UtcNow());
-                    system.PutRecordBack();
-                }
-            }
+    monetization_->MarkAdOpportunity(placement, Once([weak, answer, rewarded](bool watched) {
+        auto self = weak.lock();
+        if (!watched || !self || !*self) {
             answer(watched);
-        }));
+            return;
+        }
+        rewarded(**self, false);
+    }));
+}
+
+void RVSystem::WatchGoldOffer(const Answer& answer) {
+    // A token leaves the offer's last use and its flag as they were.
+    WatchOffer(AttributionAdPlacementType::GoldOfferRewarded, answer,
+               [answer](RVSystem& system, bool byToken) {
+                   if (!byToken) {
+                       system.goldOfferButtonShown_ = false;
+                       if (system.record_) {
+                           system.record_->goldOfferPersistence.lastUsageTime =
+                               RVSystemPersistence::ToSaved(system.UtcNow());
+                           system.PutRecordBack();
+                       }
+                   }
+                   answer(true);
+               });
 }
 
 void RVSystem::WatchSkipLevel(const Answer& answer) {
     // A token does not count toward the daily limit.
-    if (HasRVSkip()) {
-        SpendToken();
-        answer(true);
-        if (onSkipLevelWatched_) {
-            onSkipLevelWatched_();
-        }
-        return;
-    }
-    if (!monetization_) {
-        answer(false);
-        return;
-    }
-    std::weak_ptr<RVSystem*> weak = self_;
-    monetization_->MarkAdOpportunity(
-        AttributionAdPlacementType::SkipLevelRewarded, Once([weak, answer](bool watched) {
-            auto self = weak.lock();
-            if (!watched || !self || !*self) {
-                answer(watched);
-                return;
-            }
-            auto& system = **self;
-            answer(true);
-            if (system.record_) {
-                ++system.record_->skipLevelPersistence.skipLevelUsageCounter;
-                system.parameters_->skipLevelRV.usageCounter =
-                    system.record_->skipLevelPersistence.skipLevelUsageCounter;
-                system.PutRecordBack();
-            }
-            if (system.onSkipLevelWatched_) {
-                system.onSkipLevelWatched_();
-            }
-        }));
+    WatchOffer(AttributionAdPlacementType::SkipLevelRewarded, answer,
+               [answer](RVSystem& system, bool byToken) {
+                   answer(true);
+                   if (!byToken && system.record_) {
+                       ++system.record_->skipLevelPersistence.skipLevelUsageCounter;
+                       system.parameters_->skipLevelRV.usageCounter =
+                           system.record_->skipLevelPersistence.skipLevelUsageCounter;
+                       system.PutRecordBack();
+                   }
+                   if (system.onSkipLevelWatched_) {
+                       system.onSkipLevelWatched_();
+                   }
+               });
 }
 
 void RVSystem::WatchGeneric(RVType rvType, const Answer& answer) {

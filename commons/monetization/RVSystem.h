@@ -86,6 +86,10 @@ private:
     static Answer Once(std::function<void(bool)> onDone);
     void PutRecordBack();
     void SpendToken();
+    // The opening the two in-level offers share: a token pays at once, no ad layer answers no,
+    // and a watched video reaches `rewarded` only while the system is still there.
+    void WatchOffer(AttributionAdPlacementType placement, const Answer& answer,
+                    const std::function<void(RVSystem&, bool byToken)>& rewarded);
     void WatchGoldOffer(const Answer& answer);
     void WatchSkipLevel(const Answer& answer);
     void WatchGeneric(RVType rvType, const Answer& answer);

@@ -46,6 +46,7 @@ void UiMain::Initialize(korvel::Commons::Sorbel::Sorbel& root,
     if (auto* flux = Init::GameSystems::Flux();
         flux != nullptr && flux->GameFlow() == Gameflow::GameFlowState::MetaLoaded) {
         homeView_->OpenPanel();
+        offerView_->OnReturnedToMainMenu();
     }
     launchView_->Open();
     isInitialized_ = true;
@@ -98,6 +99,50 @@ void UiMain::InitializeViews(korvel::Commons::Support::SupportSystem* support) {
     feedback_ = std::make_shared<Feedback::UIFeedbackController>(*root_, std::move(feedback));
     InitializeLevelViews();
     InitializeHomeView();
+    InitializeOfferView();
+}
+
+void UiMain::InitializeOfferView() {
+    Views::OfferView::Services offers;
+    if (auto* infra = Init::GameSystems::Infra()) {
+        offers.haptics = infra->HapticSystem;
+        offers.timers = infra->TimerSystem;
+    }
+    offers.watchRewardedVideo = [](korvel::Commons::Monetization::RVType type,
+                                   std::function<void(bool)> onDone) {
+        auto* moneta = Init::GameSystems::Moneta();
+        if (moneta == nullptr || !moneta->RVSystem) {
+            onDone(false);
+            return;
+        }
+        moneta->RVSystem->WatchRewardedVideo(type, std::move(onDone));
+    };
+    offers.addCurrency = [](const std::string& currency, int amount) {
+        auto* moneta = Init::GameSystems::Moneta();
+        if (moneta != nullptr && moneta->MultipleCurrencySystem)
+            (void)moneta->MultipleCurrencySystem->AddCurrency(currency, amount, true);
+    };
+    offers.topIndicators = levelHud_->TopIndicatorsHandle();
+    offers.createSpawner = [feedback = std::weak_ptr(feedback_)](
+                               const Feedback::PoolableUISpawnerParameters& parameters,
+                               Feedback::UIFeedbackController::SpawnerCallback onCreated) {
+        if (auto controller = feedback.lock())
+            controller->CreateASpawner(parameters, std::move(onCreated));
+        else if (onCreated)
+            onCreated(nullptr);
+    };
+    offerView_ = std::make_unique<Views::OfferView>(*root_, std::move(offers));
+}
+
+void UiMain::AttachRewardedVideoViews() {
+    if (!rewardedVideos_.expired())
+        return;
+    auto* moneta = Init::GameSystems::Moneta();
+    if (moneta == nullptr || !moneta->RVSystem)
+        return;
+    rewardedVideos_ = moneta->RVSystem;
+    moneta->RVSystem->SetOfferScreenView(offerView_.get());
+    moneta->RVSystem->SetSkipFeedbackController(feedback_.get());
 }
 
 void UiMain::InitializeHomeView() {
@@ -197,6 +242,11 @@ void UiMain::SubscribeLevelManagerEvents() {
 }
 
 UiMain::~UiMain() {
+    // The rewarded videos borrow both views and may outlive this root.
+    if (auto videos = rewardedVideos_.lock()) {
+        videos->SetOfferScreenView(nullptr);
+        videos->SetSkipFeedbackController(nullptr);
+    }
     if (houseAds_) {
         houseAds_->Detach();
         if (auto network = houseAdNetwork_.lock()) {
@@ -219,6 +269,7 @@ void UiMain::AttachAdViews() {
     if (root_ == nullptr || moneta == nullptr) {
         return;
     }
+    AttachRewardedVideoViews();
     if (!adOverlayView_ && moneta->MonetizationSystem) {
         adOverlayView_ =
             std::make_unique<Views::AdOverlayView>(*root_, moneta->MonetizationSystem.get());
@@ -297,6 +348,8 @@ void UiMain::OnExitedTheLevel() {
     }
     if (feedback_)
         feedback_->LevelDestroying();
+    if (offerView_)
+        offerView_->OnReturnedToMainMenu();
 }
 
 void UiMain::StageStarted(CoreGameplay::LevelType type, int currentStage, int totalStage) {
@@ -318,6 +371,8 @@ void UiMain::OnLevelResulting(const CoreGameplay::LevelParameters&,
     if (levelHud_) {
         levelHud_->LevelResulting();
     }
+    if (offerView_)
+        offerView_->LevelResulting();
 }
 
 void UiMain::OnLevelDestroying(const CoreGameplay::LevelParameters&) {
@@ -326,6 +381,8 @@ void UiMain::OnLevelDestroying(const CoreGameplay::LevelParameters&) {
     if (levelHud_) {
         levelHud_->LevelDestroying();
     }
+    if (offerView_)
+        offerView_->LevelDestroying();
 }
 
 void UiMain::OnLevelStarted(const CoreGameplay::LevelParameters& level) {
@@ -338,6 +395,8 @@ void UiMain::OnLevelStarted(const CoreGameplay::LevelParameters& level) {
     }
     if (feedback_)
         feedback_->LevelStarted();
+    if (offerView_)
+        offerView_->LevelStarted();
     const std::pair<const char*, const char*> popups[] = {
         {UIElementNames::NoAdsOfferPopup, "No Ads Offer Panel"},
         {UIElementNames::IdleCoinGeneratorPanel, "Idle Coin Generator Panel"}};

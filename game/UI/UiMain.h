@@ -9,6 +9,7 @@
 
 #include <memory>
 
+#include "commons/monetization/RVSystem.h"
 #include "commons/sorbel/Core/Sorbel.h"
 #include "commons/sorbel/Domain/IUiEventListener.h"
 #include "commons/support/SupportSystem.h"
@@ -25,6 +26,7 @@
 #include "game/UI/Views/AdOverlayView.h"
 #include "game/UI/Views/HouseAdPresenter.h"
 #include "game/UI/Views/HomeView.h"
+#include "game/UI/Views/OfferView.h"
 #include "game/UI/Views/SettingsView.h"
 
 namespace korvel::Plovets::UI {
@@ -67,6 +69,8 @@ public:
     const std::shared_ptr<Views::HouseAdPresenter>& GetHouseAdPresenter() const {
         return houseAds_;
     }
+    // The in-level offers (the gold offer and the skip-level offer).
+    Views::OfferView* GetOfferView() const { return offerView_.get(); }
     // The one entry point of reward feedback (flying icons, the skip-token animation).
     Feedback::UIFeedbackController* GetFeedbackController() const { return feedback_.get(); }
 
@@ -88,8 +92,14 @@ public:
                          const CoreGameplay::LevelResultParameters& result) override;
 
     // The meta panels and the quit command.
-    void ObjectSelectionPanelOpened() override {}
-    void ObjectSelectionPanelClosed() override {}
+    void ObjectSelectionPanelOpened() override {
+        if (offerView_)
+            offerView_->OnObjectSelectionPanelOpened();
+    }
+    void ObjectSelectionPanelClosed() override {
+        if (offerView_)
+            offerView_->OnObjectSelectionPanelClosed();
+    }
     void SectionCompletePanelOpened() override {}
     void SectionCompletePanelClosed() override {}
     void OnQuitLevelButtonPressed() override;
@@ -104,6 +114,10 @@ private:
     void InitializeViews(korvel::Commons::Support::SupportSystem* support);
     void InitializeLevelViews();
     void InitializeHomeView();
+    void InitializeOfferView();
+    // The rewarded videos come up after the UI: their offer screen and skip-token animation
+    // are installed once they exist.
+    void AttachRewardedVideoViews();
     void SubscribeLevelManagerEvents();
     void OnLoadingComplete();
 
@@ -116,6 +130,8 @@ private:
     std::unique_ptr<Views::ExtraTimeOfferView> extraTimeOfferView_;
     std::unique_ptr<Views::LevelHudViews> levelHud_;
     std::unique_ptr<Views::AdOverlayView> adOverlayView_;
+    std::unique_ptr<Views::OfferView> offerView_;
+    std::weak_ptr<korvel::Commons::Monetization::RVSystem> rewardedVideos_;
     std::shared_ptr<Views::HouseAdPresenter> houseAds_;
     std::weak_ptr<engine::IAdMediationService> houseAdNetwork_;
     bool houseAdsSettled_ = false;

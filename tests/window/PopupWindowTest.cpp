@@ -72,7 +72,7 @@ TEST(PopupWindowTest, RealClicksOpenAPopupAndTheOverlayTakesTheClickUnderIt) {
     int plays = 0;
     play.onClick.Subscribe([&] {
         ++plays;
-        (void)root.Open("GoldOfferPopup", std::make_shared<OverlayProperty>());
+        (void)root.Open("GoldenHammerOfferPopup", std::make_shared<OverlayProperty>());
     });
     engine.Step();
 
@@ -81,7 +81,7 @@ TEST(PopupWindowTest, RealClicksOpenAPopupAndTheOverlayTakesTheClickUnderIt) {
     engine.Step();
     engine.Step();
     EXPECT_EQ(plays, 1);
-    ASSERT_TRUE(root.IsActive("GoldOfferPopup"));
+    ASSERT_TRUE(root.IsActive("GoldenHammerOfferPopup"));
     EXPECT_EQ(root.Structure()->OverlayRequesterCount("Popups"), 1);
     EXPECT_TRUE(window.SaveScreenshot(ShotPath("popup_window.png").string()));
 
@@ -90,23 +90,23 @@ TEST(PopupWindowTest, RealClicksOpenAPopupAndTheOverlayTakesTheClickUnderIt) {
     engine.Step();
     engine.Step();
     EXPECT_EQ(plays, 1) << "the click went through the overlay";
-    EXPECT_FALSE(root.IsActive("GoldOfferPopup", std::nullopt, true));
+    EXPECT_FALSE(root.IsActive("GoldenHammerOfferPopup", std::nullopt, true));
     EXPECT_EQ(root.Structure()->OverlayRequesterCount("Popups"), 0);
 
     // Open it again and close it with its own button.
     engine::SdlMouseInjector::Click(window, playX, playY);
     engine.Step();
     engine.Step();
-    ASSERT_TRUE(root.IsActive("GoldOfferPopup"));
-    auto* popup = root.OpenElements("GoldOfferPopup").at(0);
+    ASSERT_TRUE(root.IsActive("GoldenHammerOfferPopup"));
+    auto* popup = root.OpenElements("GoldenHammerOfferPopup").at(0);
     auto* close = engine::GameObject::Find(
-        "[UI] Sorbel_Root/UiCanvas/Popups/[Elements]/GoldOfferPopup/Card/CloseButton");
+        "[UI] Sorbel_Root/UiCanvas/Popups/[Elements]/GoldenHammerOfferPopup/Card/CloseButton");
     ASSERT_NE(close, nullptr);
     const auto [closeX, closeY] = Pixel(*close->GetComponent<engine::Button>());
     engine::SdlMouseInjector::Click(window, closeX, closeY);
     engine.Step();
     engine.Step();
-    EXPECT_FALSE(root.IsActive("GoldOfferPopup"));
+    EXPECT_FALSE(root.IsActive("GoldenHammerOfferPopup"));
     EXPECT_FALSE(popup->IsActive());
     EXPECT_EQ(plays, 2);
 }

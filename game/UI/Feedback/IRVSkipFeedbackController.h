@@ -1,15 +1,12 @@
 // Shows the animation of a skip token spent instead of a rewarded video, then runs the action
-// that gives the reward.
+// that gives the reward. The UI's feedback controller is the rewarded videos' own player of
+// that animation, so it answers the same interface.
 #pragma once
 
-#include <functional>
+#include "commons/monetization/IRVSkipFeedbackController.h"
 
 namespace korvel::Plovets::UI::Feedback {
 
-class IRVSkipFeedbackController {
-public:
-    virtual ~IRVSkipFeedbackController() = default;
-    virtual void PlayRVSkipFeedback(std::function<void()> onRVSkipFeedbackPlayed) = 0;
-};
+using IRVSkipFeedbackController = korvel::Commons::Monetization::IRVSkipFeedbackController;
 
 }  // namespace korvel::Plovets::UI::Feedback

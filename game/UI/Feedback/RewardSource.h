@@ -14,6 +14,9 @@ enum class RewardSource : std::int32_t {
     ShopSingleOfferPurchase = 5,
     BundlePurchase = 6,
     LivesSystem = 7,
+    // The in-level gold offer's coins; its flight is driven by its own controller, not by a
+    // flow of the display panel.
+    GoldOffer = 8,
 };
 
 }  // namespace korvel::Plovets::UI::Feedback

@@ -142,6 +142,10 @@ void UIFeedbackController::PlayShopOfferPurchaseFeedback(const ShopOfferFeedback
 }
 
 void UIFeedbackController::PlayRVSkipFeedback(std::function<void()> onPlayed) {
+    // A token asked for while the last one's animation still plays cuts that animation short:
+    // the earlier reward is given now, or its caller would wait for it for ever.
+    if (auto earlier = std::exchange(onRVSkipFeedbackPlayed, {}))
+        earlier();
     TryToOpenPanel(RVSkipPanel, rvSkipFeedbackDisplayPanelProperty);
     onRVSkipFeedbackPlayed = std::move(onPlayed);
     rvSkipFeedbackDisplayPanelProperty->TriggerPlayAnimation();

@@ -110,6 +110,19 @@ UiTheme UiTheme::Load(const std::filesystem::path& file) {
                                              "must be 1 or more");
         }
     }
+    // A coin worth nothing would fly for ever; a negative delay or length means nothing.
+    if (theme.Offers.GoldCoinsPerIcon < 1) {
+        engine::JsonSettingsReader::Fail(file.string(), "Offers.GoldCoinsPerIcon",
+                                         "must be 1 or more");
+    }
+    if (theme.Offers.NoThanksButtonDelaySeconds < 0.0f) {
+        engine::JsonSettingsReader::Fail(file.string(), "Offers.NoThanksButtonDelaySeconds",
+                                         "must not be negative");
+    }
+    if (theme.Offers.SkipTokenAnimationSeconds <= 0.0f) {
+        engine::JsonSettingsReader::Fail(file.string(), "Offers.SkipTokenAnimationSeconds",
+                                         "must be above 0");
+    }
     WarnIfMissing(theme.Fonts.Display, "display");
     WarnIfMissing(theme.Fonts.Icons, "icon");
     return theme;

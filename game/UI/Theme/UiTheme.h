@@ -132,6 +132,22 @@ struct UiMotion {
     }
 };
 
+// The in-level offers' timing: how long a video offer waits before it shows its no-thanks
+// button, how many coins one flying coin of the gold offer stands for, and how long the
+// skip-token animation plays.
+struct UiOffers {
+    float NoThanksButtonDelaySeconds = 0;
+    int GoldCoinsPerIcon = 1;
+    float SkipTokenAnimationSeconds = 0;
+
+    template <class V>
+    void Fields(V& v) {
+        v("NoThanksButtonDelaySeconds", NoThanksButtonDelaySeconds);
+        v("GoldCoinsPerIcon", GoldCoinsPerIcon);
+        v("SkipTokenAnimationSeconds", SkipTokenAnimationSeconds);
+    }
+};
+
 // One button of the booster bar: the booster kind it sells (1 block placer, 2 letter
 // indicator, 3 extra time, 4 freeze time), its icon's name and the first level number it
 // shows on.
@@ -161,6 +177,7 @@ struct UiTheme {
     UiMotion Motion;
     // The booster bar's buttons, left to right.
     std::vector<UiBoosterButton> BoosterButtons;
+    UiOffers Offers;
 
     // Reads and checks the record: a missing or ill-typed field, an icon
     // without a glyph or a code point that is not hex stops with a
@@ -180,6 +197,7 @@ struct UiTheme {
         v("Icons", Icons);
         v("Motion", Motion);
         v("BoosterButtons", BoosterButtons);
+        v("Offers", Offers);
     }
 };
 

@@ -38,6 +38,7 @@
 #include "game/UI/UIElementNames.h"
 #include "game/UI/UiMain.h"
 #include "tests/game/support/GameRun.h"
+#include "tests/game/support/JsonPatch.h"
 #include "tests/game/support/LevelHand.h"
 #include "tests/game/support/TempFolder.h"
 #include "tests/game/support/UiClick.h"
@@ -49,12 +50,7 @@ using korvel::Plovets::Init::GameSystems;
 namespace Names = korvel::Plovets::UI::UIElementNames;
 namespace Ads = korvel::Plovets::UI::Elements::Ads;
 
-void Patch(const std::filesystem::path& file, const std::function<void(nlohmann::json&)>& edit) {
-    nlohmann::json json;
-    std::ifstream(file) >> json;
-    edit(json);
-    std::ofstream(file) << json.dump(2);
-}
+using game_test::Patch;
 
 class AdScreensGameTest : public ::testing::Test, protected game_test::GameRun {
 protected:

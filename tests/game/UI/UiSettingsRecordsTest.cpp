@@ -194,6 +194,11 @@ TEST(UiSettingsRecordsTest, TheThemeNamesEveryIconAndABadOneIsRefused) {
         {"booster before level 1",
          [](nlohmann::json& j) { j["BoosterButtons"][2]["LevelNumberToActivate"] = 0; },
          "BoosterButtons[2].LevelNumberToActivate", "must be 1 or more"},
+        {"gold coin worth nothing", [](nlohmann::json& j) { j["Offers"]["GoldCoinsPerIcon"] = 0; },
+         "Offers.GoldCoinsPerIcon", "must be 1 or more"},
+        {"skip token never used",
+         [](nlohmann::json& j) { j["Offers"]["SkipTokenAnimationSeconds"] = 0; },
+         "Offers.SkipTokenAnimationSeconds", "must be above 0"},
     };
     ExpectEachRefused(file, shipped, cases, [](const fs::path& f) { (void)UiTheme::Load(f); });
     // A font file that is not there is no error: its face falls back to DejaVu.

@@ -8,6 +8,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Camera.h"
+#include "engine/core/Debug.h"
 #include "engine/core/Resources.h"
 #include "engine/tween/Tweens.h"
 #include "game/CoreGameplay/GameplayEvents.h"
@@ -103,6 +104,18 @@ void LevelManager::Initialize(ILevelIndexProvider& provider, const GameplayAreaS
     }
     stageController.Initialize(area, std::move(*visuals), parameters->gridDeveloperSettings,
                                parameters->stagingDeveloperSettings);
+    skipLevelWatched =
+        GameplayEvents::OnSkipLevelRVWatched.SubscribeScoped([this] { OnSkipLevelRVWatched(); });
+}
+
+void LevelManager::OnSkipLevelRVWatched() {
+    // A video answered after its level ended (or before the next began) skips nothing.
+    if (levelState != LevelState::Started)
+        return;
+    engine::Debug::Log(fmt::format("[LevelManager] level {} is skipped by a rewarded video",
+                                   levelParameters.levelIndex + 1));
+    // Through the stage controller, so the clock and the forced ads hear of the end too.
+    stageController.EndLevel(true, -1.0f);
 }
 
 void LevelManager::IntroduceAnalytics(ICoreAnalytics* analytics) {

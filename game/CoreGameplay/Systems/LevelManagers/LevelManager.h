@@ -11,6 +11,7 @@
 #include <string>
 
 #include "commons/Persistence/Persistence.h"
+#include "engine/core/Event.h"
 #include "engine/core/Handle.h"
 #include "engine/tween/Tween.h"
 #include "game/CoreGameplay/LevelParameters.h"
@@ -76,6 +77,9 @@ public:
     // level scene is loaded.
     void ForceLevelProcessEnd(std::function<void()> stashMetaUnloaded);
     void EndLevel(bool success, float remainingTime) override;
+    // A watched skip-level video: the running level ends as won, with no time left to count
+    // (-1). Heard from Initialize on; a level that is not running then is left alone.
+    void OnSkipLevelRVWatched();
 
     void Update(float deltaTime) { stageController.Update(deltaTime); }
     void PauseLevelTimer(bool pause);
@@ -145,6 +149,7 @@ private:
     std::function<void()> unloadCallback;
     bool willNotCreateTheLevel = false;
     engine::Tween nextLevelTimer;
+    engine::Subscription skipLevelWatched;
 };
 
 }  // namespace korvel::Plovets::CoreGameplay::Systems::LevelManagers

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <string>
@@ -14,6 +15,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/support/EngineFixture.h"
+#include "game/UI/Feedback/Controllers/GoldOfferUIFeedbackController.h"
 #include "game/UI/Feedback/PoolableUI.h"
 #include "game/UI/Feedback/PoolableUIDisplayPanel.h"
 #include "tests/game/UI/Feedback/QuickBurstSettings.h"
@@ -318,9 +320,12 @@ TEST_F(UIFeedbackControllerTest, TheSkipTokenRewardIsGivenOnceEvenWhenItsAnimati
     feedback->PlayRVSkipFeedback([&] { ++first; });
     feedback->PlayRVSkipFeedback([&] { ++second; });
     EXPECT_EQ(animations, 2);
+    // The second token cut the first one's animation: that reward came at once.
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(second, 0);
     feedback->OnSkipItFeedbackAnimationPlayed();
     feedback->OnSkipItFeedbackAnimationPlayed();
-    EXPECT_EQ(first, 0);
+    EXPECT_EQ(first, 1);
     EXPECT_EQ(second, 1);
     EXPECT_FALSE(ui.IsActive(UIFeedbackController::RVSkipPanel, {}, false));
 
@@ -330,6 +335,50 @@ TEST_F(UIFeedbackControllerTest, TheSkipTokenRewardIsGivenOnceEvenWhenItsAnimati
     feedback->LevelStarted();
     feedback->OnSkipItFeedbackAnimationPlayed();
     EXPECT_EQ(cut, 1);
+}
+
+// The gold offer's coins: one icon per ten coins, each landing its share, and whatever did not
+// land (too few coins for an icon, a burst cut short or never made) counted in at its end, so
+// the top bar always comes to the granted amount.
+TEST_F(UIFeedbackControllerTest, GoldOfferCoinsCountTheWholeGrantInHoweverTheirFlightEnds) {
+    const struct {
+        const char* what;
+        int amount;
+        PoolableUIType kind;  // golden hammers have no settings: no burst is made
+        bool levelChangeMidFlight;
+        std::size_t landings;
+    } cases[] = {
+        {"95 coins fly 9 icons", 95, PoolableUIType::Coin, false, 9},
+        {"5 coins fly none", 5, PoolableUIType::Coin, false, 0},
+        {"cut by a level change", 200, PoolableUIType::Coin, true, 0},
+        {"no burst made", 40, PoolableUIType::GoldenHammer, false, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        top->released.clear();
+        top->landings.clear();
+        Controllers::GoldOfferUIFeedbackController gold(
+            [this, kind = c.kind](const PoolableUISpawnerParameters& p,
+                                  UIFeedbackController::SpawnerCallback onCreated) {
+                auto request = p;
+                request.type = kind;
+                feedback->CreateASpawner(request, std::move(onCreated));
+            },
+            top);
+        gold.PlayCoinFlight(c.amount, 10, engine::Vector3::zero());
+        if (c.levelChangeMidFlight) {
+            Step(5);
+            EXPECT_EQ(gold.ActiveFlights(), 1);
+            feedback->LevelStarted();
+        }
+        Settle();
+        EXPECT_NEAR(top->released["coin"], static_cast<float>(c.amount), 1e-3f);
+        if (!c.levelChangeMidFlight) {
+            EXPECT_EQ(top->landings["coin"].size(), std::max<std::size_t>(c.landings, 1));
+        }
+        EXPECT_EQ(gold.ActiveFlights(), 0);
+    }
+    EXPECT_NE(PoolState("coin").find("InUse:0 "), std::string::npos) << PoolState("coin");
 }
 
 TEST_F(UIFeedbackControllerTest, TwoSettingsForOneIconKindAreAnAuthoringError) {
