@@ -56,10 +56,10 @@ ParticleBurst::ParticleBurst(ParticleBurstSettings settings)
         Particle particle;
         particle.position = Random::insideUnitCircle() * settings_.emitRadius;
         particle.velocity = Vector2(std::cos(radians), std::sin(radians)) * speed;
-        particle.color = settings_.colors.empty()
-                             ? Color::white()
-                             : settings_.colors[static_cast<std::size_t>(i) %
-                                                settings_.colors.size()];
+        particle.color =
+            settings_.colors.empty()
+                ? Color::white()
+                : settings_.colors[static_cast<std::size_t>(i) % settings_.colors.size()];
         particles_.push_back(particle);
     }
 }
@@ -85,6 +85,8 @@ float ParticleBurst::Size() const {
     return settings_.startSize + (settings_.endSize - settings_.startSize) * Progress();
 }
 
-float ParticleBurst::Alpha() const { return settings_.fadeOut ? 1.0f - Progress() : 1.0f; }
+float ParticleBurst::Alpha() const {
+    return settings_.fadeOut ? 1.0f - Progress() : 1.0f;
+}
 
 }  // namespace engine

@@ -46,8 +46,7 @@ void UiParticleBurst::AppendDraw(DrawList& list, const UiDrawState& state) const
         item.cornerRadius = item.shape == ShapeKind::RoundedRect ? size * 0.25f : 0.0f;
         // Canvas units are y up, the screen is y down.
         item.rect = DrawRect{centreX + particle.position.x * state.scale - size * 0.5f,
-                             centreY - particle.position.y * state.scale - size * 0.5f, size,
-                             size};
+                             centreY - particle.position.y * state.scale - size * 0.5f, size, size};
         item.color = ToDrawColor(particle.color * color(), alpha);
         item.clip = state.clip;
         item.name = name();

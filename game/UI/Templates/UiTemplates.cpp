@@ -25,6 +25,7 @@
 #include "game/UI/Templates/AdTemplates.h"
 #include "game/UI/Templates/FeedbackTemplates.h"
 #include "game/UI/Templates/HomeTemplates.h"
+#include "game/UI/Templates/LevelSuccessTemplates.h"
 
 namespace korvel::Plovets::UI::Templates {
 
@@ -60,6 +61,8 @@ const std::vector<std::string>& UiTemplates::ElementTemplateNames() {
                                   &HomeTemplates::Names()})
             all.insert(all.end(), more->begin(), more->end());
         all.insert(all.end(), AdTemplates::Names().begin(), AdTemplates::Names().end());
+        all.insert(all.end(), LevelSuccessTemplates::Names().begin(),
+                   LevelSuccessTemplates::Names().end());
         return all;
     }();
     return names;
@@ -122,6 +125,8 @@ Sorbel::UiElementBuilder UiTemplates::Element(const std::string& name) const {
     if (auto home = HomeTemplates::Element(self, name)) return home;
     if (auto feedback = FeedbackTemplates::Element(self, name))
         return feedback;
+    if (auto success = LevelSuccessTemplates::Element(self, name))
+        return success;
     if (name == "LaunchScreen") {
         return [self](GameObject& root) -> Sorbel::UiElement& {
             const UiTheme& t = self->Theme();

@@ -11,8 +11,8 @@
 #include "engine/render/WorldParticleBurst.h"
 #include "engine/serialization/JsonSettingsReader.h"
 #include "engine/ui/UiFactory.h"
-#include "engine/ui/UiParticleBurst.h"
 #include "engine/ui/UiFixture.h"
+#include "engine/ui/UiParticleBurst.h"
 
 namespace engine::testing {
 namespace {
@@ -57,7 +57,8 @@ TEST_F(ParticleBurstDrawTest, AUiBurstIsDrawnAroundItsPlaceAndGoesAtTheEndOfItsL
     GameObject& canvas = UiFactory::CreateCanvas("Canvas", Vector2(360, 640));
     ParticleBurstSettings s = Straight(3);
     s.unscaledTime = true;
-    UiParticleBurst& burst = UiParticleBurst::Play(canvas.transform(), s, Vector2(0, 0), "Confetti");
+    UiParticleBurst& burst =
+        UiParticleBurst::Play(canvas.transform(), s, Vector2(0, 0), "Confetti");
     Handle<GameObject> object = &burst.gameObject();
     Step();
     const auto drawn = platform_.lastFrame().FindByName("Confetti");

@@ -35,6 +35,7 @@
 #include "game/UI/Elements/Ads/HouseAdScreen.h"
 #include "game/UI/Elements/Ads/PlaneModeControllerUI.h"
 #include "game/UI/PlovetsUiInitializer.h"
+#include "game/UI/Screens/LevelSuccessScreen.h"
 #include "game/UI/UIElementNames.h"
 #include "game/UI/UiMain.h"
 #include "tests/game/support/GameRun.h"
@@ -139,6 +140,22 @@ protected:
         const auto won = hand.PlayToResult([this](auto done) { return RunUntil(done); });
         ASSERT_EQ(won, std::optional<bool>(true));
     }
+    // On the success screen: Collect when the coins wait, then the next level.
+    void PlayTheNextLevel() {
+        using korvel::Plovets::UI::Screens::LevelSuccessScreen;
+        auto shown = [](const engine::Handle<engine::GameObject>& part) {
+            return part && part->activeInHierarchy();
+        };
+        LevelSuccessScreen* success = nullptr;
+        ASSERT_TRUE(RunUntil([&] {
+            success = engine::Object::FindObjectOfType<LevelSuccessScreen>();
+            return success != nullptr && (shown(success->collectButton) || shown(success->nextButton));
+        }, 900));
+        if (shown(success->collectButton))
+            Click(*success->collectButton->GetComponent<engine::Button>());
+        ASSERT_TRUE(RunUntil([&] { return shown(success->nextButton); }, 300));
+        Click(*success->nextButton->GetComponent<engine::Button>());
+    }
 };
 
 TEST_F(AdScreensGameTest,
@@ -150,6 +167,7 @@ TEST_F(AdScreensGameTest,
     const int interstitialsBefore = GameSystems::Moneta()->MonetizationSystem->GetAdDisplayCount(
         korvel::Commons::Monetization::AttributionAdPlacementType::CommercialBreak);
     WinTheLevel();
+    PlayTheNextLevel();
 
     // The next level is set up, and its forced ad is announced first.
     auto* countdown = static_cast<Ads::AdOverlayScreen*>(nullptr);
