@@ -39,6 +39,7 @@
 #include "game/UI/UIElementNames.h"
 #include "game/UI/UiMain.h"
 #include "tests/game/support/GameRun.h"
+#include "tests/game/support/SettingsPatch.h"
 #include "tests/game/support/LevelHand.h"
 #include "tests/game/support/TempFolder.h"
 #include "tests/game/support/UiClick.h"
@@ -50,19 +51,14 @@ using korvel::Plovets::Init::GameSystems;
 namespace Names = korvel::Plovets::UI::UIElementNames;
 namespace Ads = korvel::Plovets::UI::Elements::Ads;
 
-void Patch(const std::filesystem::path& file, const std::function<void(nlohmann::json&)>& edit) {
-    nlohmann::json json;
-    std::ifstream(file) >> json;
-    edit(json);
-    std::ofstream(file) << json.dump(2);
-}
+using game_test::PatchSettings;
 
 class AdScreensGameTest : public ::testing::Test, protected game_test::GameRun {
 protected:
     AdScreensGameTest() {
         network = std::make_shared<engine::DesktopReachabilityService>(true);
         // Quick house ads that a headless run draws, and forced ads from the first level on.
-        Patch(settings.Path() / "SupportSystemParameters.json", [](nlohmann::json& json) {
+        PatchSettings(settings.Path() / "SupportSystemParameters.json", [](nlohmann::json& json) {
             for (auto& system : json["Record"]) {
                 if (system["TypeName"] == "AdSupportSystem") {
                     auto& desktop = system["Parameters"]["desktopMediation"];
@@ -74,7 +70,7 @@ protected:
             }
         });
         // The extra-time offer as a timed level would make it.
-        Patch(settings.Path() / "LevelManagerParameters.json", [](nlohmann::json& json) {
+        PatchSettings(settings.Path() / "LevelManagerParameters.json", [](nlohmann::json& json) {
             std::function<void(nlohmann::json&)> visit = [&visit](nlohmann::json& node) {
                 if (!node.is_object() && !node.is_array())
                     return;
@@ -87,7 +83,7 @@ protected:
             };
             visit(json);
         });
-        Patch(settings.Path() / "ForcedAdControllerParameters.json", [](nlohmann::json& json) {
+        PatchSettings(settings.Path() / "ForcedAdControllerParameters.json", [](nlohmann::json& json) {
             json["commercialBreakAdRule"]["minLevelAllowedToDisplayAd"] = 1;
             for (const char* field :
                  {"cooldownForInterstitialHome", "minCooldownForInterstitialHome",
@@ -108,16 +104,8 @@ protected:
         for (int i = 0; i < count; ++i)
             engine->Step();
     }
-    korvel::Plovets::UI::UiMain& Ui() {
-        auto* ui =
-            engine::Object::FindObjectOfType<korvel::Plovets::UI::PlovetsUiInitializer>(true);
-        return *ui->GetUiMain();
-    }
-    korvel::Commons::Sorbel::Sorbel& Root() {
-        auto* ui =
-            engine::Object::FindObjectOfType<korvel::Plovets::UI::PlovetsUiInitializer>(true);
-        return *ui->Sorbel();
-    }
+    korvel::Plovets::UI::UiMain& Ui() { return game_test::RunningUiMain(); }
+    korvel::Commons::Sorbel::Sorbel& Root() { return game_test::RunningUiRoot(); }
     bool Open(const char* id) { return Root().IsActive(id); }
     void Click(const engine::Component& part) { game_test::ClickUi(*engine, platform, part); }
     void Shot(const std::string& name) {
@@ -302,12 +290,12 @@ TEST_F(AdScreensGameTest, EveryCountdownAnswersOnceShownOrCancelled) {
 }
 
 TEST_F(AdScreensGameTest, TheBlockerComesWhenTheNetworkGoesAndTryAgainLiftsItWhenItIsBack) {
-    Patch(settings.Path() / "PlaneModeSystemParameters.json", [](nlohmann::json& json) {
+    PatchSettings(settings.Path() / "PlaneModeSystemParameters.json", [](nlohmann::json& json) {
         json["planeModeEnabled"] = true;
         json["CheckConnectionInterval"] = 1.0;
         json["AutoReconnectInterval"] = 30.0;
     });
-    Patch(settings.Path() / "ForcedAdControllerParameters.json", [](nlohmann::json& json) {
+    PatchSettings(settings.Path() / "ForcedAdControllerParameters.json", [](nlohmann::json& json) {
         json["commercialBreakAdRule"]["minLevelAllowedToDisplayAd"] = 100;
     });
     LaunchLevel();
@@ -368,7 +356,7 @@ TEST_F(AdScreensGameTest, TheBlockerComesWhenTheNetworkGoesAndTryAgainLiftsItWhe
 namespace {
 
 TEST_F(AdScreensGameTest, TheHouseBannerIsAFullWidthStripAtItsAnchorUntilHidden) {
-    Patch(settings.Path() / "ForcedAdControllerParameters.json", [](nlohmann::json& json) {
+    PatchSettings(settings.Path() / "ForcedAdControllerParameters.json", [](nlohmann::json& json) {
         json["commercialBreakAdRule"]["minLevelAllowedToDisplayAd"] = 100;
     });
     LaunchLevel();

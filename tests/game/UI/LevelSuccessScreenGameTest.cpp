@@ -26,6 +26,7 @@
 #include "game/UI/UIElementNames.h"
 #include "game/UI/UiMain.h"
 #include "tests/game/support/GameRun.h"
+#include "tests/game/support/SettingsPatch.h"
 #include "tests/game/support/LevelHand.h"
 #include "tests/game/support/UiClick.h"
 
@@ -37,12 +38,7 @@ using korvel::Plovets::UI::Screens::LevelSuccessScreen;
 namespace Names = korvel::Plovets::UI::UIElementNames;
 using State = LevelSuccessScreen::State;
 
-void Patch(const std::filesystem::path& file, const std::function<void(nlohmann::json&)>& edit) {
-    nlohmann::json json;
-    std::ifstream(file) >> json;
-    edit(json);
-    std::ofstream(file) << json.dump(2);
-}
+using game_test::PatchSettings;
 
 class LevelSuccessScreenGameTest : public ::testing::Test, protected game_test::GameRun {
 protected:
@@ -67,16 +63,8 @@ protected:
                 shownTotals.push_back({currency, total});
             });
     }
-    korvel::Plovets::UI::UiMain& Ui() {
-        auto* ui =
-            engine::Object::FindObjectOfType<korvel::Plovets::UI::PlovetsUiInitializer>(true);
-        return *ui->GetUiMain();
-    }
-    korvel::Commons::Sorbel::Sorbel& Root() {
-        auto* ui =
-            engine::Object::FindObjectOfType<korvel::Plovets::UI::PlovetsUiInitializer>(true);
-        return *ui->Sorbel();
-    }
+    korvel::Plovets::UI::UiMain& Ui() { return game_test::RunningUiMain(); }
+    korvel::Commons::Sorbel::Sorbel& Root() { return game_test::RunningUiRoot(); }
     LevelSuccessScreen& Screen() { return *engine::Object::FindObjectOfType<LevelSuccessScreen>(); }
     void Shot(const std::string& name) {
         EXPECT_TRUE(platform.SaveScreenshot(
@@ -212,13 +200,13 @@ protected:
         if (GetParam().online)
             network = std::make_shared<engine::DesktopReachabilityService>(true);
         // Videos load at once and, with nothing to draw them, are watched to their end.
-        Patch(settings.Path() / "SupportSystemParameters.json", [](nlohmann::json& json) {
+        PatchSettings(settings.Path() / "SupportSystemParameters.json", [](nlohmann::json& json) {
             for (auto& system : json["Record"]) {
                 if (system["TypeName"] == "AdSupportSystem")
                     system["Parameters"]["desktopMediation"]["loadDelaySeconds"] = 0.1;
             }
         });
-        Patch(settings.Path() / "ForcedAdControllerParameters.json", [](nlohmann::json& json) {
+        PatchSettings(settings.Path() / "ForcedAdControllerParameters.json", [](nlohmann::json& json) {
             json["commercialBreakAdRule"]["minLevelAllowedToDisplayAd"] = 1000;
         });
     }
@@ -291,7 +279,7 @@ class LevelSuccessRewardsTest : public LevelSuccessScreenGameTest,
                                 public ::testing::WithParamInterface<RewardCase> {
 protected:
     LevelSuccessRewardsTest() {
-        Patch(settings.Path() / "CurrencyTrackerSystemParameters.json", GetParam().edit);
+        PatchSettings(settings.Path() / "CurrencyTrackerSystemParameters.json", GetParam().edit);
     }
 };
 
