@@ -243,6 +243,8 @@ void LevelSuccessScreen::ToggleCollectButtons(bool active) {
         Show(skipRVButton, false);
         return;
     }
+    // Collect stands where home and next do: one pair shows at a time.
+    ToggleDirectionButtons(false);
     const bool gift =
         property->NextLevelParameters.levelIndex == property->LevelNumberToStartEarningCoin;
     const bool offer = !gift && property->CanShowRVCoinMultiplier;

@@ -111,7 +111,7 @@ CollectedCurrencyPanel& BuildCollectedCurrencies(GameObject& root, const UiTempl
     layer.SetSortingOrder(kIconSortingOrder);
     panel.poolParent = &pool;
     engine::Transform& spawn =
-        Point(holder, "SpawnPos", Vector2(0.5f, 0.5f), Vector2(0.0f, -290.0f));
+        Point(holder, "SpawnPos", Vector2(0.5f, 0.5f), Vector2(0.0f, -320.0f));
 
     panel.coinUISettings = CurrencyLine(card, "Coins", "coin", t.Palette.Coin, t,
                                         Feedback::PoolableUIType::Coin, spawn);
@@ -291,7 +291,7 @@ Sorbel::UiElement& BuildSuccessScreen(const UiTemplates& templates, GameObject& 
         Words(root.transform(), "StartingGiftText", templates.Text("LEVEL_SUCCESS_GIFT"),
               t.Sizes.BodyFontSize, t.Palette.Accent, true);
     At(gift.gameObject(), Vector2(0.5f, 0.5f), Vector2(t.Sizes.PopupWidth, 70.0f),
-       Vector2(0.0f, -220.0f))
+       Vector2(0.0f, -50.0f))
         .SetPivot(Vector2(0.5f, 0.5f));
     gift.gameObject().SetActive(false);
     screen.startingGiftText = &gift.gameObject();

@@ -65,7 +65,7 @@ protected:
     }
     korvel::Plovets::UI::UiMain& Ui() { return game_test::RunningUiMain(); }
     korvel::Commons::Sorbel::Sorbel& Root() { return game_test::RunningUiRoot(); }
-    LevelSuccessScreen& Screen() { return *engine::Object::FindObjectOfType<LevelSuccessScreen>(); }
+    LevelSuccessScreen& Screen() { return *engine::Object::FindObjectOfType<LevelSuccessScreen>(true); }
     void Shot(const std::string& name) {
         EXPECT_TRUE(platform.SaveScreenshot(
             (std::filesystem::temp_directory_path() / ("plovets-" + name + ".png")).string()));
@@ -316,6 +316,30 @@ INSTANTIATE_TEST_SUITE_P(
                                  },
                                  true}),
     [](const auto& test) { return std::string(test.param.name); });
+
+// Level 1 pays the starting gift: taps do not hurry its screen, and the gift follows the
+// level's coins as a second batch with its line, without a video.
+TEST_F(LevelSuccessScreenGameTest, TheFirstLevelIgnoresTapsAndPaysTheGiftAsASecondBatch) {
+    WinLevel(0);
+    ASSERT_EQ(Screen().CurrentState(), State::WaitingToShowTopHammerIndicator);
+    Tap();
+    EXPECT_EQ(Screen().CurrentState(), State::WaitingToShowTopHammerIndicator);
+    RunToCollect();
+    EXPECT_FALSE(Shown(Screen().startingGiftText));
+    EXPECT_FALSE(Shown(Screen().watchRVButton));
+    Click(Screen().collectButton);
+    // The gift comes once the level's coins have landed.
+    ASSERT_TRUE(RunUntil([this] { return Shown(Screen().startingGiftText); }, 600));
+    RunToCollect();
+    EXPECT_EQ(Screen().collectedCurrencyPanel->coinUISettings.collectedAmountText->text(), "+500");
+    Shot("level-success-gift");
+    Click(Screen().collectButton);
+    EXPECT_FALSE(Shown(Screen().startingGiftText));
+    ASSERT_TRUE(RunUntil([this] { return Screen().CurrentState() == State::Completed; }, 900));
+    RunUntilLanded();
+    EXPECT_EQ(ShownCoins().back(), Balance("coin"));
+    EXPECT_EQ(Balance("coin"), CoinLine() + 500);
+}
 
 TEST_F(LevelSuccessScreenGameTest, HomeLeavesTheLevelForTheHomeScreen) {
     WinLevel(4);
