@@ -24,6 +24,7 @@
 #include "game/UI/PlovetsUiInitializer.h"
 #include "game/UI/Screens/LevelSuccessScreen.h"
 #include "game/UI/UIElementNames.h"
+#include "game/UI/UIEvents.h"
 #include "game/UI/UiMain.h"
 #include "tests/game/support/GameRun.h"
 #include "tests/game/support/SettingsPatch.h"
@@ -153,6 +154,15 @@ TEST_F(LevelSuccessScreenGameTest, HammersThenCoinsLandOnTheTopBarOneByOneToTheE
               "+" + std::to_string(coins));
     const int wallet = Balance("coin");
     Shot("level-success-collect");
+    // Waiting coins are not hurried by a tap; the no-ads offer hides them while it is open.
+    Tap();
+    EXPECT_EQ(Screen().CurrentState(), State::WaitingToSpawnOtherCurrencies);
+    EXPECT_TRUE(Shown(Screen().collectButton));
+    const auto& amounts = Screen().collectedCurrencyPanel->collectedCurrenciesRoot;
+    korvel::Plovets::UI::UIEvents::TriggerNoAdsOfferPopupStatusChanged(true);
+    EXPECT_FALSE(Shown(amounts));
+    korvel::Plovets::UI::UIEvents::TriggerNoAdsOfferPopupStatusChanged(false);
+    EXPECT_TRUE(Shown(amounts));
 
     shownTotals.clear();
     Click(Screen().collectButton);
