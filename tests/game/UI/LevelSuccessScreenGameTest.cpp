@@ -193,7 +193,7 @@ TEST_F(LevelSuccessScreenGameTest, HammersThenCoinsLandOnTheTopBarOneByOneToTheE
     EXPECT_FALSE(Root().IsActive(Names::LevelSuccessScreen));
 }
 
-// The video multiplier and the skip token: from level 11 on the coins wait with a second
+// The video multiplier and the skip token: from level 10 on the coins wait with a second
 // button that multiplies them by a video, or by a held skip token in its place; a video that
 // fails still collects the coins as they were.
 struct VideoCase {
