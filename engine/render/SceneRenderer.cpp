@@ -14,6 +14,7 @@
 #include "engine/render/SpriteDrawing.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextRenderer.h"
+#include "engine/render/WorldParticleBurst.h"
 
 namespace engine {
 
@@ -95,6 +96,36 @@ std::optional<DrawRect> ScreenBox(const CameraView& view, const Transform& t, Ve
     return DrawRect{minX, screenHeight - maxY, maxX - minX, maxY - minY};
 }
 
+// Each live particle as a shape of the burst's size in world units around its point.
+void AppendBurst(DrawList& list, const CameraView& view, const WorldParticleBurst& burst,
+                 const DrawSortKey& key, float screenHeight) {
+    const ParticleBurst& motion = burst.Burst();
+    const Vector3 origin = burst.transform().position();
+    const float alpha = motion.Alpha();
+    if (alpha <= 0.0f)
+        return;
+    for (const ParticleBurst::Particle& particle : motion.Particles()) {
+        const Vector3 centre = origin + Vector3(particle.position.x, particle.position.y, 0.0f);
+        const Vector3 a = view.ToScreen(centre);
+        if (view.Clips(a.z))
+            continue;
+        const Vector3 b = view.ToScreen(centre + Vector3(motion.Size(), 0.0f, 0.0f));
+        const float size = std::hypot(b.x - a.x, b.y - a.y);
+        if (size <= 0.0f)
+            continue;
+        DrawItem item;
+        item.kind = DrawKind::Shape;
+        item.key = key;
+        item.shape = motion.Shape();
+        item.cornerRadius = item.shape == ShapeKind::RoundedRect ? size * 0.25f : 0.0f;
+        item.rect = DrawRect{a.x - size * 0.5f, screenHeight - a.y - size * 0.5f, size, size};
+        const Color tint = particle.color;
+        item.color = DrawColor::FromFloats(tint.r, tint.g, tint.b, tint.a * alpha);
+        item.name = burst.name();
+        list.Add(std::move(item));
+    }
+}
+
 }  // namespace
 
 int SceneRenderer::CameraKey(const Camera& camera) {
@@ -119,6 +150,7 @@ void SceneRenderer::AppendDraw(DrawList& list) {
     }
     const std::vector<SpriteRenderer*> sprites = world->LiveComponents<SpriteRenderer>();
     const std::vector<TextRenderer*> texts = world->LiveComponents<TextRenderer>();
+    const std::vector<WorldParticleBurst*> bursts = world->LiveComponents<WorldParticleBurst>();
     for (Camera* camera : cameras) {
         const int key = CameraKey(*camera);
         const CameraView view(*camera);
@@ -163,6 +195,12 @@ void SceneRenderer::AppendDraw(DrawList& list) {
             item.alignment = text->alignment();
             item.wrap = false;
             list.Add(std::move(item));
+        }
+        for (WorldParticleBurst* burst : bursts) {
+            if (Sees(*camera, *burst))
+                AppendBurst(list, view, *burst, DrawSortKey{key, burst->sortingLayer(),
+                                                            burst->sortingOrder()},
+                            screenHeight);
         }
     }
 }

@@ -28,6 +28,7 @@
 #include "game/Level/PlovetsWorldParameters.h"
 #include "game/UI/PlovetsUiInitializer.h"
 #include "game/UI/Feedback/RewardIconPools.h"
+#include "game/UI/Screens/LevelSuccessScreenSettings.h"
 #include "game/UI/Templates/UiTemplates.h"
 #include "game/UI/UiSettingsLoader.h"
 
@@ -91,6 +92,9 @@ void GameScenes::LoadUi(const std::filesystem::path& folder, Setup& setup) {
     setup.localization = std::make_shared<Commons::Localization::JsonLocalizationEndpoint>();
     auto theme = std::make_shared<UI::UiTheme>(UI::UiTheme::Load(folder / "UiTheme.json"));
     auto templates = std::make_shared<UI::Templates::UiTemplates>(theme, setup.localization);
+    templates->SetLevelSuccessSettings(std::make_shared<UI::Screens::LevelSuccessScreenSettings>(
+        UI::Screens::LevelSuccessScreenSettings::Load(
+            folder / UI::Screens::LevelSuccessScreenSettings::FileName)));
     setup.uiTheme = theme;
     auto settings = UI::UiSettingsLoader::Load(folder / "UiSettings.json", templates);
     if (setup.build == Infrastructure::BuildKind::Developer) {

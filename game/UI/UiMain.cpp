@@ -208,7 +208,46 @@ void UiMain::InitializeLevelViews() {
         auto* meta = Init::GameSystems::Meta();
         return meta != nullptr && meta->TaskSystem && meta->TaskSystem->HasAtLeastOneAffordableTask();
     };
+    Views::LevelSuccessView::Services success;
+    success.hasAffordableTask = failure.hasAffordableTask;
+    success.returnToMeta = failure.returnToMeta;
     levelFailureView_ = std::make_unique<Views::LevelFailureView>(*root_, std::move(failure));
+
+    success.haptics = haptics;
+    success.timers = [] {
+        auto* features = Init::GameSystems::Infra();
+        return features != nullptr ? features->TimerSystem : nullptr;
+    };
+    std::weak_ptr<CoreGameplay::Systems::LevelManagers::LevelManager> levels;
+    if (core != nullptr)
+        levels = core->LevelManager;
+    success.nextLevel = [levels] {
+        auto manager = levels.lock();
+        return manager ? manager->GetLevelParameters() : CoreGameplay::LevelParameters{};
+    };
+    success.tracker = [] {
+        auto* moneta = Init::GameSystems::Moneta();
+        return moneta != nullptr ? moneta->CurrencyTrackerSystem : nullptr;
+    };
+    success.hasRVSkip = [] {
+        auto* moneta = Init::GameSystems::Moneta();
+        return moneta != nullptr && moneta->RVSystem && moneta->RVSystem->HasRVSkip();
+    };
+    success.watchVideo = [](std::function<void(bool)> onDone) {
+        auto* moneta = Init::GameSystems::Moneta();
+        if (moneta == nullptr || !moneta->RVSystem) {
+            onDone(false);
+            return;
+        }
+        moneta->RVSystem->WatchRewardedVideo(
+            korvel::Commons::Monetization::RVType::LevelEndCoinMultiplier, std::move(onDone));
+    };
+    success.nextLevelCommand = [](std::function<void()> onDone) {
+        if (auto* flux = Init::GameSystems::Flux())
+            flux->NextLevelCommand(std::move(onDone));
+    };
+    levelSuccessView_ = std::make_unique<Views::LevelSuccessView>(
+        *root_, levelHud_->TopIndicatorsHandle(), feedback_, std::move(success));
 
     Views::ExtraTimeOfferView::Services offer;
     offer.haptics = haptics;
@@ -420,14 +459,8 @@ void UiMain::OnLevelResulted(const CoreGameplay::LevelParameters& level,
         levelFailureView_->OnLevelResulted(level, result.success);
     if (extraTimeOfferView_)
         extraTimeOfferView_->OnLevelResulted(result);
-    if (!result.success)
-        return;
-    nextLevel_ = engine::Tweens::DelayedCall(ResultPause, [self = weak_from_this()] {
-        if (self.lock() == nullptr)
-            return;
-        if (auto* flux = Init::GameSystems::Flux())
-            flux->NextLevelCommand();
-    });
+    if (levelSuccessView_)
+        levelSuccessView_->OnLevelResulted(level, result.success);
 }
 
 void UiMain::OnQuitLevelButtonPressed() {

@@ -3,8 +3,7 @@
 // flow's level view, opens the launch screen and hears the framework's UI
 // events (the character dialog opening and every button press become
 // effect events). Views of screens that are not built yet join here as they
-// come; until the success screen exists a won level stays a moment before the
-// game flow goes on to the next.
+// come. A won level opens the success screen, whose buttons lead on.
 #pragma once
 
 #include <memory>
@@ -21,6 +20,7 @@
 #include "game/UI/Launch/LaunchView.h"
 #include "game/UI/Views/ExtraTimeOfferView.h"
 #include "game/UI/Views/LevelFailureView.h"
+#include "game/UI/Views/LevelSuccessView.h"
 #include "game/UI/Views/LevelView.h"
 #include "game/UI/Views/LevelHudViews.h"
 #include "game/UI/Views/AdOverlayView.h"
@@ -56,6 +56,7 @@ public:
     // The home tab, open while the bookstore is (no navigation bar switches tabs yet).
     Views::HomeView* GetHomeView() const { return homeView_.get(); }
     Views::LevelFailureView* GetLevelFailureView() const { return levelFailureView_.get(); }
+    Views::LevelSuccessView* GetLevelSuccessView() const { return levelSuccessView_.get(); }
     Views::ExtraTimeOfferView* GetExtraTimeOfferView() const { return extraTimeOfferView_.get(); }
     // The top bar, booster bar, lives, pause and warning presenters.
     Views::LevelHudViews* GetLevelHud() const { return levelHud_.get(); }
@@ -86,8 +87,6 @@ public:
     void OnLevelResulting(const CoreGameplay::LevelParameters& level,
                           const CoreGameplay::LevelResultParameters& result) override;
     void OnLevelDestroying(const CoreGameplay::LevelParameters& level) override;
-    // How long a won level stays before the next one starts.
-    static constexpr float ResultPause = 1.0f;
     void OnLevelResulted(const CoreGameplay::LevelParameters& level,
                          const CoreGameplay::LevelResultParameters& result) override;
 
@@ -127,6 +126,7 @@ private:
     std::unique_ptr<Views::LevelView> levelView_;
     std::unique_ptr<Views::HomeView> homeView_;
     std::unique_ptr<Views::LevelFailureView> levelFailureView_;
+    std::unique_ptr<Views::LevelSuccessView> levelSuccessView_;
     std::unique_ptr<Views::ExtraTimeOfferView> extraTimeOfferView_;
     std::unique_ptr<Views::LevelHudViews> levelHud_;
     std::unique_ptr<Views::AdOverlayView> adOverlayView_;
@@ -140,7 +140,6 @@ private:
     bool isInitialized_ = false;
     bool loadingComplete_ = false;
     bool inLevel_ = false;
-    engine::Tween nextLevel_;
 };
 
 }  // namespace korvel::Plovets::UI

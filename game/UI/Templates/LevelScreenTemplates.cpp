@@ -40,34 +40,7 @@ engine::RectTransform& At(GameObject& part, Vector2 anchor, Vector2 size,
 using TemplateParts::Shape;
 using TemplateParts::Words;
 
-// A rounded button with an icon and, when given, a label beside it.
-engine::Button& IconButton(engine::Transform& parent, const char* name, Vector2 size, Color fill,
-                           Color ink, const UiTheme& t, const std::string& icon,
-                           const std::string& label = {}) {
-    engine::Image& image = UiFactory::CreateRoundedImage(name, parent, size, fill, 0.5f, true);
-    if (label.empty()) {
-        Words(image.transform(), "Icon", t.Icon(icon), t.Sizes.IconFontSize, ink, false,
-              engine::FontFace::Icons);
-    } else {
-        const float iconWidth = t.Sizes.IconFontSize * 1.1f;
-        engine::Text& glyph = Words(image.transform(), "Icon", t.Icon(icon),
-                                    t.Sizes.IconFontSize * 0.85f, ink, false,
-                                    engine::FontFace::Icons);
-        engine::Text& text =
-            Words(image.transform(), "Label", label, t.Sizes.ButtonFontSize, ink, true);
-        const float textWidth = size.x - iconWidth - t.Sizes.Padding;
-        const float start = -(iconWidth + textWidth) * 0.5f;
-        At(glyph.gameObject(), Vector2(0.5f, 0.5f), Vector2(iconWidth, size.y),
-           Vector2(start + iconWidth * 0.5f, 0.0f))
-            .SetPivot(Vector2(0.5f, 0.5f));
-        At(text.gameObject(), Vector2(0.5f, 0.5f), Vector2(textWidth, size.y),
-           Vector2(start + iconWidth + textWidth * 0.5f, 0.0f))
-            .SetPivot(Vector2(0.5f, 0.5f));
-    }
-    auto& button = image.gameObject().AddComponent<engine::Button>();
-    button.SetTargetGraphic(&image);
-    return button;
-}
+using TemplateParts::IconButton;
 
 // A pop: the object's scale from `from` to 1.
 engine::AuthoredTween& Pop(GameObject& object, float from, float seconds) {
@@ -454,14 +427,7 @@ Sorbel::UiElement& BuildFailureScreen(const UiTemplates& templates, GameObject& 
     At(home.gameObject(), Vector2(0.5f, 0.0f), buttonSize, Vector2(0.0f, t.Sizes.Padding));
     home.onClick.Subscribe([&screen] { screen.ReturnHomeCommand(); });
 
-    // A task the player can afford waits in the bookstore.
-    const float dot = 52.0f;
-    engine::Image& notice = Shape(home.transform(), "TaskNotification", Vector2(dot, dot),
-                                  t.Palette.Accent, 0.5f, true);
-    At(notice.gameObject(), Vector2(1.0f, 1.0f), Vector2(dot, dot), Vector2(10.0f, 14.0f));
-    Words(notice.transform(), "Mark", "!", t.Sizes.SmallFontSize, t.Palette.TextOnPrimary, true);
-    notice.gameObject().SetActive(false);
-    screen.taskNotification = notice.gameObject();
+    screen.taskNotification = &TemplateParts::TaskNotificationDot(home.transform(), t);
     return screen;
 }
 

@@ -3,6 +3,7 @@
 
 #include "engine/ui/UiFactory.h"
 #include "game/UI/Elements/Settings/SettingsSwitch.h"
+#include "game/UI/Templates/UiTemplates.h"
 
 namespace korvel::Plovets::UI::Templates::TemplateParts {
 
@@ -114,6 +115,48 @@ engine::Image& Shape(engine::Transform& parent, const char* name, engine::Vector
         engine::UiFactory::CreateRoundedImage(name, parent, size, color, radius, shadow);
     image.SetRaycastTarget(false);
     return image;
+}
+
+// A rounded button with an icon and, when given, a label beside it.
+engine::Button& IconButton(engine::Transform& parent, const char* name, Vector2 size, Color fill,
+                           Color ink, const UiTheme& t, const std::string& icon,
+                           const std::string& label) {
+    engine::Image& image = UiFactory::CreateRoundedImage(name, parent, size, fill, 0.5f, true);
+    if (label.empty()) {
+        Words(image.transform(), "Icon", t.Icon(icon), t.Sizes.IconFontSize, ink, false,
+              engine::FontFace::Icons);
+    } else {
+        const float iconWidth = t.Sizes.IconFontSize * 1.1f;
+        engine::Text& glyph = Words(image.transform(), "Icon", t.Icon(icon),
+                                    t.Sizes.IconFontSize * 0.85f, ink, false,
+                                    engine::FontFace::Icons);
+        engine::Text& text =
+            Words(image.transform(), "Label", label, t.Sizes.ButtonFontSize, ink, true);
+        const float textWidth = size.x - iconWidth - t.Sizes.Padding;
+        const float start = -(iconWidth + textWidth) * 0.5f;
+        UiTemplates::PlaceAt(glyph.gameObject(), Vector2(0.5f, 0.5f), Vector2(iconWidth, size.y),
+           Vector2(start + iconWidth * 0.5f, 0.0f))
+            .SetPivot(Vector2(0.5f, 0.5f));
+        UiTemplates::PlaceAt(text.gameObject(), Vector2(0.5f, 0.5f), Vector2(textWidth, size.y),
+           Vector2(start + iconWidth + textWidth * 0.5f, 0.0f))
+            .SetPivot(Vector2(0.5f, 0.5f));
+    }
+    auto& button = image.gameObject().AddComponent<engine::Button>();
+    button.SetTargetGraphic(&image);
+    return button;
+}
+
+// A task the player can afford waits in the bookstore: the "!" dot on a button's corner,
+// hidden until the screen shows it.
+engine::GameObject& TaskNotificationDot(engine::Transform& button, const UiTheme& t) {
+    const float dot = 52.0f;
+    engine::Image& notice = Shape(button, "TaskNotification", Vector2(dot, dot), t.Palette.Accent,
+                                  0.5f, true);
+    UiTemplates::PlaceAt(notice.gameObject(), Vector2(1.0f, 1.0f), Vector2(dot, dot),
+                         Vector2(10.0f, 14.0f));
+    Words(notice.transform(), "Mark", "!", t.Sizes.SmallFontSize, t.Palette.TextOnPrimary, true);
+    notice.gameObject().SetActive(false);
+    return notice.gameObject();
 }
 
 }  // namespace korvel::Plovets::UI::Templates::TemplateParts

@@ -45,6 +45,14 @@ engine::Button& PillButton(engine::Transform& parent, const char* name, std::str
                            engine::Vector2 anchor, engine::Vector2 size, engine::Vector2 offset,
                            engine::Color fill, engine::Color textColor, const UiTheme& t);
 
+// A rounded pill button with an icon and, when given, a bold label beside it.
+engine::Button& IconButton(engine::Transform& parent, const char* name, engine::Vector2 size,
+                           engine::Color fill, engine::Color ink, const UiTheme& t,
+                           const std::string& icon, const std::string& label = {});
+
+// The hidden "!" dot of an affordable task on a button's top-right corner.
+engine::GameObject& TaskNotificationDot(engine::Transform& button, const UiTheme& t);
+
 // An on/off switch of the given track size at the right end of its line.
 engine::Toggle& Switch(engine::Transform& line, engine::Vector2 track, const UiTheme& t);
 

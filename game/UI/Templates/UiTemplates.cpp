@@ -26,6 +26,7 @@
 #include "game/UI/Templates/FeedbackTemplates.h"
 #include "game/UI/Templates/HomeTemplates.h"
 #include "game/UI/Templates/OfferTemplates.h"
+#include "game/UI/Templates/LevelSuccessTemplates.h"
 
 namespace korvel::Plovets::UI::Templates {
 
@@ -62,6 +63,8 @@ const std::vector<std::string>& UiTemplates::ElementTemplateNames() {
             all.insert(all.end(), more->begin(), more->end());
         all.insert(all.end(), AdTemplates::Names().begin(), AdTemplates::Names().end());
         all.insert(all.end(), OfferTemplates::Names().begin(), OfferTemplates::Names().end());
+        all.insert(all.end(), LevelSuccessTemplates::Names().begin(),
+                   LevelSuccessTemplates::Names().end());
         return all;
     }();
     return names;
@@ -125,6 +128,8 @@ Sorbel::UiElementBuilder UiTemplates::Element(const std::string& name) const {
     if (auto offers = OfferTemplates::Element(self, name)) return offers;
     if (auto feedback = FeedbackTemplates::Element(self, name))
         return feedback;
+    if (auto success = LevelSuccessTemplates::Element(self, name))
+        return success;
     if (name == "LaunchScreen") {
         return [self](GameObject& root) -> Sorbel::UiElement& {
             const UiTheme& t = self->Theme();

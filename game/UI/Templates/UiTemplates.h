@@ -21,6 +21,10 @@
 #include "engine/ui/RectTransform.h"
 #include "game/UI/Theme/UiTheme.h"
 
+namespace korvel::Plovets::UI::Screens {
+struct LevelSuccessScreenSettings;
+}
+
 namespace korvel::Plovets::UI::Templates {
 
 // Made with std::make_shared: every builder keeps the table (and so the
@@ -40,6 +44,13 @@ public:
     engine::TemplateBuilder Overlay(const std::string& name) const;
 
     const UiTheme& Theme() const { return *theme_; }
+    // The success screen's timing and bursts; null: the screen's own defaults, no bursts.
+    void SetLevelSuccessSettings(std::shared_ptr<const Screens::LevelSuccessScreenSettings> value) {
+        levelSuccess_ = std::move(value);
+    }
+    const Screens::LevelSuccessScreenSettings* LevelSuccessSettings() const {
+        return levelSuccess_.get();
+    }
     // The text of a language id; the id itself (logged) when the table lacks it.
     std::string Text(const std::string& id) const;
     // A rectangle of the given size at a point of its parent (anchor = pivot), moved by offset.
@@ -51,6 +62,7 @@ public:
 
 private:
     std::shared_ptr<const UiTheme> theme_;
+    std::shared_ptr<const Screens::LevelSuccessScreenSettings> levelSuccess_;
     std::shared_ptr<const korvel::Commons::Localization::ILocalizationProvider> localization_;
 };
 

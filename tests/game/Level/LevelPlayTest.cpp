@@ -31,12 +31,15 @@
 #include "game/CoreGameplay/Systems/Boosters/FreezeTimeBooster.h"
 #include "game/CoreGameplay/Systems/LevelManagers/LevelManagerParameters.h"
 #include "game/CoreGameplay/Systems/LevelManagers/LevelPersistenceController.h"
+#include "engine/ui/Button.h"
 #include "game/UI/PlovetsUiInitializer.h"
+#include "game/UI/Screens/LevelSuccessScreen.h"
 #include "game/UI/UiMain.h"
 #include "tests/game/support/GameLaunch.h"
 #include "tests/game/support/GridReceivers.h"
 #include "tests/game/support/LevelHand.h"
 #include "tests/game/support/TempFolder.h"
+#include "tests/game/support/UiClick.h"
 
 namespace {
 
@@ -186,6 +189,19 @@ protected:
         ASSERT_TRUE(done()) << "not reached within " << maxFrames << " frames";
     }
 
+    // The success screen's next-level button, once it shows (nothing is paid here: the
+    // currency tracker only records).
+    void PlayTheNextLevel() {
+        using korvel::Plovets::UI::Screens::LevelSuccessScreen;
+        LevelSuccessScreen* success = nullptr;
+        RunUntil([&success] {
+            success = engine::Object::FindObjectOfType<LevelSuccessScreen>();
+            return success != nullptr && success->nextButton &&
+                   success->nextButton->activeInHierarchy();
+        });
+        game_test::ClickUi(*engine, platform, *success->nextButton->GetComponent<engine::Button>());
+    }
+
     std::vector<engine::Handle<Plovet>> Pieces() {
         return game_test::LevelHand(*engine, platform).Pieces();
     }
@@ -293,6 +309,7 @@ TEST_F(LevelPlayTest, ATwoPhaseLevelIsWonByDraggingEachPieceToItsPlace) {
     // The won level is on disk with the emptied record, not only in memory.
     EXPECT_EQ(Persistence(folder.Path()).GetData<std::int32_t>(CommonData::LevelIndex, 0),
               kTwoPhaseLevel + 1);
+    PlayTheNextLevel();
     RunUntil([this] {
         return Manager().State() == LevelState::Started &&
                Manager().Parameters().levelIndex == kTwoPhaseLevel + 1;
@@ -406,6 +423,7 @@ TEST_F(LevelPlayTest, OnlyTheBoardInPlayIsKept) {
     for (const auto& piece : Pieces())
         DragToItsPlace(*piece);
     RunUntil([this] { return journal.back() == "won " + std::to_string(kTwoPhaseLevel); });
+    PlayTheNextLevel();
     RunUntil([this] {
         return Manager().State() == LevelState::Started &&
                Manager().Parameters().levelIndex == kTwoPhaseLevel + 1;

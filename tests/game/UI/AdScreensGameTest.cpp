@@ -35,10 +35,11 @@
 #include "game/UI/Elements/Ads/HouseAdScreen.h"
 #include "game/UI/Elements/Ads/PlaneModeControllerUI.h"
 #include "game/UI/PlovetsUiInitializer.h"
+#include "game/UI/Screens/LevelSuccessScreen.h"
 #include "game/UI/UIElementNames.h"
 #include "game/UI/UiMain.h"
 #include "tests/game/support/GameRun.h"
-#include "tests/game/support/JsonPatch.h"
+#include "tests/game/support/SettingsPatch.h"
 #include "tests/game/support/LevelHand.h"
 #include "tests/game/support/TempFolder.h"
 #include "tests/game/support/UiClick.h"
@@ -50,14 +51,14 @@ using korvel::Plovets::Init::GameSystems;
 namespace Names = korvel::Plovets::UI::UIElementNames;
 namespace Ads = korvel::Plovets::UI::Elements::Ads;
 
-using game_test::Patch;
+using game_test::PatchSettings;
 
 class AdScreensGameTest : public ::testing::Test, protected game_test::GameRun {
 protected:
     AdScreensGameTest() {
         network = std::make_shared<engine::DesktopReachabilityService>(true);
         // Quick house ads that a headless run draws, and forced ads from the first level on.
-        Patch(settings.Path() / "SupportSystemParameters.json", [](nlohmann::json& json) {
+        PatchSettings(settings.Path() / "SupportSystemParameters.json", [](nlohmann::json& json) {
             for (auto& system : json["Record"]) {
                 if (system["TypeName"] == "AdSupportSystem") {
                     auto& desktop = system["Parameters"]["desktopMediation"];
@@ -69,7 +70,7 @@ protected:
             }
         });
         // The extra-time offer as a timed level would make it.
-        Patch(settings.Path() / "LevelManagerParameters.json", [](nlohmann::json& json) {
+        PatchSettings(settings.Path() / "LevelManagerParameters.json", [](nlohmann::json& json) {
             std::function<void(nlohmann::json&)> visit = [&visit](nlohmann::json& node) {
                 if (!node.is_object() && !node.is_array())
                     return;
@@ -82,7 +83,7 @@ protected:
             };
             visit(json);
         });
-        Patch(settings.Path() / "ForcedAdControllerParameters.json", [](nlohmann::json& json) {
+        PatchSettings(settings.Path() / "ForcedAdControllerParameters.json", [](nlohmann::json& json) {
             json["commercialBreakAdRule"]["minLevelAllowedToDisplayAd"] = 1;
             for (const char* field :
                  {"cooldownForInterstitialHome", "minCooldownForInterstitialHome",
@@ -103,16 +104,8 @@ protected:
         for (int i = 0; i < count; ++i)
             engine->Step();
     }
-    korvel::Plovets::UI::UiMain& Ui() {
-        auto* ui =
-            engine::Object::FindObjectOfType<korvel::Plovets::UI::PlovetsUiInitializer>(true);
-        return *ui->GetUiMain();
-    }
-    korvel::Commons::Sorbel::Sorbel& Root() {
-        auto* ui =
-            engine::Object::FindObjectOfType<korvel::Plovets::UI::PlovetsUiInitializer>(true);
-        return *ui->Sorbel();
-    }
+    korvel::Plovets::UI::UiMain& Ui() { return game_test::RunningUiMain(); }
+    korvel::Commons::Sorbel::Sorbel& Root() { return game_test::RunningUiRoot(); }
     bool Open(const char* id) { return Root().IsActive(id); }
     void Click(const engine::Component& part) { game_test::ClickUi(*engine, platform, part); }
     void Shot(const std::string& name) {
@@ -135,6 +128,22 @@ protected:
         const auto won = hand.PlayToResult([this](auto done) { return RunUntil(done); });
         ASSERT_EQ(won, std::optional<bool>(true));
     }
+    // On the success screen: Collect when the coins wait, then the next level.
+    void PlayTheNextLevel() {
+        using korvel::Plovets::UI::Screens::LevelSuccessScreen;
+        auto shown = [](const engine::Handle<engine::GameObject>& part) {
+            return part && part->activeInHierarchy();
+        };
+        LevelSuccessScreen* success = nullptr;
+        ASSERT_TRUE(RunUntil([&] {
+            success = engine::Object::FindObjectOfType<LevelSuccessScreen>();
+            return success != nullptr && (shown(success->collectButton) || shown(success->nextButton));
+        }, 900));
+        if (shown(success->collectButton))
+            Click(*success->collectButton->GetComponent<engine::Button>());
+        ASSERT_TRUE(RunUntil([&] { return shown(success->nextButton); }, 300));
+        Click(*success->nextButton->GetComponent<engine::Button>());
+    }
 };
 
 TEST_F(AdScreensGameTest,
@@ -146,6 +155,7 @@ TEST_F(AdScreensGameTest,
     const int interstitialsBefore = GameSystems::Moneta()->MonetizationSystem->GetAdDisplayCount(
         korvel::Commons::Monetization::AttributionAdPlacementType::CommercialBreak);
     WinTheLevel();
+    PlayTheNextLevel();
 
     // The next level is set up, and its forced ad is announced first.
     auto* countdown = static_cast<Ads::AdOverlayScreen*>(nullptr);
@@ -280,12 +290,12 @@ TEST_F(AdScreensGameTest, EveryCountdownAnswersOnceShownOrCancelled) {
 }
 
 TEST_F(AdScreensGameTest, TheBlockerComesWhenTheNetworkGoesAndTryAgainLiftsItWhenItIsBack) {
-    Patch(settings.Path() / "PlaneModeSystemParameters.json", [](nlohmann::json& json) {
+    PatchSettings(settings.Path() / "PlaneModeSystemParameters.json", [](nlohmann::json& json) {
         json["planeModeEnabled"] = true;
         json["CheckConnectionInterval"] = 1.0;
         json["AutoReconnectInterval"] = 30.0;
     });
-    Patch(settings.Path() / "ForcedAdControllerParameters.json", [](nlohmann::json& json) {
+    PatchSettings(settings.Path() / "ForcedAdControllerParameters.json", [](nlohmann::json& json) {
         json["commercialBreakAdRule"]["minLevelAllowedToDisplayAd"] = 100;
     });
     LaunchLevel();
@@ -346,7 +356,7 @@ TEST_F(AdScreensGameTest, TheBlockerComesWhenTheNetworkGoesAndTryAgainLiftsItWhe
 namespace {
 
 TEST_F(AdScreensGameTest, TheHouseBannerIsAFullWidthStripAtItsAnchorUntilHidden) {
-    Patch(settings.Path() / "ForcedAdControllerParameters.json", [](nlohmann::json& json) {
+    PatchSettings(settings.Path() / "ForcedAdControllerParameters.json", [](nlohmann::json& json) {
         json["commercialBreakAdRule"]["minLevelAllowedToDisplayAd"] = 100;
     });
     LaunchLevel();

@@ -42,7 +42,7 @@
 #include "game/UI/UIElementNames.h"
 #include "game/UI/UiMain.h"
 #include "tests/game/support/GameRun.h"
-#include "tests/game/support/JsonPatch.h"
+#include "tests/game/support/SettingsPatch.h"
 #include "tests/game/support/LevelHand.h"
 #include "tests/game/support/UiClick.h"
 
@@ -58,14 +58,14 @@ using korvel::Plovets::UI::Screens::OfferScreen;
 
 constexpr int kLevelIndex = 2;
 
-using game_test::Patch;
+using game_test::PatchSettings;
 
 class OffersGameTest : public ::testing::Test, protected game_test::GameRun {
 protected:
     explicit OffersGameTest(bool online = true) {
         if (online)
             network = std::make_shared<engine::DesktopReachabilityService>(true);
-        Patch(settings.Path() / "SupportSystemParameters.json", [](nlohmann::json& json) {
+        PatchSettings(settings.Path() / "SupportSystemParameters.json", [](nlohmann::json& json) {
             for (auto& system : json["Record"]) {
                 if (system["TypeName"] == "AdSupportSystem") {
                     auto& desktop = system["Parameters"]["desktopMediation"];
@@ -76,10 +76,10 @@ protected:
             }
         });
         // No interstitial between the offers; the skip-level offer after one second of play.
-        Patch(settings.Path() / "ForcedAdControllerParameters.json", [](nlohmann::json& json) {
+        PatchSettings(settings.Path() / "ForcedAdControllerParameters.json", [](nlohmann::json& json) {
             json["commercialBreakAdRule"]["minLevelAllowedToDisplayAd"] = 1000;
         });
-        Patch(settings.Path() / "RVSystemParameters.json",
+        PatchSettings(settings.Path() / "RVSystemParameters.json",
               [](nlohmann::json& json) { json["skipLevelRV"]["threshold"] = 1; });
     }
 
@@ -306,7 +306,7 @@ TEST_F(OffersGameTest, ASkipTokensAnimationGivesItsRewardOnceWhenTappedOrCutByAL
 }
 
 TEST_F(OffersGameTest, InTheBookstoreTheGoldOfferShowsOverTheHomeScreenWithoutTheSkipOffer) {
-    Patch(settings.Path() / "BookstoreParameters.json",
+    PatchSettings(settings.Path() / "BookstoreParameters.json",
           [](nlohmann::json& json) { json["BookstoreStartupLevelIndex"] = 5; });
     Launch(6);
     ASSERT_TRUE(RunUntil([] { return game_test::LaunchScreenClosed(); }));

@@ -89,6 +89,16 @@ inline bool LaunchScreenClosed() {
     return ui != nullptr && ui->GetUiMain() != nullptr && ui->GetUiMain()->IsLoadingComplete();
 }
 
+// The running game's UI root and framework; both exist once the UI scene is up.
+inline korvel::Plovets::UI::UiMain& RunningUiMain() {
+    auto* ui = engine::Object::FindObjectOfType<korvel::Plovets::UI::PlovetsUiInitializer>(true);
+    return *ui->GetUiMain();
+}
+inline korvel::Commons::Sorbel::Sorbel& RunningUiRoot() {
+    auto* ui = engine::Object::FindObjectOfType<korvel::Plovets::UI::PlovetsUiInitializer>(true);
+    return *ui->Sorbel();
+}
+
 // The running game's level manager; null until the core game exists.
 inline korvel::Plovets::CoreGameplay::Systems::LevelManagers::LevelManager* RunningLevelManager() {
     auto* core = korvel::Plovets::Init::GameSystems::Core();

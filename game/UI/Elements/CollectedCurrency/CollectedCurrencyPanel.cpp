@@ -19,6 +19,14 @@ void CollectedCurrencyPanel::Setup(Feedback::UIFeedbackController& feedbackContr
                                                      std::move(onCurrencyAnimationCompleted));
 }
 
+void CollectedCurrencyPanel::LevelSuccessScreenOpened() {
+    Toggle(false);
+    if (rvMultiplierText)
+        rvMultiplierText->SetText("");
+    if (multipliedAnimation)
+        multipliedAnimation->SetTrigger("Reset");
+}
+
 void CollectedCurrencyPanel::ShowHammerIndicator(int amount) {
     if (!hammerUI)
         return;

@@ -28,7 +28,8 @@ public:
 
     void Setup(Feedback::UIFeedbackController& feedbackController,
                std::function<void()> onCurrencyAnimationCompleted);
-    void LevelSuccessScreenOpened() { Toggle(false); }
+    // Hides the display and takes the last level's multiplier badge away.
+    void LevelSuccessScreenOpened();
     void ShowHammerIndicator(int amount);
     void SpawnCollectedHammers(int totalAmount, std::function<void()> onSpawnCompleted);
     void StartHammerMovingSequence();

@@ -1,4 +1,4 @@
-// Edits a JSON settings file of a test's own settings folder in place.
+// Edits one JSON settings file of a test's settings folder in place.
 #pragma once
 
 #include <filesystem>
@@ -9,8 +9,8 @@
 
 namespace game_test {
 
-inline void Patch(const std::filesystem::path& file,
-                  const std::function<void(nlohmann::json&)>& edit) {
+inline void PatchSettings(const std::filesystem::path& file,
+                          const std::function<void(nlohmann::json&)>& edit) {
     nlohmann::json json;
     std::ifstream(file) >> json;
     edit(json);
