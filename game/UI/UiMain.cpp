@@ -13,6 +13,7 @@
 #include "game/Gameflow/GameflowFeature.h"
 #include "game/Infrastructure/InfrastructureFeature.h"
 #include "game/Init/GameSystems.h"
+#include "game/Metagame/Bookstore/BookstoreSystem.h"
 #include "game/Metagame/MetaFeature.h"
 #include "game/Monetization/MonetizationFeature.h"
 #include "game/UI/Elements/Ads/PlaneModeControllerUI.h"
@@ -45,7 +46,7 @@ void UiMain::Initialize(korvel::Commons::Sorbel::Sorbel& root,
     // The bookstore may have come up before the UI did.
     if (auto* flux = Init::GameSystems::Flux();
         flux != nullptr && flux->GameFlow() == Gameflow::GameFlowState::MetaLoaded) {
-        homeView_->OpenPanel();
+        navigation_->ReturnedToMeta();
     }
     launchView_->Open();
     isInitialized_ = true;
@@ -59,26 +60,6 @@ void UiMain::Initialize(korvel::Commons::Sorbel::Sorbel& root,
 void UiMain::InitializeViews(korvel::Commons::Support::SupportSystem* support) {
     launchView_ =
         std::make_unique<Launch::LaunchView>(*root_, support, [this] { OnLoadingComplete(); });
-    Views::SettingsView::Services settings;
-    if (auto* infra = Init::GameSystems::Infra()) {
-        settings.settings = infra->SettingSystem;
-        settings.haptics = infra->HapticSystem;
-    }
-    settings.restorePurchases = [] {
-        korvel::Commons::Utility::Debug::DebugWrapper::Log(
-            "[Settings] There are no store purchases to restore on a desktop");
-    };
-    settings.showConsent = [] {
-        auto* registry = Init::GameSystems::SupportSystem();
-        if (auto consent = registry == nullptr
-                               ? nullptr
-                               : registry->GetSystem<korvel::Commons::Gdpr::GdprConsentSupportSystem>(
-                                     "GdprConsentSupportSystem")) {
-            consent->ShowModifyConsentOverlay();
-        }
-    };
-    // No navigation bar yet: the panel closes itself.
-    settingsView_ = std::make_unique<Views::SettingsView>(*root_, nullptr, std::move(settings));
     Feedback::UIFeedbackController::Services feedback;
     if (auto* infra = Init::GameSystems::Infra())
         feedback.pools = infra->PoolSystem;
@@ -97,13 +78,33 @@ void UiMain::InitializeViews(korvel::Commons::Support::SupportSystem* support) {
     }
     feedback_ = std::make_shared<Feedback::UIFeedbackController>(*root_, std::move(feedback));
     InitializeLevelViews();
-    InitializeHomeView();
+    InitializeNavigation();
+    InitializeSectionCompletePanelView();
 }
 
-void UiMain::InitializeHomeView() {
-    Views::HomeView::Services home;
-    if (auto* infra = Init::GameSystems::Infra())
-        home.haptics = infra->HapticSystem;
+void UiMain::InitializeNavigation() {
+    Navigation::NavigationView::Tabs tabs;
+    if (auto* infra = Init::GameSystems::Infra()) {
+        tabs.haptics = infra->HapticSystem;
+        tabs.settings.settings = infra->SettingSystem;
+        tabs.settings.haptics = infra->HapticSystem;
+    }
+    tabs.settings.restorePurchases = [] {
+        korvel::Commons::Utility::Debug::DebugWrapper::Log(
+            "[Settings] There are no store purchases to restore on a desktop");
+    };
+    tabs.settings.showConsent = [] {
+        auto* registry = Init::GameSystems::SupportSystem();
+        if (auto consent = registry == nullptr
+                               ? nullptr
+                               : registry->GetSystem<korvel::Commons::Gdpr::GdprConsentSupportSystem>(
+                                     "GdprConsentSupportSystem")) {
+            consent->ShowModifyConsentOverlay();
+        }
+    };
+
+    Views::HomeView::Services& home = tabs.home;
+    home.haptics = tabs.haptics;
     if (auto* meta = Init::GameSystems::Meta()) {
         home.bookstore = meta->Bookstore;
         home.tasks = meta->TaskSystem;
@@ -123,16 +124,50 @@ void UiMain::InitializeHomeView() {
         if (auto* flux = Init::GameSystems::Flux())
             flux->PlayButtonCommand();
     };
-    // The tasks panel is the tasks screen's; until it is built its placeholder stands in.
-    home.openTasksPanel = [root = root_] {
-        auto opened = root->Open(UIElementNames::TasksPanel);
-        if (!opened.IsSuccess()) {
-            korvel::Commons::Utility::Debug::DebugWrapper::Log(
-                "Tasks Panel did not open successfully. Error: " + opened.error().message());
-        }
+    home.taskPanel.haptics = tabs.haptics;
+    home.taskPanel.tasks = home.tasks;
+    home.taskPanel.canAfford = [](const std::string& currencyId, int amount) {
+        auto* moneta = Init::GameSystems::Moneta();
+        int missing = 0;
+        return moneta != nullptr && moneta->MultipleCurrencySystem &&
+               moneta->MultipleCurrencySystem->CanAffordCurrencyAmount(currencyId, amount, missing);
     };
-    home.closeTasksPanel = [root = root_] { root->CloseIfOpen({UIElementNames::TasksPanel}); };
-    homeView_ = std::make_unique<Views::HomeView>(*root_, this, std::move(home));
+    home.taskPanel.completeTask = [](const std::shared_ptr<Metagame::Task>& task,
+                                     std::function<void(bool)> onResult) {
+        if (auto* flux = Init::GameSystems::Flux())
+            flux->OnCompleteTaskCommand(task, onResult);
+    };
+    navigation_ = std::make_unique<Navigation::NavigationView>();
+    navigation_->Initialize(*root_, this, std::move(tabs));
+}
+
+void UiMain::InitializeSectionCompletePanelView() {
+    Views::SectionCompletePanelView::Services section;
+    if (auto* infra = Init::GameSystems::Infra())
+        section.haptics = infra->HapticSystem;
+    if (auto* meta = Init::GameSystems::Meta()) {
+        std::weak_ptr<Metagame::BookstoreSystem> bookstore = meta->Bookstore;
+        section.currentSection = [bookstore]() -> std::shared_ptr<const Metagame::PlovetsMetaSection> {
+            auto system = bookstore.lock();
+            return system ? system->Current() : nullptr;
+        };
+        std::weak_ptr<Metagame::SectionRewardSystem> rewards = meta->SectionRewardSystem;
+        section.maxRewardCount = [rewards] {
+            auto system = rewards.lock();
+            return system ? system->MaxRewardCountToDisplay() : 0;
+        };
+    }
+    if (auto* core = Init::GameSystems::Core()) {
+        std::weak_ptr<CoreGameplay::Systems::LivesSystem::PlayerLivesSystem> lives =
+            core->PlayerLivesSystem;
+        section.infiniteLivesIcon = [lives] {
+            auto system = lives.lock();
+            return system ? system->InfiniteLivesIcon() : std::string();
+        };
+    }
+    section.sectionCompletedEffect = [] { RaiseEffect(GameFxEvents::SectionCompleted); };
+    sectionCompletePanelView_ = std::make_unique<Views::SectionCompletePanelView>(
+        *root_, feedback_, std::move(section));
 }
 
 void UiMain::InitializeLevelViews() {
@@ -211,6 +246,8 @@ void UiMain::Update() {
     if (!isInitialized_) {
         return;
     }
+    if (navigation_)
+        navigation_->Update();
     AttachAdViews();
 }
 
@@ -281,14 +318,14 @@ void UiMain::OnLoadingComplete() {
 
 void UiMain::OnGoingIntoLevel() {
     inLevel_ = true;
-    if (homeView_)
-        homeView_->ClosePanel();
+    if (navigation_)
+        navigation_->GoingIntoTheLevel();
 }
 
 void UiMain::OnExitedTheLevel() {
     inLevel_ = false;
-    if (homeView_)
-        homeView_->OpenPanel();
+    if (navigation_)
+        navigation_->ReturnedToMeta();
     // Back to the main menu.
     if (levelView_)
         levelView_->OnReturnedToMainMenu();
@@ -369,6 +406,16 @@ void UiMain::OnLevelResulted(const CoreGameplay::LevelParameters& level,
         if (auto* flux = Init::GameSystems::Flux())
             flux->NextLevelCommand();
     });
+}
+
+void UiMain::ObjectSelectionPanelOpened() {
+    if (levelHud_)
+        levelHud_->TopIndicators().OnObjectSelectionPanelOpened();
+}
+
+void UiMain::ObjectSelectionPanelClosed() {
+    if (levelHud_)
+        levelHud_->TopIndicators().OnObjectSelectionPanelClosed();
 }
 
 void UiMain::OnQuitLevelButtonPressed() {

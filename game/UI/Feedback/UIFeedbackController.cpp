@@ -141,6 +141,18 @@ void UIFeedbackController::PlayShopOfferPurchaseFeedback(const ShopOfferFeedback
     poolableUIDisplayPanelProperty->TriggerPlayShopOfferPurchaseFeedback(offer);
 }
 
+void UIFeedbackController::SectionCompleteRewardsReceived(
+    const std::vector<SectionRewardFeedbackContainer>& rewards) {
+    OpenDisplayPanel();
+    poolableUIDisplayPanelProperty->TriggerSectionCompleteRewardsReceived(rewards);
+}
+
+void UIFeedbackController::PlaySectionCompleteRewardsFeedback(
+    const std::vector<SectionRewardFeedbackContainer>& rewards) {
+    OpenDisplayPanel();
+    poolableUIDisplayPanelProperty->TriggerPlaySectionCompleteRewardsFeedback(rewards);
+}
+
 void UIFeedbackController::PlayRVSkipFeedback(std::function<void()> onPlayed) {
     TryToOpenPanel(RVSkipPanel, rvSkipFeedbackDisplayPanelProperty);
     onRVSkipFeedbackPlayed = std::move(onPlayed);
