@@ -4,6 +4,7 @@
 
 #include "commons/gdpr/GdprConsentSupportSystem.h"
 #include "commons/monetization/AdSupportSystem.h"
+#include "commons/monetization/Ads/AdEvents.h"
 #include "commons/utilities/Debug/DebugWrapper.h"
 #include "engine/core/Application.h"
 #include "engine/services/DesktopAdMediationService.h"
@@ -229,6 +230,15 @@ void UiMain::SubscribeLevelManagerEvents() {
     if (auto* core = Init::GameSystems::Core(); core != nullptr && core->LevelManager) {
         core->LevelManager->SetExtraTimeOfferView(extraTimeOfferView_.get());
     }
+    using korvel::Commons::Monetization::Ads::AdEvents;
+    bannerShown_ = AdEvents::OnBannerShown().SubscribeScoped([this] {
+        if (navigation_)
+            navigation_->OnBannerShown();
+    });
+    bannerHidden_ = AdEvents::OnBannerHidden().SubscribeScoped([this] {
+        if (navigation_)
+            navigation_->OnBannerHidden();
+    });
 }
 
 UiMain::~UiMain() {
@@ -312,6 +322,8 @@ void UiMain::AttachAdViews() {
 
 void UiMain::OnLoadingComplete() {
     loadingComplete_ = true;
+    if (navigation_)
+        navigation_->InitialLoadingCompleted();
     if (levelView_)
         levelView_->OnLaunchScreenClosed();
 }

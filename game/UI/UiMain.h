@@ -12,6 +12,7 @@
 #include "commons/sorbel/Core/Sorbel.h"
 #include "commons/sorbel/Domain/IUiEventListener.h"
 #include "commons/support/SupportSystem.h"
+#include "engine/core/Event.h"
 #include "engine/tween/Tween.h"
 #include "game/CoreGameplay/Systems/LevelManagers/ICoreGameplayView.h"
 #include "game/CoreGameplay/Systems/LevelManagers/IExtraTimeOfferView.h"
@@ -138,6 +139,9 @@ private:
     bool loadingComplete_ = false;
     bool inLevel_ = false;
     engine::Tween nextLevel_;
+    // The bar sits above an ad banner while one shows.
+    engine::Subscription bannerShown_;
+    engine::Subscription bannerHidden_;
 };
 
 }  // namespace korvel::Plovets::UI

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "commons/metagame/blueprint/IBlueprintUiController.h"
+#include "commons/monetization/Ads/AdEvents.h"
 #include "engine/core/Object.h"
 #include "engine/serialization/JsonSettingsReader.h"
 #include "game/Gameflow/GameflowFeature.h"
@@ -176,7 +177,7 @@ TEST_F(MainMenuGameTest, TheBarComesWithTheBookstoreGoesWithALevelAndItsTabsSwit
     EXPECT_EQ(navigation.ActivePanel(), NavigationPanelType::None);
 
     // A banner shown before the bar first opens lifts it when it does.
-    navigation.OnBannerShown();
+    korvel::Commons::Monetization::Ads::AdEvents::TriggerBannerShown();
     Click(Part<korvel::Plovets::UI::Screens::LevelScreen>("ReturnHomeButton"));
     ASSERT_TRUE(run.RunUntil([] { return InBookstore() && Open(Names::HomeScreen); }, 600));
     Frames(30);
@@ -185,7 +186,7 @@ TEST_F(MainMenuGameTest, TheBarComesWithTheBookstoreGoesWithALevelAndItsTabsSwit
         engine::Object::FindObjectOfType<korvel::Plovets::UI::Navigation::NavigationBar>()
             ->gameObject());
     EXPECT_EQ(barRect.offsetMin().y, 328.0f);
-    navigation.OnBannerHidden();
+    korvel::Commons::Monetization::Ads::AdEvents::TriggerBannerHidden();
     EXPECT_EQ(barRect.offsetMin().y, 0.0f);
     EXPECT_EQ(navigation.ActivePanel(), NavigationPanelType::Home);
     auto& bar = *engine::Object::FindObjectOfType<korvel::Plovets::UI::Navigation::NavigationBar>();
