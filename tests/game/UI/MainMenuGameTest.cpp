@@ -283,6 +283,8 @@ TEST_F(MainMenuGameTest, ATaskIsBoughtFromTheTasksPanelOnlyWithItsHammers) {
     EXPECT_EQ(tasks.PendingTask(), nullptr);
     ASSERT_TRUE(panel.notificationMsgTxt->gameObject().activeSelf());
     EXPECT_EQ(panel.notificationMsgTxt->text(), "Play levels to earn hammers");
+    Frames(30);
+    Screenshot("tasks-panel-refused");
 
     // Affordability is read when the panel opens: closed (by the overlay) and opened again with
     // the hammers, the row can be bought.
