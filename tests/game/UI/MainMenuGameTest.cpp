@@ -112,17 +112,9 @@ protected:
         EXPECT_NE(found, nullptr) << path;
         return found->gameObject();
     }
-    void Click(engine::GameObject& part) {
-        game_test::ClickUi(*run.engine, run.platform, *part.GetComponent<engine::RectTransform>());
-    }
-    void Frames(int count) {
-        for (int i = 0; i < count; ++i)
-            run.engine->Step();
-    }
-    void Screenshot(const std::string& name) {
-        EXPECT_TRUE(run.platform.SaveScreenshot(
-            (std::filesystem::temp_directory_path() / ("navtasks-" + name + ".png")).string()));
-    }
+    void Click(engine::GameObject& part) { run.Click(part); }
+    void Frames(int count) { run.Frames(count); }
+    void Screenshot(const std::string& name) { EXPECT_TRUE(run.Screenshot("main-menu-" + name)); }
     // The shipped bookstore start (the test runs otherwise move it out of the way).
     void StartInTheBookstore() {
         const auto parameters = run.settings.Path() / "BookstoreParameters.json";
@@ -306,6 +298,14 @@ TEST_F(MainMenuGameTest, ATaskIsBoughtFromTheTasksPanelOnlyWithItsHammers) {
     Frames(10);
     EXPECT_EQ(Wallet().GetCurrencyBalance("hammer"), 2);
     EXPECT_TRUE(tasks.PendingTask() == nullptr);
+
+    // With the first task done, the third available one takes its row.
+    Click(Part<korvel::Plovets::UI::Screens::HomeScreen>("TasksButton"));
+    ASSERT_TRUE(Open(Names::TasksPanel));
+    EXPECT_EQ(panel.progressText->text(), "1/5");
+    ASSERT_EQ(panel.TaskIndicators().size(), 2U);
+    EXPECT_EQ(panel.TaskIndicators()[0]->taskNameText->text(), "Set up the old till");
+    EXPECT_EQ(panel.TaskIndicators()[1]->taskNameText->text(), "Put up the bestseller shelf");
 }
 
 TEST_F(MainMenuGameTest, ACompletedSectionShowsItsRewardsAndFliesThemBurstAfterBurst) {
