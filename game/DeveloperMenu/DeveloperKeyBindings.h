@@ -1,7 +1,6 @@
-// Temporary developer key for the window, until the navigation bar exists: it acts only
-// through the systems' ordinary operations.
-//   s  open the settings panel
-// Each key logs what came of it.
+// The window's developer keys. None is left: the level screens, the navigation bar and the
+// developer menu hold what the keys once did; the component stays so a key can come back
+// without touching the scenes.
 #pragma once
 
 #include "engine/core/Component.h"

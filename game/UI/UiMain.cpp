@@ -4,6 +4,7 @@
 
 #include "commons/gdpr/GdprConsentSupportSystem.h"
 #include "commons/monetization/AdSupportSystem.h"
+#include "commons/monetization/Ads/AdEvents.h"
 #include "commons/utilities/Debug/DebugWrapper.h"
 #include "engine/core/Application.h"
 #include "engine/services/DesktopAdMediationService.h"
@@ -13,6 +14,7 @@
 #include "game/Gameflow/GameflowFeature.h"
 #include "game/Infrastructure/InfrastructureFeature.h"
 #include "game/Init/GameSystems.h"
+#include "game/Metagame/Bookstore/BookstoreSystem.h"
 #include "game/Metagame/MetaFeature.h"
 #include "game/Monetization/MonetizationFeature.h"
 #include "game/UI/Elements/Ads/PlaneModeControllerUI.h"
@@ -45,7 +47,7 @@ void UiMain::Initialize(korvel::Commons::Sorbel::Sorbel& root,
     // The bookstore may have come up before the UI did.
     if (auto* flux = Init::GameSystems::Flux();
         flux != nullptr && flux->GameFlow() == Gameflow::GameFlowState::MetaLoaded) {
-        homeView_->OpenPanel();
+        navigation_->ReturnedToMeta();
         offerView_->OnReturnedToMainMenu();
     }
     launchView_->Open();
@@ -60,26 +62,6 @@ void UiMain::Initialize(korvel::Commons::Sorbel::Sorbel& root,
 void UiMain::InitializeViews(korvel::Commons::Support::SupportSystem* support) {
     launchView_ =
         std::make_unique<Launch::LaunchView>(*root_, support, [this] { OnLoadingComplete(); });
-    Views::SettingsView::Services settings;
-    if (auto* infra = Init::GameSystems::Infra()) {
-        settings.settings = infra->SettingSystem;
-        settings.haptics = infra->HapticSystem;
-    }
-    settings.restorePurchases = [] {
-        korvel::Commons::Utility::Debug::DebugWrapper::Log(
-            "[Settings] There are no store purchases to restore on a desktop");
-    };
-    settings.showConsent = [] {
-        auto* registry = Init::GameSystems::SupportSystem();
-        if (auto consent = registry == nullptr
-                               ? nullptr
-                               : registry->GetSystem<korvel::Commons::Gdpr::GdprConsentSupportSystem>(
-                                     "GdprConsentSupportSystem")) {
-            consent->ShowModifyConsentOverlay();
-        }
-    };
-    // No navigation bar yet: the panel closes itself.
-    settingsView_ = std::make_unique<Views::SettingsView>(*root_, nullptr, std::move(settings));
     Feedback::UIFeedbackController::Services feedback;
     if (auto* infra = Init::GameSystems::Infra())
         feedback.pools = infra->PoolSystem;
@@ -98,7 +80,8 @@ void UiMain::InitializeViews(korvel::Commons::Support::SupportSystem* support) {
     }
     feedback_ = std::make_shared<Feedback::UIFeedbackController>(*root_, std::move(feedback));
     InitializeLevelViews();
-    InitializeHomeView();
+    InitializeNavigation();
+    InitializeSectionCompletePanelView();
     InitializeOfferView();
 }
 
@@ -145,10 +128,29 @@ void UiMain::AttachRewardedVideoViews() {
     moneta->RVSystem->SetSkipFeedbackController(feedback_.get());
 }
 
-void UiMain::InitializeHomeView() {
-    Views::HomeView::Services home;
-    if (auto* infra = Init::GameSystems::Infra())
-        home.haptics = infra->HapticSystem;
+void UiMain::InitializeNavigation() {
+    Navigation::NavigationView::Tabs tabs;
+    if (auto* infra = Init::GameSystems::Infra()) {
+        tabs.haptics = infra->HapticSystem;
+        tabs.settings.settings = infra->SettingSystem;
+        tabs.settings.haptics = infra->HapticSystem;
+    }
+    tabs.settings.restorePurchases = [] {
+        korvel::Commons::Utility::Debug::DebugWrapper::Log(
+            "[Settings] There are no store purchases to restore on a desktop");
+    };
+    tabs.settings.showConsent = [] {
+        auto* registry = Init::GameSystems::SupportSystem();
+        if (auto consent = registry == nullptr
+                               ? nullptr
+                               : registry->GetSystem<korvel::Commons::Gdpr::GdprConsentSupportSystem>(
+                                     "GdprConsentSupportSystem")) {
+            consent->ShowModifyConsentOverlay();
+        }
+    };
+
+    Views::HomeView::Services& home = tabs.home;
+    home.haptics = tabs.haptics;
     if (auto* meta = Init::GameSystems::Meta()) {
         home.bookstore = meta->Bookstore;
         home.tasks = meta->TaskSystem;
@@ -168,16 +170,50 @@ void UiMain::InitializeHomeView() {
         if (auto* flux = Init::GameSystems::Flux())
             flux->PlayButtonCommand();
     };
-    // The tasks panel is the tasks screen's; until it is built its placeholder stands in.
-    home.openTasksPanel = [root = root_] {
-        auto opened = root->Open(UIElementNames::TasksPanel);
-        if (!opened.IsSuccess()) {
-            korvel::Commons::Utility::Debug::DebugWrapper::Log(
-                "Tasks Panel did not open successfully. Error: " + opened.error().message());
-        }
+    home.taskPanel.haptics = tabs.haptics;
+    home.taskPanel.tasks = home.tasks;
+    home.taskPanel.canAfford = [](const std::string& currencyId, int amount) {
+        auto* moneta = Init::GameSystems::Moneta();
+        int missing = 0;
+        return moneta != nullptr && moneta->MultipleCurrencySystem &&
+               moneta->MultipleCurrencySystem->CanAffordCurrencyAmount(currencyId, amount, missing);
     };
-    home.closeTasksPanel = [root = root_] { root->CloseIfOpen({UIElementNames::TasksPanel}); };
-    homeView_ = std::make_unique<Views::HomeView>(*root_, this, std::move(home));
+    home.taskPanel.completeTask = [](const std::shared_ptr<Metagame::Task>& task,
+                                     std::function<void(bool)> onResult) {
+        if (auto* flux = Init::GameSystems::Flux())
+            flux->OnCompleteTaskCommand(task, onResult);
+    };
+    navigation_ = std::make_unique<Navigation::NavigationView>();
+    navigation_->Initialize(*root_, this, std::move(tabs));
+}
+
+void UiMain::InitializeSectionCompletePanelView() {
+    Views::SectionCompletePanelView::Services section;
+    if (auto* infra = Init::GameSystems::Infra())
+        section.haptics = infra->HapticSystem;
+    if (auto* meta = Init::GameSystems::Meta()) {
+        std::weak_ptr<Metagame::BookstoreSystem> bookstore = meta->Bookstore;
+        section.currentSection = [bookstore]() -> std::shared_ptr<const Metagame::PlovetsMetaSection> {
+            auto system = bookstore.lock();
+            return system ? system->Current() : nullptr;
+        };
+        std::weak_ptr<Metagame::SectionRewardSystem> rewards = meta->SectionRewardSystem;
+        section.maxRewardCount = [rewards] {
+            auto system = rewards.lock();
+            return system ? system->MaxRewardCountToDisplay() : 0;
+        };
+    }
+    if (auto* core = Init::GameSystems::Core()) {
+        std::weak_ptr<CoreGameplay::Systems::LivesSystem::PlayerLivesSystem> lives =
+            core->PlayerLivesSystem;
+        section.infiniteLivesIcon = [lives] {
+            auto system = lives.lock();
+            return system ? system->InfiniteLivesIcon() : std::string();
+        };
+    }
+    section.sectionCompletedEffect = [] { RaiseEffect(GameFxEvents::SectionCompleted); };
+    sectionCompletePanelView_ = std::make_unique<Views::SectionCompletePanelView>(
+        *root_, feedback_, std::move(section));
 }
 
 void UiMain::InitializeLevelViews() {
@@ -278,6 +314,15 @@ void UiMain::SubscribeLevelManagerEvents() {
     if (auto* core = Init::GameSystems::Core(); core != nullptr && core->LevelManager) {
         core->LevelManager->SetExtraTimeOfferView(extraTimeOfferView_.get());
     }
+    using korvel::Commons::Monetization::Ads::AdEvents;
+    bannerShown_ = AdEvents::OnBannerShown().SubscribeScoped([this] {
+        if (navigation_)
+            navigation_->OnBannerShown();
+    });
+    bannerHidden_ = AdEvents::OnBannerHidden().SubscribeScoped([this] {
+        if (navigation_)
+            navigation_->OnBannerHidden();
+    });
 }
 
 UiMain::~UiMain() {
@@ -300,6 +345,8 @@ void UiMain::Update() {
     if (!isInitialized_) {
         return;
     }
+    if (navigation_)
+        navigation_->Update();
     AttachAdViews();
 }
 
@@ -365,20 +412,22 @@ void UiMain::AttachAdViews() {
 
 void UiMain::OnLoadingComplete() {
     loadingComplete_ = true;
+    if (navigation_)
+        navigation_->InitialLoadingCompleted();
     if (levelView_)
         levelView_->OnLaunchScreenClosed();
 }
 
 void UiMain::OnGoingIntoLevel() {
     inLevel_ = true;
-    if (homeView_)
-        homeView_->ClosePanel();
+    if (navigation_)
+        navigation_->GoingIntoTheLevel();
 }
 
 void UiMain::OnExitedTheLevel() {
     inLevel_ = false;
-    if (homeView_)
-        homeView_->OpenPanel();
+    if (navigation_)
+        navigation_->ReturnedToMeta();
     // Back to the main menu.
     if (levelView_)
         levelView_->OnReturnedToMainMenu();
@@ -461,6 +510,20 @@ void UiMain::OnLevelResulted(const CoreGameplay::LevelParameters& level,
         extraTimeOfferView_->OnLevelResulted(result);
     if (levelSuccessView_)
         levelSuccessView_->OnLevelResulted(level, result.success);
+}
+
+void UiMain::ObjectSelectionPanelOpened() {
+    if (levelHud_)
+        levelHud_->TopIndicators().OnObjectSelectionPanelOpened();
+    if (offerView_)
+        offerView_->OnObjectSelectionPanelOpened();
+}
+
+void UiMain::ObjectSelectionPanelClosed() {
+    if (levelHud_)
+        levelHud_->TopIndicators().OnObjectSelectionPanelClosed();
+    if (offerView_)
+        offerView_->OnObjectSelectionPanelClosed();
 }
 
 void UiMain::OnQuitLevelButtonPressed() {

@@ -12,6 +12,7 @@
 #include "commons/sorbel/Core/Sorbel.h"
 #include "commons/sorbel/Domain/IUiEventListener.h"
 #include "commons/support/SupportSystem.h"
+#include "engine/core/Event.h"
 #include "engine/tween/Tween.h"
 #include "game/CoreGameplay/Systems/LevelManagers/ICoreGameplayView.h"
 #include "game/CoreGameplay/Systems/LevelManagers/IExtraTimeOfferView.h"
@@ -25,8 +26,10 @@
 #include "game/UI/Views/LevelHudViews.h"
 #include "game/UI/Views/AdOverlayView.h"
 #include "game/UI/Views/HouseAdPresenter.h"
+#include "game/UI/Navigation/NavigationView.h"
 #include "game/UI/Views/HomeView.h"
 #include "game/UI/Views/OfferView.h"
+#include "game/UI/Views/SectionCompletePanelView.h"
 #include "game/UI/Views/SettingsView.h"
 
 namespace korvel::Plovets::UI {
@@ -51,10 +54,19 @@ public:
     // True once the launch screen has closed.
     bool IsLoadingComplete() const { return loadingComplete_; }
     Launch::LaunchView* GetLaunchView() const { return launchView_.get(); }
-    Views::SettingsView* GetSettingsView() const { return settingsView_.get(); }
+    Views::SettingsView* GetSettingsView() const {
+        return navigation_ ? navigation_->GetSettingsView() : nullptr;
+    }
     Views::LevelView* GetLevelView() const { return levelView_.get(); }
-    // The home tab, open while the bookstore is (no navigation bar switches tabs yet).
-    Views::HomeView* GetHomeView() const { return homeView_.get(); }
+    // The main menu's bar and tabs, shown while the bookstore is.
+    Navigation::NavigationView* GetNavigationView() const { return navigation_.get(); }
+    Views::HomeView* GetHomeView() const {
+        return navigation_ ? navigation_->GetHomeView() : nullptr;
+    }
+    // Shows a completed bookstore section and flies its rewards; the meta view opens it.
+    Views::SectionCompletePanelView* GetSectionCompletePanelView() const {
+        return sectionCompletePanelView_.get();
+    }
     Views::LevelFailureView* GetLevelFailureView() const { return levelFailureView_.get(); }
     Views::LevelSuccessView* GetLevelSuccessView() const { return levelSuccessView_.get(); }
     Views::ExtraTimeOfferView* GetExtraTimeOfferView() const { return extraTimeOfferView_.get(); }
@@ -90,17 +102,12 @@ public:
     void OnLevelResulted(const CoreGameplay::LevelParameters& level,
                          const CoreGameplay::LevelResultParameters& result) override;
 
-    // The meta panels and the quit command.
-    void ObjectSelectionPanelOpened() override {
-        if (offerView_)
-            offerView_->OnObjectSelectionPanelOpened();
-    }
-    void ObjectSelectionPanelClosed() override {
-        if (offerView_)
-            offerView_->OnObjectSelectionPanelClosed();
-    }
-    void SectionCompletePanelOpened() override {}
-    void SectionCompletePanelClosed() override {}
+    // The meta panels take the screen from the top bar and give it back; the section-complete
+    // panel does as the object-selection panel does.
+    void ObjectSelectionPanelOpened() override;
+    void ObjectSelectionPanelClosed() override;
+    void SectionCompletePanelOpened() override { ObjectSelectionPanelOpened(); }
+    void SectionCompletePanelClosed() override { ObjectSelectionPanelClosed(); }
     void OnQuitLevelButtonPressed() override;
 
     // UI events of the framework.
@@ -112,19 +119,20 @@ public:
 private:
     void InitializeViews(korvel::Commons::Support::SupportSystem* support);
     void InitializeLevelViews();
-    void InitializeHomeView();
     void InitializeOfferView();
     // The rewarded videos come up after the UI: their offer screen and skip-token animation
     // are installed once they exist.
     void AttachRewardedVideoViews();
+    void InitializeNavigation();
+    void InitializeSectionCompletePanelView();
     void SubscribeLevelManagerEvents();
     void OnLoadingComplete();
 
     korvel::Commons::Sorbel::Sorbel* root_ = nullptr;
     std::unique_ptr<Launch::LaunchView> launchView_;
-    std::unique_ptr<Views::SettingsView> settingsView_;
     std::unique_ptr<Views::LevelView> levelView_;
-    std::unique_ptr<Views::HomeView> homeView_;
+    std::unique_ptr<Navigation::NavigationView> navigation_;
+    std::unique_ptr<Views::SectionCompletePanelView> sectionCompletePanelView_;
     std::unique_ptr<Views::LevelFailureView> levelFailureView_;
     std::unique_ptr<Views::LevelSuccessView> levelSuccessView_;
     std::unique_ptr<Views::ExtraTimeOfferView> extraTimeOfferView_;
@@ -140,6 +148,9 @@ private:
     bool isInitialized_ = false;
     bool loadingComplete_ = false;
     bool inLevel_ = false;
+    // The bar sits above an ad banner while one shows.
+    engine::Subscription bannerShown_;
+    engine::Subscription bannerHidden_;
 };
 
 }  // namespace korvel::Plovets::UI

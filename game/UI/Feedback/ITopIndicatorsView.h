@@ -18,6 +18,8 @@ public:
     virtual void UpdateLivesIndicatorForAnimation(int lives) = 0;
     // A heart landed; the counter shows `lives`.
     virtual void OnLifeMovedToTopIndicator(int lives) = 0;
+    // An infinite-lives icon landed.
+    virtual void OnInfiniteLiveMovedToTopIndicator() {}
     // Back to the bar a level stage shows.
     virtual void RevertToStageStartedState() = 0;
     // Only the coin counter, as the extra-time offer shows it.

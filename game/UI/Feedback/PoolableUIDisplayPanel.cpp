@@ -47,7 +47,8 @@ void PoolableUIDisplayPanel::OnClosed() {
     UnsubscribePropertyEvents();
     Tell({idleCoinFeedbackController.get(), piggyBankUIFeedbackController.get(),
           inLevelShopPurchaseUIFeedbackController.get(),
-          singleShopOfferPurchaseUIFeedbackController.get()},
+          singleShopOfferPurchaseUIFeedbackController.get(),
+          sectionCompleteRewardsFeedbackController.get(), bundlePurchaseUIFeedbackController.get()},
          [](FeedbackControllerBase& c) { c.CleanUp(); });
     if (livesSystemUIFeedbackController)
         livesSystemUIFeedbackController->CleanUp();
@@ -88,6 +89,19 @@ void PoolableUIDisplayPanel::InitializeControllers() {
     livesSystemUIFeedbackController =
         std::make_unique<LivesSystemUIFeedbackController>(property->CurrentLives);
     livesSystemUIFeedbackController->Initialize(top, create);
+
+    sectionCompleteRewardsFeedbackController =
+        std::make_unique<SectionCompleteRewardsFeedbackController>();
+    sectionCompleteRewardsFeedbackController->defaultRewardRoot = sectionRewardRoot;
+    sectionCompleteRewardsFeedbackController->Initialize(top, create);
+
+    bundlePurchaseUIFeedbackController = std::make_unique<BundlePurchaseUIFeedbackController>();
+    bundlePurchaseUIFeedbackController->defaultRewardRoot = bundleRewardRoot;
+    bundlePurchaseUIFeedbackController->coinAmountText = bundleCoinAmountText;
+    bundlePurchaseUIFeedbackController->delayBetweenRewardAnimations =
+        bundleDelayBetweenRewardAnimations;
+    bundlePurchaseUIFeedbackController->poolableRewardContainers = bundleRewardContainers;
+    bundlePurchaseUIFeedbackController->Initialize(top, create);
 }
 
 void PoolableUIDisplayPanel::SubscribePropertyEvents() {
@@ -103,18 +117,28 @@ void PoolableUIDisplayPanel::SubscribePropertyEvents() {
         }));
     propertySubscriptions.push_back(p.OnLivesReceived.SubscribeScoped(
         [this](int amount) { livesSystemUIFeedbackController->OnLivesReceived(amount); }));
+    propertySubscriptions.push_back(p.OnSectionCompleteRewardsReceived.SubscribeScoped(
+        [this](const PoolableUIDisplayPanelProperty::SectionRewards& rewards) {
+            sectionCompleteRewardsFeedbackController->SectionCompleteRewardsReceived(rewards);
+        }));
+    propertySubscriptions.push_back(p.OnPlaySectionCompleteRewardsFeedback.SubscribeScoped(
+        [this](const PoolableUIDisplayPanelProperty::SectionRewards& rewards) {
+            sectionCompleteRewardsFeedbackController->PlaySectionCompleteRewardsFeedback(rewards);
+        }));
     propertySubscriptions.push_back(p.OnInLevelShopPurchaseComplete.SubscribeScoped(
         [this](const ShopOfferFeedback& offer, PoolableUIDisplayPanelProperty::SpawnerSettings s) {
             inLevelShopPurchaseUIFeedbackController->ShopPurchaseComplete(offer, std::move(s));
         }));
-    // Bundles have their own flow; this panel plays the single offers.
+    // Each shop flow picks the offers it plays: single offers, then bundles.
     propertySubscriptions.push_back(
         p.OnPlayShopOfferPurchaseFeedback.SubscribeScoped([this](const ShopOfferFeedback& offer) {
             singleShopOfferPurchaseUIFeedbackController->PlayShopOfferPurchaseFeedback(offer);
+            bundlePurchaseUIFeedbackController->PlayShopOfferPurchaseFeedback(offer);
         }));
     propertySubscriptions.push_back(
         p.OnShopOfferPurchaseCompleted.SubscribeScoped([this](const ShopOfferFeedback& offer) {
             singleShopOfferPurchaseUIFeedbackController->OnShopOfferPurchaseCompleted(offer);
+            bundlePurchaseUIFeedbackController->OnShopOfferPurchaseCompleted(offer);
         }));
 }
 
@@ -143,7 +167,8 @@ void PoolableUIDisplayPanel::OnCreateUISpawner(const PoolableUISpawnerParameters
              idleCoinFeedbackController.get(), piggyBankUIFeedbackController.get(),
              inLevelShopPurchaseUIFeedbackController.get(),
              singleShopOfferPurchaseUIFeedbackController.get(),
-             livesSystemUIFeedbackController.get()}) {
+             sectionCompleteRewardsFeedbackController.get(),
+             bundlePurchaseUIFeedbackController.get(), livesSystemUIFeedbackController.get()}) {
         if (controller)
             controller->OnSpawnerCreated(spawner);
     }
@@ -168,20 +193,25 @@ void PoolableUIDisplayPanel::Subscribe(const std::shared_ptr<PoolableUISpawner>&
     FeedbackControllerBase* single = singleShopOfferPurchaseUIFeedbackController.get();
     FeedbackControllerBase* success = levelSuccessUIFeedbackController.get();
     FeedbackControllerBase* lives = livesSystemUIFeedbackController.get();
+    FeedbackControllerBase* section = sectionCompleteRewardsFeedbackController.get();
+    FeedbackControllerBase* bundle = bundlePurchaseUIFeedbackController.get();
     add(spawner->OnSpawnStarted, [=, this](PoolableUISpawner& s) {
-        Tell({idle, piggy, shop, single}, [&s](FeedbackControllerBase& c) { c.OnSpawnStarted(s); });
+        Tell({idle, piggy, shop, single, section, bundle},
+             [&s](FeedbackControllerBase& c) { c.OnSpawnStarted(s); });
     });
     add(spawner->OnSpawnCompleted, [=, this](PoolableUISpawner& s) {
         Tell({idle, shop, single}, [&s](FeedbackControllerBase& c) { c.OnSpawnCompleted(s); });
     });
-    add(spawner->OnMovementStarted, [](PoolableUISpawner&) {});
+    add(spawner->OnMovementStarted, [=, this](PoolableUISpawner& s) {
+        Tell({bundle}, [&s](FeedbackControllerBase& c) { c.MovementStarted(s); });
+    });
     add(spawner->OnObjectReachedDestination, [=, this](PoolableUISpawner& s) {
-        Tell({idle, piggy, shop, single, success, lives},
+        Tell({idle, piggy, shop, single, success, section, bundle, lives},
              [&s](FeedbackControllerBase& c) { c.OnObjectReachedDestination(s); });
     });
     add(spawner->OnMovementCompleted, [](PoolableUISpawner&) {});
     add(spawner->OnAnimationCompleted, [=, this](PoolableUISpawner& s) {
-        Tell({idle, shop, single},
+        Tell({idle, shop, single, section, bundle},
              [&s](FeedbackControllerBase& c) { c.OnUISpawnerAnimationCompleted(s); });
     });
     add(spawner->OnSpawnerKilled, [this](PoolableUISpawner& s) { OnSpawnerKilled(s); });

@@ -12,12 +12,14 @@
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Transform.h"
+#include "game/UI/Feedback/Controllers/BundlePurchaseUIFeedbackController.h"
 #include "game/UI/Feedback/Controllers/IdleCoinGeneratorUIFeedbackController.h"
 #include "game/UI/Feedback/Controllers/InLevelShopPurchaseUIFeedbackController.h"
 #include "game/UI/Feedback/Controllers/LevelSuccessUIFeedbackController.h"
 #include "game/UI/Feedback/Controllers/LivesSystemUIFeedbackController.h"
 #include "game/UI/Feedback/Controllers/PiggyBankUIFeedbackController.h"
 #include "game/UI/Feedback/Controllers/RewardDisplay.h"
+#include "game/UI/Feedback/Controllers/SectionCompleteRewardsFeedbackController.h"
 #include "game/UI/Feedback/Controllers/SingleShopOfferPurchaseUIFeedbackController.h"
 #include "game/UI/Feedback/PoolableUIDisplayPanelProperty.h"
 
@@ -40,6 +42,13 @@ public:
     Controllers::RewardDisplay piggyBankReward;
     Controllers::RewardDisplay inLevelShopReward;
     Controllers::RewardDisplay singleOfferReward;
+    // The several-currency flows: the root shown while their bursts play, the bundle's coin
+    // text, its pause between bursts and its spawn points per kind.
+    engine::Handle<engine::GameObject> sectionRewardRoot;
+    engine::Handle<engine::GameObject> bundleRewardRoot;
+    engine::Handle<engine::Text> bundleCoinAmountText;
+    float bundleDelayBetweenRewardAnimations = 1.0f;
+    std::vector<PoolableRewardContainer> bundleRewardContainers;
 
     ~PoolableUIDisplayPanel() override;
 
@@ -61,6 +70,13 @@ public:
     }
     [[nodiscard]] Controllers::IdleCoinGeneratorUIFeedbackController* IdleCoinController() const {
         return idleCoinFeedbackController.get();
+    }
+    [[nodiscard]] Controllers::SectionCompleteRewardsFeedbackController* SectionRewardsController()
+        const {
+        return sectionCompleteRewardsFeedbackController.get();
+    }
+    [[nodiscard]] Controllers::BundlePurchaseUIFeedbackController* BundleController() const {
+        return bundlePurchaseUIFeedbackController.get();
     }
 
 private:
@@ -93,6 +109,10 @@ private:
     std::unique_ptr<Controllers::SingleShopOfferPurchaseUIFeedbackController>
         singleShopOfferPurchaseUIFeedbackController;
     std::unique_ptr<Controllers::LivesSystemUIFeedbackController> livesSystemUIFeedbackController;
+    std::unique_ptr<Controllers::SectionCompleteRewardsFeedbackController>
+        sectionCompleteRewardsFeedbackController;
+    std::unique_ptr<Controllers::BundlePurchaseUIFeedbackController>
+        bundlePurchaseUIFeedbackController;
     std::map<PoolableUIType, std::shared_ptr<const Settings>> settingsMap;
     std::vector<std::shared_ptr<PoolableUISpawner>> activeSpawners;
     std::vector<Relay> relays;

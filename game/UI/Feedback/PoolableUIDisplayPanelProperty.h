@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "commons/sorbel/Domain/IUiWindowManager.h"
 #include "commons/sorbel/Elements/IPanelProperty.h"
@@ -13,6 +14,7 @@
 #include "game/UI/Feedback/ITopIndicatorsView.h"
 #include "game/UI/Feedback/PoolableUISpawner.h"
 #include "game/UI/Feedback/PoolableUISpawnerParameters.h"
+#include "game/UI/Feedback/SectionRewardFeedbackContainer.h"
 #include "game/UI/Feedback/ShopOfferFeedback.h"
 
 namespace korvel::Plovets::UI::Feedback {
@@ -20,6 +22,7 @@ namespace korvel::Plovets::UI::Feedback {
 class PoolableUIDisplayPanelProperty final : public korvel::Commons::Sorbel::IPanelProperty {
 public:
     using SpawnerSettings = std::shared_ptr<const PoolableUISpawnerSettings>;
+    using SectionRewards = std::vector<SectionRewardFeedbackContainer>;
 
     [[nodiscard]] bool UsesOverlay() const override { return false; }
 
@@ -36,6 +39,8 @@ public:
     engine::Event<const PoolableUISpawnerParameters&> OnCreateUISpawner;
     engine::Event<RewardSource, const std::string&, int> OnRewardReceived;
     engine::Event<int> OnLivesReceived;
+    engine::Event<const SectionRewards&> OnSectionCompleteRewardsReceived;
+    engine::Event<const SectionRewards&> OnPlaySectionCompleteRewardsFeedback;
     engine::Event<const ShopOfferFeedback&, SpawnerSettings> OnInLevelShopPurchaseComplete;
     engine::Event<const ShopOfferFeedback&> OnPlayShopOfferPurchaseFeedback;
     engine::Event<const ShopOfferFeedback&> OnShopOfferPurchaseCompleted;
@@ -50,6 +55,12 @@ public:
         OnRewardReceived.Raise(source, reward, amount);
     }
     void TriggerLivesReceived(int amount) { OnLivesReceived.Raise(amount); }
+    void TriggerSectionCompleteRewardsReceived(const SectionRewards& rewards) {
+        OnSectionCompleteRewardsReceived.Raise(rewards);
+    }
+    void TriggerPlaySectionCompleteRewardsFeedback(const SectionRewards& rewards) {
+        OnPlaySectionCompleteRewardsFeedback.Raise(rewards);
+    }
     void TriggerInLevelShopPurchaseComplete(const ShopOfferFeedback& offer, SpawnerSettings settings) {
         OnInLevelShopPurchaseComplete.Raise(offer, std::move(settings));
     }

@@ -141,6 +141,18 @@ void UIFeedbackController::PlayShopOfferPurchaseFeedback(const ShopOfferFeedback
     poolableUIDisplayPanelProperty->TriggerPlayShopOfferPurchaseFeedback(offer);
 }
 
+void UIFeedbackController::SectionCompleteRewardsReceived(
+    const std::vector<SectionRewardFeedbackContainer>& rewards) {
+    OpenDisplayPanel();
+    poolableUIDisplayPanelProperty->TriggerSectionCompleteRewardsReceived(rewards);
+}
+
+void UIFeedbackController::PlaySectionCompleteRewardsFeedback(
+    const std::vector<SectionRewardFeedbackContainer>& rewards) {
+    OpenDisplayPanel();
+    poolableUIDisplayPanelProperty->TriggerPlaySectionCompleteRewardsFeedback(rewards);
+}
+
 void UIFeedbackController::PlayRVSkipFeedback(std::function<void()> onPlayed) {
     // A token asked for while the last one's animation still plays cuts that animation short:
     // the earlier reward is given now, or its caller would wait for it for ever.

@@ -61,6 +61,11 @@ public:
                                      std::shared_ptr<const PoolableUISpawnerSettings> settings);
     void ShopOfferPurchaseCompleted(const ShopOfferFeedback& offer);
     void PlayShopOfferPurchaseFeedback(const ShopOfferFeedback& offer);
+    // A completed section's rewards, already in the wallet: held back on the top bar while
+    // the section-complete panel shows them, then flown burst after burst from their slots.
+    void SectionCompleteRewardsReceived(const std::vector<SectionRewardFeedbackContainer>& rewards);
+    void PlaySectionCompleteRewardsFeedback(
+        const std::vector<SectionRewardFeedbackContainer>& rewards);
 
     void PlayRVSkipFeedback(std::function<void()> onRVSkipFeedbackPlayed) override;
     void OnSkipItFeedbackAnimationPlayed();

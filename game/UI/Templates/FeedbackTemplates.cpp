@@ -106,6 +106,20 @@ Sorbel::UiElementBuilder FeedbackTemplates::Element(std::shared_ptr<const UiTemp
         panel.piggyBankReward = display;
         panel.inLevelShopReward = display;
         panel.singleOfferReward = display;
+
+        // A bundle's coins, "+N" under the bursts until the coins fly.
+        engine::Text& bundleCoins =
+            UiFactory::CreateText("BundleCoinText", root.transform(), "", t.Sizes.HeadingFontSize,
+                                  t.Palette.Coin);
+        bundleCoins.SetFace(engine::FontFace::Display);
+        bundleCoins.SetBold(true);
+        engine::RectTransform& bundleRect = UiFactory::RectOf(bundleCoins.gameObject());
+        bundleRect.SetAnchors(Vector2(0.5f, 0.55f), Vector2(0.5f, 0.55f));
+        bundleRect.SetSizeDelta(Vector2(t.Sizes.PopupWidth, t.Sizes.HeadingFontSize * 1.6f));
+        bundleRect.SetAnchoredPosition(Vector2(0.0f, -scatter - t.Sizes.HeadingFontSize));
+        bundleCoins.gameObject().SetActive(false);
+        panel.bundleCoinAmountText = &bundleCoins;
+        panel.bundleDelayBetweenRewardAnimations = 1.0f;
         return panel;
     };
 }

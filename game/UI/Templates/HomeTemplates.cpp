@@ -132,8 +132,9 @@ Sorbel::UiElement& BuildHomeScreen(const UiTemplates& templates, GameObject& roo
     screen.hardLevelColor = t.Palette.Hard;
     screen.veryHardLevelColor = t.Palette.VeryHard;
 
-    // Along the bottom: the play button, the level above it and the ribbon above that.
-    const float bottom = 180.0f;
+    // Along the bottom, over the navigation bar: the play button, the level above it and the
+    // ribbon above that.
+    const float bottom = t.Sizes.BarHeight + 50.0f;
     const Vector2 playSize(520.0f, 170.0f);
     engine::Image& glow = Shape(root.transform(), "DifficultyGlow",
                                 Vector2(playSize.x + 36.0f, playSize.y + 36.0f), t.Palette.Hard,

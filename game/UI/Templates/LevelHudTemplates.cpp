@@ -186,21 +186,8 @@ Sorbel::UiElement& BuildBoosterScreen(const UiTemplates& ui, GameObject& root) {
     const float diameter = t.Sizes.ButtonHeight * 1.1f;
     const float priceHeight = t.Sizes.SmallFontSize * 1.5f;
     const float bandHeight = diameter + priceHeight + t.Sizes.Padding * 0.6f;
-    engine::Image& band = UiFactory::CreateImage("Band", root.transform(), Vector2::zero(),
-                                                 t.Palette.Surface);
+    engine::Image& band = BottomBand(root.transform(), "Band", bandHeight, t);
     screen.background = &band.gameObject();
-    engine::RectTransform& bandRect = UiFactory::RectOf(band.gameObject());
-    bandRect.SetAnchors(Vector2(0.0f, 0.0f), Vector2(1.0f, 0.0f));
-    bandRect.SetPivot(Vector2(0.5f, 0.0f));
-    bandRect.SetSizeDelta(Vector2(0.0f, bandHeight));
-    bandRect.SetAnchoredPosition(Vector2::zero());
-    engine::Image& edge = UiFactory::CreateImage("Edge", band.transform(), Vector2::zero(),
-                                                 t.Palette.Track);
-    engine::RectTransform& edgeRect = UiFactory::RectOf(edge.gameObject());
-    edgeRect.SetAnchors(Vector2(0.0f, 1.0f), Vector2(1.0f, 1.0f));
-    edgeRect.SetPivot(Vector2(0.5f, 1.0f));
-    edgeRect.SetSizeDelta(Vector2(0.0f, 4.0f));
-    edgeRect.SetAnchoredPosition(Vector2::zero());
 
     engine::RectTransform& row = UiFactory::CreateRect("Buttons", band.transform());
     auto& layout = row.gameObject().AddComponent<engine::HorizontalLayoutGroup>();

@@ -36,6 +36,24 @@ engine::Image& Background(engine::GameObject& root, Color color) {
     return image;
 }
 
+engine::Image& BottomBand(engine::Transform& parent, const char* name, float height,
+                          const UiTheme& t) {
+    engine::Image& band = UiFactory::CreateImage(name, parent, Vector2::zero(), t.Palette.Surface);
+    engine::RectTransform& bandRect = UiFactory::RectOf(band.gameObject());
+    bandRect.SetAnchors(Vector2(0.0f, 0.0f), Vector2(1.0f, 0.0f));
+    bandRect.SetPivot(Vector2(0.5f, 0.0f));
+    bandRect.SetSizeDelta(Vector2(0.0f, height));
+    bandRect.SetAnchoredPosition(Vector2::zero());
+    engine::Image& edge =
+        UiFactory::CreateImage("Edge", band.transform(), Vector2::zero(), t.Palette.Track);
+    engine::RectTransform& edgeRect = UiFactory::RectOf(edge.gameObject());
+    edgeRect.SetAnchors(Vector2(0.0f, 1.0f), Vector2(1.0f, 1.0f));
+    edgeRect.SetPivot(Vector2(0.5f, 1.0f));
+    edgeRect.SetSizeDelta(Vector2(0.0f, 4.0f));
+    edgeRect.SetAnchoredPosition(Vector2::zero());
+    return band;
+}
+
 engine::Button& CloseButton(engine::Image& card, const UiTheme& t) {
     const float closeSize = t.Sizes.ButtonHeight * 0.8f;
     engine::Image& closeImage = UiFactory::CreateRoundedImage(

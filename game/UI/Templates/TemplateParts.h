@@ -37,6 +37,11 @@ engine::Text& Words(engine::Transform& parent, const char* name, std::string tex
 engine::Image& Shape(engine::Transform& parent, const char* name, engine::Vector2 size,
                      engine::Color color, float radius = 0.5f, bool shadow = false);
 
+// A surface band of the given height along the bottom of `parent`, full width, with a thin
+// track-coloured edge along its top.
+engine::Image& BottomBand(engine::Transform& parent, const char* name, float height,
+                          const UiTheme& t);
+
 // The round close button in a card's top-right corner.
 engine::Button& CloseButton(engine::Image& card, const UiTheme& t);
 

@@ -27,6 +27,7 @@
 #include "game/UI/Templates/HomeTemplates.h"
 #include "game/UI/Templates/OfferTemplates.h"
 #include "game/UI/Templates/LevelSuccessTemplates.h"
+#include "game/UI/Templates/MainMenuTemplates.h"
 
 namespace korvel::Plovets::UI::Templates {
 
@@ -59,7 +60,7 @@ const std::vector<std::string>& UiTemplates::ElementTemplateNames() {
                                      "PlaceholderPopup", "InputBlocker",      "SettingsPanel",
                                      ConsentTemplates::ConsentDialog, "PoolableUIDisplayPanel"};
         for (const auto* more : {&LevelScreenTemplates::Names(), &LevelHudTemplates::Names(),
-                                  &HomeTemplates::Names()})
+                                  &HomeTemplates::Names(), &MainMenuTemplates::Names()})
             all.insert(all.end(), more->begin(), more->end());
         all.insert(all.end(), AdTemplates::Names().begin(), AdTemplates::Names().end());
         all.insert(all.end(), OfferTemplates::Names().begin(), OfferTemplates::Names().end());
@@ -126,6 +127,7 @@ Sorbel::UiElementBuilder UiTemplates::Element(const std::string& name) const {
     }
     if (auto home = HomeTemplates::Element(self, name)) return home;
     if (auto offers = OfferTemplates::Element(self, name)) return offers;
+    if (auto menu = MainMenuTemplates::Element(self, name)) return menu;
     if (auto feedback = FeedbackTemplates::Element(self, name))
         return feedback;
     if (auto success = LevelSuccessTemplates::Element(self, name))

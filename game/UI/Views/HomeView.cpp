@@ -13,7 +13,8 @@ using korvel::Commons::Utility::Debug::DebugWrapper;
 
 HomeView::HomeView(korvel::Commons::Sorbel::Sorbel& root, IUIMain* uiMain, Services services)
     : root_(root), uiMain_(uiMain), services_(std::move(services)),
-      property_(std::make_shared<Screens::HomePanelProperty>()) {
+      property_(std::make_shared<Screens::HomePanelProperty>()),
+      taskView_(std::make_unique<TaskView>(root, services_.taskPanel)) {
     (void)uiMain_;
     property_->OnPlayCommand = [this] { OnPlayCommand(); };
     property_->OnOpenTasksPanelCommand = [this] { OnOpenTasksPanelCommand(); };
@@ -44,8 +45,7 @@ void HomeView::OpenPanel() {
 
 void HomeView::ClosePanel() {
     StopHearingSectionUnlocks();
-    if (services_.closeTasksPanel)
-        services_.closeTasksPanel();
+    taskView_->ClosePanel();
     Close();
 }
 
@@ -90,8 +90,7 @@ void HomeView::OnPlayCommand() {
 
 void HomeView::OnOpenTasksPanelCommand() {
     PlayButtonFeedback();
-    if (services_.openTasksPanel)
-        services_.openTasksPanel();
+    taskView_->OpenTasksPanel();
 }
 
 void HomeView::PlayButtonFeedback() {

@@ -1,7 +1,7 @@
 // The home tab's presenter, for the whole run: on opening the tab it refills its one view model
 // from the level manager, the game flow and the task system and opens the home screen; it hears
 // the bookstore's section unlocks while the tab is open; its play button starts the next level
-// and its tasks button opens the tasks panel.
+// and its tasks button opens the tasks panel, whose presenter it owns.
 #pragma once
 
 #include <functional>
@@ -14,6 +14,7 @@
 #include "game/Metagame/Bookstore/ISectionUnlockObserver.h"
 #include "game/UI/IUIMain.h"
 #include "game/UI/Screens/HomePanelProperty.h"
+#include "game/UI/Views/TaskView.h"
 
 namespace korvel::Plovets::Metagame {
 class BookstoreSystem;
@@ -34,9 +35,8 @@ public:
         std::function<int()> levelIndex;
         // Asks the game flow to start the next level.
         std::function<void()> play;
-        // The tasks panel's opening and closing; the panel is the tasks screen's own.
-        std::function<void()> openTasksPanel;
-        std::function<void()> closeTasksPanel;
+        // What the tasks panel is built with.
+        TaskView::Services taskPanel;
     };
 
     // root lives for the whole run; uiMain is kept for the panels home hands over to.
@@ -56,6 +56,7 @@ public:
     void OnOpenTasksPanelCommand();
 
     const std::shared_ptr<Screens::HomePanelProperty>& Property() const { return property_; }
+    TaskView& GetTaskView() const { return *taskView_; }
 
 private:
     void PlayButtonFeedback();
@@ -65,6 +66,7 @@ private:
     IUIMain* uiMain_;
     Services services_;
     std::shared_ptr<Screens::HomePanelProperty> property_;
+    std::unique_ptr<TaskView> taskView_;
     bool hearingUnlocks_ = false;
 };
 

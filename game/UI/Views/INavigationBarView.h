@@ -1,5 +1,6 @@
-// What the settings view needs of the navigation bar: going back to the
-// home tab when the settings close.
+// What the settings and meta views need of the navigation bar: going back to the home tab
+// when the settings close, and giving the screen to the object-selection and section-complete
+// panels and taking it back.
 #pragma once
 
 namespace korvel::Plovets::UI::Views {
@@ -8,6 +9,12 @@ class INavigationBarView {
 public:
     virtual ~INavigationBarView() = default;
     virtual void CloseSettingsPanelCommand() = 0;
+    virtual void ObjectSelectionPanelOpened() {}
+    virtual void ObjectSelectionPanelClosed(bool willPlayBuildAnimation) {
+        (void)willPlayBuildAnimation;
+    }
+    virtual void SectionCompletePanelOpened() {}
+    virtual void SectionCompletePanelClosed() {}
 };
 
 }  // namespace korvel::Plovets::UI::Views

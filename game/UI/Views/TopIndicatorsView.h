@@ -91,7 +91,7 @@ public:
     // Lives landing.
     void UpdateLivesIndicatorForAnimation(int lives) override;
     void OnLifeMovedToTopIndicator(int currentLives) override;
-    void OnInfiniteLiveMovedToTopIndicator();
+    void OnInfiniteLiveMovedToTopIndicator() override;
 
     // ILifeTimerListener
     void OnRemainingTimeUpdatedForNextHealth(int seconds) override;

@@ -12,6 +12,8 @@
 #include "game/Init/GameSystems.h"
 #include "game/Init/StartupRecording.h"
 #include "game/Monetization/MonetizationFeature.h"
+#include "game/UI/PlovetsUiInitializer.h"
+#include "game/UI/UIElementNames.h"
 
 namespace korvel::Plovets::Init::testing {
 namespace {
@@ -60,7 +62,7 @@ TEST_F(DeveloperKeysTest, ARaisedLevelMakesAFailureCostALifeAndTheOldKeysAreGone
     EXPECT_EQ(lives.CurrentLives(), full - 1);
     EXPECT_GT(lives.TimerRemainingSeconds(), 0.0f);
 
-    // The booster, coin, failure and level keys are gone.
+    // The booster, coin, failure, level and settings keys are gone.
     std::vector<int> bought;
     auto heard = CoreGameplay::GameplayEvents::OnBoosterPurchased.SubscribeScoped(
         [&](const CoreGameplay::Systems::Boosters::BoosterData& booster) {
@@ -70,13 +72,16 @@ TEST_F(DeveloperKeysTest, ARaisedLevelMakesAFailureCostALifeAndTheOldKeysAreGone
     wallet.AddCurrency("coin", 500, true);
     const int coins = wallet.GetCurrencyBalance("coin");
     const int levelNumber = GameSystems::Flux()->StandardLevelNumber();
-    for (char key : {'1', '2', '3', '4', 'c', 'l', 'n'}) {
+    for (char key : {'1', '2', '3', '4', 'c', 'l', 'n', 's'}) {
         DeveloperKeyBindings::Handle(key);
     }
     EXPECT_TRUE(bought.empty());
     EXPECT_EQ(wallet.GetCurrencyBalance("coin"), coins);
     EXPECT_EQ(manager.State(), LevelState::Started);
     EXPECT_EQ(GameSystems::Flux()->StandardLevelNumber(), levelNumber);
+    auto* ui = engine::Object::FindObjectOfType<UI::PlovetsUiInitializer>(true);
+    ASSERT_NE(ui, nullptr);
+    EXPECT_FALSE(ui->Sorbel()->IsActive(UI::UIElementNames::SettingsPanel));
 }
 
 }  // namespace

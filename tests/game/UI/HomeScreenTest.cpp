@@ -61,17 +61,9 @@ protected:
     static std::string TextOf(const engine::Handle<engine::Text>& text) {
         return text.Get() != nullptr ? text.Get()->text() : "(none)";
     }
-    void Click(engine::GameObject& part) {
-        game_test::ClickUi(*run.engine, run.platform, *part.GetComponent<engine::RectTransform>());
-    }
-    void Frames(int count) {
-        for (int i = 0; i < count; ++i)
-            run.engine->Step();
-    }
-    void Screenshot(const std::string& name) {
-        EXPECT_TRUE(run.platform.SaveScreenshot(
-            (std::filesystem::temp_directory_path() / ("plovets-" + name + ".png")).string()));
-    }
+    void Click(engine::GameObject& part) { run.Click(part); }
+    void Frames(int count) { run.Frames(count); }
+    void Screenshot(const std::string& name) { EXPECT_TRUE(run.Screenshot(name)); }
 
     game_test::GameRun run;
 };

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "commons/Persistence/CommonData.h"
 #include "commons/Persistence/Persistence.h"
@@ -13,6 +14,7 @@
 #include "engine/ui/UiModule.h"
 #include "tests/game/support/GameLaunch.h"
 #include "tests/game/support/TempFolder.h"
+#include "tests/game/support/UiClick.h"
 
 namespace game_test {
 
@@ -42,6 +44,19 @@ public:
         for (int frame = 0; frame < maxFrames && !done(); ++frame)
             engine->Step();
         return done();
+    }
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i)
+            engine->Step();
+    }
+    // A player's click on the middle of a UI part.
+    void Click(engine::GameObject& part) {
+        ClickUi(*engine, platform, *part.GetComponent<engine::RectTransform>());
+    }
+    // The last frame as a PNG in the temporary folder, named plovets-NAME.png.
+    [[nodiscard]] bool Screenshot(const std::string& name) {
+        return platform.SaveScreenshot(
+            (std::filesystem::temp_directory_path() / ("plovets-" + name + ".png")).string());
     }
     void Quit() {
         if (engine)

@@ -33,4 +33,16 @@ void FeedbackControllerBase::RequestBurst(
     createUISpawnerCallback(parameters);
 }
 
+void FeedbackControllerBase::RequestBurstAt(PoolableUIType type, int totalAmount,
+                                            engine::Vector3 spawnPos) const {
+    if (!createUISpawnerCallback)
+        return;
+    PoolableUISpawnerParameters parameters;
+    parameters.type = type;
+    parameters.rewardSource = Source();
+    parameters.totalAmount = totalAmount;
+    parameters.spawnPos = spawnPos;
+    createUISpawnerCallback(parameters);
+}
+
 }  // namespace korvel::Plovets::UI::Feedback::Controllers

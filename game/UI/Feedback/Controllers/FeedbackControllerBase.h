@@ -51,6 +51,8 @@ protected:
     // A one-burst request of this flow: no second wave, not premium.
     void RequestBurst(PoolableUIType type, int totalAmount,
                       std::shared_ptr<const PoolableUISpawnerSettings> settings = nullptr) const;
+    // The same, bursting around a world point rather than the panel's middle.
+    void RequestBurstAt(PoolableUIType type, int totalAmount, engine::Vector3 spawnPos) const;
 
     std::shared_ptr<ITopIndicatorsView> topIndicatorsView;
     CreateUISpawnerCallback createUISpawnerCallback;

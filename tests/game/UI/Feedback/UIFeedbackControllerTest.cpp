@@ -14,6 +14,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
+#include "engine/ui/Text.h"
 #include "engine/support/EngineFixture.h"
 #include "game/UI/Feedback/Controllers/GoldOfferUIFeedbackController.h"
 #include "game/UI/Feedback/PoolableUI.h"
@@ -40,6 +41,8 @@ public:
     void OnLifeMovedToTopIndicator(int lives) override { livesShown.push_back(lives); }
     void RevertToStageStartedState() override { calls.push_back("Revert"); }
     void OpenTopCoinIndicatorOnly() override { calls.push_back("CoinOnly"); }
+    void OnInfiniteLiveMovedToTopIndicator() override { ++infiniteLivesLanded; }
+    int infiniteLivesLanded = 0;
 
     std::map<std::string, int> reserved;
     std::map<std::string, float> released;
@@ -422,6 +425,84 @@ TEST(UIFeedbackUtilsTest, RewardIdsAndOfferTypesMapToIconKinds) {
         EXPECT_EQ(UIFeedbackUtils::GetPoolableUITypeByShopOfferType(o.offer), o.kind) << o.offer;
     EXPECT_EQ(UIFeedbackUtils::CurrencyIdOf(PoolableUIType::RVSkip), "rvskip");
     EXPECT_EQ(UIFeedbackUtils::CurrencyIdOf(PoolableUIType::Heart), std::nullopt);
+}
+
+// A completed section: 100 coins at A, no hammers at B and 50 coins at D hold back 150 coins
+// and nothing else; closing plays two bursts, from A and a quarter of a second later from D.
+TEST_F(UIFeedbackControllerTest, SectionRewardsFlyOneBurstAfterAnotherFromTheirSlots) {
+    const engine::Vector3 a(100.0f, 300.0f, 0.0f), b(200.0f, 300.0f, 0.0f), d(300.0f, 300.0f, 0.0f);
+    const std::vector<SectionRewardFeedbackContainer> rewards{
+        {PoolableUIType::Coin, 100, a}, {PoolableUIType::Hammer, 0, b}, {PoolableUIType::Coin, 50, d}};
+    feedback->SectionCompleteRewardsReceived(rewards);
+    EXPECT_EQ(top->reserved, (std::map<std::string, int>{{"coin", 150}, {"hammer", 0}}));
+    EXPECT_TRUE(feedback->Spawners().empty()) << "nothing flies while the panel shows them";
+
+    feedback->PlaySectionCompleteRewardsFeedback(rewards);
+    ASSERT_EQ(feedback->Spawners().size(), 2u);
+    auto first = feedback->Spawners()[0];
+    auto second = feedback->Spawners()[1];
+    EXPECT_EQ(first->Parameters().spawnPos, a);
+    EXPECT_EQ(second->Parameters().spawnPos, d);
+    EXPECT_GT(first->SpawnAmount(), 0);
+    EXPECT_EQ(second->SpawnAmount(), 0);
+    Step(10);  // a sixth of a second
+    EXPECT_EQ(second->SpawnAmount(), 0);
+    Step(8);
+    EXPECT_GT(second->SpawnAmount(), 0);
+    Settle();
+    EXPECT_NEAR(top->released["coin"], 150.0f, 1e-3f);
+    EXPECT_EQ(top->released.count("hammer"), 0u);
+    EXPECT_TRUE(panel->SectionRewardsController()->SpawnerList().empty()) << "cleaned up";
+}
+
+// A bundle of 500 coins, 2 hammers and an hour of infinite lives: the coins and hammers are
+// held back, three bursts follow one another, the lives as one icon; the coins' "+500" shows
+// until their burst flies, and a kind without a spawn point starts in the panel's middle.
+TEST_F(UIFeedbackControllerTest, ABundleFliesEachItemInTurnFromItsKindsSpawnPoint) {
+    auto& target = engine::GameObject::Create("Target").transform();
+    panel->spawnerSettings.push_back(
+        feedback_test::QuickBurstSettings(PoolableUIType::InfiniteLife, "heart", target));
+    panel->InitializeSettingsMap();
+    auto& coinPoint = engine::GameObject::Create("CoinPoint").transform();
+    coinPoint.SetPosition(engine::Vector3(40.0f, 80.0f, 0.0f));
+    panel->bundleRewardContainers = {{PoolableUIType::Coin, &coinPoint}};
+    auto& text = engine::GameObject::Create("CoinText").AddComponent<engine::Text>();
+    panel->bundleCoinAmountText = &text;
+    panel->bundleDelayBetweenRewardAnimations = 0.5f;
+
+    ShopOfferFeedback bundle{"Bundle", 1};
+    bundle.containedOffers = {{"Coin", 500}, {"Hammer", 2}, {"Gem", 0}, {"Infinite_Lives", 60}};
+    feedback->ShopOfferPurchaseCompleted(bundle);
+    EXPECT_EQ(top->reserved, (std::map<std::string, int>{{"coin", 500}, {"hammer", 2}}));
+    feedback->PlayShopOfferPurchaseFeedback(bundle);
+    ASSERT_EQ(feedback->Spawners().size(), 3u) << "no single-offer burst for a bundle";
+    auto coins = feedback->Spawners()[0];
+    auto hammers = feedback->Spawners()[1];
+    auto lifeTime = feedback->Spawners()[2];
+    EXPECT_EQ(coins->Parameters().spawnPos, coinPoint.position());
+    EXPECT_EQ(hammers->Parameters().spawnPos, engine::Vector3::zero());
+    EXPECT_EQ(lifeTime->Parameters().totalAmount, 1);
+    EXPECT_EQ(text.text(), "+500");
+    EXPECT_EQ(hammers->SpawnAmount(), 0);
+    Step(24);
+    EXPECT_EQ(hammers->SpawnAmount(), 0) << "half a second apart";
+    Step(8);
+    EXPECT_GT(hammers->SpawnAmount(), 0);
+    Settle();
+    EXPECT_FALSE(text.gameObject().activeSelf()) << "hidden once the coins flew";
+    panel->BundleController()->UpdateCoinAmountText(bundle);
+    EXPECT_TRUE(text.gameObject().activeSelf()) << "shown for a bundle with coins";
+    EXPECT_NEAR(top->released["coin"], 500.0f, 1e-3f);
+    EXPECT_NEAR(top->released["hammer"], 2.0f, 1e-3f);
+    EXPECT_EQ(top->infiniteLivesLanded, 1);
+
+    // A bundle without coins hides the text from the start.
+    text.gameObject().SetActive(true);
+    ShopOfferFeedback noCoins{"Bundle", 1};
+    noCoins.containedOffers = {{"Hammer", 1}};
+    feedback->PlayShopOfferPurchaseFeedback(noCoins);
+    EXPECT_FALSE(text.gameObject().activeSelf());
+    Settle();
 }
 
 }  // namespace

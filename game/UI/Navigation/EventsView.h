@@ -1,0 +1,19 @@
+// The events tab's presenter: it opens and closes "EventsPanel", which shows no game data yet.
+#pragma once
+
+#include "commons/sorbel/Core/Sorbel.h"
+
+namespace korvel::Plovets::UI::Navigation {
+
+class EventsView final {
+public:
+    explicit EventsView(korvel::Commons::Sorbel::Sorbel& root) : root_(root) {}
+
+    void OpenPanel();
+    void ClosePanel();
+
+private:
+    korvel::Commons::Sorbel::Sorbel& root_;
+};
+
+}  // namespace korvel::Plovets::UI::Navigation
