@@ -4,6 +4,7 @@
 
 #include "commons/gdpr/GdprConsentSupportSystem.h"
 #include "commons/monetization/AdSupportSystem.h"
+#include "commons/sorbel/Domain/ISorbelExtension.h"
 #include "commons/utilities/Debug/DebugWrapper.h"
 #include "engine/core/Application.h"
 #include "engine/services/DesktopAdMediationService.h"
@@ -13,12 +14,14 @@
 #include "game/Gameflow/GameflowFeature.h"
 #include "game/Infrastructure/InfrastructureFeature.h"
 #include "game/Init/GameSystems.h"
+#include "game/Metagame/Blueprint/BookstoreGlobalSettings.h"
 #include "game/Metagame/MetaFeature.h"
 #include "game/Monetization/MonetizationFeature.h"
 #include "game/UI/Elements/Ads/PlaneModeControllerUI.h"
 #include "game/UI/SidePanelUiEvents.h"
 #include "game/UI/UIButtonData.h"
 #include "game/UI/UIElementNames.h"
+#include "game/UI/Views/BookstoreOptionPictures.h"
 
 namespace korvel::Plovets::UI {
 
@@ -98,6 +101,7 @@ void UiMain::InitializeViews(korvel::Commons::Support::SupportSystem* support) {
     feedback_ = std::make_shared<Feedback::UIFeedbackController>(*root_, std::move(feedback));
     InitializeLevelViews();
     InitializeHomeView();
+    InitializeMetaView();
 }
 
 void UiMain::InitializeHomeView() {
@@ -133,6 +137,65 @@ void UiMain::InitializeHomeView() {
     };
     home.closeTasksPanel = [root = root_] { root->CloseIfOpen({UIElementNames::TasksPanel}); };
     homeView_ = std::make_unique<Views::HomeView>(*root_, this, std::move(home));
+}
+
+void UiMain::InitializeMetaView() {
+    namespace Plugin = korvel::Commons::MetaGame::Blueprint;
+    homeHandover_ = std::make_unique<Views::HomeTabHandover>(*root_, *this, *homeView_,
+                                                             [this] { return !inLevel_; });
+    Views::MetaView::Services meta;
+    if (auto* infra = Init::GameSystems::Infra())
+        meta.haptics = infra->HapticSystem;
+    const auto flow = [] { return Init::GameSystems::Flux(); };
+    meta.placeObject = [flow] {
+        if (auto* f = flow())
+            f->OnPlaceMetaObjectCommand();
+    };
+    meta.setToItemCustomization = [flow] {
+        if (auto* f = flow())
+            f->SetToItemCustomization();
+    };
+    meta.commitEdit = [flow](Views::MetaView::CommitResult result) {
+        if (auto* f = flow())
+            f->OnCommitEditCommand(result);
+    };
+    meta.revertEdit = [flow] {
+        if (auto* f = flow())
+            f->OnRevertEditCommand();
+    };
+    meta.forfeitPlacement = [flow] {
+        if (auto* f = flow())
+            f->OnForfeitPlacement();
+    };
+    meta.purchaseAttempt = [flow](const Plugin::UnlockData& unlock, bool creating,
+                                  Views::MetaView::CommitResult commit,
+                                  std::function<void(bool)> purchased) {
+        if (auto* f = flow())
+            f->OnItemPurchaseAttempt(unlock, creating, std::move(commit), std::move(purchased));
+    };
+    meta.hasRvSkip = [] {
+        auto* moneta = Init::GameSystems::Moneta();
+        return moneta != nullptr && moneta->RVSystem && moneta->RVSystem->HasRVSkip();
+    };
+    meta.optionChangeEffect = [] { RaiseEffect(GameFxEvents::CustomizationOptionChange); };
+    std::weak_ptr<Plugin::IBlueprintUiController> layer;
+    if (auto* metaFeature = Init::GameSystems::Meta();
+        metaFeature != nullptr && metaFeature->MetaSystem) {
+        const auto& pluginUi = metaFeature->MetaSystem->LoadedPluginUi();
+        if (auto* extension = dynamic_cast<korvel::Commons::Sorbel::ISorbelExtension*>(pluginUi.get()))
+            extension->SetUiFramework(*root_);
+        layer = std::dynamic_pointer_cast<Plugin::IBlueprintUiController>(pluginUi);
+        if (auto settings = std::dynamic_pointer_cast<Metagame::Blueprint::BookstoreGlobalSettings>(
+                metaFeature->MetaSystem->Settings().PluginGlobalSettings());
+            settings && settings->Layout) {
+            meta.picture = [layout = settings->Layout](const Views::MetaView::OptionView& option) {
+                return Views::BookstoreOptionPictures::Of(
+                    *layout, option.itemData ? option.itemData->id : "", option.name);
+            };
+        }
+    }
+    metaView_ = std::make_unique<Views::MetaView>(*root_, layer, homeHandover_.get(),
+                                                  std::move(meta));
 }
 
 void UiMain::InitializeLevelViews() {

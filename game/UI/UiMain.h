@@ -24,7 +24,9 @@
 #include "game/UI/Views/LevelHudViews.h"
 #include "game/UI/Views/AdOverlayView.h"
 #include "game/UI/Views/HouseAdPresenter.h"
+#include "game/UI/Views/HomeTabHandover.h"
 #include "game/UI/Views/HomeView.h"
+#include "game/UI/Views/MetaView.h"
 #include "game/UI/Views/SettingsView.h"
 
 namespace korvel::Plovets::UI {
@@ -53,6 +55,8 @@ public:
     Views::LevelView* GetLevelView() const { return levelView_.get(); }
     // The home tab, open while the bookstore is (no navigation bar switches tabs yet).
     Views::HomeView* GetHomeView() const { return homeView_.get(); }
+    // The bookstore plugin's display: the option choice and the section completion.
+    Views::MetaView* GetMetaView() const { return metaView_.get(); }
     Views::LevelFailureView* GetLevelFailureView() const { return levelFailureView_.get(); }
     Views::ExtraTimeOfferView* GetExtraTimeOfferView() const { return extraTimeOfferView_.get(); }
     // The top bar, booster bar, lives, pause and warning presenters.
@@ -104,6 +108,7 @@ private:
     void InitializeViews(korvel::Commons::Support::SupportSystem* support);
     void InitializeLevelViews();
     void InitializeHomeView();
+    void InitializeMetaView();
     void SubscribeLevelManagerEvents();
     void OnLoadingComplete();
 
@@ -112,6 +117,8 @@ private:
     std::unique_ptr<Views::SettingsView> settingsView_;
     std::unique_ptr<Views::LevelView> levelView_;
     std::unique_ptr<Views::HomeView> homeView_;
+    std::unique_ptr<Views::HomeTabHandover> homeHandover_;
+    std::unique_ptr<Views::MetaView> metaView_;
     std::unique_ptr<Views::LevelFailureView> levelFailureView_;
     std::unique_ptr<Views::ExtraTimeOfferView> extraTimeOfferView_;
     std::unique_ptr<Views::LevelHudViews> levelHud_;
