@@ -13,6 +13,7 @@
 #include "commons/metagame/blueprint/IBlueprintPersistentData.h"
 #include "engine/core/Object.h"
 #include "game/Gameflow/GameflowFeature.h"
+#include "game/Metagame/Blueprint/BlueprintUiMain.h"
 #include "game/Metagame/Tasks/UnlockableItemTask.h"
 #include "game/UI/Elements/ObjectSelection/ObjectSelectionPanel.h"
 #include "game/UI/PlovetsUiInitializer.h"
@@ -104,6 +105,13 @@ protected:
 
 TEST_F(ObjectSelectionGameTest, AChosenOptionIsPlacedKeptInTheRecordAndPlaysTheBuildProgress) {
     StartInTheBookstore();
+    // The host made the plugin's UI layer from its table; the UI root gave it the framework.
+    auto* layer = dynamic_cast<korvel::Plovets::Metagame::Blueprint::BlueprintUiMain*>(
+        GameSystems::Meta()->MetaSystem->LoadedPluginUi().get());
+    ASSERT_NE(layer, nullptr);
+    EXPECT_EQ(layer->UiFramework(),
+              engine::Object::FindObjectOfType<korvel::Plovets::UI::PlovetsUiInitializer>(true)
+                  ->Sorbel());
     const std::string slot = BuyFirstTask();
     ASSERT_FALSE(slot.empty());
     ASSERT_TRUE(run.RunUntil([] { return Open(Names::ObjectSelectionPanel); }, 120));
