@@ -434,6 +434,16 @@ void UiMain::OnLevelResulted(const CoreGameplay::LevelParameters& level,
     });
 }
 
+void UiMain::ObjectSelectionPanelOpened() {
+    if (levelHud_)
+        levelHud_->TopIndicators().OnObjectSelectionPanelOpened();
+}
+
+void UiMain::ObjectSelectionPanelClosed() {
+    if (levelHud_)
+        levelHud_->TopIndicators().OnObjectSelectionPanelClosed();
+}
+
 void UiMain::OnQuitLevelButtonPressed() {
     SidePanelUiEvents::TriggerQuitLevelButtonPressed();
     if (auto* flux = Init::GameSystems::Flux()) {

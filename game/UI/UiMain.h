@@ -91,11 +91,11 @@ public:
     void OnLevelResulted(const CoreGameplay::LevelParameters& level,
                          const CoreGameplay::LevelResultParameters& result) override;
 
-    // The meta panels and the quit command.
-    void ObjectSelectionPanelOpened() override {}
-    void ObjectSelectionPanelClosed() override {}
-    void SectionCompletePanelOpened() override {}
-    void SectionCompletePanelClosed() override {}
+    // The meta panels take the screen from the top bar and give it back; the quit command.
+    void ObjectSelectionPanelOpened() override;
+    void ObjectSelectionPanelClosed() override;
+    void SectionCompletePanelOpened() override { ObjectSelectionPanelOpened(); }
+    void SectionCompletePanelClosed() override { ObjectSelectionPanelClosed(); }
     void OnQuitLevelButtonPressed() override;
 
     // UI events of the framework.

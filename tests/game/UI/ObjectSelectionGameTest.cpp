@@ -161,6 +161,29 @@ TEST_F(ObjectSelectionGameTest, AChosenOptionIsPlacedKeptInTheRecordAndPlaysTheB
     EXPECT_EQ(PlacedOption(slot), chosen);
 }
 
+TEST_F(ObjectSelectionGameTest, ClosingThePanelGivesThePlacementUpAndCostsNothing) {
+    StartInTheBookstore();
+    auto& wallet = *GameSystems::Moneta()->MultipleCurrencySystem;
+    const auto task = GameSystems::Meta()->TaskSystem->GetAllAvailableTasks()->front();
+    const std::string currency = task->RequiredCurrency().currencyId;
+    const std::string slot = BuyFirstTask();
+    const int balance = wallet.GetCurrencyBalance(currency);
+    ASSERT_TRUE(run.RunUntil([] { return Open(Names::ObjectSelectionPanel); }, 120));
+    Frames(5);
+    EXPECT_FALSE(Open(Names::TopIndicatorsPanel)) << "the panel has the whole screen";
+    Click(*Panel()->closeButton.Get());
+    ASSERT_TRUE(run.RunUntil([] { return Open(Names::HomeScreen); }, 60));
+    Frames(5);
+    EXPECT_FALSE(Open(Names::ObjectSelectionPanel));
+    EXPECT_TRUE(Open(Names::TopIndicatorsPanel));
+    EXPECT_EQ(PlacedOption(slot), "(none)");
+    EXPECT_EQ(wallet.GetCurrencyBalance(currency), balance);
+    EXPECT_FALSE(task->IsComplete);
+    auto* home = engine::Object::FindObjectOfType<HomeScreen>();
+    EXPECT_FALSE(home->buildAnimationRoot.Get()->activeInHierarchy()) << "nothing was built";
+    EXPECT_FALSE(Ui().GetMetaView()->IsBusy());
+}
+
 TEST_F(ObjectSelectionGameTest, APanelThatCannotOpenGivesTheChoiceUpAndHandsTheScreenBack) {
     // A UI without the panel: its open fails.
     const auto uiFile = run.settings.Path() / "UiSettings.json";
