@@ -17,9 +17,9 @@ BookstoreLayout Lamp() {
     // A pole standing on a wide base that sits further forward.
     item.parts = {{"pole", {0.0f, 0.2f, -0.1f}, {0.2f, 1.8f, 0.2f}},
                   {"base", {0.0f, 0.0f, 0.3f}, {1.0f, 0.2f, 1.0f}}};
-    item.options = {{"brass", "", {engine::Color(0.8f, 0.6f, 0.2f, 1.0f), engine::Color::black()}, {}},
+    item.options = {{"brass", "", {engine::Color(0.8f, 0.6f, 0.2f, 1.0f), engine::Color::black()}, {}, {}},
                     {"tall", "", {engine::Color::white(), engine::Color::black()},
-                     std::vector<engine::Vector3>{{0.2f, 3.8f, 0.2f}, {1.0f, 0.2f, 1.0f}}}};
+                     std::vector<engine::Vector3>{{0.2f, 3.8f, 0.2f}, {1.0f, 0.2f, 1.0f}}, {}}};
     layout.items.push_back(item);
     return layout;
 }

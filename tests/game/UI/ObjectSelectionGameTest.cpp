@@ -161,6 +161,40 @@ TEST_F(ObjectSelectionGameTest, AChosenOptionIsPlacedKeptInTheRecordAndPlaysTheB
     EXPECT_EQ(PlacedOption(slot), chosen);
 }
 
+TEST_F(ObjectSelectionGameTest, AnOptionSoldForAVideoAsksForItAndAnUnwatchedVideoPlacesNothing) {
+    // The counter's painted look is sold for a rewarded video.
+    const auto layoutFile = run.settings.Path() / "BookstoreLayout.json";
+    auto layout = engine::JsonSettingsReader::ParseFile(layoutFile);
+    for (auto& item : layout["items"]) {
+        if (item["id"] == "counter")
+            item["options"][2]["unlock"] = {{"UnlockType", "RewardedVideo"}};
+    }
+    std::ofstream(layoutFile) << layout.dump(2);
+    StartInTheBookstore();
+    const std::string slot = BuyFirstTask();
+    ASSERT_EQ(slot, "Section_1/counter");
+    ASSERT_TRUE(run.RunUntil([] { return Open(Names::ObjectSelectionPanel); }, 120));
+    Frames(5);
+    ObjectSelectionPanel& panel = *Panel();
+    ObjectContainerUI& painted = *panel.Tiles()[2].Get();
+    EXPECT_TRUE(painted.watchRVButton.Get()->activeInHierarchy()) << "the tile shows the video";
+    Click(SelectButtonOf(painted));
+    EXPECT_FALSE(panel.placeButton.Get()->activeInHierarchy());
+    ASSERT_TRUE(panel.watchRv.Get()->activeInHierarchy());
+
+    // The desktop's videos are never watched to the end: the purchase fails, nothing is placed
+    // and the panel takes presses again.
+    Click(*panel.watchRv.Get());
+    ASSERT_TRUE(run.RunUntil([&panel] { return !panel.IsPurchaseInProgress(); }, 600));
+    EXPECT_TRUE(Open(Names::ObjectSelectionPanel));
+    EXPECT_EQ(PlacedOption(slot), "(none)");
+    Click(SelectButtonOf(*panel.Tiles()[0].Get()));
+    ASSERT_TRUE(panel.placeButton.Get()->activeInHierarchy());
+    Click(*panel.placeButton.Get());
+    ASSERT_TRUE(run.RunUntil([] { return !Ui().GetMetaView()->IsBusy(); }, 120));
+    EXPECT_EQ(PlacedOption(slot), "oak");
+}
+
 TEST_F(ObjectSelectionGameTest, ClosingThePanelGivesThePlacementUpAndCostsNothing) {
     StartInTheBookstore();
     auto& wallet = *GameSystems::Moneta()->MultipleCurrencySystem;
