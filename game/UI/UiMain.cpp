@@ -5,6 +5,7 @@
 #include "commons/gdpr/GdprConsentSupportSystem.h"
 #include "commons/monetization/AdSupportSystem.h"
 #include "commons/monetization/Ads/AdEvents.h"
+#include "commons/sorbel/Domain/ISorbelExtension.h"
 #include "commons/utilities/Debug/DebugWrapper.h"
 #include "engine/core/Application.h"
 #include "engine/services/DesktopAdMediationService.h"
@@ -15,12 +16,14 @@
 #include "game/Infrastructure/InfrastructureFeature.h"
 #include "game/Init/GameSystems.h"
 #include "game/Metagame/Bookstore/BookstoreSystem.h"
+#include "game/Metagame/Blueprint/BookstoreGlobalSettings.h"
 #include "game/Metagame/MetaFeature.h"
 #include "game/Monetization/MonetizationFeature.h"
 #include "game/UI/Elements/Ads/PlaneModeControllerUI.h"
 #include "game/UI/SidePanelUiEvents.h"
 #include "game/UI/UIButtonData.h"
 #include "game/UI/UIElementNames.h"
+#include "game/UI/Views/BookstoreOptionPictures.h"
 
 namespace korvel::Plovets::UI {
 
@@ -83,6 +86,7 @@ void UiMain::InitializeViews(korvel::Commons::Support::SupportSystem* support) {
     InitializeNavigation();
     InitializeSectionCompletePanelView();
     InitializeOfferView();
+    InitializeMetaView();
 }
 
 void UiMain::InitializeOfferView() {
@@ -214,6 +218,69 @@ void UiMain::InitializeSectionCompletePanelView() {
     section.sectionCompletedEffect = [] { RaiseEffect(GameFxEvents::SectionCompleted); };
     sectionCompletePanelView_ = std::make_unique<Views::SectionCompletePanelView>(
         *root_, feedback_, std::move(section));
+}
+
+void UiMain::InitializeMetaView() {
+    namespace Plugin = korvel::Commons::MetaGame::Blueprint;
+    Views::MetaView::Services meta;
+    if (auto* infra = Init::GameSystems::Infra())
+        meta.haptics = infra->HapticSystem;
+    const auto flow = [] { return Init::GameSystems::Flux(); };
+    meta.placeObject = [flow] {
+        if (auto* f = flow())
+            f->OnPlaceMetaObjectCommand();
+    };
+    meta.setToItemCustomization = [flow] {
+        if (auto* f = flow())
+            f->SetToItemCustomization();
+    };
+    meta.commitEdit = [flow](Views::MetaView::CommitResult result) {
+        if (auto* f = flow())
+            f->OnCommitEditCommand(result);
+    };
+    meta.revertEdit = [flow] {
+        if (auto* f = flow())
+            f->OnRevertEditCommand();
+    };
+    meta.forfeitPlacement = [flow] {
+        if (auto* f = flow())
+            f->OnForfeitPlacement();
+    };
+    meta.purchaseAttempt = [flow](const Plugin::UnlockData& unlock, bool creating,
+                                  Views::MetaView::CommitResult commit,
+                                  std::function<void(bool)> purchased) {
+        if (auto* f = flow())
+            f->OnItemPurchaseAttempt(unlock, creating, std::move(commit), std::move(purchased));
+    };
+    meta.hasRvSkip = [] {
+        auto* moneta = Init::GameSystems::Moneta();
+        return moneta != nullptr && moneta->RVSystem && moneta->RVSystem->HasRVSkip();
+    };
+    meta.optionChangeEffect = [] { RaiseEffect(GameFxEvents::CustomizationOptionChange); };
+    std::weak_ptr<Plugin::IBlueprintUiController> layer;
+    if (auto* metaFeature = Init::GameSystems::Meta();
+        metaFeature != nullptr && metaFeature->MetaSystem) {
+        const auto& pluginUi = metaFeature->MetaSystem->LoadedPluginUi();
+        if (auto* extension = dynamic_cast<korvel::Commons::Sorbel::ISorbelExtension*>(pluginUi.get()))
+            extension->SetUiFramework(*root_);
+        layer = std::dynamic_pointer_cast<Plugin::IBlueprintUiController>(pluginUi);
+        if (auto settings = std::dynamic_pointer_cast<Metagame::Blueprint::BookstoreGlobalSettings>(
+                metaFeature->MetaSystem->Settings().PluginGlobalSettings());
+            settings && settings->Layout) {
+            meta.picture = [layout = settings->Layout](const Views::MetaView::OptionView& option) {
+                return Views::BookstoreOptionPictures::Of(
+                    *layout, option.itemData ? option.itemData->id : "", option.name);
+            };
+        }
+    }
+    meta.openSectionCompletePanel = [this](std::function<void()> onPanelClosed) {
+        if (sectionCompletePanelView_)
+            sectionCompletePanelView_->OpenSectionCompletePanel(std::move(onPanelClosed));
+        else if (onPanelClosed)
+            onPanelClosed();
+    };
+    metaView_ = std::make_unique<Views::MetaView>(*root_, layer, navigation_.get(),
+                                                  std::move(meta));
 }
 
 void UiMain::InitializeLevelViews() {
@@ -524,6 +591,16 @@ void UiMain::ObjectSelectionPanelClosed() {
         levelHud_->TopIndicators().OnObjectSelectionPanelClosed();
     if (offerView_)
         offerView_->OnObjectSelectionPanelClosed();
+}
+
+void UiMain::ObjectSelectionPanelOpened() {
+    if (levelHud_)
+        levelHud_->TopIndicators().OnObjectSelectionPanelOpened();
+}
+
+void UiMain::ObjectSelectionPanelClosed() {
+    if (levelHud_)
+        levelHud_->TopIndicators().OnObjectSelectionPanelClosed();
 }
 
 void UiMain::OnQuitLevelButtonPressed() {

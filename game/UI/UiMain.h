@@ -30,6 +30,7 @@
 #include "game/UI/Views/HomeView.h"
 #include "game/UI/Views/OfferView.h"
 #include "game/UI/Views/SectionCompletePanelView.h"
+#include "game/UI/Views/MetaView.h"
 #include "game/UI/Views/SettingsView.h"
 
 namespace korvel::Plovets::UI {
@@ -67,6 +68,8 @@ public:
     Views::SectionCompletePanelView* GetSectionCompletePanelView() const {
         return sectionCompletePanelView_.get();
     }
+    // The bookstore plugin's display: the option choice and the section completion.
+    Views::MetaView* GetMetaView() const { return metaView_.get(); }
     Views::LevelFailureView* GetLevelFailureView() const { return levelFailureView_.get(); }
     Views::LevelSuccessView* GetLevelSuccessView() const { return levelSuccessView_.get(); }
     Views::ExtraTimeOfferView* GetExtraTimeOfferView() const { return extraTimeOfferView_.get(); }
@@ -125,6 +128,7 @@ private:
     void AttachRewardedVideoViews();
     void InitializeNavigation();
     void InitializeSectionCompletePanelView();
+    void InitializeMetaView();
     void SubscribeLevelManagerEvents();
     void OnLoadingComplete();
 
@@ -133,6 +137,7 @@ private:
     std::unique_ptr<Views::LevelView> levelView_;
     std::unique_ptr<Navigation::NavigationView> navigation_;
     std::unique_ptr<Views::SectionCompletePanelView> sectionCompletePanelView_;
+    std::unique_ptr<Views::MetaView> metaView_;
     std::unique_ptr<Views::LevelFailureView> levelFailureView_;
     std::unique_ptr<Views::LevelSuccessView> levelSuccessView_;
     std::unique_ptr<Views::ExtraTimeOfferView> extraTimeOfferView_;

@@ -14,7 +14,19 @@ void BlueprintUiMain::SetupMetaPlugin(korvel::Commons::MetaGame::IMetaPlugin& me
     }
     blueprintCamera = dynamic_cast<BookstoreCamera*>(&camera);
     customizationOptionsEnabledItem = nullptr;
+    itemUiPanels.clear();
+    controllerIdToControllerUiPanelMap.clear();
     metaPlugin.IntroduceUi(*this);
+}
+
+void BlueprintUiMain::RequestExitMetaScene() {
+    if (blueprint != nullptr)
+        blueprint->RequestMetaExit();
+}
+
+void BlueprintUiMain::OnPaintCallbackFromItemUi(const std::string& slotGuid) {
+    if (blueprint != nullptr)
+        blueprint->OnCustomizationRequestFor(slotGuid);
 }
 
 void BlueprintUiMain::PrepareCustomizationOptionsFor(IItemSlotController& controller,

@@ -5,20 +5,27 @@
 #pragma once
 
 #include <functional>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "commons/metagame/IMetaClass.h"
 #include "commons/metagame/IMetaPlugin.h"
 #include "commons/metagame/IMetaPluginUI.h"
 #include "commons/metagame/blueprint/Blueprint.h"
 #include "commons/metagame/blueprint/IBlueprintUiController.h"
+#include "commons/sorbel/Domain/ISorbelExtension.h"
 #include "engine/core/Handle.h"
 #include "game/Metagame/Blueprint/BookstoreCamera.h"
+#include "game/Metagame/Blueprint/ItemUiPanel.h"
 
 namespace korvel::Plovets::Metagame::Blueprint {
 
 class BlueprintUiMain final : public korvel::Commons::MetaGame::IMetaClass,
                               public korvel::Commons::MetaGame::IMetaPluginUI,
-                              public korvel::Commons::MetaGame::Blueprint::IBlueprintUiController {
+                              public korvel::Commons::MetaGame::Blueprint::IBlueprintUiController,
+                              public korvel::Commons::Sorbel::ISorbelExtension {
 public:
     using IItemSlotController = korvel::Commons::MetaGame::Blueprint::IItemSlotController;
     using ItemCustomizationMode = korvel::Commons::MetaGame::Blueprint::ItemCustomizationMode;
@@ -71,6 +78,18 @@ public:
         Forward([](auto& to) { to.HideNormalUi(); });
     }
 
+    // The UI framework root, from the game's UI root; it lives for the whole run.
+    void SetUiFramework(korvel::Commons::Sorbel::Sorbel& root) override { sorbel = &root; }
+    [[nodiscard]] korvel::Commons::Sorbel::Sorbel* UiFramework() const { return sorbel; }
+
+    // The plugin's own item panels' buttons; the game's screens do not show those panels.
+    void RequestExitMetaScene();
+    void OnPaintCallbackFromItemUi(const std::string& slotGuid);
+    void OnChangeCallbackFromItemUi(const std::string&) {}
+    void PopulateUnlockedClassList() {}
+    void ActivateItemControllerPanels(bool) {}
+    [[nodiscard]] std::size_t ItemUiPanelCount() const { return itemUiPanels.size(); }
+
     [[nodiscard]] korvel::Commons::MetaGame::Blueprint::Blueprint* Plugin() const {
         return blueprint;
     }
@@ -91,6 +110,11 @@ private:
     engine::Handle<BookstoreCamera> blueprintCamera;
     IBlueprintUiController* delegatedUiController = nullptr;
     IItemSlotController* customizationOptionsEnabledItem = nullptr;
+    korvel::Commons::Sorbel::Sorbel* sorbel = nullptr;
+    // Made anew at every scene set-up; this game fills neither.
+    std::vector<engine::Handle<ItemUiPanel>> itemUiPanels;
+    std::map<std::string, std::pair<IItemSlotController*, engine::Handle<ItemUiPanel>>>
+        controllerIdToControllerUiPanelMap;
 };
 
 }  // namespace korvel::Plovets::Metagame::Blueprint

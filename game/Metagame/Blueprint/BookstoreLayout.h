@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "commons/metagame/blueprint/UnlockData.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
 #include "engine/serialization/Fields.h"
@@ -35,12 +36,15 @@ struct LayoutOption {
     std::string picture;
     std::vector<engine::Color> colours;               // one per part
     std::optional<std::vector<LayoutPoint>> sizes;    // one per part, when the shape changes
+    // How the option is unlocked; none: it is free to choose.
+    std::optional<korvel::Commons::MetaGame::Blueprint::UnlockData> unlock;
     template <class V>
     void Fields(V& v) {
         v("name", name);
         v("picture", picture);
         v("colours", colours);
         v(engine::OmittedWhenDefault("sizes"), sizes);
+        v(engine::OmittedWhenDefault("unlock"), unlock);
     }
 };
 

@@ -115,6 +115,8 @@ Plugin::ItemController& BuildItem(const LayoutItem& authored, engine::Transform&
         auto look = std::make_shared<Plugin::CustomizationOptionData>();
         look->name = option.name;
         look->uiRepresentation = option.picture;
+        if (option.unlock)
+            look->UnlockData = *option.unlock;
         for (std::size_t p = 0; p < authored.parts.size(); ++p) {
             look->Materials.push_back(MaterialOf(authored.id + "/" + option.name + "/" +
                                                      authored.parts[p].name,

@@ -28,6 +28,7 @@
 #include "game/UI/Templates/OfferTemplates.h"
 #include "game/UI/Templates/LevelSuccessTemplates.h"
 #include "game/UI/Templates/MainMenuTemplates.h"
+#include "game/UI/Templates/MetaTemplates.h"
 
 namespace korvel::Plovets::UI::Templates {
 
@@ -66,6 +67,7 @@ const std::vector<std::string>& UiTemplates::ElementTemplateNames() {
         all.insert(all.end(), OfferTemplates::Names().begin(), OfferTemplates::Names().end());
         all.insert(all.end(), LevelSuccessTemplates::Names().begin(),
                    LevelSuccessTemplates::Names().end());
+        all.insert(all.end(), MetaTemplates::Names().begin(), MetaTemplates::Names().end());
         return all;
     }();
     return names;
@@ -128,6 +130,7 @@ Sorbel::UiElementBuilder UiTemplates::Element(const std::string& name) const {
     if (auto home = HomeTemplates::Element(self, name)) return home;
     if (auto offers = OfferTemplates::Element(self, name)) return offers;
     if (auto menu = MainMenuTemplates::Element(self, name)) return menu;
+    if (auto meta = MetaTemplates::Element(self, name)) return meta;
     if (auto feedback = FeedbackTemplates::Element(self, name))
         return feedback;
     if (auto success = LevelSuccessTemplates::Element(self, name))

@@ -430,8 +430,9 @@ TEST_F(GameStartupTest, ATaskBoughtWithHammersInTheBookstoreIsPlacedAndKeptAcros
     ASSERT_NE(again.Bookstore->Current(), nullptr);
     EXPECT_EQ(again.Bookstore->Current()->name, "Section_1");
 
-    // The rest of the section: with no completion panel to wait for, the next
-    // section opens at once, with its unlock effect.
+    // The rest of the section, each item let settle as a player would: with no
+    // completion panel to wait for, the next section opens once the last item has
+    // entered, with its unlock effect.
     int unlockEffects = 0;
     GameSystems::Flux()->Fx()->AddListenerTo(Gameflow::GameFx::GameFxEvents::NewSectionUnlocked,
                                              [&unlockEffects](const auto*) { ++unlockEffects; });
@@ -443,6 +444,7 @@ TEST_F(GameStartupTest, ATaskBoughtWithHammersInTheBookstoreIsPlacedAndKeptAcros
         (void)purse.AddCurrency(next->RequiredCurrency().currencyId, next->Cost(), true);
         againFlow->OnCompleteTaskCommand(next, {});
         againFlow->OnPlaceMetaObjectCommand();
+        Step(60);
         if (again.Bookstore->Current()->name != "Section_1") {
             break;
         }

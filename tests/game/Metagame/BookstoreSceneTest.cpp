@@ -6,6 +6,7 @@
 #include "engine/core/Object.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/support/EngineFixture.h"
+#include "engine/serialization/JsonSettingsReader.h"
 #include "game/Metagame/Blueprint/BookstoreLayoutLoader.h"
 #include "game/Metagame/Blueprint/BookstoreScene.h"
 #include "game/Metagame/Bookstore/BookstoreSectionsLoader.h"
@@ -78,6 +79,36 @@ TEST(BookstoreLayoutTest, EveryTaskAndFreeItemHasItsSlotInTheShippedLayout) {
             EXPECT_EQ(slot->options, unlock.item->options) << unlock.slotGuid;
             EXPECT_TRUE(slot->options.size() == 2 || slot->options.size() == 3);
         }
+    }
+}
+
+}  // namespace
+}  // namespace korvel::Plovets::Metagame::Blueprint
+
+namespace korvel::Plovets::Metagame::Blueprint {
+namespace {
+
+// An option's unlock is read by its kind's name; a kind the game does not know stops the start
+// naming the file and the field, and an option without one is free to choose.
+TEST(BookstoreLayoutTest, AnOptionsUnlockIsReadByNameAndAnUnknownKindIsNamed) {
+    const auto settings = std::filesystem::path(PLOVETS_DEFAULT_ASSETS_DIR) / "Settings";
+    auto document = engine::JsonSettingsReader::ParseFile(settings / "BookstoreLayout.json");
+    document["items"][0]["options"][1]["unlock"] = {{"UnlockType", "RewardedVideo"}};
+    const auto layout = BookstoreLayoutLoader::Read(document, "edited.json");
+    ASSERT_TRUE(layout->items[0].options[1].unlock.has_value());
+    EXPECT_EQ(layout->items[0].options[1].unlock->UnlockType,
+              Plugin::ItemOptionUnlockTypes::RewardedVideo);
+    EXPECT_FALSE(layout->items[0].options[0].unlock.has_value());
+
+    document["items"][0]["options"][1]["unlock"]["UnlockType"] = "Rental";
+    try {
+        (void)BookstoreLayoutLoader::Read(document, "edited.json");
+        FAIL() << "an unknown unlock kind is refused";
+    } catch (const engine::SettingsError& error) {
+        const std::string message = error.what();
+        EXPECT_NE(message.find("edited.json"), std::string::npos) << message;
+        EXPECT_NE(message.find("items[0].options[1].unlock.UnlockType"), std::string::npos)
+            << message;
     }
 }
 

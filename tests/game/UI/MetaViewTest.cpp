@@ -1,0 +1,247 @@
+// The meta view over the framework's test settings: displays asked while one shows wait and show
+// one after the other, the navigation bar hears whether the build progress plays, an item
+// without options is placed without asking, a panel that cannot open frees the view and gives
+// the choice up on the next frame, a failed edit commit offers golden hammers, and the view is
+// the plugin layer's display for exactly as long as it lives.
+#include "game/UI/Views/MetaView.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "commons/metagame/blueprint/IItemSlotController.h"
+#include "game/UI/UIElementNames.h"
+#include "tests/commons/sorbel/SorbelFixture.h"
+
+namespace korvel::Plovets::UI::Views {
+namespace {
+
+namespace Plugin = korvel::Commons::MetaGame::Blueprint;
+using Mode = Plugin::ItemCustomizationMode;
+
+class RecordingNavigation final : public INavigationBarView {
+public:
+    explicit RecordingNavigation(std::vector<std::string>& journal) : journal(journal) {}
+    void CloseSettingsPanelCommand() override {}
+    void ObjectSelectionPanelOpened() override { journal.push_back("nav.selection.opened"); }
+    void ObjectSelectionPanelClosed(bool build) override {
+        journal.push_back(std::string("nav.selection.closed:") + (build ? "build" : "still"));
+    }
+    void SectionCompletePanelOpened() override { journal.push_back("nav.section.opened"); }
+    void SectionCompletePanelClosed() override { journal.push_back("nav.section.closed"); }
+    std::vector<std::string>& journal;
+};
+
+// A slot with no item: the choice it opens has no tiles.
+class BareSlot final : public Plugin::IItemSlotController {
+public:
+    void Init() override {}
+    void Kill() override {}
+    void SetupItem(Plugin::ItemController*) override {}
+    void EnterItem(bool, Callback) override {}
+    void ExitCurrentItem(Callback) override {}
+    void ReplaceItemWith(Plugin::ItemController*, Callback) override {}
+    void SetCustomizationOptionTo(int) override {}
+    const std::string& Guid() const override { return guid; }
+    const std::string& ItemClass() const override { return guid; }
+    bool IsBusy() const override { return false; }
+    void SetEditModeStatus(bool, SelectedCallback) override {}
+    void RevertCustomizationOption() override {}
+    Plugin::ItemController* CurrentItem() const override { return nullptr; }
+    const std::vector<std::string>& AvailableCustomizationOptions() const override {
+        return options;
+    }
+    void UpdateItemData(const std::shared_ptr<Plugin::CurrentItemData>&) override {}
+    std::shared_ptr<Plugin::CurrentItemData> GetItemData() override { return nullptr; }
+    engine::Transform* UiAttachmentTarget() const override { return nullptr; }
+    void Expedite() override {}
+    void RevertPlacement() override {}
+    std::string guid = "Section_1/counter";
+    std::vector<std::string> options{"oak"};
+};
+
+// The plugin's UI layer as the view sees it: only the registration matters here.
+class RecordingLayer final : public Plugin::IBlueprintUiController {
+public:
+    void PrepareCustomizationOptionsFor(Plugin::IItemSlotController&, std::function<void(int)>,
+                                        Mode) override {}
+    void DisplayCustomizationOptions(bool) override {}
+    void CloseCustomizationOptions() override {}
+    void SetupScene() override {}
+    void HandlePostPluginExecution() override {}
+    void EnableSceneUi() override {}
+    void RegisterItemController(Plugin::IItemSlotController&) override {}
+    void RevertToNormalUi() override {}
+    void SetUiDelegationTo(IBlueprintUiController* to) override { delegate = to; }
+    void DisplayStageCompletion(std::function<void()>) override {}
+    void ForceFocusAt(engine::Vector3, Plugin::CameraFocusType) override {}
+    void ReleaseFocus() override {}
+    void HideNormalUi() override {}
+    IBlueprintUiController* delegate = nullptr;
+};
+
+class MetaViewTest : public korvel::Commons::Sorbel::testing::SorbelFixture {
+protected:
+    // withPanel false: the object selection panel is not in the UI, so its open fails.
+    void Build(bool withPanel = true) {
+        auto settings = Settings();
+        if (withPanel)
+            settings.Elements.push_back(Panel(UIElementNames::ObjectSelectionPanel, "Screens"));
+        ASSERT_TRUE(root.Initialize(settings).IsSuccess());
+        MetaView::Services services;
+        services.placeObject = [this] { journal_.push_back("flow.place"); };
+        services.setToItemCustomization = [this] { journal_.push_back("flow.customize"); };
+        services.forfeitPlacement = [this] { journal_.push_back("flow.forfeit"); };
+        services.revertEdit = [this] { journal_.push_back("flow.revert"); };
+        services.commitEdit = [this](MetaView::CommitResult result) {
+            journal_.push_back("flow.commit");
+            commitResult = std::move(result);
+        };
+        services.optionChangeEffect = [this] { journal_.push_back("fx.option"); };
+        services.openSectionCompletePanel = [this](std::function<void()> onClosed) {
+            journal_.push_back("section.opened");
+            sectionClosers.push_back(std::move(onClosed));
+        };
+        view = std::make_unique<MetaView>(root, layer, &navigation, std::move(services));
+    }
+    void CloseSection() {
+        auto close = std::move(sectionClosers.front());
+        sectionClosers.erase(sectionClosers.begin());
+        close();
+    }
+    std::function<void()> Note(std::string what) {
+        return [this, what = std::move(what)] { journal_.push_back(what); };
+    }
+
+    std::vector<std::string> journal_;
+    RecordingNavigation navigation{journal_};
+    std::shared_ptr<RecordingLayer> layer = std::make_shared<RecordingLayer>();
+    std::vector<std::function<void()>> sectionClosers;
+    MetaView::CommitResult commitResult;
+    BareSlot slot;
+    std::unique_ptr<MetaView> view;
+};
+
+TEST_F(MetaViewTest, DisplaysAskedWhileOneShowsWaitAndShowOneAfterTheOther) {
+    Build();
+    view->DisplayStageCompletion(Note("first.done"));
+    view->DisplayStageCompletion(Note("second.done"));
+    view->PrepareCustomizationOptionsFor(slot, {}, Mode::Create);
+    EXPECT_EQ(view->QueuedDisplays(), 2U);
+    EXPECT_EQ(journal_, (std::vector<std::string>{"nav.section.opened", "section.opened"}));
+    EXPECT_FALSE(root.IsActive(UIElementNames::ObjectSelectionPanel));
+
+    journal_.clear();
+    CloseSection();
+    EXPECT_EQ(journal_, (std::vector<std::string>{"nav.section.closed", "nav.section.opened",
+                                                  "section.opened", "first.done"}))
+        << "the next display shows before the first one's completion runs";
+    journal_.clear();
+    CloseSection();
+    EXPECT_EQ(journal_, (std::vector<std::string>{"nav.section.closed", "flow.customize",
+                                                  "second.done"}));
+    EXPECT_TRUE(root.IsActive(UIElementNames::ObjectSelectionPanel));
+    EXPECT_TRUE(view->IsBusy());
+    EXPECT_EQ(view->QueuedDisplays(), 0U);
+}
+
+TEST_F(MetaViewTest, TheNavigationBarHearsWhetherTheBuildProgressPlays) {
+    const struct {
+        const char* name;
+        Mode mode;
+        bool forfeit;
+        const char* heard;
+    } cases[] = {{"placed", Mode::Create, false, "nav.selection.closed:build"},
+                 {"given up", Mode::Create, true, "nav.selection.closed:still"},
+                 {"edited", Mode::Edit, false, "nav.selection.closed:still"}};
+    Build();
+    for (const auto& c : cases) {
+        view->HideNormalUi();
+        view->PrepareCustomizationOptionsFor(slot, {}, c.mode);
+        if (c.forfeit)
+            view->ObjectSelectionProperty()->OnClose();
+        view->CloseCustomizationOptions();
+        journal_.clear();
+        view->RevertToNormalUi();
+        EXPECT_EQ(journal_, (std::vector<std::string>{c.heard})) << c.name;
+        EXPECT_FALSE(view->IsBusy()) << c.name;
+        EXPECT_FALSE(root.IsActive(UIElementNames::ObjectSelectionPanel)) << c.name;
+    }
+}
+
+TEST_F(MetaViewTest, AnItemWithoutOptionsIsPlacedWithoutAsking) {
+    Build();
+    view->DisplayCustomizationOptions(false);
+    EXPECT_TRUE(journal_.empty());
+    view->DisplayCustomizationOptions(true);
+    EXPECT_EQ(journal_, (std::vector<std::string>{"flow.place"}));
+}
+
+TEST_F(MetaViewTest, APreviewReachesThePluginAndPlaysItsEffectOnlyWhenAsked) {
+    Build();
+    std::vector<int> previews;
+    view->PrepareCustomizationOptionsFor(slot, [&previews](int i) { previews.push_back(i); },
+                                         Mode::Create);
+    journal_.clear();
+    view->ObjectSelectionProperty()->OnCustomizationOptionChanged(0, false);
+    view->ObjectSelectionProperty()->OnCustomizationOptionChanged(2, true);
+    EXPECT_EQ(previews, (std::vector<int>{0, 2}));
+    EXPECT_EQ(journal_, (std::vector<std::string>{"fx.option"}));
+}
+
+TEST_F(MetaViewTest, APanelThatFailsToOpenFreesTheViewAndGivesTheChoiceUpNextFrame) {
+    const struct {
+        Mode mode;
+        const char* givenUp;
+    } cases[] = {{Mode::Create, "flow.forfeit"}, {Mode::Edit, "flow.revert"}};
+    Build(false);
+    for (const auto& c : cases) {
+        journal_.clear();
+        view->PrepareCustomizationOptionsFor(slot, {}, c.mode);
+        EXPECT_FALSE(view->IsBusy()) << c.givenUp;
+        EXPECT_TRUE(journal_.empty()) << "nothing re-enters the plugin inside its own call";
+        Step(2);
+        EXPECT_EQ(journal_, (std::vector<std::string>{c.givenUp}));
+        // The plugin's answer to the give-up brings the screen back.
+        view->RevertToNormalUi();
+        EXPECT_EQ(journal_.back(), "nav.selection.closed:still");
+    }
+    // A free view shows the next display at once.
+    view->DisplayStageCompletion({});
+    EXPECT_EQ(sectionClosers.size(), 1U);
+}
+
+TEST_F(MetaViewTest, AFailedEditCommitOffersTheMissingHammersAndItsCloseRevertsTheEdit) {
+    Build();
+    view->PrepareCustomizationOptionsFor(slot, {}, Mode::Edit);
+    view->ObjectSelectionProperty()->OnEditObjectCommand();
+    ASSERT_TRUE(commitResult);
+    commitResult(false, 40);
+    ASSERT_NE(view->HammerOfferProperty(), nullptr);
+    EXPECT_EQ(view->HammerOfferProperty()->amount, 40);
+    journal_.clear();
+    view->HammerOfferProperty()->OnClosePanelCommand();
+    EXPECT_EQ(journal_, (std::vector<std::string>{"flow.revert"}));
+
+    bool transaction = false;
+    auto heard = view->HammerOfferProperty()->OnHammerTransactionResulted.SubscribeScoped(
+        [&transaction](bool ok) { transaction = ok; });
+    view->HammerOfferProperty()->OnSendMeToStoreToBuyHammersCommand();
+    EXPECT_TRUE(transaction);
+    EXPECT_EQ(view->HammerOfferProperty(), nullptr);
+
+    commitResult(true, 0);
+    EXPECT_EQ(view->HammerOfferProperty(), nullptr) << "a commit that went through offers nothing";
+}
+
+TEST_F(MetaViewTest, TheViewIsThePluginLayersDisplayWhileItLives) {
+    Build();
+    EXPECT_EQ(layer->delegate, view.get());
+    view.reset();
+    EXPECT_EQ(layer->delegate, nullptr);
+}
+
+}  // namespace
+}  // namespace korvel::Plovets::UI::Views
