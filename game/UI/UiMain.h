@@ -25,6 +25,7 @@
 #include "game/UI/Views/AdOverlayView.h"
 #include "game/UI/Views/HouseAdPresenter.h"
 #include "game/UI/Views/HomeView.h"
+#include "game/UI/Views/StoreDialogPresenter.h"
 #include "game/UI/Views/SettingsView.h"
 
 namespace korvel::Plovets::UI {
@@ -66,6 +67,10 @@ public:
     // to draw its ads).
     const std::shared_ptr<Views::HouseAdPresenter>& GetHouseAdPresenter() const {
         return houseAds_;
+    }
+    // Null until the desktop store exists; it then draws the store's purchase sheet.
+    const std::shared_ptr<Views::StoreDialogPresenter>& GetStoreDialogPresenter() const {
+        return storeDialog_;
     }
     // The one entry point of reward feedback (flying icons, the skip-token animation).
     Feedback::UIFeedbackController* GetFeedbackController() const { return feedback_.get(); }
@@ -119,6 +124,10 @@ private:
     std::shared_ptr<Views::HouseAdPresenter> houseAds_;
     std::weak_ptr<engine::IAdMediationService> houseAdNetwork_;
     bool houseAdsSettled_ = false;
+    // The desktop store's sheet, once the store exists.
+    void AttachStoreDialog();
+    std::shared_ptr<Views::StoreDialogPresenter> storeDialog_;
+    std::weak_ptr<engine::IStoreService> storeNetwork_;
     bool blockerAttached_ = false;
     std::shared_ptr<Feedback::UIFeedbackController> feedback_;
     bool isInitialized_ = false;

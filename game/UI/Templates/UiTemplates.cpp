@@ -23,6 +23,7 @@
 #include "game/UI/Templates/TemplateParts.h"
 #include "game/UI/Templates/ConsentTemplates.h"
 #include "game/UI/Templates/AdTemplates.h"
+#include "game/UI/Templates/ShopTemplates.h"
 #include "game/UI/Templates/FeedbackTemplates.h"
 #include "game/UI/Templates/HomeTemplates.h"
 
@@ -60,6 +61,7 @@ const std::vector<std::string>& UiTemplates::ElementTemplateNames() {
                                   &HomeTemplates::Names()})
             all.insert(all.end(), more->begin(), more->end());
         all.insert(all.end(), AdTemplates::Names().begin(), AdTemplates::Names().end());
+        all.insert(all.end(), ShopTemplates::Names().begin(), ShopTemplates::Names().end());
         return all;
     }();
     return names;
@@ -120,6 +122,7 @@ Sorbel::UiElementBuilder UiTemplates::Element(const std::string& name) const {
         return ads;
     }
     if (auto home = HomeTemplates::Element(self, name)) return home;
+    if (auto shop = ShopTemplates::Element(self, name)) return shop;
     if (auto feedback = FeedbackTemplates::Element(self, name))
         return feedback;
     if (name == "LaunchScreen") {
