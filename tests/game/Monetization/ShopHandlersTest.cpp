@@ -7,7 +7,10 @@
 #include <optional>
 
 #include "commons/shopsystem/ShopOfferBundle.h"
+#include "commons/remoteconfig/RemoteConfigSystem.h"
+#include "commons/remoteconfig/RemoteParameterSystem.h"
 #include "engine/serialization/JsonFieldError.h"
+#include "game/Infrastructure/GameRemoteTargets.h"
 #include "game/CoreGameplay/GameplayEvents.h"
 #include "game/CoreGameplay/Systems/LevelManagers/ILevelIndexProvider.h"
 #include "game/Monetization/Shop/Offers/CoinsShopOffer.h"
@@ -268,6 +271,38 @@ TEST(ShopRemoteSystemTest, RemotePackSizesReplaceTheAssetAmounts) {
 
     remote->shopSystemParameters->offers.push_back(offers[0]);
     EXPECT_THROW(ShopRemoteSystem{remote}, std::invalid_argument);
+}
+
+TEST(ShopRemoteSystemTest, PackListsArriveAsJsonUnderTheirRemoteKeys) {
+    using namespace korvel::Commons::RemoteConfig;
+    auto service = std::make_shared<RemoteConfigService>(nullptr);
+    ASSERT_TRUE(service->Merge(
+        R"({"IAP.Shop.CoinPacks": {"data": [{"id": "coins_small", "amount": 1200}]},
+            "IAP.Shop.BundlePacks": {"data": [{"id": "starter_bundle", "unlockLevel": 12}]},
+            "IAP.Shop.HammerPacks": "not a list"})",
+        "test"));
+    RemoteConfFactory factory{service};
+    korvel::Commons::SystemParameterDictionary args;
+    auto system = RemoteParameterSystem::Create(std::make_shared<RemoteSystemParameters>());
+    system->Initialize(factory, Infrastructure::GameRemoteTargets::Create(), args);
+    auto record = std::make_shared<ShopRemoteSystemParameters>();
+    record->hammerOffersData.data = {{"hammers_pack", 3}};
+    system->RegisterParameterObjectForRemoteValueUpdate(record, "", true);
+    ASSERT_EQ(record->coinOffersData.data.size(), 1u);
+    EXPECT_EQ(record->coinOffersData.data[0].amount, 1200);
+    ASSERT_EQ(record->bundleOffersData.data.size(), 1u);
+    EXPECT_EQ(record->bundleOffersData.data[0].unlockLevel, 12);
+    ASSERT_EQ(record->hammerOffersData.data.size(), 1u) << "a refused value keeps the shipped one";
+    EXPECT_EQ(record->hammerOffersData.data[0].amount, 3);
+
+    record->shopSystemParameters = Shipped();
+    ShopRemoteSystem remote(record);
+    GameShop shop;
+    // The coin pack sells what the remote value says, not its asset's 1000.
+    shop.rig.make = [&] { return record->shopSystemParameters->offers; };
+    shop.rig.Launch();
+    EXPECT_EQ(shop.Buy("coins_small"), "ok: Payment Successful");
+    EXPECT_EQ(shop.wallet->GetCurrencyBalance("coin"), 1200);
 }
 
 TEST(ShopOfferUnlockerTest, ABundleUnlocksWithTheWonLevelThatReachesItsLevel) {
