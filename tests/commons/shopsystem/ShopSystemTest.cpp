@@ -32,8 +32,12 @@ TEST(ShopSystemTest, TheLadderClimbsAndFallsBackWhenTheCountdownEndsAcrossAResta
     EXPECT_EQ(rig.Price("hammers"), 300) << "the top price stays";
     EXPECT_EQ(rig.payment->paid, (std::vector<int>{300}));
     int ended = 0;
-    rig.shop->GetShopOfferWithId("hammers")->OnCostResetTimerEnded.Subscribe([&] { ++ended; });
+    std::vector<int> ticks;
+    auto hammers = rig.shop->GetShopOfferWithId("hammers");
+    hammers->OnCostResetTimerEnded.Subscribe([&] { ++ended; });
+    hammers->OnCostResetTimerTickedASecond.Subscribe([&](int left) { ticks.push_back(left); });
     rig.timers->Advance(2599);
+    EXPECT_EQ(ticks, std::vector<int>{1}) << "the seconds left, for the tile's countdown";
     EXPECT_EQ(rig.Price("hammers"), 300);
     rig.timers->Advance(1);
     EXPECT_EQ(ended, 1);
