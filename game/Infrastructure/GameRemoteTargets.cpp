@@ -3,6 +3,7 @@
 
 #include "game/Infrastructure/Analytic/PlovetsAnalyticSystemParameters.h"
 #include "game/Metagame/RemoteMetaData.h"
+#include "game/Monetization/Shop/ShopRemoteSystemParameters.h"
 
 namespace korvel::Plovets::Infrastructure {
 
@@ -33,6 +34,17 @@ std::shared_ptr<const RemoteTargetTable> GameRemoteTargets::Create() {
                                        {{"taskData", "TaskDataJSON", false, std::nullopt, std::nullopt},
                                         {"rewardData", "SectionCompletionRewardsJSON", false, std::nullopt,
                                          std::nullopt}}});
+    // Each pack list is one JSON object with its "data" list.
+    table->Register<Monetization::ShopRemoteSystemParameters>(
+        "ShopRemoteSystemParameters",
+        RemoteTarget{"IAP",
+                     0,
+                     {{"bundleOffersData", "Shop.BundlePacks", true, std::nullopt, std::nullopt},
+                      {"coinOffersData", "Shop.CoinPacks", true, std::nullopt, std::nullopt},
+                      {"hammerOffersData", "Shop.HammerPacks", true, std::nullopt, std::nullopt},
+                      {"skipItOffersData", "Shop.SkipItPacks", true, std::nullopt, std::nullopt},
+                      {"infiniteLivesOffersData", "Shop.InfiniteLivesPacks", true, std::nullopt,
+                       std::nullopt}}});
     return table;
 }
 

@@ -38,6 +38,7 @@
 #include "game/Metagame/Widgets/WidgetSystemParameters.h"
 #include "game/Monetization/CurrencyTracker/CurrencyTrackerSystemParameters.h"
 #include "game/Monetization/ForcedAds/ForcedAdControllerParameters.h"
+#include "game/Monetization/Shop/ShopOfferReader.h"
 #include "game/Monetization/Shop/ShopRemoteSystemParameters.h"
 
 namespace korvel::Plovets::Init {
@@ -145,7 +146,12 @@ void GameSettingsRecords::Register(
         "SettingSystemParameters");
     table.Register<korvel::Plovets::Monetization::ShopRemoteSystemParameters>(
         "ShopRemoteSystemParameters");
-    table.Register<korvel::Commons::ShopSystem::ShopSystemParameters>("ShopSystemParameters");
+    // Each offer is read as the kind its type names.
+    table.Register("ShopSystemParameters",
+                   [](const std::filesystem::path& file)
+                       -> std::shared_ptr<korvel::Commons::ISystemParameters> {
+                       return korvel::Plovets::Monetization::Shop::ShopOfferReader::ReadFile(file);
+                   });
     table.Register<korvel::Plovets::Infrastructure::StoreReviewSystemParameters>(
         "StoreReviewSystemParameters");
     // The record names the bookstore's section data file, read with it.

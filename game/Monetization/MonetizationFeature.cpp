@@ -1,6 +1,8 @@
 // Creation and wiring of the monetization systems.
 #include "game/Monetization/MonetizationFeature.h"
 
+#include <algorithm>
+
 #include "commons/monetization/AdSupportSystem.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -9,7 +11,14 @@
 #include "game/CoreGameplay/Systems/Boosters/BoosterSystemParameters.h"
 #include "game/Infrastructure/Analytic/PlovetsAnalyticSystemParameters.h"
 #include "game/Init/GameSystemArgs.h"
+#include "engine/core/Application.h"
+#include "game/Monetization/IAP/DesktopStoreSetup.h"
+#include "game/Monetization/IAP/IAPPersistenceProvider.h"
 #include "game/Monetization/MultipleCurrencyPersistenceProvider.h"
+#include "game/Monetization/Shop/ShopOfferContentHandler.h"
+#include "game/Monetization/Shop/ShopOfferPaymentHandler.h"
+#include "game/Monetization/Shop/ShopOfferTypes.h"
+#include "game/Monetization/Shop/ShopPersistenceProvider.h"
 #include "game/UI/PlovetsUiInitializer.h"
 #include "game/UI/UiMain.h"
 
@@ -153,9 +162,14 @@ void MonetizationFeature::Initialize(
         args.At(GameSystemArgs::MonetizationSystemParameters));
     ForcedAdController = Monetization::ForcedAdController::Create(
         args.At(GameSystemArgs::ForcedAdControllerParameters));
-    // The shop comes with its offers.
-    (void)args.At(GameSystemArgs::ShopSystemParameters);
-    IAPSystem = std::make_shared<Commons::IapSystem::IAPSystem>();
+    IAPSystem = Commons::IapSystem::IAPSystem::Create();
+    auto shopSettings = std::dynamic_pointer_cast<Commons::ShopSystem::ShopSystemParameters>(
+        args.At(GameSystemArgs::ShopSystemParameters));
+    CheckShopReferences(shopSettings.get(),
+                        std::dynamic_pointer_cast<Commons::IapSystem::IAPSystemParameters>(
+                            args.At(GameSystemArgs::IAPSystemParameters))
+                            .get());
+    ShopSystem = Commons::ShopSystem::ShopSystem::Create(std::move(shopSettings));
     RVSystem = Commons::Monetization::RVSystem::Create(
         args.At(GameSystemArgs::RVSystemParameters), MonetizationSystem,
         std::move(notificationSystem), MultipleCurrencySystem);
@@ -173,9 +187,6 @@ void MonetizationFeature::SupportInitialization(
     std::shared_ptr<Infrastructure::DebugSettingSystem> debugSettingSystem, std::string* systemLog,
     UI::ViewInitializerBase* viewInitializer,
     std::shared_ptr<Infrastructure::DeveloperSystem> developerSystem) {
-    (void)timerSystem;
-    (void)livesSystem;
-    (void)levelIndexProvider;
     // Taken once the analytics report level rewards.
     CurrencyTrackerSystem->IntroduceAnalytics(
         std::dynamic_pointer_cast<ICurrencyTrackerAnalytics>(analyticsPack.currencyTrackerAnalytics));
@@ -197,9 +208,8 @@ void MonetizationFeature::SupportInitialization(
             analyticsSettings ? analyticsSettings->attributionEvents
                               : Infrastructure::Attribution::PlovetsAttributionEventRegistry{}),
         analyticsPack.monetizationAnalytics, analyticsPack.blueprintAnalytics, developerSystem);
-    IAPSystem->SetAnalyticsListener(AttributionSystem);
-    IAPSystem->Initialize(args.At(GameSystemArgs::IAPSystemParameters));
-    (void)args.At(GameSystemArgs::ShopRemoteSystemParameters);
+    WirePurchases(args);
+    WireShop(args, timerSystem, livesSystem, levelIndexProvider);
     (void)args.At(GameSystemArgs::PiggyBankSystemParameters);
     WireAds(adSupport.get(), levelIndexProvider, systemLog, viewInitializer);
     WireRewardedVideos(analyticsPack, realtimeProvider);
@@ -207,6 +217,85 @@ void MonetizationFeature::SupportInitialization(
     PlaneModeFighterSystem->Setup(adSupport ? adSupport->InternetChecker() : nullptr, IAPSystem,
                                   [] { return engine::Time::time(); });
     PlaneModeFighterSystem->Begin();
+}
+
+void MonetizationFeature::WirePurchases(const Commons::SystemParameterDictionary& args) {
+    auto record = args.At(GameSystemArgs::IAPSystemParameters);
+    auto parameters = std::dynamic_pointer_cast<Commons::IapSystem::IAPSystemParameters>(record);
+    if (!storeService_ && parameters) {
+        storeService_ =
+            DesktopStoreSetup::Create(*parameters, engine::Application::persistentDataPath());
+    }
+    IAPSystem->Initialize(record, std::make_shared<IAPPersistenceProvider>(store),
+                          AttributionSystem, storeService_);
+}
+
+void MonetizationFeature::WireShop(
+    const Commons::SystemParameterDictionary& args,
+    std::shared_ptr<Commons::TimerSystem::ITimerSystem> timerSystem,
+    std::shared_ptr<CoreGameplay::Systems::LivesSystem::IPlayerLivesSystem> livesSystem,
+    std::shared_ptr<CoreGameplay::Systems::LevelManagers::ILevelIndexProvider> levelIndexProvider) {
+    auto remote = std::dynamic_pointer_cast<ShopRemoteSystemParameters>(
+        args.At(GameSystemArgs::ShopRemoteSystemParameters));
+    if (!remote)
+        remote = std::make_shared<ShopRemoteSystemParameters>();
+    auto shopSettings = std::make_shared<Commons::ShopSystem::ShopSystemParameters>();
+    for (const auto& offer : ShopSystem->Parameters().offers)
+        shopSettings->offers.push_back(offer);
+    remote->shopSystemParameters = shopSettings;
+    ShopRemoteSystem = std::make_shared<Monetization::ShopRemoteSystem>(remote);
+    ShopSystem->Initialize(
+        std::make_shared<ShopOfferPaymentHandler>(IAPSystem, MonetizationSystem,
+                                                  MultipleCurrencySystem),
+        std::make_shared<ShopOfferContentHandler>(IAPSystem, MultipleCurrencySystem,
+                                                  std::move(livesSystem)),
+        std::make_shared<ShopPersistenceProvider>(store), IAPSystem, MonetizationSystem,
+        std::move(timerSystem));
+    // The shop hears store deliveries first, then the rest of the area.
+    IAPSystem->RegisterPurchaseListener(ShopSystem);
+    std::weak_ptr<CoreGameplay::Systems::LevelManagers::ILevelIndexProvider> levels =
+        levelIndexProvider;
+    ShopOfferUnlocker = std::make_unique<Monetization::ShopOfferUnlocker>(
+        shopSettings->offers, remote->bundleOffersData, ShopRemoteSystem->OfferIdToIndexMap(),
+        [levels] {
+            auto provider = levels.lock();
+            return provider ? provider->LevelIndex() + 1 : 1;
+        });
+}
+
+void MonetizationFeature::CheckShopReferences(
+    const Commons::ShopSystem::ShopSystemParameters* shop,
+    const Commons::IapSystem::IAPSystemParameters* iap) {
+    if (shop == nullptr)
+        throw engine::JsonFieldError("[Settings] ShopSystemParameters.json: the record is not "
+                                     "the shop's settings");
+    auto check = [&](const Commons::ShopSystem::ShopOfferBase& offer, const std::string& field) {
+        for (std::size_t i = 0; i < offer.costArray.size(); ++i) {
+            const auto& cost = offer.costArray[i];
+            if (cost.costType != Shop::ShopCostTypes::IAP)
+                continue;
+            const bool known = iap != nullptr &&
+                               std::any_of(iap->iapProducts.begin(), iap->iapProducts.end(),
+                                           [&](const auto& product) {
+                                               return product.iapType == cost.optionalIapType;
+                                           });
+            if (!known) {
+                Refuse("ShopSystemParameters",
+                       field + ".costArray[" + std::to_string(i) + "].optionalIapType",
+                       "names product '" + cost.optionalIapType +
+                           "', which IAPSystemParameters.json does not configure");
+            }
+        }
+    };
+    for (std::size_t i = 0; i < shop->offers.size(); ++i) {
+        const std::string field = "offers[" + std::to_string(i) + "]";
+        check(*shop->offers[i], field);
+        if (auto* bundle =
+                dynamic_cast<const Commons::ShopSystem::ShopOfferBundle*>(shop->offers[i].get())) {
+            for (std::size_t j = 0; j < bundle->shopOffers.size(); ++j)
+                check(*bundle->shopOffers[j], field + ".shopOffers[" + std::to_string(j) + "]");
+        }
+    }
 }
 
 void MonetizationFeature::WireAds(
@@ -301,7 +390,7 @@ void MonetizationFeature::WireRewardedVideos(
 
 void MonetizationFeature::UpdateFrame(float deltaTime) {
     if (IAPSystem) {
-        IAPSystem->FrameStep();
+        IAPSystem->UpdateFrame();
     }
     RVSystem->Update(deltaTime);
     ForcedAdController->Update(deltaTime);

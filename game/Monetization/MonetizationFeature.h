@@ -10,6 +10,10 @@
 #include "commons/Persistence/Persistence.h"
 #include "commons/SystemParameters/SystemParameterDictionary.h"
 #include "commons/iapsystem/IAPSystem.h"
+#include "commons/shopsystem/ShopSystem.h"
+#include "engine/services/IStoreService.h"
+#include "game/Monetization/Shop/ShopOfferUnlocker.h"
+#include "game/Monetization/Shop/ShopRemoteSystem.h"
 #include "commons/internetconnectivity/PlaneModeFighterSystem.h"
 #include "commons/localnotifications/LocalNotificationSystem.h"
 #include "commons/monetization/AdSupportSystem.h"
@@ -74,6 +78,14 @@ public:
     // The forced ads hear that the bookstore scene was entered.
     virtual void MetaSceneLoaded();
     virtual void MetaSceneUnloaded() {}
+    // The app store the purchases go through; unset before the services wave, the desktop
+    // store over the data folder is made from the settings.
+    void UseStoreService(std::shared_ptr<engine::IStoreService> service) {
+        storeService_ = std::move(service);
+    }
+    [[nodiscard]] const std::shared_ptr<engine::IStoreService>& StoreService() const {
+        return storeService_;
+    }
     // Whether the wallet can pay the task's cost in its currency; spends nothing.
     [[nodiscard]] virtual bool TryBuy(const Metagame::Task& task) const;
 
@@ -82,6 +94,9 @@ public:
     std::shared_ptr<Monetization::CurrencyTrackerSystem> CurrencyTrackerSystem;
     std::shared_ptr<korvel::Commons::Monetization::RVSystem> RVSystem;
     std::shared_ptr<korvel::Commons::IapSystem::IAPSystem> IAPSystem;
+    std::shared_ptr<korvel::Commons::ShopSystem::ShopSystem> ShopSystem;
+    std::shared_ptr<Monetization::ShopRemoteSystem> ShopRemoteSystem;
+    std::unique_ptr<Monetization::ShopOfferUnlocker> ShopOfferUnlocker;
     std::shared_ptr<Monetization::ForcedAdController> ForcedAdController;
     std::shared_ptr<korvel::Commons::Monetization::MonetizationSystem> MonetizationSystem;
     std::shared_ptr<Monetization::PlovetsAdRuleController> AdRuleController;
@@ -105,6 +120,19 @@ private:
                      levelIndexProvider,
                  std::string* systemLog, UI::ViewInitializerBase* viewInitializer);
 
+    // An IAP price must name a product the in-app purchases configure.
+    static void CheckShopReferences(const korvel::Commons::ShopSystem::ShopSystemParameters* shop,
+                                    const korvel::Commons::IapSystem::IAPSystemParameters* iap);
+    // The remote pack sizes, the handlers, the shop's start and the bundle unlocker.
+    void WireShop(
+        const korvel::Commons::SystemParameterDictionary& args,
+        std::shared_ptr<korvel::Commons::TimerSystem::ITimerSystem> timerSystem,
+        std::shared_ptr<CoreGameplay::Systems::LivesSystem::IPlayerLivesSystem> livesSystem,
+        std::shared_ptr<CoreGameplay::Systems::LevelManagers::ILevelIndexProvider>
+            levelIndexProvider);
+    // The store service and the in-app purchases over it.
+    void WirePurchases(const korvel::Commons::SystemParameterDictionary& args);
+    std::shared_ptr<engine::IStoreService> storeService_;
     // The attribution service, when it started.
     std::shared_ptr<korvel::Commons::Monetization::Attribution::AttributionSupportSystem>
         attributionSupport_;

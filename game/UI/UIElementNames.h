@@ -56,6 +56,7 @@ inline constexpr const char* CrashControlPanel = "CrashControlPanel";
 inline constexpr const char* AdDeveloperPanel = "AdDeveloperPanel";
 // The desktop's own ads and the no-internet blocker.
 inline constexpr const char* HouseAdScreen = "HouseAdScreen";
+inline constexpr const char* StoreDialog = "StoreDialog";
 inline constexpr const char* HouseBannerStrip = "HouseBannerStrip";
 inline constexpr const char* HouseMrecStrip = "HouseMrecStrip";
 inline constexpr const char* PlaneModeBlocker = "PlaneModeBlocker";

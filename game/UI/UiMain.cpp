@@ -9,6 +9,7 @@
 #include "commons/utilities/Debug/DebugWrapper.h"
 #include "engine/core/Application.h"
 #include "engine/services/DesktopAdMediationService.h"
+#include "engine/services/DesktopStoreService.h"
 #include "engine/tween/Tweens.h"
 #include "game/CoreGameplay/CoreFeature.h"
 #include "game/Gameflow/GameFx/GameFxEvents.h"
@@ -139,9 +140,10 @@ void UiMain::InitializeNavigation() {
         tabs.settings.settings = infra->SettingSystem;
         tabs.settings.haptics = infra->HapticSystem;
     }
+    // The store delivers what was owned again; the shop grants what this install lacks.
     tabs.settings.restorePurchases = [] {
-        korvel::Commons::Utility::Debug::DebugWrapper::Log(
-            "[Settings] There are no store purchases to restore on a desktop");
+        if (auto* moneta = Init::GameSystems::Moneta(); moneta != nullptr && moneta->IAPSystem)
+            moneta->IAPSystem->RestorePurchases(nullptr);
     };
     tabs.settings.showConsent = [] {
         auto* registry = Init::GameSystems::SupportSystem();
@@ -398,6 +400,11 @@ UiMain::~UiMain() {
         videos->SetOfferScreenView(nullptr);
         videos->SetSkipFeedbackController(nullptr);
     }
+    if (storeDialog_) {
+        storeDialog_->Detach();
+        if (auto* desktop = dynamic_cast<engine::DesktopStoreService*>(storeNetwork_.lock().get()))
+            desktop->SetPresenter(nullptr);
+    }
     if (houseAds_) {
         houseAds_->Detach();
         if (auto network = houseAdNetwork_.lock()) {
@@ -415,6 +422,19 @@ void UiMain::Update() {
     if (navigation_)
         navigation_->Update();
     AttachAdViews();
+    AttachStoreDialog();
+}
+
+void UiMain::AttachStoreDialog() {
+    auto* moneta = Init::GameSystems::Moneta();
+    if (storeDialog_ || root_ == nullptr || moneta == nullptr)
+        return;
+    auto* desktop = dynamic_cast<engine::DesktopStoreService*>(moneta->StoreService().get());
+    if (desktop == nullptr)
+        return;
+    storeDialog_ = std::make_shared<Views::StoreDialogPresenter>(*root_);
+    storeNetwork_ = moneta->StoreService();
+    desktop->SetPresenter(storeDialog_);
 }
 
 void UiMain::AttachAdViews() {

@@ -31,6 +31,7 @@
 #include "game/UI/Views/OfferView.h"
 #include "game/UI/Views/SectionCompletePanelView.h"
 #include "game/UI/Views/MetaView.h"
+#include "game/UI/Views/StoreDialogPresenter.h"
 #include "game/UI/Views/SettingsView.h"
 
 namespace korvel::Plovets::UI {
@@ -87,6 +88,10 @@ public:
     }
     // The in-level offers (the gold offer and the skip-level offer).
     Views::OfferView* GetOfferView() const { return offerView_.get(); }
+    // Null until the desktop store exists; it then draws the store's purchase sheet.
+    const std::shared_ptr<Views::StoreDialogPresenter>& GetStoreDialogPresenter() const {
+        return storeDialog_;
+    }
     // The one entry point of reward feedback (flying icons, the skip-token animation).
     Feedback::UIFeedbackController* GetFeedbackController() const { return feedback_.get(); }
 
@@ -148,6 +153,10 @@ private:
     std::shared_ptr<Views::HouseAdPresenter> houseAds_;
     std::weak_ptr<engine::IAdMediationService> houseAdNetwork_;
     bool houseAdsSettled_ = false;
+    // The desktop store's sheet, once the store exists.
+    void AttachStoreDialog();
+    std::shared_ptr<Views::StoreDialogPresenter> storeDialog_;
+    std::weak_ptr<engine::IStoreService> storeNetwork_;
     bool blockerAttached_ = false;
     std::shared_ptr<Feedback::UIFeedbackController> feedback_;
     bool isInitialized_ = false;

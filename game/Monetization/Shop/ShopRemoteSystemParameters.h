@@ -1,18 +1,78 @@
-// Settings record of the shop's remote offer data. It carries no fields yet: the system it
-// configures does only what start-up needs of it so far.
+// Settings record of the shop's pack sizes and bundle unlock levels, which the remote settings
+// may replace: lists of (offer id, amount) per pack kind and of (offer id, unlock level) for
+// the bundles. The shop's own record is joined to it when the shop is built.
 #pragma once
 
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "commons/SystemParameters/ISystemParameters.h"
+#include "commons/shopsystem/ShopSystemParameters.h"
 
 namespace korvel::Plovets::Monetization {
+
+struct ShopOfferBaseRemoteData {
+    std::string id;
+    int amount = 0;
+
+    template <class V>
+    void Fields(V& v) {
+        v("id", id);
+        v("amount", amount);
+    }
+};
+
+struct ShopOfferBaseRemoteDataContainer {
+    std::vector<ShopOfferBaseRemoteData> data;
+
+    template <class V>
+    void Fields(V& v) {
+        v("data", data);
+    }
+};
+
+struct BundleOfferRemoteData {
+    std::string id;
+    int unlockLevel = 0;
+
+    template <class V>
+    void Fields(V& v) {
+        v("id", id);
+        v("unlockLevel", unlockLevel);
+    }
+};
+
+struct BundleOfferRemoteDataContainer {
+    std::vector<BundleOfferRemoteData> data;
+
+    template <class V>
+    void Fields(V& v) {
+        v("data", data);
+    }
+};
 
 class ShopRemoteSystemParameters final : public korvel::Commons::ISystemParameters {
 public:
     static constexpr const char* TypeName =
         "korvel.Plovets.Monetization.ShopRemoteSystemParameters";
 
+    // Not read from this record's file: the shop's record, joined at start.
+    std::shared_ptr<korvel::Commons::ShopSystem::ShopSystemParameters> shopSystemParameters;
+    BundleOfferRemoteDataContainer bundleOffersData;
+    ShopOfferBaseRemoteDataContainer coinOffersData;
+    ShopOfferBaseRemoteDataContainer hammerOffersData;
+    ShopOfferBaseRemoteDataContainer skipItOffersData;
+    ShopOfferBaseRemoteDataContainer infiniteLivesOffersData;
+
     template <class V>
-    void Fields(V&) {}
+    void Fields(V& v) {
+        v("bundleOffersData", bundleOffersData);
+        v("coinOffersData", coinOffersData);
+        v("hammerOffersData", hammerOffersData);
+        v("skipItOffersData", skipItOffersData);
+        v("infiniteLivesOffersData", infiniteLivesOffersData);
+    }
 };
 
 }  // namespace korvel::Plovets::Monetization

@@ -23,6 +23,7 @@
 #include "game/UI/Templates/TemplateParts.h"
 #include "game/UI/Templates/ConsentTemplates.h"
 #include "game/UI/Templates/AdTemplates.h"
+#include "game/UI/Templates/ShopTemplates.h"
 #include "game/UI/Templates/FeedbackTemplates.h"
 #include "game/UI/Templates/HomeTemplates.h"
 #include "game/UI/Templates/OfferTemplates.h"
@@ -68,6 +69,7 @@ const std::vector<std::string>& UiTemplates::ElementTemplateNames() {
         all.insert(all.end(), LevelSuccessTemplates::Names().begin(),
                    LevelSuccessTemplates::Names().end());
         all.insert(all.end(), MetaTemplates::Names().begin(), MetaTemplates::Names().end());
+        all.insert(all.end(), ShopTemplates::Names().begin(), ShopTemplates::Names().end());
         return all;
     }();
     return names;
@@ -131,6 +133,7 @@ Sorbel::UiElementBuilder UiTemplates::Element(const std::string& name) const {
     if (auto offers = OfferTemplates::Element(self, name)) return offers;
     if (auto menu = MainMenuTemplates::Element(self, name)) return menu;
     if (auto meta = MetaTemplates::Element(self, name)) return meta;
+    if (auto shop = ShopTemplates::Element(self, name)) return shop;
     if (auto feedback = FeedbackTemplates::Element(self, name))
         return feedback;
     if (auto success = LevelSuccessTemplates::Element(self, name))

@@ -14,30 +14,12 @@
 #include "game/Metagame/Bookstore/BookstoreSectionsLoader.h"
 #include "game/Metagame/SectionRewards/SectionRewardSystem.h"
 
+#include "tests/game/support/RecordingLives.h"
+
 namespace korvel::Plovets::Metagame {
 namespace {
 
-class Lives final : public CoreGameplay::Systems::LivesSystem::IPlayerLivesSystem {
-public:
-    void StartInfiniteLivesMode(int duration) override { infiniteSeconds += duration; }
-    bool CanStartLevel() const override { return true; }
-    void LevelStarted() override {}
-    void AddLives(int) override {}
-    int CurrentLives() const override { return 5; }
-    bool CanRefillOneLifeWithRV() const override { return false; }
-    bool CanPurchaseOneLife() const override { return false; }
-    int OneLifeCost() const override { return 0; }
-    int AllLivesCost() const override { return 0; }
-    float TimerRemainingSeconds() const override { return 0; }
-    int MaxLives() const override { return 5; }
-    bool IsContinueButtonVisibleOnLifeLossWarningPopup() const override { return false; }
-    void LevelResulting(const CoreGameplay::LevelResultParameters&) override {}
-    void WatchRewardedVideo() override {}
-    void PurchaseOneLife(PurchaseCallback) override {}
-    void PurchaseAllLives(PurchaseCallback) override {}
-    void LevelDestroyed() override {}
-    int infiniteSeconds = 0;
-};
+using Lives = game_test::RecordingLives;
 
 class Bookstore final : public ICurrentSectionProvider {
 public:

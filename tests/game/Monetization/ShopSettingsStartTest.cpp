@@ -8,7 +8,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/serialization/JsonFieldError.h"
 #include "tests/game/support/GameRun.h"
 
 namespace {
@@ -16,25 +15,18 @@ namespace {
 using korvel::Plovets::Init::GameScenes;
 
 GameScenes::Options OptionsFor(game_test::GameRun& run) {
-    GameScenes::Options options;
-    options.store = run.store.get();
-    options.services = engine::PlatformServices::Desktop(true);
-    options.services.http = std::make_shared<engine::FakeHttpService>();
-    options.services.reachability = std::make_shared<engine::DesktopReachabilityService>(false);
-    options.settingsFolder = run.settings.Path();
-    options.levelsFolder = std::filesystem::path(PLOVETS_DEFAULT_ASSETS_DIR) / "Levels";
-    options.features =
-        korvel::Plovets::Init::GameFeatureFactory::Default(*run.store, options.services.deviceClock);
-    return options;
+    return game_test::OfflineOptions(*run.store, run.settings.Path());
 }
 
-void Spoil(game_test::GameRun& run, const char* file, const std::function<void(nlohmann::json&)>& spoil) {
+void Spoil(game_test::GameRun& run, const char* file,
+           const std::function<void(nlohmann::json&)>& spoil) {
     const auto path = run.settings.Path() / file;
     nlohmann::json record = nlohmann::json::parse(std::ifstream(path));
     spoil(record);
     std::ofstream(path) << record.dump();
 }
 
+// Offer 7 of the shipped shop is the golden hammer, priced in gems: a known kind that reads.
 TEST(ShopSettingsStartTest, AnUnknownPriceKindOrOfferTypeStopsTheStartNamingTheField) {
     const struct {
         std::function<void(nlohmann::json&)> spoil;
@@ -55,7 +47,8 @@ TEST(ShopSettingsStartTest, AnUnknownPriceKindOrOfferTypeStopsTheStartNamingTheF
             (void)GameScenes::Load(OptionsFor(run));
             ADD_FAILURE() << "the start went on";
         } catch (const std::exception& error) {
-            EXPECT_NE(std::string(error.what()).find(c.expected), std::string::npos) << error.what();
+            EXPECT_NE(std::string(error.what()).find(c.expected), std::string::npos)
+                << error.what();
         }
         EXPECT_FALSE(std::filesystem::exists(run.folder.Path() / "playerData.dat"));
     }
@@ -63,11 +56,13 @@ TEST(ShopSettingsStartTest, AnUnknownPriceKindOrOfferTypeStopsTheStartNamingTheF
 
 TEST(ShopSettingsStartTest, AStorePriceOfAProductThePurchasesDoNotKnowStopsTheStart) {
     game_test::GameRun run;
-    Spoil(run, "ShopSystemParameters.json",
-          [](nlohmann::json& j) { j["offers"][1]["costArray"][0]["optionalIapType"] = "coins_huge"; });
+    Spoil(run, "ShopSystemParameters.json", [](nlohmann::json& j) {
+        j["offers"][1]["costArray"][0]["optionalIapType"] = "coins_huge";
+    });
     run.store = std::make_unique<korvel::Commons::Persistence>(run.folder.Path());
     run.engine = std::make_unique<engine::Engine>(
-        run.platform, engine::EngineOptions{run.folder.Path().string(), PLOVETS_DEFAULT_ASSETS_DIR});
+        run.platform,
+        engine::EngineOptions{run.folder.Path().string(), PLOVETS_DEFAULT_ASSETS_DIR});
     GameScenes::Setup setup = GameScenes::Load(OptionsFor(run));
     GameScenes::Register(setup);
     run.engine->LoadFirstScene(GameScenes::BootScene);

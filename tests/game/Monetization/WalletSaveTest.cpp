@@ -175,16 +175,8 @@ TEST_F(WalletInGameTest, CurrencySettingsTheWalletCannotHonourStopTheStart) {
             run.platform,
             engine::EngineOptions{run.folder.Path().string(), PLOVETS_DEFAULT_ASSETS_DIR});
         using korvel::Plovets::Init::GameScenes;
-        GameScenes::Options options;
-        options.store = run.store.get();
-        options.services = engine::PlatformServices::Desktop(true);
-        options.services.http = std::make_shared<engine::FakeHttpService>();
-        options.services.reachability = std::make_shared<engine::DesktopReachabilityService>(false);
-        options.settingsFolder = run.settings.Path();
-        options.levelsFolder = std::filesystem::path(PLOVETS_DEFAULT_ASSETS_DIR) / "Levels";
-        options.features = korvel::Plovets::Init::GameFeatureFactory::Default(
-            *run.store, options.services.deviceClock);
-        GameScenes::Setup setup = GameScenes::Load(std::move(options));
+        GameScenes::Setup setup =
+            GameScenes::Load(game_test::OfflineOptions(*run.store, run.settings.Path()));
         GameScenes::Register(setup);
         run.engine->LoadFirstScene(GameScenes::BootScene);
         run.RunUntil([&] { return setup.startup->Failed(); }, 120);

@@ -69,6 +69,7 @@ TEST(UiSettingsRecordsTest, EveryElementIdHasATemplateAndOverlayUsersSitOnOverla
                                           Names::InputBlockerPanel,
                                           Names::ShopPurchaseCompletedPopup,
                                           Names::HouseAdScreen,
+                                          Names::StoreDialog,
                                           Names::HouseBannerStrip,
                                           Names::HouseMrecStrip,
                                           Names::PlaneModeBlocker,

@@ -37,6 +37,22 @@ inline void WriteLevelSettings(const std::filesystem::path& folder) {
     std::ofstream(folder / "BookstoreParameters.json") << bookstore.dump(2);
 }
 
+// The options of an offline start over the store and a settings folder, with the shipped
+// levels and the game's own features, for tests that load the settings themselves.
+inline korvel::Plovets::Init::GameScenes::Options OfflineOptions(
+    korvel::Commons::Persistence& store, const std::filesystem::path& settingsFolder) {
+    korvel::Plovets::Init::GameScenes::Options options;
+    options.store = &store;
+    options.services = engine::PlatformServices::Desktop(true);
+    options.services.http = std::make_shared<engine::FakeHttpService>();
+    options.services.reachability = std::make_shared<engine::DesktopReachabilityService>(false);
+    options.settingsFolder = settingsFolder;
+    options.levelsFolder = std::filesystem::path(PLOVETS_DEFAULT_ASSETS_DIR) / "Levels";
+    options.features =
+        korvel::Plovets::Init::GameFeatureFactory::Default(store, options.services.deviceClock);
+    return options;
+}
+
 // Whether a launch over a folder without a consent answer asks the player, or plays as a
 // player who refused ads and analytics on an earlier launch (what most tests need, so the
 // game starts without stopping at the question).

@@ -1,0 +1,18 @@
+// The in-app purchases' record in the game's save store, under its own key.
+#pragma once
+
+#include "commons/iapsystem/IIAPSystemPersistenceProvider.h"
+#include "game/CoreGameplay/PersistenceData.h"
+#include "game/Monetization/StoredRecordProvider.h"
+
+namespace korvel::Plovets::Monetization {
+
+class IAPPersistenceProvider final
+    : public StoredRecordProvider<korvel::Commons::IapSystem::IIAPSystemPersistenceProvider,
+                                  korvel::Commons::IapSystem::IAPPersistence> {
+public:
+    explicit IAPPersistenceProvider(korvel::Commons::Persistence& store)
+        : StoredRecordProvider(store, CoreGameplay::PersistenceData::IAPPersistence) {}
+};
+
+}  // namespace korvel::Plovets::Monetization
