@@ -156,6 +156,7 @@ private:
     std::shared_ptr<CoreGameplay::Systems::LevelManagers::ICoreGameplayView> CoreView;
     std::function<void()> onStashRestoreOperationCompleted;
     engine::Handle<engine::GraphicRaycaster> inputSystem;
+    engine::Subscription ftueEnded_;
 };
 
 }  // namespace korvel::Plovets::Gameflow
