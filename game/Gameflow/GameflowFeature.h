@@ -70,6 +70,11 @@ public:
                  std::shared_ptr<korvel::Commons::Ftue::IFtueControl> ftueControl,
                  std::shared_ptr<korvel::Commons::Narrative::INarrativeView> narrativeView);
 
+    // Where the narrative dialogs find the lines they name (the language file).
+    void SetNarrativeTextSource(korvel::Commons::Narrative::NarrativeSystem::TextSource source) {
+        narrative->SetTextSource(std::move(source));
+    }
+
     // The home screen's play button: leaves the bookstore for the level at the saved index.
     // Nothing happens when the lives system refuses a level start.
     void PlayButtonCommand(std::function<void()> onSuccessCallback = {});

@@ -25,6 +25,7 @@
 #include "game/UI/Templates/AdTemplates.h"
 #include "game/UI/Templates/FeedbackTemplates.h"
 #include "game/UI/Templates/HomeTemplates.h"
+#include "game/UI/Templates/FtueTemplates.h"
 
 namespace korvel::Plovets::UI::Templates {
 
@@ -60,6 +61,7 @@ const std::vector<std::string>& UiTemplates::ElementTemplateNames() {
                                   &HomeTemplates::Names()})
             all.insert(all.end(), more->begin(), more->end());
         all.insert(all.end(), AdTemplates::Names().begin(), AdTemplates::Names().end());
+        all.insert(all.end(), FtueTemplates::Names().begin(), FtueTemplates::Names().end());
         return all;
     }();
     return names;
@@ -120,6 +122,7 @@ Sorbel::UiElementBuilder UiTemplates::Element(const std::string& name) const {
         return ads;
     }
     if (auto home = HomeTemplates::Element(self, name)) return home;
+    if (auto ftue = FtueTemplates::Element(self, name)) return ftue;
     if (auto feedback = FeedbackTemplates::Element(self, name))
         return feedback;
     if (name == "LaunchScreen") {
