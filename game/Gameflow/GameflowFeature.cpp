@@ -30,11 +30,16 @@ using korvel::Commons::Utility::Debug::DebugWrapper;
 namespace Commons = korvel::Commons;
 
 GameflowFeature::GameflowFeature(std::shared_ptr<const Commons::SystemParameterDictionary> args,
-                                 Commons::Persistence& store)
+                                 Commons::Persistence& store,
+                                 std::shared_ptr<const engine::IDeviceClock> deviceClock)
     : systemArgs(std::move(args)), store_(store) {
     SetGameFlow(GameFlowState::Uninitialized);
     levelIndex_ = ReadLevelIndex(0);
     ftue = Commons::Ftue::FtueSystem::Create(systemArgs->At(GameSystemArgs::FtueSystemParameters));
+    // A headless run's clock, so that runs with the same input write the same save.
+    if (deviceClock) {
+        ftue->SetLocalClock([deviceClock] { return deviceClock->ToLocal(deviceClock->UtcNow()); });
+    }
     narrative = Commons::Narrative::NarrativeSystem::Create(
         systemArgs->At(GameSystemArgs::NarrativeSystemParameters));
     fx = Commons::Fx::FxSystem::Create(systemArgs->At(GameSystemArgs::FxSystemParameters), &store_);

@@ -18,6 +18,7 @@
 #include "commons/narrative/NarrativeSystem.h"
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
+#include "engine/services/IDeviceClock.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "game/CoreGameplay/Systems/LevelManagers/ICoreGameplayView.h"
 #include "game/CoreGameplay/Systems/LevelManagers/ILevelIndexProvider.h"
@@ -45,8 +46,10 @@ class GameflowFeature : public CoreGameplay::Systems::LevelManagers::ILevelIndex
 public:
     // Reads the level index from the store (storing 0 on a first run) and
     // creates the tutorial engine, the narrative system and the effect bus.
+    // deviceClock: the clock the tutorials stamp their saved entries with (none: the desktop's).
     GameflowFeature(std::shared_ptr<const korvel::Commons::SystemParameterDictionary> systemArgs,
-                    korvel::Commons::Persistence& store);
+                    korvel::Commons::Persistence& store,
+                    std::shared_ptr<const engine::IDeviceClock> deviceClock = nullptr);
     GameflowFeature(const GameflowFeature&) = delete;
     GameflowFeature& operator=(const GameflowFeature&) = delete;
 

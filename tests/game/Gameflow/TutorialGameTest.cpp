@@ -111,6 +111,7 @@ TEST(ShippedTutorialsTest, EveryShippedScriptAndTriggerPassesTheStartUpChecks) {
 
 class TutorialGameTest : public ::testing::Test {
 protected:
+    TutorialGameTest() { game.EnableTutorials(); }
     void Launch(std::optional<int> levelIndex = std::nullopt) {
         game.Launch(levelIndex);
         ASSERT_TRUE(game.RunUntil([] { return game_test::LaunchScreenClosed(); }));
