@@ -45,29 +45,34 @@ std::vector<std::string> NarrativeSystem::DialogKeys() const {
     return keys;
 }
 
-void NarrativeSystem::DisplayDialog(const std::string& id, bool willDisplayNext,
-                                    bool willDisplayTheOverlay, INarrativeView::OnDone onDone) {
+std::optional<std::string> NarrativeSystem::Problem(const std::string& id) const {
     const auto dialog = dialogs.find(id);
     if (dialog == dialogs.end()) {
-        throw std::out_of_range("[NarrativeSystem] There is no dialog " + id);
+        return "[NarrativeSystem] There is no dialog " + id;
     }
-    const auto character = characters.find(dialog->second.charId);
-    if (character == characters.end()) {
-        throw std::out_of_range("[NarrativeSystem] The dialog " + id + " names character " +
-                                dialog->second.charId + ", which no scene defines");
+    if (characters.count(dialog->second.charId) == 0) {
+        return "[NarrativeSystem] The dialog " + id + " names character " + dialog->second.charId +
+               ", which no scene defines";
     }
-    std::string content = dialog->second.defaultText;
-    if (!dialog->second.textId.empty()) {
-        const auto text = textSource_ ? textSource_(dialog->second.textId) : std::nullopt;
-        if (!text) {
-            throw std::out_of_range("[NarrativeSystem] The dialog " + id + " names text " +
-                                    dialog->second.textId + ", which the language file lacks");
-        }
-        content = *text;
+    if (!dialog->second.textId.empty() &&
+        !(textSource_ && textSource_(dialog->second.textId).has_value())) {
+        return "[NarrativeSystem] The dialog " + id + " names text " + dialog->second.textId +
+               ", which the language file lacks";
     }
-    const NarrativeDisplayData line(character->second.name, content, character->second.image,
-                                    dialog->second.fontSize, dialog->second.isMirrored,
-                                    willDisplayNext, willDisplayTheOverlay);
+    return std::nullopt;
+}
+
+void NarrativeSystem::DisplayDialog(const std::string& id, bool willDisplayNext,
+                                    bool willDisplayTheOverlay, INarrativeView::OnDone onDone) {
+    if (const auto problem = Problem(id)) {
+        throw std::out_of_range(*problem);
+    }
+    const NarrativeDialogData& dialog = dialogs.at(id);
+    const NarrativeCharacterData& character = characters.at(dialog.charId);
+    const std::string content =
+        dialog.textId.empty() ? dialog.defaultText : *textSource_(dialog.textId);
+    const NarrativeDisplayData line(character.name, content, character.image, dialog.fontSize,
+                                    dialog.isMirrored, willDisplayNext, willDisplayTheOverlay);
     if (!view_) {
         Utility::Debug::DebugWrapper::Log("[Narrative] " + line.Title() + ": " + line.Content());
         if (onDone) {

@@ -40,6 +40,8 @@ public:
     void HideDialog(INarrativeView::OnDone onDone);
 
     [[nodiscard]] bool HasDialog(const std::string& id) const { return dialogs.count(id) != 0; }
+    // Why the line `id` cannot be shown (no such dialog, character or text); none when it can.
+    [[nodiscard]] std::optional<std::string> Problem(const std::string& id) const;
     [[nodiscard]] std::vector<std::string> DialogKeys() const;
 
 private:

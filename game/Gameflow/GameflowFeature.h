@@ -128,6 +128,9 @@ public:
 
     const std::shared_ptr<korvel::Commons::Ftue::FtueSystem>& Ftue() const { return ftue; }
     const std::shared_ptr<korvel::Commons::Fx::FxSystem>& Fx() const { return fx; }
+    const std::shared_ptr<korvel::Commons::Narrative::NarrativeSystem>& Narrative() const {
+        return narrative;
+    }
 
 protected:
     void SetGameFlow(GameFlowState state);

@@ -15,6 +15,7 @@
 #include "game/CoreGameplay/LevelSystems/Blocks/Plovet.h"
 #include "game/CoreGameplay/LevelSystems/Grid/BlockPlacer.h"
 #include "game/Gameflow/GameFx/GameFxEvents.h"
+#include "game/Gameflow/FtueFlow/FtueFlags.h"
 #include "game/Gameflow/GameflowFeature.h"
 #include "game/Infrastructure/InfrastructureFeature.h"
 #include "game/Init/GameSystems.h"
@@ -444,6 +445,11 @@ void UiMain::OnLevelResulted(const CoreGameplay::LevelParameters& level,
         if (auto* flux = Init::GameSystems::Flux())
             flux->NextLevelCommand();
     });
+}
+
+void UiMain::SectionCompletePanelOpened() {
+    Gameflow::FtueFlow::FtueFlags::Instance().SetFlag(
+        Gameflow::FtueFlow::Domain::FlagTypes::SectionCompleted);
 }
 
 void UiMain::OnQuitLevelButtonPressed() {

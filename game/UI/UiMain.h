@@ -101,7 +101,8 @@ public:
     // The meta panels and the quit command.
     void ObjectSelectionPanelOpened() override {}
     void ObjectSelectionPanelClosed() override {}
-    void SectionCompletePanelOpened() override {}
+    // A tutorial may wait for a completed section.
+    void SectionCompletePanelOpened() override;
     void SectionCompletePanelClosed() override {}
     void OnQuitLevelButtonPressed() override;
 

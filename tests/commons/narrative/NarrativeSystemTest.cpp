@@ -22,11 +22,11 @@ public:
     int hides = 0;
     void DisplayDialog(const NarrativeDisplayData& dialog, OnDone onDone) override {
         shown.push_back(dialog);
-        onDone("CharacterDialogPanel");
+        if (onDone) onDone("CharacterDialogPanel");
     }
     void HideDialog(OnDone onDone) override {
         ++hides;
-        onDone("CharacterDialogPanel");
+        if (onDone) onDone("CharacterDialogPanel");
     }
 };
 

@@ -13,6 +13,8 @@
 #include <fstream>
 #include <memory>
 #include <set>
+#include "commons/ftue/FtueScriptParser.h"
+#include "game/Gameflow/FtueFlow/Domain/EnumNames.h"
 #include <sstream>
 #include <string>
 
@@ -252,6 +254,11 @@ TEST_F(TutorialGameTest, EachBoosterIsIntroducedOnceAtItsLevelAndItsFirstPressIs
         EXPECT_TRUE(Screen().selectiveOverlay.Get()->activeInHierarchy());
         EXPECT_EQ(button->purchaseButton.Get()->transform().parent(),
                   Screen().selectiveOverlayRoot.Get());
+        // Lifted where the bar shows it, along the bottom edge.
+        const auto corners =
+            engine::UiFactory::RectOf(button->purchaseButton.Get()->gameObject()).GetWorldCorners();
+        EXPECT_LT((corners[0].y + corners[2].y) * 0.5f,
+                  0.15f * static_cast<float>(game.platform.ScreenHeight()));
         const int coins = Balance("coin");
         const std::string token = button->Booster()->token.currencyId;
         const int tokens = Balance(token);
@@ -278,6 +285,62 @@ TEST_F(TutorialGameTest, EachBoosterIsIntroducedOnceAtItsLevelAndItsFirstPressIs
         EXPECT_FALSE(BoosterButton(booster.type)->IsTutorial());
         Quit();
     }
+}
+
+TEST_F(TutorialGameTest, EveryTargetAnimationIndicatorAndLineAShippedScriptNamesExists) {
+    Launch();
+    EXPECT_TRUE(Ftue()->LoadProblems().empty());
+    auto parameters = engine::JsonSettingsReader::ReadFile<FtueSystemParameters>(
+        kAssets / "Settings" / "FtueSystemParameters.json");
+    const auto& view = *Ui().GetUiMain()->GetFtueView();
+    const auto& registry = *view.Targets().Registry();
+    const auto& narrative = *GameSystems::Flux()->Narrative();
+    namespace Domain = korvel::Plovets::Gameflow::FtueFlow::Domain;
+    const std::set<std::string> targetCommands{
+        "MoveUiTargetOverTheOverlay", "RestoreTargetUnderTheOverlay", "DisplayUiTarget",
+        "HideUiTarget", "SetTargetButtonInteractable", "SetTargetButtonNotInteractable",
+        "SetTargetMeshRendererVisible", "SetTargetMeshRendererInvisible", "ForceClickButton",
+        "CameraFocusAtTarget", "WaitForUiInputId"};
+    const std::set<std::string> groupCommands{"DisplayUiGroup", "HideUiGroup",
+                                              "SetUiGroupInteractable", "SetUiGroupNotInteractable"};
+    int checked = 0;
+    for (const auto& flow : parameters->DataHolder().FtueElements()) {
+        std::ifstream file(kAssets / (flow.script + ".txt"));
+        std::ostringstream text;
+        text << file.rdbuf();
+        for (const auto& step : korvel::Commons::Ftue::FtueScriptParser::Parse(text.str())) {
+            SCOPED_TRACE(flow.script + ":" + std::to_string(step.Line) + " " + step.commandLine);
+            std::istringstream words(step.commandLine);
+            std::string command;
+            std::string parameter;
+            words >> command >> parameter;
+            if (targetCommands.count(command) != 0) {
+                ++checked;
+                EXPECT_TRUE(registry.Find(parameter) != nullptr ||
+                            (command == "WaitForUiInputId" &&
+                             parameter == korvel::Plovets::UI::Views::NarrativeView::NextInputId));
+            } else if (groupCommands.count(command) != 0) {
+                ++checked;
+                EXPECT_FALSE(registry.Group(parameter).empty());
+            } else if (command == "PlayAnimation" || command == "StopAnimation") {
+                ++checked;
+                const auto type = Domain::FromName<FtueAnimationTypes>(
+                    Domain::FtueAnimationTypeNames, parameter);
+                ASSERT_TRUE(type.has_value());
+                EXPECT_TRUE(Screen().HasAnimation(*type));
+                for (const auto& id : Screen().TargetIdsOf(*type)) {
+                    EXPECT_NE(registry.Find(id), nullptr) << id;
+                }
+            } else if (command == "DisplayIndicator" || command == "HideIndicator") {
+                ++checked;
+                EXPECT_TRUE(Screen().HasIndicator(parameter));
+            } else if (command == "DisplayNarrative") {
+                ++checked;
+                EXPECT_EQ(narrative.Problem(parameter), std::nullopt);
+            }
+        }
+    }
+    EXPECT_GE(checked, 30);
 }
 
 }  // namespace

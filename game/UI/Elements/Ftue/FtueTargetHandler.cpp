@@ -5,6 +5,7 @@
 
 #include "commons/utilities/Debug/DebugWrapper.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/RectTransform.h"
 
 namespace korvel::Plovets::UI::Elements::Ftue {
 
@@ -76,7 +77,26 @@ bool FtueTargetHandler::MoveOverTheOverlay(const std::string& id) {
         return false;
     }
     originalParents[id] = target->transform().parent();
-    target->transform().SetParent(root, true);
+    auto* rect = dynamic_cast<engine::RectTransform*>(&target->transform());
+    if (rect == nullptr) {
+        target->transform().SetParent(root, true);
+        return true;
+    }
+    // A UI rect is placed by its anchors: it is pinned by its middle to the same screen point
+    // under the overlay's root, at the size it had.
+    originalPlacings[id] = {rect->anchorMin(), rect->anchorMax(), rect->pivot(), rect->sizeDelta(),
+                            rect->anchoredPosition()};
+    const auto corners = rect->GetWorldCorners();
+    const engine::Vector3 middle = (corners[0] + corners[2]) * 0.5f;
+    const engine::Vector2 size(rect->rect().width, rect->rect().height);
+    rect->SetParent(root, false);
+    rect->SetAnchors(engine::Vector2(0.5f, 0.5f), engine::Vector2(0.5f, 0.5f));
+    rect->SetPivot(engine::Vector2(0.5f, 0.5f));
+    rect->SetSizeDelta(size);
+    rect->SetAnchoredPosition(engine::Vector2::zero());
+    const engine::Vector3 at = root->InverseTransformPoint(middle) -
+                               root->InverseTransformPoint(rect->transform().position());
+    rect->SetAnchoredPosition(engine::Vector2(at.x, at.y));
     return true;
 }
 
@@ -88,8 +108,21 @@ bool FtueTargetHandler::RestoreUnderTheOverlay(const std::string& id) {
     engine::Handle<engine::Transform> parent = it->second;
     originalParents.erase(it);
     FtueTarget* target = registry_->Find(id);
+    const auto placing = originalPlacings.find(id);
     if (target != nullptr && parent.Get() != nullptr) {
-        target->transform().SetParent(parent.Get(), true);
+        auto* rect = dynamic_cast<engine::RectTransform*>(&target->transform());
+        if (rect != nullptr && placing != originalPlacings.end()) {
+            rect->SetParent(parent.Get(), false);
+            rect->SetAnchors(placing->second.anchorMin, placing->second.anchorMax);
+            rect->SetPivot(placing->second.pivot);
+            rect->SetSizeDelta(placing->second.sizeDelta);
+            rect->SetAnchoredPosition(placing->second.anchoredPosition);
+        } else {
+            target->transform().SetParent(parent.Get(), true);
+        }
+    }
+    if (placing != originalPlacings.end()) {
+        originalPlacings.erase(placing);
     }
     return true;
 }

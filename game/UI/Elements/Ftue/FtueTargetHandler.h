@@ -10,6 +10,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Transform.h"
+#include "engine/math/Vector2.h"
 #include "game/UI/Elements/Ftue/FtueTargetRegistry.h"
 
 namespace korvel::Plovets::UI::Elements::Ftue {
@@ -38,8 +39,13 @@ private:
     void OnDestroying(FtueTarget& target);
 
     std::shared_ptr<FtueTargetRegistry> registry_ = std::make_shared<FtueTargetRegistry>();
+    // How a lifted UI target sat in its own parent, to sit there again.
+    struct Placing {
+        engine::Vector2 anchorMin, anchorMax, pivot, sizeDelta, anchoredPosition;
+    };
     // Target id -> the parent it had before it was lifted over the overlay.
     std::map<std::string, engine::Handle<engine::Transform>> originalParents;
+    std::map<std::string, Placing> originalPlacings;
     engine::Handle<engine::Transform> overlayRoot;
     std::weak_ptr<FtueTarget::Control> control;
     engine::Subscription registered_;
