@@ -227,7 +227,9 @@ void FtueSystem::OnFtueSequenceIsDone() {
     activeFtue->Complete(localClock_());
     SetActiveFtueAsDone();
     control->DeactivateFtueState();
+    const std::string id = activeFtue->FlowData().id;
     activeFtue.reset();
+    OnFtueEnded.Raise(id);
 }
 
 void FtueSystem::SetActiveFtueAsDone() {
@@ -269,6 +271,7 @@ void FtueSystem::OnFlowFailed(const std::string& message) {
     activeFtue.reset();
     control->DeactivateFtueState();
     OnFtueFailed.Raise(id, message);
+    OnFtueEnded.Raise(id);
 }
 
 void FtueSystem::RestoreActiveFtueFlows() {

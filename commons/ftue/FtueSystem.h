@@ -88,6 +88,9 @@ public:
     }
     // Heard when a running flow fails, with its id and the error.
     engine::Event<const std::string&, const std::string&> OnFtueFailed;
+    // Heard whenever a running flow is over, ended by its script or by a
+    // failure, with its id; the UI has already left its tutorial state.
+    engine::Event<const std::string&> OnFtueEnded;
 
     // Reads each flow's script into its steps and checks it against the
     // registry; throws FtueScriptError. Exposed for the shipped-data test.

@@ -11,7 +11,7 @@
 
 namespace korvel::Commons::Ftue {
 
-class RecordingFtueControl : public IFtueControl {
+class RecordingFtueControl : public virtual IFtueControl {
 public:
     // Every call as "Operation" or "Operation id".
     const std::vector<std::string>& Calls() const { return calls_; }

@@ -1,8 +1,10 @@
-// Settings record of the narrative dialogs. It carries no fields yet: the system it
-// configures does only what start-up needs of it so far.
+// Settings record of the narrative dialogs: the scenes of characters and lines.
 #pragma once
 
+#include <vector>
+
 #include "commons/SystemParameters/ISystemParameters.h"
+#include "commons/narrative/NarrativeSceneRecord.h"
 
 namespace korvel::Commons::Narrative {
 
@@ -10,8 +12,12 @@ class NarrativeSystemParameters final : public korvel::Commons::ISystemParameter
 public:
     static constexpr const char* TypeName = "korvel.Commons.Narrative.NarrativeSystemParameters";
 
+    std::vector<NarrativeSceneRecord> narativeScenes;
+
     template <class V>
-    void Fields(V&) {}
+    void Fields(V& v) {
+        v("narativeScenes", narativeScenes);
+    }
 };
 
 }  // namespace korvel::Commons::Narrative

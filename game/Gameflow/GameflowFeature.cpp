@@ -4,18 +4,21 @@
 #include <stdexcept>
 #include <string>
 
-#include "commons/ftue/RecordingFtueControl.h"
+#include "commons/localnotifications/LocalNotificationsSupportSystem.h"
 #include "commons/utilities/Debug/DebugWrapper.h"
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
 #include "game/CoreGameplay/CoreFeature.h"
 #include "game/CoreGameplay/PersistenceData.h"
 #include "game/Gameflow/FtueFlow/Commands/GameFtueCommands.h"
+#include "game/Gameflow/FtueFlow/FtueInterrupts.h"
+#include "game/Gameflow/FtueFlow/RecordingPlovetsFtueControl.h"
 #include "game/Gameflow/FtueFlow/Triggers/GameTriggerKeywords.h"
 #include "game/Gameflow/NarrativeWrapper.h"
 #include "game/Gameflow/GameFx/GameSoundHandlers.h"
 #include "game/Infrastructure/InfrastructureFeature.h"
 #include "game/Init/GameSystemArgs.h"
+#include "game/Init/GameSystems.h"
 #include "game/Metagame/MetaFeature.h"
 #include "game/Monetization/MonetizationFeature.h"
 
@@ -27,11 +30,16 @@ using korvel::Commons::Utility::Debug::DebugWrapper;
 namespace Commons = korvel::Commons;
 
 GameflowFeature::GameflowFeature(std::shared_ptr<const Commons::SystemParameterDictionary> args,
-                                 Commons::Persistence& store)
+                                 Commons::Persistence& store,
+                                 std::shared_ptr<const engine::IDeviceClock> deviceClock)
     : systemArgs(std::move(args)), store_(store) {
     SetGameFlow(GameFlowState::Uninitialized);
     levelIndex_ = ReadLevelIndex(0);
     ftue = Commons::Ftue::FtueSystem::Create(systemArgs->At(GameSystemArgs::FtueSystemParameters));
+    // A headless run's clock, so that runs with the same input write the same save.
+    if (deviceClock) {
+        ftue->SetLocalClock([deviceClock] { return deviceClock->ToLocal(deviceClock->UtcNow()); });
+    }
     narrative = Commons::Narrative::NarrativeSystem::Create(
         systemArgs->At(GameSystemArgs::NarrativeSystemParameters));
     fx = Commons::Fx::FxSystem::Create(systemArgs->At(GameSystemArgs::FxSystemParameters), &store_);
@@ -97,13 +105,31 @@ void GameflowFeature::UiInitialization() {
                                      Triggers::GameTriggerKeywords::NamespaceName,
                                      Triggers::GameTriggerKeywords::Set(context));
     }
+    FtueFlow::Commands::GameFtueCommands::Services commands;
+    commands.flowStateChanged = &OnGameFlowStateChanged;
+    // The notification service is ready only once the outside services have started.
+    commands.notifications =
+        []() -> std::shared_ptr<Commons::LocalNotifications::INotificationProvider> {
+        auto* registry = Init::GameSystems::SupportSystem();
+        if (registry == nullptr) {
+            return nullptr;
+        }
+        try {
+            return registry->GetSystem<Commons::LocalNotifications::LocalNotificationsSupportSystem>(
+                "LocalNotificationsSupportSystem");
+        } catch (const std::exception&) {
+            return nullptr;
+        }
+    };
     ftue->RegisterCommandSet(FtueFlow::Commands::GameFtueCommands::AssemblyName,
                              FtueFlow::Commands::GameFtueCommands::NamespaceName,
-                             FtueFlow::Commands::GameFtueCommands::Set());
-    // Until the UI has its tutorial view, the tutorial acts on a recording one.
+                             FtueFlow::Commands::GameFtueCommands::Set(std::move(commands)));
+    // A run without a UI (tests of the features alone) acts on a recording control.
     if (!ftueControl) {
-        ftueControl = std::make_shared<Commons::Ftue::RecordingFtueControl>();
+        ftueControl = std::make_shared<FtueFlow::RecordingPlovetsFtueControl>();
     }
+    // A flow that is over leaves no interrupt armed and no game flow parked.
+    ftueEnded_ = FtueFlow::FtueInterrupts::ReleaseWhenFlowsEnd(*ftue);
     ftue->Initialize(tracking, ftueControl, std::make_shared<NarrativeWrapper>(narrative), nullptr,
                      store_, PersistenceData::FtueSystemPersistence);
 }

@@ -18,6 +18,7 @@
 #include "commons/narrative/NarrativeSystem.h"
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
+#include "engine/services/IDeviceClock.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "game/CoreGameplay/Systems/LevelManagers/ICoreGameplayView.h"
 #include "game/CoreGameplay/Systems/LevelManagers/ILevelIndexProvider.h"
@@ -45,8 +46,10 @@ class GameflowFeature : public CoreGameplay::Systems::LevelManagers::ILevelIndex
 public:
     // Reads the level index from the store (storing 0 on a first run) and
     // creates the tutorial engine, the narrative system and the effect bus.
+    // deviceClock: the clock the tutorials stamp their saved entries with (none: the desktop's).
     GameflowFeature(std::shared_ptr<const korvel::Commons::SystemParameterDictionary> systemArgs,
-                    korvel::Commons::Persistence& store);
+                    korvel::Commons::Persistence& store,
+                    std::shared_ptr<const engine::IDeviceClock> deviceClock = nullptr);
     GameflowFeature(const GameflowFeature&) = delete;
     GameflowFeature& operator=(const GameflowFeature&) = delete;
 
@@ -69,6 +72,11 @@ public:
     void SetView(std::shared_ptr<CoreGameplay::Systems::LevelManagers::ICoreGameplayView> view,
                  std::shared_ptr<korvel::Commons::Ftue::IFtueControl> ftueControl,
                  std::shared_ptr<korvel::Commons::Narrative::INarrativeView> narrativeView);
+
+    // Where the narrative dialogs find the lines they name (the language file).
+    void SetNarrativeTextSource(korvel::Commons::Narrative::NarrativeSystem::TextSource source) {
+        narrative->SetTextSource(std::move(source));
+    }
 
     // The home screen's play button: leaves the bookstore for the level at the saved index.
     // Nothing happens when the lives system refuses a level start.
@@ -120,6 +128,9 @@ public:
 
     const std::shared_ptr<korvel::Commons::Ftue::FtueSystem>& Ftue() const { return ftue; }
     const std::shared_ptr<korvel::Commons::Fx::FxSystem>& Fx() const { return fx; }
+    const std::shared_ptr<korvel::Commons::Narrative::NarrativeSystem>& Narrative() const {
+        return narrative;
+    }
 
 protected:
     void SetGameFlow(GameFlowState state);
@@ -156,6 +167,7 @@ private:
     std::shared_ptr<CoreGameplay::Systems::LevelManagers::ICoreGameplayView> CoreView;
     std::function<void()> onStashRestoreOperationCompleted;
     engine::Handle<engine::GraphicRaycaster> inputSystem;
+    engine::Subscription ftueEnded_;
 };
 
 }  // namespace korvel::Plovets::Gameflow

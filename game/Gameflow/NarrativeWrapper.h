@@ -1,6 +1,8 @@
-// The tutorial's narrative dialogs over the game's narrative system. The
-// narrative system shows no dialog yet, so a dialog step is logged and
-// finishes at once, and a tutorial that shows dialogs runs on to its end.
+// The tutorial's narrative dialogs over the game's narrative system. A
+// DisplayNarrative line finishes once its dialog is shown (its opening has
+// ended), so a script shows a line, waits for the dialog's Next button
+// ("FtueDialog.Button.Next") and hides it; a HideNarrative line finishes once
+// the dialog is gone, at once when none is open.
 #pragma once
 
 #include <memory>
@@ -8,7 +10,6 @@
 
 #include "commons/ftue/INarrativeProvider.h"
 #include "commons/narrative/NarrativeSystem.h"
-#include "commons/utilities/Debug/DebugWrapper.h"
 
 namespace korvel::Plovets::Gameflow {
 
@@ -19,17 +20,23 @@ public:
 
     void DisplayNarrativeId(const std::string& narrativeId, bool willDisplayNextButton,
                             bool willDisplayTheOverlay, OnDone onDone) override {
-        korvel::Commons::Utility::Debug::DebugWrapper::Log(
-            "[Narrative] Dialog " + narrativeId + (willDisplayNextButton ? " with" : " without") +
-            " its Next button" + (willDisplayTheOverlay ? ", over the overlay" : ""));
-        if (onDone) {
-            onDone(narrativeId);
+        if (!narrative_) {
+            if (onDone) {
+                onDone(narrativeId);
+            }
+            return;
         }
+        narrative_->DisplayDialog(narrativeId, willDisplayNextButton, willDisplayTheOverlay,
+                                  std::move(onDone));
     }
     void HideNarrative(OnDone onDone) override {
-        if (onDone) {
-            onDone("");
+        if (!narrative_) {
+            if (onDone) {
+                onDone("");
+            }
+            return;
         }
+        narrative_->HideDialog(std::move(onDone));
     }
 
 private:

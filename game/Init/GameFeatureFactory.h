@@ -42,8 +42,8 @@ struct GameFeatureFactory {
         factory.core = [&store](const Args& args) {
             return std::make_shared<CoreGameplay::CoreFeature>(args, &store);
         };
-        factory.flux = [&store](const Args& args) {
-            return std::make_shared<Gameflow::GameflowFeature>(args, store);
+        factory.flux = [&store, deviceClock](const Args& args) {
+            return std::make_shared<Gameflow::GameflowFeature>(args, store, deviceClock);
         };
         return factory;
     }

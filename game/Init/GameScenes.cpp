@@ -139,6 +139,7 @@ GameInitializer& GameScenes::CreateInitializer(const Setup& setup) {
     auto& viewInitializer = ui.AddComponent<UI::PlovetsUiInitializer>();
     viewInitializer.uiSettings = setup.uiSettings;
     viewInitializer.theme = setup.uiTheme;
+    viewInitializer.localization = setup.localization;
     if (setup.uiTheme)
         UI::Feedback::RewardIconPools::RegisterTemplates(*setup.uiTheme);
 

@@ -25,6 +25,7 @@ void PlovetsUiInitializer::SetMenuSceneReady() {
                                                                     built.error().message());
         }
     }
+    uiMain_->SetLocalization(localization);
     uiMain_->Initialize(*sorbel_);
 }
 

@@ -20,6 +20,8 @@ public:
     // Authored before the start wave: the UI settings and the theme.
     std::shared_ptr<const korvel::Commons::Sorbel::UiSettings> uiSettings;
     std::shared_ptr<const UiTheme> theme;
+    // The language table the narrative dialogs read their lines from.
+    std::shared_ptr<const korvel::Commons::Localization::ILocalizationProvider> localization;
 
     void Initialize() override;
     void SetMenuSceneReady() override;

@@ -60,6 +60,8 @@ inline constexpr const char* StoreDialog = "StoreDialog";
 inline constexpr const char* HouseBannerStrip = "HouseBannerStrip";
 inline constexpr const char* HouseMrecStrip = "HouseMrecStrip";
 inline constexpr const char* PlaneModeBlocker = "PlaneModeBlocker";
+inline constexpr const char* FtueScreen = "FtueScreen";
+inline constexpr const char* CharacterDialogPanel = "CharacterDialogPanel";
 
 namespace SubElementEvents {
 // The event type of every button press inside an element.

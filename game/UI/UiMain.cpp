@@ -3,6 +3,8 @@
 #include "game/UI/UiMain.h"
 
 #include "commons/gdpr/GdprConsentSupportSystem.h"
+#include "commons/metagame/MetaSystem.h"
+#include "commons/metagame/blueprint/IBlueprintUiController.h"
 #include "commons/monetization/AdSupportSystem.h"
 #include "commons/monetization/Ads/AdEvents.h"
 #include "commons/sorbel/Domain/ISorbelExtension.h"
@@ -12,7 +14,11 @@
 #include "engine/services/DesktopStoreService.h"
 #include "engine/tween/Tweens.h"
 #include "game/CoreGameplay/CoreFeature.h"
+#include "game/CoreGameplay/LevelSystems/Blocks/BlockPiece.h"
+#include "game/CoreGameplay/LevelSystems/Blocks/Plovet.h"
+#include "game/CoreGameplay/LevelSystems/Grid/BlockPlacer.h"
 #include "game/Gameflow/GameFx/GameFxEvents.h"
+#include "game/Gameflow/FtueFlow/FtueFlags.h"
 #include "game/Gameflow/GameflowFeature.h"
 #include "game/Infrastructure/InfrastructureFeature.h"
 #include "game/Init/GameSystems.h"
@@ -88,6 +94,66 @@ void UiMain::InitializeViews(korvel::Commons::Support::SupportSystem* support) {
     InitializeSectionCompletePanelView();
     InitializeOfferView();
     InitializeMetaView();
+    InitializeTutorialViews();
+}
+
+void UiMain::InitializeTutorialViews() {
+    Views::FtueView::Services ftue;
+    auto* meta = Init::GameSystems::Meta();
+    if (meta != nullptr && meta->MetaSystem) {
+        std::weak_ptr<korvel::Commons::MetaGame::MetaSystem> system = meta->MetaSystem;
+        ftue.bookstoreUi = [system]() -> korvel::Commons::MetaGame::Blueprint::IBlueprintUiController* {
+            auto live = system.lock();
+            return live ? dynamic_cast<korvel::Commons::MetaGame::Blueprint::IBlueprintUiController*>(
+                              live->LoadedPluginUi().get())
+                        : nullptr;
+        };
+    }
+    if (auto* flux = Init::GameSystems::Flux())
+        ftue.flowStateChanged = &flux->OnGameFlowStateChanged;
+    if (auto* core = Init::GameSystems::Core(); core != nullptr && core->LevelManager) {
+        std::weak_ptr<CoreGameplay::Systems::LevelManagers::LevelManager> level = core->LevelManager;
+        ftue.pieces = [level]()
+            -> std::optional<std::vector<Elements::Ftue::BlockTracker::TrackedPiece>> {
+            auto manager = level.lock();
+            if (!manager)
+                return std::nullopt;
+            // Read only: between phases the list is empty.
+            const auto& grid = manager->GetStageController().Grid();
+            const auto* placer = grid.Placer();
+            std::vector<Elements::Ftue::BlockTracker::TrackedPiece> pieces;
+            for (const auto& handle : grid.RemainingPlovetsOnBlockArea()) {
+                const auto* piece = handle.Get();
+                if (piece == nullptr || placer == nullptr || piece->CorrectPositions().empty())
+                    continue;
+                // The middles of the piece's squares and of the cells they belong on.
+                const auto correct = piece->CorrectPositions().front();
+                engine::Vector3 at;
+                engine::Vector3 goal;
+                int squares = 0;
+                for (int y = 0; y < piece->Height(); ++y) {
+                    for (int x = 0; x < piece->Width(); ++x) {
+                        if (const auto* square = piece->BlockPieceAt(x, y)) {
+                            at = at + square->transform().position();
+                            goal = goal + placer->GetWorldPositionByGridIndices(correct.x + x,
+                                                                                correct.y + y);
+                            ++squares;
+                        }
+                    }
+                }
+                if (squares == 0)
+                    continue;
+                const float share = 1.0f / static_cast<float>(squares);
+                pieces.push_back({at * share, goal * share});
+            }
+            return pieces;
+        };
+    }
+    ftueView_ = Views::FtueView::Create(*root_, nullptr, std::move(ftue));
+    std::shared_ptr<Infrastructure::HapticSystem> haptics;
+    if (auto* infra = Init::GameSystems::Infra())
+        haptics = infra->HapticSystem;
+    narrativeView_ = std::make_shared<Views::NarrativeView>(*root_, ftueView_, haptics);
 }
 
 void UiMain::InitializeOfferView() {
@@ -378,7 +444,17 @@ void UiMain::InitializeLevelViews() {
 
 void UiMain::SubscribeLevelManagerEvents() {
     if (auto* flux = Init::GameSystems::Flux()) {
-        flux->SetView(shared_from_this(), nullptr, nullptr);
+        flux->SetView(shared_from_this(), ftueView_, narrativeView_);
+        if (localization_) {
+            flux->SetNarrativeTextSource(
+                [localization = localization_](const std::string& id) -> std::optional<std::string> {
+                    try {
+                        return localization->GetTranslationText(id);
+                    } catch (const std::out_of_range&) {
+                        return std::nullopt;
+                    }
+                });
+        }
     }
     if (auto* core = Init::GameSystems::Core(); core != nullptr && core->LevelManager) {
         core->LevelManager->SetExtraTimeOfferView(extraTimeOfferView_.get());
@@ -613,14 +689,11 @@ void UiMain::ObjectSelectionPanelClosed() {
         offerView_->OnObjectSelectionPanelClosed();
 }
 
-void UiMain::ObjectSelectionPanelOpened() {
-    if (levelHud_)
-        levelHud_->TopIndicators().OnObjectSelectionPanelOpened();
-}
-
-void UiMain::ObjectSelectionPanelClosed() {
-    if (levelHud_)
-        levelHud_->TopIndicators().OnObjectSelectionPanelClosed();
+void UiMain::SectionCompletePanelOpened() {
+    ObjectSelectionPanelOpened();
+    // A tutorial may wait for a completed section.
+    Gameflow::FtueFlow::FtueFlags::Instance().SetFlag(
+        Gameflow::FtueFlow::Domain::FlagTypes::SectionCompleted);
 }
 
 void UiMain::OnQuitLevelButtonPressed() {

@@ -33,6 +33,9 @@
 #include "game/UI/Views/MetaView.h"
 #include "game/UI/Views/StoreDialogPresenter.h"
 #include "game/UI/Views/SettingsView.h"
+#include "game/UI/Views/FtueView.h"
+#include "game/UI/Views/NarrativeView.h"
+#include "commons/localization/ILocalizationProvider.h"
 
 namespace korvel::Plovets::UI {
 
@@ -50,6 +53,11 @@ public:
     // ends the launch bar (none: the game's own, when there is one).
     void Initialize(korvel::Commons::Sorbel::Sorbel& root,
                     korvel::Commons::Support::SupportSystem* support = nullptr);
+    // Where the narrative dialogs find their lines; set before Initialize.
+    void SetLocalization(
+        std::shared_ptr<const korvel::Commons::Localization::ILocalizationProvider> localization) {
+        localization_ = std::move(localization);
+    }
     // Every frame, once initialised.
     void Update();
     bool IsInitialized() const { return isInitialized_; }
@@ -77,6 +85,9 @@ public:
     // The top bar, booster bar, lives, pause and warning presenters.
     Views::LevelHudViews* GetLevelHud() const { return levelHud_.get(); }
     Views::AdOverlayView* GetAdOverlayView() const { return adOverlayView_.get(); }
+    // The tutorial's control and the narrative dialogs.
+    const std::shared_ptr<Views::FtueView>& GetFtueView() const { return ftueView_; }
+    const std::shared_ptr<Views::NarrativeView>& GetNarrativeView() const { return narrativeView_; }
     // The ads' screens join once the services they serve exist (they come up after the UI):
     // the monetization feature calls this before its first ad can be asked for, and each
     // frame tries again for what is still missing.
@@ -114,7 +125,8 @@ public:
     // panel does as the object-selection panel does.
     void ObjectSelectionPanelOpened() override;
     void ObjectSelectionPanelClosed() override;
-    void SectionCompletePanelOpened() override { ObjectSelectionPanelOpened(); }
+    // Also tells a tutorial waiting for a completed section.
+    void SectionCompletePanelOpened() override;
     void SectionCompletePanelClosed() override { ObjectSelectionPanelClosed(); }
     void OnQuitLevelButtonPressed() override;
 
@@ -134,6 +146,7 @@ private:
     void InitializeNavigation();
     void InitializeSectionCompletePanelView();
     void InitializeMetaView();
+    void InitializeTutorialViews();
     void SubscribeLevelManagerEvents();
     void OnLoadingComplete();
 
@@ -159,6 +172,9 @@ private:
     std::weak_ptr<engine::IStoreService> storeNetwork_;
     bool blockerAttached_ = false;
     std::shared_ptr<Feedback::UIFeedbackController> feedback_;
+    std::shared_ptr<Views::FtueView> ftueView_;
+    std::shared_ptr<Views::NarrativeView> narrativeView_;
+    std::shared_ptr<const korvel::Commons::Localization::ILocalizationProvider> localization_;
     bool isInitialized_ = false;
     bool loadingComplete_ = false;
     bool inLevel_ = false;

@@ -17,6 +17,8 @@
 #include "game/UI/Elements/Boosters/LetterIndicatorBoosterUI.h"
 #include "game/UI/Elements/Pause/LevelPausePanel.h"
 #include "game/UI/Elements/PlayerLives/LifeLossWarningPopup.h"
+#include "game/UI/Elements/Ftue/FtueTarget.h"
+#include "game/UI/Elements/Ftue/FtueTargetIds.h"
 #include "game/UI/Elements/PlayerLives/LivesPopup.h"
 #include "game/UI/Elements/TopIndicators/TopIndicatorsPanel.h"
 #include "game/UI/Screens/BoosterScreen.h"
@@ -259,6 +261,11 @@ Sorbel::UiElement& BuildBoosterScreen(const UiTemplates& ui, GameObject& root) {
         button.SetTargetGraphic(&circle);
         container.purchaseButton = &button;
         button.onClick.Subscribe([&container] { container.TryToBuyBooster(); });
+        // Tutorials point at the button and wait for its press.
+        auto& target = circle.gameObject().AddComponent<Elements::Ftue::FtueTarget>();
+        target.targetButton = &button;
+        target.ManualInit(Elements::Ftue::FtueTargetIds::Booster(type),
+                          Elements::Ftue::FtueTargetIds::BoosterGroup);
         screen.boosters.push_back(&container);
     }
     return screen;

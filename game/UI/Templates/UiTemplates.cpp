@@ -30,6 +30,7 @@
 #include "game/UI/Templates/LevelSuccessTemplates.h"
 #include "game/UI/Templates/MainMenuTemplates.h"
 #include "game/UI/Templates/MetaTemplates.h"
+#include "game/UI/Templates/FtueTemplates.h"
 
 namespace korvel::Plovets::UI::Templates {
 
@@ -70,6 +71,7 @@ const std::vector<std::string>& UiTemplates::ElementTemplateNames() {
                    LevelSuccessTemplates::Names().end());
         all.insert(all.end(), MetaTemplates::Names().begin(), MetaTemplates::Names().end());
         all.insert(all.end(), ShopTemplates::Names().begin(), ShopTemplates::Names().end());
+        all.insert(all.end(), FtueTemplates::Names().begin(), FtueTemplates::Names().end());
         return all;
     }();
     return names;
@@ -134,6 +136,7 @@ Sorbel::UiElementBuilder UiTemplates::Element(const std::string& name) const {
     if (auto menu = MainMenuTemplates::Element(self, name)) return menu;
     if (auto meta = MetaTemplates::Element(self, name)) return meta;
     if (auto shop = ShopTemplates::Element(self, name)) return shop;
+    if (auto ftue = FtueTemplates::Element(self, name)) return ftue;
     if (auto feedback = FeedbackTemplates::Element(self, name))
         return feedback;
     if (auto success = LevelSuccessTemplates::Element(self, name))

@@ -94,6 +94,10 @@ UiTheme UiTheme::Load(const std::filesystem::path& file) {
         engine::JsonSettingsReader::Fail(file.string(), "Motion.LaunchMinimumSeconds",
                                          "must not be negative");
     }
+    if (!(theme.Motion.TutorialHandSeconds > 0.0f)) {
+        engine::JsonSettingsReader::Fail(file.string(), "Motion.TutorialHandSeconds",
+                                         "must be above 0");
+    }
     for (std::size_t i = 0; i < theme.BoosterButtons.size(); ++i) {
         const UiBoosterButton& button = theme.BoosterButtons[i];
         const std::string field = "BoosterButtons[" + std::to_string(i) + "].";

@@ -124,11 +124,14 @@ struct UiMotion {
     // The launch screen stays at least this long (0: it ends on the frame
     // after the services are ready).
     float LaunchMinimumSeconds = 0;
+    // Seconds of one pass of a tutorial hand (a tap, or a drag and its rest).
+    float TutorialHandSeconds = 1.6f;
 
     template <class V>
     void Fields(V& v) {
         v("LaunchBarStepSeconds", LaunchBarStepSeconds);
         v("LaunchMinimumSeconds", LaunchMinimumSeconds);
+        v("TutorialHandSeconds", TutorialHandSeconds);
     }
 };
 

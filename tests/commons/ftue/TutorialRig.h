@@ -139,7 +139,7 @@ public:
         tracking = GameEventTrackingSystem::Create();
         tracking->RegisterKeywordSet(conditions_test::Assembly, conditions_test::Namespace,
                                      conditions_test::TestKeywordSet(world));
-        control = std::make_shared<RecordingFtueControl>();
+        control = makeControl ? makeControl() : std::make_shared<RecordingFtueControl>();
         narrative = std::make_shared<RecordingNarrative>();
         analytics = std::make_shared<RecordingAnalytics>();
         ftue = FtueSystem::Create(parameters);
@@ -181,6 +181,8 @@ public:
     std::shared_ptr<FtueSystem> ftue;
     std::map<std::string, std::string> scripts;
     FtueCommandSet gameCommands;
+    // The control each Start makes (a recording one when unset).
+    std::function<std::shared_ptr<RecordingFtueControl>()> makeControl;
     double now = 0.0;
 };
 

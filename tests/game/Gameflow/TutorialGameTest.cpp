@@ -1,13 +1,20 @@
 // The shipped tutorials in the running game: every shipped script and trigger
-// passes the checks the engine makes at start-up, and the first level's
-// greeting, played headless from the first scene, starts with the level, ends
-// on its own, resumes after a quit in its middle and never runs again once done.
+// passes the checks the engine makes at start-up; the first level's drag,
+// played headless from the first scene through the player's presses and drags,
+// shows its dialogs and hand, is saved as done and never shown again (and
+// resumes after a quit in its middle); each booster is introduced once, at
+// the level its button unlocks, with its first press free.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <optional>
+#include <utility>
 #include <fstream>
 #include <memory>
 #include <set>
+#include "commons/ftue/FtueScriptParser.h"
+#include "game/Gameflow/FtueFlow/Domain/EnumNames.h"
 #include <sstream>
 #include <string>
 
@@ -26,6 +33,13 @@
 #include "game/Metagame/Bookstore/BookstoreParameters.h"
 #include "tests/game/support/GameLaunch.h"
 #include "tests/game/support/GameRun.h"
+#include "tests/game/support/LevelHand.h"
+#include "tests/game/support/UiClick.h"
+#include "game/UI/PlovetsUiInitializer.h"
+#include "game/UI/Elements/Narrative/CharacterDialogPanel.h"
+#include "game/UI/Screens/BoosterScreen.h"
+#include "game/Monetization/MonetizationFeature.h"
+#include "game/Gameflow/FtueFlow/RecordingPlovetsFtueControl.h"
 
 namespace {
 
@@ -37,6 +51,11 @@ using korvel::Plovets::CoreGameplay::PersistenceData;
 using korvel::Plovets::Init::GameSystems;
 namespace Triggers = korvel::Plovets::Gameflow::FtueFlow::Triggers;
 namespace GameCommands = korvel::Plovets::Gameflow::FtueFlow::Commands;
+using korvel::Plovets::CoreGameplay::Systems::Boosters::BoosterType;
+using korvel::Plovets::Gameflow::FtueFlow::Domain::FtueAnimationTypes;
+using korvel::Plovets::UI::Elements::Boosters::BoosterContainerUI;
+using korvel::Plovets::UI::Elements::Narrative::CharacterDialogPanel;
+using korvel::Plovets::UI::Screens::BoosterScreen;
 
 const std::filesystem::path kAssets = PLOVETS_DEFAULT_ASSETS_DIR;
 
@@ -47,7 +66,7 @@ TEST(ShippedTutorialsTest, EveryShippedScriptAndTriggerPassesTheStartUpChecks) {
 
     // The registries the game builds: built-in and game commands, game keywords.
     korvel::Commons::Ftue::TutorialFlowProcessor flows(nullptr);
-    korvel::Commons::Ftue::RecordingFtueControl control;
+    korvel::Plovets::Gameflow::FtueFlow::RecordingPlovetsFtueControl control;
     korvel::Plovets::Gameflow::NarrativeWrapper narrative(nullptr);
     korvel::Commons::Ftue::TutorialCommandProcessor commands(flows, control, narrative);
     korvel::Commons::Ftue::FtueCommandSetTable sets;
@@ -94,68 +113,234 @@ TEST(ShippedTutorialsTest, EveryShippedScriptAndTriggerPassesTheStartUpChecks) {
 
 class TutorialGameTest : public ::testing::Test {
 protected:
-    void Launch() {
-        game.Launch();
-        Run([] { return Ftue() != nullptr && Ftue()->IsInitialized(); });
+    TutorialGameTest() { game.EnableTutorials(); }
+    void Launch(std::optional<int> levelIndex = std::nullopt) {
+        game.Launch(levelIndex);
+        ASSERT_TRUE(game.RunUntil([] { return game_test::LaunchScreenClosed(); }));
     }
     void Quit() { game.Quit(); }
     static FtueSystem* Ftue() {
         auto* flux = GameSystems::Flux();
         return flux != nullptr ? flux->Ftue().get() : nullptr;
     }
-    // Steps until `done` holds (at most maxFrames) and returns the frames it took.
-    template <class Condition>
-    int Run(Condition done, int maxFrames = 1200) {
-        int frame = 0;
-        for (; frame < maxFrames && !done(); ++frame) {
-            game.engine->Step();
+    static korvel::Plovets::UI::PlovetsUiInitializer& Ui() {
+        return *engine::Object::FindObjectOfType<korvel::Plovets::UI::PlovetsUiInitializer>(true);
+    }
+    static korvel::Plovets::UI::Elements::Ftue::FtueScreen& Screen() {
+        return *Ui().GetUiMain()->GetFtueView()->Screen();
+    }
+    static CharacterDialogPanel* Dialog() {
+        auto open = Ui().Sorbel()->OpenElements("CharacterDialogPanel");
+        return open.empty() ? nullptr : dynamic_cast<CharacterDialogPanel*>(open.front());
+    }
+    static std::string DialogText() {
+        auto* dialog = Dialog();
+        return dialog != nullptr ? dialog->contentTarget.Get()->text() : std::string();
+    }
+    static BoosterContainerUI* BoosterButton(BoosterType type) {
+        auto open = Ui().Sorbel()->OpenElements("BoosterScreen");
+        if (open.empty()) return nullptr;
+        for (const auto& button : dynamic_cast<BoosterScreen*>(open.front())->boosters) {
+            if (button && button->type == type) return button.Get();
         }
-        EXPECT_TRUE(done()) << "not reached within " << maxFrames << " frames";
-        return frame;
+        return nullptr;
+    }
+    // Steps until `done` holds (at most maxFrames); false when it never does.
+    template <class Condition>
+    bool Run(Condition done, int maxFrames = 1200) {
+        return game.RunUntil(done, maxFrames);
     }
     void Frames(int count) {
-        for (int frame = 0; frame < count; ++frame) {
-            game.engine->Step();
-        }
+        for (int frame = 0; frame < count; ++frame) game.engine->Step();
+    }
+    void Click(const engine::Component& part) {
+        game_test::ClickUi(*game.engine, game.platform, part);
     }
     std::shared_ptr<FtuePersistence> Saved() {
         Persistence reopened(game.folder.Path());
         return reopened.GetData<FtuePersistence>(PersistenceData::FtueSystemPersistence,
                                                  std::make_shared<FtuePersistence>());
     }
+    static int Balance(const std::string& currency) {
+        return GameSystems::Moneta()->MultipleCurrencySystem->GetCurrencyBalance(currency);
+    }
 
     game_test::GameRun game;
 };
 
-TEST_F(TutorialGameTest, TheFirstLevelGreetsThePlayerOnceAndResumesAfterAQuit) {
+TEST_F(TutorialGameTest, TheFirstLevelShowsTheFirstDragOnceAndTheFlowIsSavedAsDone) {
     Launch();
     EXPECT_TRUE(Ftue()->LoadProblems().empty());
+    ASSERT_TRUE(Run([] { return Dialog() != nullptr; }));
+    EXPECT_EQ(Ftue()->ActiveFtueId(), "FIRST_DRAG");
+    EXPECT_EQ(Dialog()->characterNameTarget.Get()->text(), "Mira");
+    EXPECT_NE(DialogText().find("Hi, I'm Mira!"), std::string::npos);
+    ASSERT_TRUE(Dialog()->nextButtonGo.Get()->activeInHierarchy());
+
+    // Next: the dialog asks for the drag and the hand shows it, from the piece to the board.
+    Click(*Dialog()->nextButtonGo.Get()->GetComponent<engine::Button>());
+    ASSERT_TRUE(Run([] { return DialogText().find("drag it onto the board") != std::string::npos; }));
+    EXPECT_FALSE(Dialog()->nextButtonGo.Get()->activeInHierarchy());
+    ASSERT_TRUE(Screen().IsPlaying(FtueAnimationTypes::BlockDrag));
+    const auto* hand = Screen().animations.front().animationObjects.front().animationRoot.Get();
+    ASSERT_TRUE(hand->gameObject().activeInHierarchy());
+    game_test::LevelHand player(*game.engine, game.platform);
+    auto& grid = game_test::RunningLevelManager()->GetStageController().Grid();
+    ASSERT_FALSE(std::as_const(grid).RemainingPlovetsOnBlockArea().empty());
+    auto* piece = std::as_const(grid).RemainingPlovetsOnBlockArea().front().Get();
+    const auto* pieceTarget = Ui().GetUiMain()->GetFtueView()->Targets().Registry()->Find("Level.Piece.0");
+    ASSERT_NE(pieceTarget, nullptr);
+    EXPECT_TRUE(pieceTarget->gameObject().activeInHierarchy());
+
+    player.DragToItsPlace(*piece);
+    ASSERT_TRUE(Run([] { return DialogText().find("Well done!") != std::string::npos; }));
+    EXPECT_FALSE(Screen().IsPlaying(FtueAnimationTypes::BlockDrag));
+    EXPECT_FALSE(hand->gameObject().activeInHierarchy());
+    Click(*Dialog()->nextButtonGo.Get()->GetComponent<engine::Button>());
+    ASSERT_TRUE(Run([] { return !Ftue()->HasActiveFtue(); }, 60));
+    Frames(5);
+    EXPECT_EQ(Dialog(), nullptr);
+    EXPECT_EQ(Saved()->CompletedTutorialsList(), std::vector<std::string>{"FIRST_DRAG"});
+    Quit();
+
+    // A restart, even on the first level again, does not show it again.
+    Launch(0);
+    Frames(300);
+    EXPECT_EQ(game_test::RunningLevelManager()->Parameters().levelIndex, 0);
     EXPECT_FALSE(Ftue()->HasActiveFtue());
-    Run([] { return Ftue()->HasActiveFtue(); });
-    EXPECT_EQ(Ftue()->ActiveFtueId(), "FIRST_LEVEL_GREETING");
-    auto* manager = game_test::RunningLevelManager();
-    ASSERT_NE(manager, nullptr);
-    EXPECT_EQ(manager->Parameters().levelIndex, 0);
-    // Quit in its middle: the saved entry brings it back at the next launch.
-    Frames(90);
-    ASSERT_TRUE(Ftue()->HasActiveFtue());
+    EXPECT_EQ(Dialog(), nullptr);
+    const auto linked = Ftue()->LinkedFlowIds();
+    EXPECT_EQ(std::find(linked.begin(), linked.end(), "FIRST_DRAG"), linked.end());
+}
+
+TEST_F(TutorialGameTest, AQuitInTheFirstDragBringsItBackAtTheNextLaunch) {
+    Launch();
+    ASSERT_TRUE(Run([] { return Dialog() != nullptr; }));
     Quit();
     ASSERT_EQ(Saved()->ActiveTutorialList().size(), 1U);
-
     Launch();
-    EXPECT_TRUE(Ftue()->HasActiveFtue());
-    EXPECT_EQ(Ftue()->ActiveFtueId(), "FIRST_LEVEL_GREETING");
-    const int frames = Run([] { return !Ftue()->HasActiveFtue(); }, 600);
-    EXPECT_GT(frames, 2 * 60);  // its waits follow the game clock
-    Quit();
-    EXPECT_EQ(Saved()->CompletedTutorialsList(),
-              std::vector<std::string>{"FIRST_LEVEL_GREETING"});
-    EXPECT_TRUE(Saved()->ActiveTutorialList().empty());
+    ASSERT_TRUE(Run([] { return Dialog() != nullptr; }));
+    EXPECT_EQ(Ftue()->ActiveFtueId(), "FIRST_DRAG");
+    EXPECT_NE(DialogText().find("Hi, I'm Mira!"), std::string::npos);
+}
 
+TEST_F(TutorialGameTest, EachBoosterIsIntroducedOnceAtItsLevelAndItsFirstPressIsFree) {
+    const struct {
+        int levelNumber;
+        BoosterType type;
+        const char* flow;
+        FtueAnimationTypes hand;
+        const char* words;
+    } boosters[] = {
+        {4, BoosterType::BlockPlacer, "BOOSTER_BLOCK_PLACER", FtueAnimationTypes::ShowBlockPlacer,
+         "block placer"},
+        {6, BoosterType::LetterIndicator, "BOOSTER_LETTER_INDICATOR",
+         FtueAnimationTypes::ShowLetterIndicator, "letter indicator"},
+        {13, BoosterType::ExtraTime, "BOOSTER_EXTRA_TIME", FtueAnimationTypes::ShowExtraTime,
+         "Extra time"},
+        {17, BoosterType::FreezeTime, "BOOSTER_FREEZE_TIME", FtueAnimationTypes::ShowFreezeTime,
+         "Freeze time"},
+    };
+    for (const auto& booster : boosters) {
+        SCOPED_TRACE(booster.flow);
+        Launch(booster.levelNumber - 1);
+        ASSERT_TRUE(Run([&] { return Screen().IsPlaying(booster.hand) && Dialog() != nullptr; }));
+        EXPECT_EQ(Ftue()->ActiveFtueId(), booster.flow);
+        EXPECT_NE(DialogText().find(booster.words), std::string::npos) << DialogText();
+        BoosterContainerUI* button = BoosterButton(booster.type);
+        ASSERT_NE(button, nullptr);
+        EXPECT_TRUE(button->IsTutorial());
+        // The level is dimmed and held; the button stands over the dim.
+        EXPECT_TRUE(Screen().selectiveOverlay.Get()->activeInHierarchy());
+        EXPECT_EQ(button->purchaseButton.Get()->transform().parent(),
+                  Screen().selectiveOverlayRoot.Get());
+        // Lifted where the bar shows it, along the bottom edge.
+        const auto corners =
+            engine::UiFactory::RectOf(button->purchaseButton.Get()->gameObject()).GetWorldCorners();
+        EXPECT_LT((corners[0].y + corners[2].y) * 0.5f,
+                  0.15f * static_cast<float>(game.platform.ScreenHeight()));
+        const int coins = Balance("coin");
+        const std::string token = button->Booster()->token.currencyId;
+        const int tokens = Balance(token);
+
+        Click(*button->purchaseButton.Get());
+        ASSERT_TRUE(Run([] { return !Ftue()->HasActiveFtue(); }, 120));
+        Frames(5);
+        EXPECT_EQ(Balance("coin"), coins);
+        EXPECT_EQ(Balance(token), tokens);
+        EXPECT_FALSE(Screen().IsPlaying(booster.hand));
+        EXPECT_FALSE(Screen().selectiveOverlay.Get()->activeInHierarchy());
+        EXPECT_NE(button->purchaseButton.Get()->transform().parent(),
+                  Screen().selectiveOverlayRoot.Get());
+        EXPECT_EQ(Dialog(), nullptr);
+        Quit();
+        const auto done = Saved()->CompletedTutorialsList();
+        EXPECT_NE(std::find(done.begin(), done.end(), booster.flow), done.end());
+
+        // The same level again: no second introduction, and the button costs again.
+        Launch(booster.levelNumber - 1);
+        Frames(150);
+        EXPECT_FALSE(Ftue()->HasActiveFtue());
+        ASSERT_NE(BoosterButton(booster.type), nullptr);
+        EXPECT_FALSE(BoosterButton(booster.type)->IsTutorial());
+        Quit();
+    }
+}
+
+TEST_F(TutorialGameTest, EveryTargetAnimationIndicatorAndLineAShippedScriptNamesExists) {
     Launch();
-    Frames(300);
-    EXPECT_FALSE(Ftue()->HasActiveFtue());
-    EXPECT_TRUE(Ftue()->LinkedFlowIds().empty());
+    EXPECT_TRUE(Ftue()->LoadProblems().empty());
+    auto parameters = engine::JsonSettingsReader::ReadFile<FtueSystemParameters>(
+        kAssets / "Settings" / "FtueSystemParameters.json");
+    const auto& view = *Ui().GetUiMain()->GetFtueView();
+    const auto& registry = *view.Targets().Registry();
+    const auto& narrative = *GameSystems::Flux()->Narrative();
+    namespace Domain = korvel::Plovets::Gameflow::FtueFlow::Domain;
+    const std::set<std::string> targetCommands{
+        "MoveUiTargetOverTheOverlay", "RestoreTargetUnderTheOverlay", "DisplayUiTarget",
+        "HideUiTarget", "SetTargetButtonInteractable", "SetTargetButtonNotInteractable",
+        "SetTargetMeshRendererVisible", "SetTargetMeshRendererInvisible", "ForceClickButton",
+        "CameraFocusAtTarget", "WaitForUiInputId"};
+    const std::set<std::string> groupCommands{"DisplayUiGroup", "HideUiGroup",
+                                              "SetUiGroupInteractable", "SetUiGroupNotInteractable"};
+    int checked = 0;
+    for (const auto& flow : parameters->DataHolder().FtueElements()) {
+        std::ifstream file(kAssets / (flow.script + ".txt"));
+        std::ostringstream text;
+        text << file.rdbuf();
+        for (const auto& step : korvel::Commons::Ftue::FtueScriptParser::Parse(text.str())) {
+            SCOPED_TRACE(flow.script + ":" + std::to_string(step.Line) + " " + step.commandLine);
+            std::istringstream words(step.commandLine);
+            std::string command;
+            std::string parameter;
+            words >> command >> parameter;
+            if (targetCommands.count(command) != 0) {
+                ++checked;
+                EXPECT_TRUE(registry.Find(parameter) != nullptr ||
+                            (command == "WaitForUiInputId" &&
+                             parameter == korvel::Plovets::UI::Views::NarrativeView::NextInputId));
+            } else if (groupCommands.count(command) != 0) {
+                ++checked;
+                EXPECT_FALSE(registry.Group(parameter).empty());
+            } else if (command == "PlayAnimation" || command == "StopAnimation") {
+                ++checked;
+                const auto type = Domain::FromName<FtueAnimationTypes>(
+                    Domain::FtueAnimationTypeNames, parameter);
+                ASSERT_TRUE(type.has_value());
+                EXPECT_TRUE(Screen().HasAnimation(*type));
+                for (const auto& id : Screen().TargetIdsOf(*type)) {
+                    EXPECT_NE(registry.Find(id), nullptr) << id;
+                }
+            } else if (command == "DisplayIndicator" || command == "HideIndicator") {
+                ++checked;
+                EXPECT_TRUE(Screen().HasIndicator(parameter));
+            } else if (command == "DisplayNarrative") {
+                ++checked;
+                EXPECT_EQ(narrative.Problem(parameter), std::nullopt);
+            }
+        }
+    }
+    EXPECT_GE(checked, 30);
 }
 
 }  // namespace

@@ -25,8 +25,10 @@
 
 namespace game_test {
 
-// Copies the shipped settings into `folder` with the bookstore moved out of the way.
-inline void WriteLevelSettings(const std::filesystem::path& folder) {
+// Copies the shipped settings into `folder` with the bookstore moved out of the way and, unless
+// `tutorials` says otherwise, without the tutorials (whose dialogs would hold a fresh game's
+// first level for tests of other things).
+inline void WriteLevelSettings(const std::filesystem::path& folder, bool tutorials = false) {
     const std::filesystem::path shipped =
         std::filesystem::path(PLOVETS_DEFAULT_ASSETS_DIR) / "Settings";
     std::filesystem::copy(shipped, folder,
@@ -35,6 +37,11 @@ inline void WriteLevelSettings(const std::filesystem::path& folder) {
     auto bookstore = engine::JsonSettingsReader::ParseFile(folder / "BookstoreParameters.json");
     bookstore["BookstoreStartupLevelIndex"] = 1000;
     std::ofstream(folder / "BookstoreParameters.json") << bookstore.dump(2);
+    if (!tutorials) {
+        auto ftue = engine::JsonSettingsReader::ParseFile(folder / "FtueSystemParameters.json");
+        ftue["dataHolder"]["ftueElements"] = nlohmann::json::array();
+        std::ofstream(folder / "FtueSystemParameters.json") << ftue.dump(2);
+    }
 }
 
 // The options of an offline start over the store and a settings folder, with the shipped

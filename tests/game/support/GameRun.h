@@ -21,6 +21,8 @@ namespace game_test {
 class GameRun {
 public:
     GameRun() { WriteLevelSettings(settings.Path()); }
+    // The shipped tutorials run in this game (set before Launch).
+    void EnableTutorials() { WriteLevelSettings(settings.Path(), true); }
     ~GameRun() { Quit(); }
     GameRun(const GameRun&) = delete;
     GameRun& operator=(const GameRun&) = delete;
