@@ -19,6 +19,7 @@
 #include "game/UI/SidePanelUiEvents.h"
 #include "game/UI/UIButtonData.h"
 #include "game/UI/UIElementNames.h"
+#include "game/UI/Views/SideMenu/NoAdsWidgetView.h"
 
 namespace korvel::Plovets::UI {
 
@@ -46,6 +47,7 @@ void UiMain::Initialize(korvel::Commons::Sorbel::Sorbel& root,
     if (auto* flux = Init::GameSystems::Flux();
         flux != nullptr && flux->GameFlow() == Gameflow::GameFlowState::MetaLoaded) {
         homeView_->OpenPanel();
+        OpenSideMenus(true);
     }
     launchView_->Open();
     isInitialized_ = true;
@@ -98,6 +100,69 @@ void UiMain::InitializeViews(korvel::Commons::Support::SupportSystem* support) {
     feedback_ = std::make_shared<Feedback::UIFeedbackController>(*root_, std::move(feedback));
     InitializeLevelViews();
     InitializeHomeView();
+    InitializeSideMenus();
+}
+
+void UiMain::InitializeSideMenus() {
+    auto* meta = Init::GameSystems::Meta();
+    auto widgets = meta != nullptr ? meta->WidgetSystem : nullptr;
+    Views::IdleCoin::IdleCoinGeneratorView::Services idle;
+    idle.buttonFeedback = [] {
+        if (auto* infra = Init::GameSystems::Infra(); infra != nullptr && infra->HapticSystem)
+            infra->HapticSystem->Trigger(
+                static_cast<Infrastructure::HapticFeedbackType>(UIButtonData::ButtonFeedback));
+    };
+    idle.raiseEffect = [](int id) { RaiseEffect(static_cast<GameFxEvents>(id)); };
+    idle.hasRVSkip = [] {
+        auto* moneta = Init::GameSystems::Moneta();
+        return moneta != nullptr && moneta->RVSystem && moneta->RVSystem->HasRVSkip();
+    };
+    idleCoinView_ = Views::IdleCoin::IdleCoinGeneratorView::Create(
+        feedback_, meta != nullptr ? meta->IdleCoinGenerator : nullptr, std::move(idle));
+    rightSideMenu_ = Views::SideMenu::SideMenuView::Create(
+        *root_, Metagame::WidgetTarget::RightBar,
+        {idleCoinView_, std::make_shared<Views::SideMenu::NoAdsWidgetView>()},
+        UIElementNames::RightSideMenuPanel, widgets);
+    leftSideMenu_ = Views::SideMenu::SideMenuView::Create(
+        *root_, Metagame::WidgetTarget::LeftBar, {}, UIElementNames::LeftSideMenuPanel, widgets);
+}
+
+void UiMain::OpenSideMenus(bool open) {
+    for (auto* bar : {rightSideMenu_.get(), leftSideMenu_.get()}) {
+        if (bar == nullptr)
+            continue;
+        if (open)
+            bar->OnReturnedToMainMenu({});
+        else
+            bar->LevelStarted();
+    }
+}
+
+void UiMain::SetupPiggyBank() {
+    auto* moneta = Init::GameSystems::Moneta();
+    auto* meta = Init::GameSystems::Meta();
+    if (piggyBankUi_ || moneta == nullptr || !moneta->PiggyBankSystem)
+        return;
+    PiggyBank::PiggyBankView::Services services;
+    auto* root = root_;
+    services.openInputBlocker = [root] {
+        if (root->IsActive(UIElementNames::InputBlockerPanel))
+            return;
+        auto opened = root->Open(UIElementNames::InputBlockerPanel);
+        if (!opened.IsSuccess())
+            korvel::Commons::Utility::Debug::DebugWrapper::Log(
+                "Input Blocker Panel did not open successfully. Error: " + opened.error().message());
+    };
+    services.closeInputBlocker = [root] { root->CloseIfOpen({UIElementNames::InputBlockerPanel}); };
+    services.haptics = [] {
+        if (auto* infra = Init::GameSystems::Infra(); infra != nullptr && infra->HapticSystem)
+            infra->HapticSystem->Trigger(
+                static_cast<Infrastructure::HapticFeedbackType>(UIButtonData::ButtonFeedback));
+    };
+    services.raiseEffect = [](int id) { RaiseEffect(static_cast<GameFxEvents>(id)); };
+    piggyBankUi_ = std::make_unique<PiggyBank::PiggyBankUIInitializer>();
+    piggyBankUi_->Initialize(*root_, std::move(services), moneta->PiggyBankSystem,
+                             meta != nullptr ? meta->WidgetSystem : nullptr);
 }
 
 void UiMain::InitializeHomeView() {
@@ -277,18 +342,21 @@ void UiMain::OnLoadingComplete() {
     loadingComplete_ = true;
     if (levelView_)
         levelView_->OnLaunchScreenClosed();
+    SetupPiggyBank();
 }
 
 void UiMain::OnGoingIntoLevel() {
     inLevel_ = true;
     if (homeView_)
         homeView_->ClosePanel();
+    OpenSideMenus(false);
 }
 
 void UiMain::OnExitedTheLevel() {
     inLevel_ = false;
     if (homeView_)
         homeView_->OpenPanel();
+    OpenSideMenus(true);
     // Back to the main menu.
     if (levelView_)
         levelView_->OnReturnedToMainMenu();

@@ -26,6 +26,9 @@
 #include "game/UI/Views/HouseAdPresenter.h"
 #include "game/UI/Views/HomeView.h"
 #include "game/UI/Views/SettingsView.h"
+#include "game/UI/PiggyBank/PiggyBankUIInitializer.h"
+#include "game/UI/Views/IdleCoin/IdleCoinGeneratorView.h"
+#include "game/UI/Views/SideMenu/SideMenuView.h"
 
 namespace korvel::Plovets::UI {
 
@@ -67,6 +70,14 @@ public:
     const std::shared_ptr<Views::HouseAdPresenter>& GetHouseAdPresenter() const {
         return houseAds_;
     }
+    // The bookstore's side bars and the cash register's presenter; null before Initialize.
+    Views::SideMenu::SideMenuView* GetRightSideMenu() const { return rightSideMenu_.get(); }
+    Views::SideMenu::SideMenuView* GetLeftSideMenu() const { return leftSideMenu_.get(); }
+    Views::IdleCoin::IdleCoinGeneratorView* GetIdleCoinGeneratorView() const {
+        return idleCoinView_.get();
+    }
+    // Set up once the launch screen has closed.
+    PiggyBank::PiggyBankUIInitializer* GetPiggyBankUi() const { return piggyBankUi_.get(); }
     // The one entry point of reward feedback (flying icons, the skip-token animation).
     Feedback::UIFeedbackController* GetFeedbackController() const { return feedback_.get(); }
 
@@ -104,6 +115,10 @@ private:
     void InitializeViews(korvel::Commons::Support::SupportSystem* support);
     void InitializeLevelViews();
     void InitializeHomeView();
+    void InitializeSideMenus();
+    void SetupPiggyBank();
+    // Both bars open (home shown) or closed (a level under way).
+    void OpenSideMenus(bool open);
     void SubscribeLevelManagerEvents();
     void OnLoadingComplete();
 
@@ -112,6 +127,10 @@ private:
     std::unique_ptr<Views::SettingsView> settingsView_;
     std::unique_ptr<Views::LevelView> levelView_;
     std::unique_ptr<Views::HomeView> homeView_;
+    std::shared_ptr<Views::SideMenu::SideMenuView> rightSideMenu_;
+    std::shared_ptr<Views::SideMenu::SideMenuView> leftSideMenu_;
+    std::shared_ptr<Views::IdleCoin::IdleCoinGeneratorView> idleCoinView_;
+    std::unique_ptr<PiggyBank::PiggyBankUIInitializer> piggyBankUi_;
     std::unique_ptr<Views::LevelFailureView> levelFailureView_;
     std::unique_ptr<Views::ExtraTimeOfferView> extraTimeOfferView_;
     std::unique_ptr<Views::LevelHudViews> levelHud_;

@@ -25,6 +25,7 @@
 #include "game/UI/Templates/AdTemplates.h"
 #include "game/UI/Templates/FeedbackTemplates.h"
 #include "game/UI/Templates/HomeTemplates.h"
+#include "game/UI/Templates/SideMenuTemplates.h"
 
 namespace korvel::Plovets::UI::Templates {
 
@@ -57,7 +58,7 @@ const std::vector<std::string>& UiTemplates::ElementTemplateNames() {
                                      "PlaceholderPopup", "InputBlocker",      "SettingsPanel",
                                      ConsentTemplates::ConsentDialog, "PoolableUIDisplayPanel"};
         for (const auto* more : {&LevelScreenTemplates::Names(), &LevelHudTemplates::Names(),
-                                  &HomeTemplates::Names()})
+                                  &HomeTemplates::Names(), &SideMenuTemplates::Names()})
             all.insert(all.end(), more->begin(), more->end());
         all.insert(all.end(), AdTemplates::Names().begin(), AdTemplates::Names().end());
         return all;
@@ -120,6 +121,7 @@ Sorbel::UiElementBuilder UiTemplates::Element(const std::string& name) const {
         return ads;
     }
     if (auto home = HomeTemplates::Element(self, name)) return home;
+    if (auto side = SideMenuTemplates::Element(self, name)) return side;
     if (auto feedback = FeedbackTemplates::Element(self, name))
         return feedback;
     if (name == "LaunchScreen") {

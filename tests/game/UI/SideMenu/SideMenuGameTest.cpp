@@ -1,0 +1,161 @@
+// The bookstore's right side bar in the running game, headless, from the first scene and with
+// real pointer events: past its level the piggy bank's button stands on the bar and opens its
+// panel, which shows the bank's coins and, once it is full, offers the buy-out (which the
+// desktop's missing store refuses with its message); the cash register's button appears when
+// its section is completed, opens its popup and pays its coins.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "commons/piggybanksystem/Ui/PiggyBankPanel.h"
+#include "engine/core/Object.h"
+#include "engine/serialization/JsonSettingsReader.h"
+#include "game/Gameflow/GameflowFeature.h"
+#include "game/Metagame/MetaFeature.h"
+#include "game/Monetization/MonetizationFeature.h"
+#include "game/UI/PiggyBank/PiggyBankButton.h"
+#include "game/UI/PlovetsUiInitializer.h"
+#include "game/UI/UIElementNames.h"
+#include "game/UI/UiMain.h"
+#include "game/UI/Views/IdleCoin/IdleCoinGeneratorButton.h"
+#include "game/UI/Views/IdleCoin/IdleCoinGeneratorPanel.h"
+#include "tests/game/support/GameRun.h"
+#include "tests/game/support/UiClick.h"
+
+namespace {
+
+using korvel::Commons::PiggyBankSystem::PiggyBankState;
+using korvel::Commons::PiggyBankSystem::Ui::PiggyBankPanel;
+using korvel::Plovets::Init::GameSystems;
+using korvel::Plovets::UI::PiggyBank::PiggyBankButton;
+using korvel::Plovets::UI::Views::IdleCoin::IdleCoinGeneratorButton;
+using korvel::Plovets::UI::Views::IdleCoin::IdleCoinGeneratorPanel;
+namespace Names = korvel::Plovets::UI::UIElementNames;
+
+class SideMenuGameTest : public ::testing::Test {
+protected:
+    // Level 41, in the bookstore.
+    void Launch() {
+        const auto parameters = run.settings.Path() / "BookstoreParameters.json";
+        auto bookstore = engine::JsonSettingsReader::ParseFile(parameters);
+        bookstore["BookstoreStartupLevelIndex"] = 5;
+        std::ofstream(parameters) << bookstore.dump(2);
+        run.Launch(40);
+        ASSERT_TRUE(run.RunUntil([] { return game_test::LaunchScreenClosed(); }));
+        ASSERT_TRUE(run.RunUntil([] {
+            return GameSystems::Flux()->GameFlow() == korvel::Plovets::Gameflow::GameFlowState::MetaLoaded &&
+                   Open(Names::RightSideMenuPanel);
+        }));
+        Frames(10);
+    }
+    static korvel::Commons::Sorbel::Sorbel& Root() {
+        return *engine::Object::FindObjectOfType<korvel::Plovets::UI::PlovetsUiInitializer>(true)
+                    ->Sorbel();
+    }
+    static bool Open(const char* id) { return Root().IsActive(id); }
+    template <class T>
+    static T* Find() {
+        return engine::Object::FindObjectOfType<T>();
+    }
+    static std::string TextOf(const engine::Handle<engine::Text>& text) {
+        return text.Get() != nullptr ? text.Get()->text() : "(none)";
+    }
+    void Click(engine::GameObject& part) {
+        game_test::ClickUi(*run.engine, run.platform, *part.GetComponent<engine::RectTransform>());
+    }
+    void Click(const engine::Handle<engine::Button>& button) {
+        ASSERT_NE(button.Get(), nullptr);
+        Click(button.Get()->gameObject());
+    }
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i)
+            run.engine->Step();
+    }
+    void Screenshot(const std::string& name) {
+        EXPECT_TRUE(run.platform.SaveScreenshot(
+            (std::filesystem::temp_directory_path() / ("plovets-" + name + ".png")).string()));
+    }
+    int Coins() const {
+        return GameSystems::Moneta()->MultipleCurrencySystem->GetCurrencyBalance("coin");
+    }
+
+    game_test::GameRun run;
+};
+
+TEST_F(SideMenuGameTest, ThePiggyBankButtonOpensItsPanelAndAFullBankOffersItsBuyOut) {
+    Launch();
+    auto& bank = *GameSystems::Moneta()->PiggyBankSystem;
+    ASSERT_EQ(bank.State(), PiggyBankState::Collecting);
+    ASSERT_TRUE(bank.TryToAddCurrency("coin", 6000));  // a level's coins: 1200 kept
+    auto* button = Find<PiggyBankButton>();
+    ASSERT_NE(button, nullptr) << "the bank asked for its button on the right bar";
+    EXPECT_TRUE(button->gameObject().activeInHierarchy());
+    EXPECT_EQ(TextOf(button->stateText), "Collecting...");
+    EXPECT_FLOAT_EQ(button->fillImage.Get()->fillAmount(), 0.6f);
+    Frames(2);
+    Screenshot("side-bar");
+
+    Click(button->gameObject());
+    ASSERT_TRUE(run.RunUntil([] { return Open(Names::PiggyBankPanel); }, 60));
+    Frames(30);
+    auto* panel = Find<PiggyBankPanel>();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(TextOf(panel->rewardsText), "1200 / 2000 Coins\nCollecting...");
+    EXPECT_FALSE(panel->purchaseButton.Get()->IsInteractable());
+    Screenshot("piggy-bank-panel");
+
+    // Full while the panel is up: the buy-out is offered; the desktop has no store to sell it.
+    ASSERT_TRUE(bank.TryToAddCurrency("coin", 6000));
+    EXPECT_EQ(bank.State(), PiggyBankState::Full);
+    EXPECT_EQ(TextOf(panel->rewardsText), "2000 / 2000 Coins\nFull!");
+    EXPECT_TRUE(panel->purchaseButton.Get()->IsInteractable());
+    const int before = Coins();
+    Click(panel->purchaseButton);
+    Frames(10);
+    EXPECT_EQ(TextOf(panel->notificationMsgTxt), "Store Not Available");
+    EXPECT_TRUE(Open(Names::PiggyBankPanel)) << "a refused buy leaves the panel open";
+    EXPECT_FALSE(Open(Names::InputBlockerPanel));
+    EXPECT_EQ(Coins(), before);
+    EXPECT_EQ(bank.State(), PiggyBankState::Full);
+    Screenshot("piggy-bank-full");
+    EXPECT_EQ(TextOf(button->stateText), "Full!");
+    EXPECT_TRUE(button->objectsToActivateOnReady.front().Get()->activeSelf());
+    auto* close = panel->transform().Find("Card/CloseButton");
+    ASSERT_NE(close, nullptr);
+    Click(close->gameObject());
+    EXPECT_TRUE(run.RunUntil([] { return !Open(Names::PiggyBankPanel); }, 120));
+}
+
+TEST_F(SideMenuGameTest, TheCashRegisterAppearsWithItsSectionAndPaysFromItsPopup) {
+    Launch();
+    auto& generator = *GameSystems::Meta()->IdleCoinGenerator;
+    EXPECT_EQ(Find<IdleCoinGeneratorButton>(), nullptr) << "no register before its section";
+    GameSystems::Meta()->Bookstore->ForceCompleteCurrentSection(true);
+    ASSERT_TRUE(generator.IsReadyToCollect());
+    auto* button = Find<IdleCoinGeneratorButton>();
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(TextOf(button->remainingTimeText), "Ready!");
+
+    Click(button->gameObject());
+    ASSERT_TRUE(run.RunUntil([] { return Open(Names::IdleCoinGeneratorPanel); }, 60));
+    Frames(30);
+    auto* panel = Find<IdleCoinGeneratorPanel>();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(TextOf(panel->rewardText), "100 / 100 Coins\nFull!\n");
+    EXPECT_EQ(TextOf(panel->watchRVButtonText), "Collect x2");
+    EXPECT_TRUE(panel->collectCoinButton.Get()->IsInteractable());
+    Screenshot("cash-register-panel");
+
+    const int before = Coins();
+    Click(panel->collectCoinButton);
+    ASSERT_TRUE(run.RunUntil([] { return !Open(Names::IdleCoinGeneratorPanel); }, 120));
+    EXPECT_EQ(Coins(), before + 100);
+    EXPECT_FALSE(generator.IsReadyToCollect());
+    Frames(90);
+    EXPECT_EQ(TextOf(button->remainingTimeText).substr(0, 2), "3h") << "a new fill of four hours";
+    Screenshot("cash-register-filling");
+}
+
+}  // namespace
