@@ -20,6 +20,7 @@
 #include "game/UI/UIButtonData.h"
 #include "game/UI/UIElementNames.h"
 #include "game/UI/Views/SideMenu/NoAdsWidgetView.h"
+#include "game/UI/Views/ItemEdit/MetaItemEditEditView.h"
 
 namespace korvel::Plovets::UI {
 
@@ -123,8 +124,20 @@ void UiMain::InitializeSideMenus() {
         *root_, Metagame::WidgetTarget::RightBar,
         {idleCoinView_, std::make_shared<Views::SideMenu::NoAdsWidgetView>()},
         UIElementNames::RightSideMenuPanel, widgets);
+    auto* flux = Init::GameSystems::Flux();
+    std::weak_ptr<Metagame::WidgetSystem> registry = widgets;
+    auto itemEdit = std::make_shared<Views::ItemEdit::MetaItemEditEditView>(
+        flux != nullptr ? &flux->OnGameFlowStateChanged : nullptr,
+        [registry]() -> std::shared_ptr<Metagame::MetaItemEditWidgetBackend> {
+            auto* feature = Init::GameSystems::Meta();
+            return registry.lock() && feature != nullptr ? feature->MetaItemEditBackend : nullptr;
+        });
     leftSideMenu_ = Views::SideMenu::SideMenuView::Create(
-        *root_, Metagame::WidgetTarget::LeftBar, {}, UIElementNames::LeftSideMenuPanel, widgets);
+        *root_, Metagame::WidgetTarget::LeftBar, {itemEdit}, UIElementNames::LeftSideMenuPanel,
+        widgets);
+    // The game flow has changed state before the UI came up: bind the back end now.
+    if (flux != nullptr)
+        itemEdit->OnFirstGameFlowChange(flux->GameFlow());
 }
 
 void UiMain::OpenSideMenus(bool open) {

@@ -22,6 +22,9 @@
 #include "game/UI/UIElementNames.h"
 #include "game/UI/Views/IdleCoin/IdleCoinGeneratorButton.h"
 #include "game/UI/Views/IdleCoin/IdleCoinGeneratorPanel.h"
+#include "game/UI/Views/ItemEdit/EditModeSelectionOverlay.h"
+#include "game/UI/Views/ItemEdit/EditModeUnlockWarningDialog.h"
+#include "game/UI/Views/ItemEdit/MetaItemEditButton.h"
 #include "game/UI/Views/SideMenu/SideMenuPanel.h"
 
 namespace korvel::Plovets::UI::Templates::SideMenuTemplates {
@@ -142,6 +145,20 @@ Metagame::WidgetHandle BuildNoAdsButton(engine::Transform& parent, const UiTheme
     return Metagame::WidgetHandle(&button);
 }
 
+Metagame::WidgetHandle BuildItemEditButton(engine::Transform& parent, const UiTheme& t,
+                                           const UiTemplates& templates) {
+    WidgetCard parts = BuildWidgetCard(parent, "MetaItemEditButton", "settings", t.Palette.Primary, t);
+    parts.fill->transform().parent()->gameObject().SetActive(false);
+    parts.caption->SetText(templates.Text("SIDE_EDIT"));
+    auto& button = parts.card->gameObject().AddComponent<Views::ItemEdit::MetaItemEditButton>();
+    button.target = parts.card;
+    button.enabledImage = t.Palette.Surface;
+    button.disabledImage = t.Palette.Track;
+    button.buttonFeedback = PressFeedback(GameFxEvents::UiButtonPressed);
+    ButtonOn(*parts.card).onClick.Subscribe([&button] { button.OnMetaEditCommand(); });
+    return Metagame::WidgetHandle(&button);
+}
+
 Sorbel::UiElement& BuildSideMenu(std::shared_ptr<const UiTemplates> templates, GameObject& root) {
     const bool right = root.name() != UIElementNames::LeftSideMenuPanel;
     root.AddComponent<engine::CanvasGroup>();
@@ -171,6 +188,10 @@ Sorbel::UiElement& BuildSideMenu(std::shared_ptr<const UiTemplates> templates, G
                  return BuildNoAdsButton(parent, templates->Theme(), *templates);
              }},
         };
+    } else {
+        panel.prefabs = {{Metagame::WidgetType::MetaItemEdit, [templates](engine::Transform& parent) {
+                              return BuildItemEditButton(parent, templates->Theme(), *templates);
+                          }}};
     }
     return panel;
 }
@@ -306,11 +327,63 @@ Sorbel::UiElement& BuildPiggyBankPanel(const UiTemplates& templates, GameObject&
     return panel;
 }
 
+// The edit mode's strip along the bottom: what to do and a close button that ends it.
+Sorbel::UiElement& BuildEditOverlay(const UiTemplates& templates, GameObject& root) {
+    const UiTheme& t = templates.Theme();
+    root.AddComponent<engine::CanvasGroup>();
+    engine::RectTransform& rect = UiFactory::RectOf(root);
+    rect.SetAnchors(Vector2(0.0f, 0.0f), Vector2(1.0f, 0.0f));
+    rect.SetPivot(Vector2(0.5f, 0.0f));
+    rect.SetSizeDelta(Vector2(0.0f, 260.0f));
+    // Above the level number, clear of the play and tasks buttons.
+    rect.SetAnchoredPosition(Vector2(0.0f, 520.0f));
+    auto& panel = root.AddComponent<Views::ItemEdit::EditModeSelectionOverlay>();
+    const Vector2 size(t.Sizes.PopupWidth, 220.0f);
+    engine::Image& card = UiFactory::CreateRoundedImage("Card", root.transform(), size,
+                                                        t.Palette.Surface, 0.2f, true);
+    Place(card, Vector2(0.5f, 0.5f), size);
+    engine::Text& title = Label(card.transform(), "Title", templates.Text("EDIT_MODE_TITLE"),
+                                t.Sizes.HeadingFontSize * 0.8f, t.Palette.Text,
+                                engine::FontFace::Display, true);
+    Place(title, Vector2(0.5f, 1.0f), Vector2(size.x - 3 * t.Sizes.Padding, 70.0f),
+          Vector2(0.0f, -t.Sizes.Padding * 0.8f));
+    engine::Text& hint = Label(card.transform(), "Hint", templates.Text("EDIT_MODE_HINT"),
+                               t.Sizes.SmallFontSize, t.Palette.TextMuted, engine::FontFace::Display);
+    Place(hint, Vector2(0.5f, 0.0f), Vector2(size.x - 3 * t.Sizes.Padding, 60.0f),
+          Vector2(0.0f, t.Sizes.Padding * 0.9f));
+    CloseButton(card, t).onClick.Subscribe([&panel] { panel.CloseCommand(); });
+    return panel;
+}
+
+Sorbel::UiElement& BuildEditWarning(const UiTemplates& templates, GameObject& root) {
+    const UiTheme& t = templates.Theme();
+    auto& dialog = root.AddComponent<Views::ItemEdit::EditModeUnlockWarningDialog>();
+    const Vector2 size(t.Sizes.PopupWidth, 500.0f);
+    engine::Image& card = UiFactory::CreateRoundedImage("Card", root.transform(), size,
+                                                        t.Palette.Surface, 0.08f, true);
+    engine::Text& lock = Label(card.transform(), "Icon", t.Icon("lock"), t.Sizes.IconFontSize * 1.4f,
+                               t.Palette.Primary, engine::FontFace::Icons);
+    Place(lock, Vector2(0.5f, 1.0f), Vector2(size.x, t.Sizes.IconFontSize * 1.8f),
+          Vector2(0.0f, -t.Sizes.Padding));
+    engine::Text& title = Label(card.transform(), "Title", "", t.Sizes.HeadingFontSize,
+                                t.Palette.Text, engine::FontFace::Display, true);
+    Place(title, Vector2(0.5f, 1.0f), Vector2(size.x - 2 * t.Sizes.Padding, t.Sizes.HeadingFontSize * 1.5f),
+          Vector2(0.0f, -t.Sizes.Padding - t.Sizes.IconFontSize * 1.8f));
+    dialog.titleDisplay = &title;
+    engine::Text& content = Label(card.transform(), "Content", "", t.Sizes.BodyFontSize * 0.9f,
+                                  t.Palette.TextMuted, engine::FontFace::Display);
+    Place(content, Vector2(0.5f, 1.0f), Vector2(size.x - 2 * t.Sizes.Padding, t.Sizes.BodyFontSize * 2.8f),
+          Vector2(0.0f, -t.Sizes.Padding * 1.6f - t.Sizes.IconFontSize * 1.8f - t.Sizes.HeadingFontSize * 1.5f));
+    dialog.contentDisplay = &content;
+    return dialog;
+}
+
 }  // namespace
 
 const std::vector<std::string>& Names() {
     static const std::vector<std::string> names{"SideMenuPanel", "IdleCoinGeneratorPanel",
-                                                "PiggyBankPanel"};
+                                                "PiggyBankPanel", "EditModeSelectionOverlay",
+                                                "EditModeUnlockWarningDialog"};
     return names;
 }
 
@@ -324,6 +397,16 @@ Sorbel::UiElementBuilder Element(std::shared_ptr<const UiTemplates> templates,
     if (name == "IdleCoinGeneratorPanel") {
         return [templates](GameObject& root) -> Sorbel::UiElement& {
             return BuildIdleCoinPanel(*templates, root);
+        };
+    }
+    if (name == "EditModeSelectionOverlay") {
+        return [templates](GameObject& root) -> Sorbel::UiElement& {
+            return BuildEditOverlay(*templates, root);
+        };
+    }
+    if (name == "EditModeUnlockWarningDialog") {
+        return [templates](GameObject& root) -> Sorbel::UiElement& {
+            return BuildEditWarning(*templates, root);
         };
     }
     if (name == "PiggyBankPanel") {

@@ -21,6 +21,9 @@
 #include "game/UI/UiMain.h"
 #include "game/UI/Views/IdleCoin/IdleCoinGeneratorButton.h"
 #include "game/UI/Views/IdleCoin/IdleCoinGeneratorPanel.h"
+#include "game/UI/Views/ItemEdit/EditModeSelectionOverlay.h"
+#include "game/UI/Views/ItemEdit/EditModeUnlockWarningDialog.h"
+#include "game/UI/Views/ItemEdit/MetaItemEditButton.h"
 #include "tests/game/support/GameRun.h"
 #include "tests/game/support/UiClick.h"
 
@@ -32,12 +35,18 @@ using korvel::Plovets::Init::GameSystems;
 using korvel::Plovets::UI::PiggyBank::PiggyBankButton;
 using korvel::Plovets::UI::Views::IdleCoin::IdleCoinGeneratorButton;
 using korvel::Plovets::UI::Views::IdleCoin::IdleCoinGeneratorPanel;
+using korvel::Plovets::UI::Views::ItemEdit::EditModeUnlockWarningDialog;
+using korvel::Plovets::UI::Views::ItemEdit::MetaItemEditButton;
 namespace Names = korvel::Plovets::UI::UIElementNames;
 
 class SideMenuGameTest : public ::testing::Test {
 protected:
-    // Level 41, in the bookstore.
-    void Launch() {
+    // Level 41, in the bookstore; debugging: the item edit is open whatever the progress.
+    void Launch(bool editDebugging = false) {
+        const auto widgetFile = run.settings.Path() / "WidgetSystemParameters.json";
+        auto widgetSettings = engine::JsonSettingsReader::ParseFile(widgetFile);
+        widgetSettings["itemEditSettings"]["IsDebugging"] = editDebugging;
+        std::ofstream(widgetFile) << widgetSettings.dump(2);
         const auto parameters = run.settings.Path() / "BookstoreParameters.json";
         auto bookstore = engine::JsonSettingsReader::ParseFile(parameters);
         bookstore["BookstoreStartupLevelIndex"] = 5;
@@ -156,6 +165,45 @@ TEST_F(SideMenuGameTest, TheCashRegisterAppearsWithItsSectionAndPaysFromItsPopup
     Frames(90);
     EXPECT_EQ(TextOf(button->remainingTimeText).substr(0, 2), "3h") << "a new fill of four hours";
     Screenshot("cash-register-filling");
+}
+
+TEST_F(SideMenuGameTest, TheLockedEditButtonExplainsWhatUnlocksIt) {
+    Launch();
+    ASSERT_TRUE(run.RunUntil([] { return Open(Names::LeftSideMenuPanel); }, 60));
+    Frames(5);
+    auto* button = Find<MetaItemEditButton>();
+    ASSERT_NE(button, nullptr) << "the left bar holds the edit button";
+    Click(button->gameObject());
+    ASSERT_TRUE(run.RunUntil([] { return Open("EditModeUnlockWarningDialog"); }, 60));
+    Frames(20);
+    auto* dialog = Find<EditModeUnlockWarningDialog>();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(TextOf(dialog->titleDisplay), "Not there yet.");
+    EXPECT_FALSE(GameSystems::Meta()->Bookstore->IsEditModeOn());
+    Screenshot("edit-warning");
+}
+
+TEST_F(SideMenuGameTest, TheEditButtonEntersTheEditModeAndItsStripLeavesIt) {
+    Launch(true);
+    ASSERT_TRUE(run.RunUntil([] { return Open(Names::LeftSideMenuPanel); }, 60));
+    Frames(5);
+    auto* button = Find<MetaItemEditButton>();
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(button->gameObject().activeInHierarchy());
+    Click(button->gameObject());
+    ASSERT_TRUE(run.RunUntil([] { return Open("EditModeSelectionOverlay"); }, 60));
+    EXPECT_TRUE(GameSystems::Meta()->Bookstore->IsEditModeOn());
+    EXPECT_FALSE(button->gameObject().activeSelf()) << "hidden while the edit mode runs";
+    Frames(20);
+    Screenshot("edit-mode");
+    auto* strip = engine::Object::FindObjectOfType<korvel::Plovets::UI::Views::ItemEdit::EditModeSelectionOverlay>();
+    ASSERT_NE(strip, nullptr);
+    auto* close = strip->transform().Find("Card/CloseButton");
+    ASSERT_NE(close, nullptr);
+    Click(close->gameObject());
+    ASSERT_TRUE(run.RunUntil([] { return !Open("EditModeSelectionOverlay"); }, 60));
+    EXPECT_FALSE(GameSystems::Meta()->Bookstore->IsEditModeOn());
+    EXPECT_TRUE(button->gameObject().activeSelf()) << "shown again once the edit mode ends";
 }
 
 }  // namespace
