@@ -4,6 +4,7 @@
 
 #include "commons/gdpr/GdprConsentSupportSystem.h"
 #include "commons/monetization/AdSupportSystem.h"
+#include "commons/monetization/Ads/AdEvents.h"
 #include "commons/utilities/Debug/DebugWrapper.h"
 #include "engine/core/Application.h"
 #include "engine/services/DesktopAdMediationService.h"
@@ -102,6 +103,73 @@ void UiMain::InitializeViews(korvel::Commons::Support::SupportSystem* support) {
     InitializeLevelViews();
     InitializeHomeView();
     InitializeSideMenus();
+    InitializeBackdrops();
+}
+
+void UiMain::InitializeBackdrops() {
+    auto buttonFeedback = [] {
+        if (auto* infra = Init::GameSystems::Infra(); infra != nullptr && infra->HapticSystem)
+            infra->HapticSystem->Trigger(
+                static_cast<Infrastructure::HapticFeedbackType>(UIButtonData::ButtonFeedback));
+    };
+    Views::Backdrops::BannerBackgroundView::Services banner;
+    banner.bannerHeight = [] {
+        auto* infra = Init::GameSystems::Infra();
+        if (infra == nullptr || !infra->DebugSettingSystem)
+            return 0.0f;
+        try {
+            return infra->DebugSettingSystem->GetCurrentFloatSetting(
+                Infrastructure::DebugSettingType::BannerBackgroundHeight);
+        } catch (const std::out_of_range&) {
+            return 0.0f;
+        }
+    };
+    banner.bannersActiveInMeta = [] {
+        auto* moneta = Init::GameSystems::Moneta();
+        return moneta != nullptr && moneta->ForcedAdController &&
+               moneta->ForcedAdController->BannersActiveInMeta();
+    };
+    banner.openNoAdsOffer = [root = root_] {
+        if (!root->IsActive(UIElementNames::NoAdsOfferPopup))
+            (void)root->Open(UIElementNames::NoAdsOfferPopup);
+    };
+    banner.buttonFeedback = buttonFeedback;
+    bannerBackground_ =
+        std::make_unique<Views::Backdrops::BannerBackgroundView>(*root_, std::move(banner));
+    Views::Backdrops::MrecBackgroundView::Services mrec;
+    mrec.hideMrec = [] {
+        if (auto* moneta = Init::GameSystems::Moneta(); moneta != nullptr && moneta->MonetizationSystem)
+            moneta->MonetizationSystem->MarkPersistentAdShouldHide(
+                korvel::Commons::Monetization::AttributionAdPlacementType::StageEndMrec);
+    };
+    mrec.buttonFeedback = buttonFeedback;
+    mrecBackground_ = std::make_unique<Views::Backdrops::MrecBackgroundView>(*root_, std::move(mrec));
+    using korvel::Commons::Monetization::Ads::AdEvents;
+    adEvents_.push_back(AdEvents::OnBannerShown().SubscribeScoped([this] { bannerBackground_->OnBannerShown(); }));
+    adEvents_.push_back(AdEvents::OnBannerHidden().SubscribeScoped([this] { bannerBackground_->OnBannerHidden(); }));
+    adEvents_.push_back(AdEvents::OnMrecShown().SubscribeScoped([this] { mrecBackground_->OnShown(); }));
+    adEvents_.push_back(AdEvents::OnMrecHidden().SubscribeScoped([this] { mrecBackground_->OnHidden(); }));
+    adEvents_.push_back(Infrastructure::DebugSettingSystem::OnFloatSettingUpdated.SubscribeScoped(
+        [this](Infrastructure::DebugSettingType type, float value) {
+            if (type == Infrastructure::DebugSettingType::BannerBackgroundHeight)
+                bannerBackground_->OnBannerHeightSettingChanged(value);
+        }));
+}
+
+void UiMain::ObjectSelectionPanelOpened() {
+    if (bannerBackground_)
+        bannerBackground_->OnObjectSelectionPanelOpened();
+    for (auto* bar : {rightSideMenu_.get(), leftSideMenu_.get()})
+        if (bar != nullptr)
+            bar->OnObjectSelectionPanelOpened();
+}
+
+void UiMain::ObjectSelectionPanelClosed() {
+    if (bannerBackground_)
+        bannerBackground_->OnObjectSelectionPanelClosed();
+    for (auto* bar : {rightSideMenu_.get(), leftSideMenu_.get()})
+        if (bar != nullptr)
+            bar->OnObjectSelectionPanelClosed();
 }
 
 void UiMain::InitializeSideMenus() {
@@ -363,6 +431,8 @@ void UiMain::OnGoingIntoLevel() {
     if (homeView_)
         homeView_->ClosePanel();
     OpenSideMenus(false);
+    if (bannerBackground_)
+        bannerBackground_->OnLevelCreated();
 }
 
 void UiMain::OnExitedTheLevel() {
@@ -370,6 +440,8 @@ void UiMain::OnExitedTheLevel() {
     if (homeView_)
         homeView_->OpenPanel();
     OpenSideMenus(true);
+    if (bannerBackground_)
+        bannerBackground_->OnReturnedToMainMenu();
     // Back to the main menu.
     if (levelView_)
         levelView_->OnReturnedToMainMenu();

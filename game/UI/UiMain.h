@@ -8,6 +8,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "commons/sorbel/Core/Sorbel.h"
 #include "commons/sorbel/Domain/IUiEventListener.h"
@@ -29,6 +30,7 @@
 #include "game/UI/PiggyBank/PiggyBankUIInitializer.h"
 #include "game/UI/Views/IdleCoin/IdleCoinGeneratorView.h"
 #include "game/UI/Views/SideMenu/SideMenuView.h"
+#include "game/UI/Views/Backdrops/BackdropViews.h"
 
 namespace korvel::Plovets::UI {
 
@@ -78,6 +80,9 @@ public:
     }
     // Set up once the launch screen has closed.
     PiggyBank::PiggyBankUIInitializer* GetPiggyBankUi() const { return piggyBankUi_.get(); }
+    Views::Backdrops::BannerBackgroundView* GetBannerBackground() const {
+        return bannerBackground_.get();
+    }
     // The one entry point of reward feedback (flying icons, the skip-token animation).
     Feedback::UIFeedbackController* GetFeedbackController() const { return feedback_.get(); }
 
@@ -99,8 +104,8 @@ public:
                          const CoreGameplay::LevelResultParameters& result) override;
 
     // The meta panels and the quit command.
-    void ObjectSelectionPanelOpened() override {}
-    void ObjectSelectionPanelClosed() override {}
+    void ObjectSelectionPanelOpened() override;
+    void ObjectSelectionPanelClosed() override;
     void SectionCompletePanelOpened() override {}
     void SectionCompletePanelClosed() override {}
     void OnQuitLevelButtonPressed() override;
@@ -116,6 +121,7 @@ private:
     void InitializeLevelViews();
     void InitializeHomeView();
     void InitializeSideMenus();
+    void InitializeBackdrops();
     void SetupPiggyBank();
     // Both bars open (home shown) or closed (a level under way).
     void OpenSideMenus(bool open);
@@ -131,6 +137,9 @@ private:
     std::shared_ptr<Views::SideMenu::SideMenuView> leftSideMenu_;
     std::shared_ptr<Views::IdleCoin::IdleCoinGeneratorView> idleCoinView_;
     std::unique_ptr<PiggyBank::PiggyBankUIInitializer> piggyBankUi_;
+    std::unique_ptr<Views::Backdrops::BannerBackgroundView> bannerBackground_;
+    std::unique_ptr<Views::Backdrops::MrecBackgroundView> mrecBackground_;
+    std::vector<engine::Subscription> adEvents_;
     std::unique_ptr<Views::LevelFailureView> levelFailureView_;
     std::unique_ptr<Views::ExtraTimeOfferView> extraTimeOfferView_;
     std::unique_ptr<Views::LevelHudViews> levelHud_;

@@ -26,6 +26,7 @@
 #include "game/UI/Templates/FeedbackTemplates.h"
 #include "game/UI/Templates/HomeTemplates.h"
 #include "game/UI/Templates/SideMenuTemplates.h"
+#include "game/UI/Templates/BackdropTemplates.h"
 
 namespace korvel::Plovets::UI::Templates {
 
@@ -58,7 +59,7 @@ const std::vector<std::string>& UiTemplates::ElementTemplateNames() {
                                      "PlaceholderPopup", "InputBlocker",      "SettingsPanel",
                                      ConsentTemplates::ConsentDialog, "PoolableUIDisplayPanel"};
         for (const auto* more : {&LevelScreenTemplates::Names(), &LevelHudTemplates::Names(),
-                                  &HomeTemplates::Names(), &SideMenuTemplates::Names()})
+                                  &HomeTemplates::Names(), &SideMenuTemplates::Names(), &BackdropTemplates::Names()})
             all.insert(all.end(), more->begin(), more->end());
         all.insert(all.end(), AdTemplates::Names().begin(), AdTemplates::Names().end());
         return all;
@@ -122,6 +123,7 @@ Sorbel::UiElementBuilder UiTemplates::Element(const std::string& name) const {
     }
     if (auto home = HomeTemplates::Element(self, name)) return home;
     if (auto side = SideMenuTemplates::Element(self, name)) return side;
+    if (auto backdrop = BackdropTemplates::Element(self, name)) return backdrop;
     if (auto feedback = FeedbackTemplates::Element(self, name))
         return feedback;
     if (name == "LaunchScreen") {

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <string>
 
+#include "commons/monetization/Ads/AdEvents.h"
 #include "commons/piggybanksystem/Ui/PiggyBankPanel.h"
 #include "engine/core/Object.h"
 #include "engine/serialization/JsonSettingsReader.h"
@@ -19,6 +20,8 @@
 #include "game/UI/PlovetsUiInitializer.h"
 #include "game/UI/UIElementNames.h"
 #include "game/UI/UiMain.h"
+#include "game/UI/Screens/HomeScreen.h"
+#include "game/UI/Views/Backdrops/BannerBackgroundScreen.h"
 #include "game/UI/Views/IdleCoin/IdleCoinGeneratorButton.h"
 #include "game/UI/Views/IdleCoin/IdleCoinGeneratorPanel.h"
 #include "game/UI/Views/ItemEdit/EditModeSelectionOverlay.h"
@@ -204,6 +207,36 @@ TEST_F(SideMenuGameTest, TheEditButtonEntersTheEditModeAndItsStripLeavesIt) {
     ASSERT_TRUE(run.RunUntil([] { return !Open("EditModeSelectionOverlay"); }, 60));
     EXPECT_FALSE(GameSystems::Meta()->Bookstore->IsEditModeOn());
     EXPECT_TRUE(button->gameObject().activeSelf()) << "shown again once the edit mode ends";
+}
+
+TEST_F(SideMenuGameTest, ALevelsBannerStandsOnItsStripWhoseButtonOffersNoAdsAndTheBarsClose) {
+    Launch();
+    auto* play = Find<korvel::Plovets::UI::Screens::HomeScreen>()->transform().Find("PlayButton");
+    ASSERT_NE(play, nullptr);
+    Click(play->gameObject());
+    ASSERT_TRUE(run.RunUntil([] {
+        auto* manager = game_test::RunningLevelManager();
+        return manager != nullptr &&
+               manager->State() ==
+                   korvel::Plovets::CoreGameplay::Systems::LevelManagers::LevelState::Started;
+    }, 600));
+    EXPECT_FALSE(Open(Names::RightSideMenuPanel)) << "the bars close for a level";
+    EXPECT_FALSE(Open(Names::LeftSideMenuPanel));
+    // The ad unit reports its banner up.
+    korvel::Commons::Monetization::Ads::AdEvents::TriggerBannerShown();
+    Frames(5);
+    auto* screen = Find<korvel::Plovets::UI::Views::Backdrops::BannerBackgroundScreen>();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_NE(screen->bannerBGRT.Get(), nullptr);
+    EXPECT_TRUE(screen->bannerBGRT.Get()->gameObject().activeInHierarchy());
+    Screenshot("banner-backdrop");
+    auto* noAds = screen->bannerBGRT.Get()->transform().Find("NoAdsButton");
+    ASSERT_NE(noAds, nullptr);
+    Click(noAds->gameObject());
+    EXPECT_TRUE(run.RunUntil([] { return Open(Names::NoAdsOfferPopup); }, 60));
+    korvel::Commons::Monetization::Ads::AdEvents::TriggerBannerHidden();
+    Frames(2);
+    EXPECT_FALSE(screen->bannerBGRT.Get()->gameObject().activeSelf());
 }
 
 }  // namespace
