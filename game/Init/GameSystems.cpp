@@ -111,6 +111,11 @@ void GameSystems::Initialize(std::shared_ptr<const Commons::SystemParameterDicti
                       moneta_->IAPSystem);
     DebugWrapper::Log("[GameSystems] Initializing GameflowFeature");
     flux_->Initialize(*meta_, *core_, *moneta_, *infra_, audioSystem);
+    flux_->OnGameFlowStateChanged.Subscribe(
+        [meta = std::weak_ptr<Metagame::MetaFeature>(meta_)](Gameflow::GameFlowState state) {
+            if (auto feature = meta.lock())
+                feature->GameFlowStateChanged(state);
+        });
 }
 
 void GameSystems::UIInitialized() {

@@ -5,6 +5,7 @@
 #include "engine/core/Camera.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/serialization/JsonFieldError.h"
 #include "game/Metagame/Blueprint/MetaPluginClasses.h"
 #include "game/Init/GameSystemArgs.h"
 #include "game/Metagame/RemoteMetaData.h"
@@ -14,6 +15,48 @@ namespace korvel::Plovets::Metagame {
 using Init::GameSystemArgs;
 namespace Commons = korvel::Commons;
 
+namespace {
+
+// The cash register's payouts as the bookstore's analytics report them.
+class CashRegisterAnalytics final : public IIdleCoinGeneratorAnalytics {
+public:
+    explicit CashRegisterAnalytics(std::shared_ptr<Infrastructure::Analytic::MetaAnalytics> meta)
+        : meta_(std::move(meta)) {}
+    void CashRegisterCollected(int earnedCoins, bool multiplierUsed) override {
+        meta_->CashRegisterCollected(earnedCoins, multiplierUsed);
+    }
+
+private:
+    std::shared_ptr<Infrastructure::Analytic::MetaAnalytics> meta_;
+};
+
+// A cash register that could never fill, or pays nothing, is a settings mistake best named
+// at start-up.
+void CheckCashRegisterSettings(const std::shared_ptr<Commons::ISystemParameters>& record,
+                               const std::shared_ptr<SectionDataHolder>& sections) {
+    auto p = std::dynamic_pointer_cast<IdleCoinGeneratorParameters>(record);
+    if (!p)
+        return;
+    auto refuse = [](const std::string& field, const std::string& problem) {
+        throw engine::JsonFieldError("[Settings] IdleCoinGeneratorParameters.json: field '" +
+                                     field + "' " + problem);
+    };
+    if (p->timerId.empty())
+        refuse("timerId", "is empty");
+    if (p->cooldown < 1)
+        refuse("cooldown", "must be 1 second or more, not " + std::to_string(p->cooldown));
+    if (p->currencyAmount < 0)
+        refuse("currencyAmount", "must be 0 or more, not " + std::to_string(p->currencyAmount));
+    if (p->rvData.rvMultiplier < 1)
+        refuse("rvData.rvMultiplier",
+               "must be 1 or more, not " + std::to_string(p->rvData.rvMultiplier));
+    if (sections && !sections->Find(p->requiredSection))
+        refuse("requiredSection", "names section '" + p->requiredSection +
+                                      "', which the bookstore's sections do not hold");
+}
+
+}  // namespace
+
 void MetaFeature::Initialize(
     std::shared_ptr<Commons::MultipleCurrencySystem::IMultipleCurrencySystem>
         multipleCurrencySystem,
@@ -22,10 +65,6 @@ void MetaFeature::Initialize(
     std::shared_ptr<Commons::TimerSystem::ITimerSystem> timerSystem,
     std::shared_ptr<Commons::Ftue::FtueSystem> ftue,
     std::shared_ptr<Commons::IapSystem::IIAPSystem> iapSystem) {
-    (void)rvSystem;
-    (void)localNotificationSystem;
-    (void)ftue;
-    (void)iapSystem;
     const auto& args = *systemArgs;
     MetaSystem = Commons::MetaGame::MetaSystem::Create(
         args.At(GameSystemArgs::MetaGameSystemParameters), Blueprint::MetaPluginClasses::Table(),
@@ -64,8 +103,27 @@ void MetaFeature::Initialize(
                 (void)wallet->AddCurrency(currencyId, amount, true);
             });
     }
-    (void)args.At(GameSystemArgs::IdleCoinGeneratorParameters);
-    (void)args.At(GameSystemArgs::WidgetSystemParameters);
+    WidgetSystem = Metagame::WidgetSystem::Create();
+    WidgetSystem->Initialize(args.At(GameSystemArgs::WidgetSystemParameters));
+    const auto& widgetSettings = WidgetSystem->Parameters();
+    NoAdsBackend = std::make_shared<NoAdsWidgetBackend>(WidgetSystem, iapSystem,
+                                                        widgetSettings.bannerAdRule,
+                                                        widgetSettings.createNoAdsWidgetOnHome);
+    MetaItemEditBackend = std::make_shared<MetaItemEditWidgetBackend>(
+        WidgetSystem, Bookstore, widgetSettings.itemEditSettings);
+    WidgetSystem->AddBackend(NoAdsBackend);
+    WidgetSystem->AddBackend(MetaItemEditBackend);
+    CheckCashRegisterSettings(args.At(GameSystemArgs::IdleCoinGeneratorParameters),
+                              TaskSystem->Parameters().Sections);
+    IdleCoinGenerator = Metagame::IdleCoinGenerator::Create(
+        args.At(GameSystemArgs::IdleCoinGeneratorParameters),
+        {multipleCurrencySystem, std::move(rvSystem), std::move(localNotificationSystem),
+         timerSystem, WidgetSystem, Bookstore, ftue});
+}
+
+void MetaFeature::GameFlowStateChanged(Gameflow::GameFlowState state) {
+    if (MetaItemEditBackend)
+        MetaItemEditBackend->OnGameFlowStateChanged(state);
 }
 
 void MetaFeature::UiInitialization() {
@@ -90,7 +148,12 @@ void MetaFeature::SupportInitialization(
     // The attribution forwarder does not carry bookstore events yet, so the
     // plugin keeps running without an analytics provider.
     (void)blueprintAnalyticsProvider;
-    (void)pvAnalytics;
+    if (pvAnalytics)
+        IdleCoinGenerator->IntroduceAnalytics(std::make_shared<CashRegisterAnalytics>(pvAnalytics));
+    IdleCoinGenerator->SupportInitialization();
+    IdleCoinGenerator->TryToStartGenerating();
+    // No store reports its start on the desktop yet: the no-ads widget is settled now.
+    NoAdsBackend->OnIAPSystemInitialized(false);
 }
 
 namespace {

@@ -18,9 +18,14 @@
 #include "commons/remoteconfig/RemoteParameterSystem.h"
 #include "commons/timersystem/ITimerSystem.h"
 #include "game/CoreGameplay/Systems/LivesSystem/IPlayerLivesSystem.h"
+#include "game/Gameflow/GameFlowState.h"
 #include "game/Infrastructure/Analytic/MetaAnalytics.h"
 #include "game/Infrastructure/Attribution/PlovetsAttributionSystem.h"
 #include "game/Metagame/Bookstore/BookstoreSystem.h"
+#include "game/Metagame/IdleCoinGenerator/IdleCoinGenerator.h"
+#include "game/Metagame/Widgets/MetaItemEditWidgetBackend.h"
+#include "game/Metagame/Widgets/NoAdsWidgetBackend.h"
+#include "game/Metagame/Widgets/WidgetSystem.h"
 #include "game/Metagame/SectionRewards/SectionRewardSystem.h"
 #include "game/Metagame/Tasks/TaskSystem.h"
 
@@ -45,6 +50,8 @@ public:
         std::shared_ptr<korvel::Commons::TimerSystem::ITimerSystem> timerSystem,
         std::shared_ptr<korvel::Commons::Ftue::FtueSystem> ftue,
         std::shared_ptr<korvel::Commons::IapSystem::IIAPSystem> iapSystem);
+    // The item-edit widget follows the game flow's states.
+    virtual void GameFlowStateChanged(Gameflow::GameFlowState state);
     // Gives the meta-plugin host the scene's main camera.
     virtual void UiInitialization();
     virtual void SupportInitialization(
@@ -66,6 +73,11 @@ public:
     std::shared_ptr<BookstoreSystem> Bookstore;
     std::shared_ptr<Metagame::TaskSystem> TaskSystem;
     std::shared_ptr<Metagame::SectionRewardSystem> SectionRewardSystem;
+    std::shared_ptr<Metagame::WidgetSystem> WidgetSystem;
+    std::shared_ptr<NoAdsWidgetBackend> NoAdsBackend;
+    std::shared_ptr<MetaItemEditWidgetBackend> MetaItemEditBackend;
+    // The bookstore's cash register; it starts filling in the services wave.
+    std::shared_ptr<Metagame::IdleCoinGenerator> IdleCoinGenerator;
 
 protected:
     std::shared_ptr<const korvel::Commons::SystemParameterDictionary> systemArgs;

@@ -19,6 +19,10 @@
 #include "game/Monetization/Shop/ShopOfferPaymentHandler.h"
 #include "game/Monetization/Shop/ShopOfferTypes.h"
 #include "game/Monetization/Shop/ShopPersistenceProvider.h"
+#include "game/Monetization/PiggyBank/PiggyBankPersistenceProvider.h"
+#include "game/Monetization/PiggyBank/PiggyBankRewardHandler.h"
+#include "game/Monetization/PiggyBank/PiggyBankShopStandIn.h"
+#include "game/Monetization/PiggyBank/PiggyBankUnlockStatusProvider.h"
 #include "game/UI/PlovetsUiInitializer.h"
 #include "game/UI/UiMain.h"
 
@@ -106,6 +110,29 @@ void CheckWalletSettings(
 
 }  // namespace
 
+void MonetizationFeature::CheckPiggyBankSettings(
+    const std::shared_ptr<Commons::ISystemParameters>& record,
+    const Commons::MultipleCurrencySystem::MultipleCurrencySystem& wallet) {
+    const std::string file = "PiggyBankSystemParameters";
+    auto p = std::dynamic_pointer_cast<Commons::PiggyBankSystem::PiggyBankSystemParameters>(record);
+    if (!p) {
+        throw std::invalid_argument(
+            "[MonetizationFeature] settings record 34 is not the piggy bank's settings record");
+    }
+    if (PiggyBankUnlockStatusProvider::UnlockLevel(p->unlockCriteria) < 0) {
+        Refuse(file, "unlockCriteria",
+               "must be \"Level_\" and a level number, not \"" + p->unlockCriteria + "\"");
+    }
+    if (p->coinRewardPercentage < 0 || p->coinRewardPercentage > 100) {
+        Refuse(file, "coinRewardPercentage",
+               "must be 0 to 100, not " + std::to_string(p->coinRewardPercentage));
+    }
+    if (p->coinCapacity < 1) {
+        Refuse(file, "coinCapacity", "must be 1 or more, not " + std::to_string(p->coinCapacity));
+    }
+    CheckCurrencyId(wallet, file, "coinId", p->coinId);
+}
+
 void MonetizationFeature::CheckCurrencyReferences(
     const Commons::SystemParameterDictionary& args,
     const Commons::MultipleCurrencySystem::MultipleCurrencySystem& wallet) {
@@ -154,10 +181,12 @@ void MonetizationFeature::Initialize(
         std::move(walletSettings), walletStore);
     walletStore->HoldFileWrites(false);
     CheckCurrencyReferences(args, *MultipleCurrencySystem);
-    // The piggy bank comes later; until then the level coins are offered to no one.
+    CheckPiggyBankSettings(args.At(GameSystemArgs::PiggyBankSystemParameters),
+                           *MultipleCurrencySystem);
+    PiggyBankSystem = Commons::PiggyBankSystem::PiggyBankSystem::Create();
     CurrencyTrackerSystem = Monetization::CurrencyTrackerSystem::Create(
-        args.At(GameSystemArgs::CurrencyTrackerSystemSettings), MultipleCurrencySystem, nullptr,
-        levelIndexProvider);
+        args.At(GameSystemArgs::CurrencyTrackerSystemSettings), MultipleCurrencySystem,
+        PiggyBankSystem, levelIndexProvider);
     MonetizationSystem = Commons::Monetization::MonetizationSystem::Create(
         args.At(GameSystemArgs::MonetizationSystemParameters));
     ForcedAdController = Monetization::ForcedAdController::Create(
@@ -210,7 +239,14 @@ void MonetizationFeature::SupportInitialization(
         analyticsPack.monetizationAnalytics, analyticsPack.blueprintAnalytics, developerSystem);
     WirePurchases(args);
     WireShop(args, timerSystem, livesSystem, levelIndexProvider);
-    (void)args.At(GameSystemArgs::PiggyBankSystemParameters);
+    // No store sells on the desktop yet: the bank fills, and a buy-out answers that the store
+    // is not available.
+    PiggyBankSystem->Initialize(
+        args.At(GameSystemArgs::PiggyBankSystemParameters),
+        std::make_shared<PiggyBankShopStandIn>(),
+        std::make_shared<PiggyBankUnlockStatusProvider>(levelIndexProvider),
+        std::make_shared<PiggyBankPersistenceProvider>(store),
+        std::make_shared<PiggyBankRewardHandler>(MultipleCurrencySystem));
     WireAds(adSupport.get(), levelIndexProvider, systemLog, viewInitializer);
     WireRewardedVideos(analyticsPack, realtimeProvider);
     // One connectivity checker, shared with the ad system.

@@ -20,6 +20,7 @@
 #include "commons/monetization/MonetizationSystem.h"
 #include "commons/monetization/RVSystem.h"
 #include "commons/multiplecurrencysystem/MultipleCurrencySystem.h"
+#include "commons/piggybanksystem/PiggyBankSystem.h"
 #include "commons/support/IRealTimeProvider.h"
 #include "commons/support/SupportSystem.h"
 #include "commons/timersystem/ITimerSystem.h"
@@ -103,8 +104,14 @@ public:
     std::shared_ptr<Infrastructure::Attribution::PlovetsAttributionSystem> AttributionSystem;
     std::shared_ptr<korvel::Commons::InternetConnectivity::PlaneModeFighterSystem>
         PlaneModeFighterSystem;
+    // Made in the start wave so the currency tracker holds it; set up in the services wave.
+    std::shared_ptr<korvel::Commons::PiggyBankSystem::PiggyBankSystem> PiggyBankSystem;
 
 protected:
+    // The piggy bank's unlock criteria, share, capacity and currency, naming the field at fault.
+    static void CheckPiggyBankSettings(
+        const std::shared_ptr<korvel::Commons::ISystemParameters>& record,
+        const korvel::Commons::MultipleCurrencySystem::MultipleCurrencySystem& wallet);
     // Every currency id the other settings records name must be one of the wallet's.
     static void CheckCurrencyReferences(
         const korvel::Commons::SystemParameterDictionary& args,

@@ -20,6 +20,7 @@ inline constexpr const char* RightSideMenuPanel = "RightSideMenuPanel";
 inline constexpr const char* LeftSideMenuPanel = "LeftSideMenuPanel";
 inline constexpr const char* NoAdsOfferPopup = "NoAdsOfferPopup";
 inline constexpr const char* IdleCoinGeneratorPanel = "IdleCoinGeneratorPanel";
+inline constexpr const char* PiggyBankPanel = "PiggyBankPanel";
 inline constexpr const char* SettingsPanel = "SettingsPanel";
 inline constexpr const char* ConsentDialog = "ConsentDialog";
 inline constexpr const char* GoldOfferPopup = "GoldOfferPopup";

@@ -31,6 +31,8 @@
 #include "game/UI/UIButtonData.h"
 #include "game/UI/UIElementNames.h"
 #include "game/UI/Views/BookstoreOptionPictures.h"
+#include "game/UI/Views/SideMenu/NoAdsWidgetView.h"
+#include "game/UI/Views/ItemEdit/MetaItemEditEditView.h"
 
 namespace korvel::Plovets::UI {
 
@@ -59,6 +61,7 @@ void UiMain::Initialize(korvel::Commons::Sorbel::Sorbel& root,
         flux != nullptr && flux->GameFlow() == Gameflow::GameFlowState::MetaLoaded) {
         navigation_->ReturnedToMeta();
         offerView_->OnReturnedToMainMenu();
+        OpenSideMenus(true);
     }
     launchView_->Open();
     isInitialized_ = true;
@@ -95,6 +98,132 @@ void UiMain::InitializeViews(korvel::Commons::Support::SupportSystem* support) {
     InitializeOfferView();
     InitializeMetaView();
     InitializeTutorialViews();
+    InitializeSideMenus();
+    InitializeBackdrops();
+}
+
+void UiMain::InitializeBackdrops() {
+    auto buttonFeedback = [] {
+        if (auto* infra = Init::GameSystems::Infra(); infra != nullptr && infra->HapticSystem)
+            infra->HapticSystem->Trigger(
+                static_cast<Infrastructure::HapticFeedbackType>(UIButtonData::ButtonFeedback));
+    };
+    Views::Backdrops::BannerBackgroundView::Services banner;
+    banner.bannerHeight = [] {
+        auto* infra = Init::GameSystems::Infra();
+        if (infra == nullptr || !infra->DebugSettingSystem)
+            return 0.0f;
+        try {
+            return infra->DebugSettingSystem->GetCurrentFloatSetting(
+                Infrastructure::DebugSettingType::BannerBackgroundHeight);
+        } catch (const std::out_of_range&) {
+            return 0.0f;
+        }
+    };
+    banner.bannersActiveInMeta = [] {
+        auto* moneta = Init::GameSystems::Moneta();
+        return moneta != nullptr && moneta->ForcedAdController &&
+               moneta->ForcedAdController->BannersActiveInMeta();
+    };
+    banner.openNoAdsOffer = [root = root_] {
+        if (!root->IsActive(UIElementNames::NoAdsOfferPopup))
+            (void)root->Open(UIElementNames::NoAdsOfferPopup);
+    };
+    banner.buttonFeedback = buttonFeedback;
+    bannerBackground_ =
+        std::make_unique<Views::Backdrops::BannerBackgroundView>(*root_, std::move(banner));
+    Views::Backdrops::MrecBackgroundView::Services mrec;
+    mrec.hideMrec = [] {
+        if (auto* moneta = Init::GameSystems::Moneta(); moneta != nullptr && moneta->MonetizationSystem)
+            moneta->MonetizationSystem->MarkPersistentAdShouldHide(
+                korvel::Commons::Monetization::AttributionAdPlacementType::StageEndMrec);
+    };
+    mrec.buttonFeedback = buttonFeedback;
+    mrecBackground_ = std::make_unique<Views::Backdrops::MrecBackgroundView>(*root_, std::move(mrec));
+    using korvel::Commons::Monetization::Ads::AdEvents;
+    adEvents_.push_back(AdEvents::OnBannerShown().SubscribeScoped([this] { bannerBackground_->OnBannerShown(); }));
+    adEvents_.push_back(AdEvents::OnBannerHidden().SubscribeScoped([this] { bannerBackground_->OnBannerHidden(); }));
+    adEvents_.push_back(AdEvents::OnMrecShown().SubscribeScoped([this] { mrecBackground_->OnShown(); }));
+    adEvents_.push_back(AdEvents::OnMrecHidden().SubscribeScoped([this] { mrecBackground_->OnHidden(); }));
+    adEvents_.push_back(Infrastructure::DebugSettingSystem::OnFloatSettingUpdated.SubscribeScoped(
+        [this](Infrastructure::DebugSettingType type, float value) {
+            if (type == Infrastructure::DebugSettingType::BannerBackgroundHeight)
+                bannerBackground_->OnBannerHeightSettingChanged(value);
+        }));
+}
+
+void UiMain::InitializeSideMenus() {
+    auto* meta = Init::GameSystems::Meta();
+    auto widgets = meta != nullptr ? meta->WidgetSystem : nullptr;
+    Views::IdleCoin::IdleCoinGeneratorView::Services idle;
+    idle.buttonFeedback = [] {
+        if (auto* infra = Init::GameSystems::Infra(); infra != nullptr && infra->HapticSystem)
+            infra->HapticSystem->Trigger(
+                static_cast<Infrastructure::HapticFeedbackType>(UIButtonData::ButtonFeedback));
+    };
+    idle.raiseEffect = [](int id) { RaiseEffect(static_cast<GameFxEvents>(id)); };
+    idle.hasRVSkip = [] {
+        auto* moneta = Init::GameSystems::Moneta();
+        return moneta != nullptr && moneta->RVSystem && moneta->RVSystem->HasRVSkip();
+    };
+    idleCoinView_ = Views::IdleCoin::IdleCoinGeneratorView::Create(
+        feedback_, meta != nullptr ? meta->IdleCoinGenerator : nullptr, std::move(idle));
+    rightSideMenu_ = Views::SideMenu::SideMenuView::Create(
+        *root_, Metagame::WidgetTarget::RightBar,
+        {idleCoinView_, std::make_shared<Views::SideMenu::NoAdsWidgetView>()},
+        UIElementNames::RightSideMenuPanel, widgets);
+    auto* flux = Init::GameSystems::Flux();
+    std::weak_ptr<Metagame::WidgetSystem> registry = widgets;
+    auto itemEdit = std::make_shared<Views::ItemEdit::MetaItemEditEditView>(
+        flux != nullptr ? &flux->OnGameFlowStateChanged : nullptr,
+        [registry]() -> std::shared_ptr<Metagame::MetaItemEditWidgetBackend> {
+            auto* feature = Init::GameSystems::Meta();
+            return registry.lock() && feature != nullptr ? feature->MetaItemEditBackend : nullptr;
+        });
+    leftSideMenu_ = Views::SideMenu::SideMenuView::Create(
+        *root_, Metagame::WidgetTarget::LeftBar, {itemEdit}, UIElementNames::LeftSideMenuPanel,
+        widgets);
+    // The game flow has changed state before the UI came up: bind the back end now.
+    if (flux != nullptr)
+        itemEdit->OnFirstGameFlowChange(flux->GameFlow());
+}
+
+void UiMain::OpenSideMenus(bool open) {
+    for (auto* bar : {rightSideMenu_.get(), leftSideMenu_.get()}) {
+        if (bar == nullptr)
+            continue;
+        if (open)
+            bar->OnReturnedToMainMenu({});
+        else
+            bar->LevelStarted();
+    }
+}
+
+void UiMain::SetupPiggyBank() {
+    auto* moneta = Init::GameSystems::Moneta();
+    auto* meta = Init::GameSystems::Meta();
+    if (piggyBankUi_ || moneta == nullptr || !moneta->PiggyBankSystem)
+        return;
+    PiggyBank::PiggyBankView::Services services;
+    auto* root = root_;
+    services.openInputBlocker = [root] {
+        if (root->IsActive(UIElementNames::InputBlockerPanel))
+            return;
+        auto opened = root->Open(UIElementNames::InputBlockerPanel);
+        if (!opened.IsSuccess())
+            korvel::Commons::Utility::Debug::DebugWrapper::Log(
+                "Input Blocker Panel did not open successfully. Error: " + opened.error().message());
+    };
+    services.closeInputBlocker = [root] { root->CloseIfOpen({UIElementNames::InputBlockerPanel}); };
+    services.haptics = [] {
+        if (auto* infra = Init::GameSystems::Infra(); infra != nullptr && infra->HapticSystem)
+            infra->HapticSystem->Trigger(
+                static_cast<Infrastructure::HapticFeedbackType>(UIButtonData::ButtonFeedback));
+    };
+    services.raiseEffect = [](int id) { RaiseEffect(static_cast<GameFxEvents>(id)); };
+    piggyBankUi_ = std::make_unique<PiggyBank::PiggyBankUIInitializer>();
+    piggyBankUi_->Initialize(*root_, std::move(services), moneta->PiggyBankSystem,
+                             meta != nullptr ? meta->WidgetSystem : nullptr);
 }
 
 void UiMain::InitializeTutorialViews() {
@@ -579,18 +708,25 @@ void UiMain::OnLoadingComplete() {
         navigation_->InitialLoadingCompleted();
     if (levelView_)
         levelView_->OnLaunchScreenClosed();
+    SetupPiggyBank();
 }
 
 void UiMain::OnGoingIntoLevel() {
     inLevel_ = true;
     if (navigation_)
         navigation_->GoingIntoTheLevel();
+    OpenSideMenus(false);
+    if (bannerBackground_)
+        bannerBackground_->OnLevelCreated();
 }
 
 void UiMain::OnExitedTheLevel() {
     inLevel_ = false;
     if (navigation_)
         navigation_->ReturnedToMeta();
+    OpenSideMenus(true);
+    if (bannerBackground_)
+        bannerBackground_->OnReturnedToMainMenu();
     // Back to the main menu.
     if (levelView_)
         levelView_->OnReturnedToMainMenu();
@@ -680,6 +816,11 @@ void UiMain::ObjectSelectionPanelOpened() {
         levelHud_->TopIndicators().OnObjectSelectionPanelOpened();
     if (offerView_)
         offerView_->OnObjectSelectionPanelOpened();
+    if (bannerBackground_)
+        bannerBackground_->OnObjectSelectionPanelOpened();
+    for (auto* bar : {rightSideMenu_.get(), leftSideMenu_.get()})
+        if (bar != nullptr)
+            bar->OnObjectSelectionPanelOpened();
 }
 
 void UiMain::ObjectSelectionPanelClosed() {
@@ -687,6 +828,11 @@ void UiMain::ObjectSelectionPanelClosed() {
         levelHud_->TopIndicators().OnObjectSelectionPanelClosed();
     if (offerView_)
         offerView_->OnObjectSelectionPanelClosed();
+    if (bannerBackground_)
+        bannerBackground_->OnObjectSelectionPanelClosed();
+    for (auto* bar : {rightSideMenu_.get(), leftSideMenu_.get()})
+        if (bar != nullptr)
+            bar->OnObjectSelectionPanelClosed();
 }
 
 void UiMain::SectionCompletePanelOpened() {

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "commons/monetization/RVSystem.h"
 #include "commons/sorbel/Core/Sorbel.h"
@@ -36,6 +37,10 @@
 #include "game/UI/Views/FtueView.h"
 #include "game/UI/Views/NarrativeView.h"
 #include "commons/localization/ILocalizationProvider.h"
+#include "game/UI/PiggyBank/PiggyBankUIInitializer.h"
+#include "game/UI/Views/IdleCoin/IdleCoinGeneratorView.h"
+#include "game/UI/Views/SideMenu/SideMenuView.h"
+#include "game/UI/Views/Backdrops/BackdropViews.h"
 
 namespace korvel::Plovets::UI {
 
@@ -103,6 +108,17 @@ public:
     const std::shared_ptr<Views::StoreDialogPresenter>& GetStoreDialogPresenter() const {
         return storeDialog_;
     }
+    // The bookstore's side bars and the cash register's presenter; null before Initialize.
+    Views::SideMenu::SideMenuView* GetRightSideMenu() const { return rightSideMenu_.get(); }
+    Views::SideMenu::SideMenuView* GetLeftSideMenu() const { return leftSideMenu_.get(); }
+    Views::IdleCoin::IdleCoinGeneratorView* GetIdleCoinGeneratorView() const {
+        return idleCoinView_.get();
+    }
+    // Set up once the launch screen has closed.
+    PiggyBank::PiggyBankUIInitializer* GetPiggyBankUi() const { return piggyBankUi_.get(); }
+    Views::Backdrops::BannerBackgroundView* GetBannerBackground() const {
+        return bannerBackground_.get();
+    }
     // The one entry point of reward feedback (flying icons, the skip-token animation).
     Feedback::UIFeedbackController* GetFeedbackController() const { return feedback_.get(); }
 
@@ -147,6 +163,11 @@ private:
     void InitializeSectionCompletePanelView();
     void InitializeMetaView();
     void InitializeTutorialViews();
+    void InitializeSideMenus();
+    void InitializeBackdrops();
+    void SetupPiggyBank();
+    // Both bars open (home shown) or closed (a level under way).
+    void OpenSideMenus(bool open);
     void SubscribeLevelManagerEvents();
     void OnLoadingComplete();
 
@@ -156,6 +177,13 @@ private:
     std::unique_ptr<Navigation::NavigationView> navigation_;
     std::unique_ptr<Views::SectionCompletePanelView> sectionCompletePanelView_;
     std::unique_ptr<Views::MetaView> metaView_;
+    std::shared_ptr<Views::SideMenu::SideMenuView> rightSideMenu_;
+    std::shared_ptr<Views::SideMenu::SideMenuView> leftSideMenu_;
+    std::shared_ptr<Views::IdleCoin::IdleCoinGeneratorView> idleCoinView_;
+    std::unique_ptr<PiggyBank::PiggyBankUIInitializer> piggyBankUi_;
+    std::unique_ptr<Views::Backdrops::BannerBackgroundView> bannerBackground_;
+    std::unique_ptr<Views::Backdrops::MrecBackgroundView> mrecBackground_;
+    std::vector<engine::Subscription> adEvents_;
     std::unique_ptr<Views::LevelFailureView> levelFailureView_;
     std::unique_ptr<Views::LevelSuccessView> levelSuccessView_;
     std::unique_ptr<Views::ExtraTimeOfferView> extraTimeOfferView_;

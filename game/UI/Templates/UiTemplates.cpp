@@ -31,6 +31,8 @@
 #include "game/UI/Templates/MainMenuTemplates.h"
 #include "game/UI/Templates/MetaTemplates.h"
 #include "game/UI/Templates/FtueTemplates.h"
+#include "game/UI/Templates/SideMenuTemplates.h"
+#include "game/UI/Templates/BackdropTemplates.h"
 
 namespace korvel::Plovets::UI::Templates {
 
@@ -64,6 +66,7 @@ const std::vector<std::string>& UiTemplates::ElementTemplateNames() {
                                      ConsentTemplates::ConsentDialog, "PoolableUIDisplayPanel"};
         for (const auto* more : {&LevelScreenTemplates::Names(), &LevelHudTemplates::Names(),
                                   &HomeTemplates::Names(), &MainMenuTemplates::Names()})
+                                  &HomeTemplates::Names(), &SideMenuTemplates::Names(), &BackdropTemplates::Names()})
             all.insert(all.end(), more->begin(), more->end());
         all.insert(all.end(), AdTemplates::Names().begin(), AdTemplates::Names().end());
         all.insert(all.end(), OfferTemplates::Names().begin(), OfferTemplates::Names().end());
@@ -137,6 +140,8 @@ Sorbel::UiElementBuilder UiTemplates::Element(const std::string& name) const {
     if (auto meta = MetaTemplates::Element(self, name)) return meta;
     if (auto shop = ShopTemplates::Element(self, name)) return shop;
     if (auto ftue = FtueTemplates::Element(self, name)) return ftue;
+    if (auto side = SideMenuTemplates::Element(self, name)) return side;
+    if (auto backdrop = BackdropTemplates::Element(self, name)) return backdrop;
     if (auto feedback = FeedbackTemplates::Element(self, name))
         return feedback;
     if (auto success = LevelSuccessTemplates::Element(self, name))

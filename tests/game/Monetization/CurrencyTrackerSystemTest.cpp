@@ -30,9 +30,21 @@ public:
 
 class PiggyBank final : public korvel::Commons::PiggyBankSystem::IPiggyBankSystem {
 public:
-    void TryToAddCurrency(const std::string& id, int amount) override {
+    bool TryToAddCurrency(const std::string& id, int amount) override {
         offered.push_back(id + " " + std::to_string(amount));
+        return true;
     }
+    void SetUIController(
+        std::shared_ptr<korvel::Commons::PiggyBankSystem::IPiggyBankUIController>) override {}
+    void TryToCollect(PurchaseCallback) override {}
+    korvel::Commons::PiggyBankSystem::PiggyBankState State() const override {
+        return korvel::Commons::PiggyBankSystem::PiggyBankState::Collecting;
+    }
+    korvel::Commons::PiggyBankSystem::PiggyBankRewardHolder GetRewards() const override {
+        return {};
+    }
+    std::string GetIAPPrice() const override { return ""; }
+    int CoinCapacity() const override { return 0; }
     std::vector<std::string> offered;
 };
 

@@ -18,8 +18,8 @@ using korvel::Plovets::Init::GameSystems;
 
 class LevelCoinsGameTest : public ::testing::Test, protected game_test::GameRun {
 protected:
-    void LaunchLevel() {
-        Launch();
+    void LaunchLevel(std::optional<int> levelIndex = std::nullopt) {
+        Launch(levelIndex);
         ASSERT_TRUE(RunUntil([] {
             auto* manager = game_test::RunningLevelManager();
             return manager != nullptr && manager->State() == LevelState::Started;
@@ -53,6 +53,28 @@ TEST_F(LevelCoinsGameTest, TheFirstWonLevelPaysItsCoinsAndTheGiftAndTheyOutliveA
     EXPECT_EQ(store->GetData<std::int32_t>(korvel::Commons::CommonData::LevelIndex, 0), 1);
     EXPECT_EQ(Balance("coin"), coins);
     EXPECT_EQ(Balance("hammer"), 1);
+}
+
+TEST_F(LevelCoinsGameTest, PastItsLevelAWonLevelDropsItsShareIntoThePiggyBankWhichKeepsItAcrossARestart) {
+    LaunchLevel(40);
+    auto& bank = *GameSystems::Moneta()->PiggyBankSystem;
+    ASSERT_EQ(bank.State(), korvel::Commons::PiggyBankSystem::PiggyBankState::Collecting);
+    game_test::LevelHand hand(*engine, platform);
+    ASSERT_EQ(hand.PlayToResult([this](auto done) { return RunUntil(done); }),
+              std::optional<bool>(true));
+    const auto& lines = GameSystems::Moneta()->CurrencyTrackerSystem->CollectedCurrencies();
+    int levelCoins = 0;
+    for (const auto& line : lines)
+        if (line.currencyId == "coin")
+            levelCoins = line.amount;
+    ASSERT_GT(levelCoins, 0);
+    const int share = levelCoins * 20 / 100;
+    EXPECT_EQ(bank.GetRewards().Rewards["coin"], share);
+    engine->Step();
+
+    Quit();
+    LaunchLevel(41);
+    EXPECT_EQ(GameSystems::Moneta()->PiggyBankSystem->GetRewards().Rewards["coin"], share);
 }
 
 }  // namespace

@@ -161,6 +161,16 @@ TEST_F(WalletInGameTest, CurrencySettingsTheWalletCannotHonourStopTheStart) {
          [](nlohmann::json& j) { j["currencies"][2]["startingCurrencyAmount"] = -1; },
          "MultipleCurrencySystemParameters.json: field 'currencies[2].startingCurrencyAmount' "
          "must be 0 or more"},
+        // The piggy bank and the cash register pay and keep coins too.
+        {"PiggyBankSystemParameters.json", [](nlohmann::json& j) { j["coinId"] = "gold"; },
+         "PiggyBankSystemParameters.json: field 'coinId' names currency 'gold'"},
+        {"PiggyBankSystemParameters.json",
+         [](nlohmann::json& j) { j["unlockCriteria"] = "level_30"; },
+         "PiggyBankSystemParameters.json: field 'unlockCriteria' must be \"Level_\" and a level "
+         "number, not \"level_30\""},
+        {"IdleCoinGeneratorParameters.json",
+         [](nlohmann::json& j) { j["requiredSection"] = "Section_9"; },
+         "IdleCoinGeneratorParameters.json: field 'requiredSection' names section 'Section_9'"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);

@@ -1,0 +1,242 @@
+// The bookstore's right side bar in the running game, headless, from the first scene and with
+// real pointer events: past its level the piggy bank's button stands on the bar and opens its
+// panel, which shows the bank's coins and, once it is full, offers the buy-out (which the
+// desktop's missing store refuses with its message); the cash register's button appears when
+// its section is completed, opens its popup and pays its coins.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "commons/monetization/Ads/AdEvents.h"
+#include "commons/piggybanksystem/Ui/PiggyBankPanel.h"
+#include "engine/core/Object.h"
+#include "engine/serialization/JsonSettingsReader.h"
+#include "game/Gameflow/GameflowFeature.h"
+#include "game/Metagame/MetaFeature.h"
+#include "game/Monetization/MonetizationFeature.h"
+#include "game/UI/PiggyBank/PiggyBankButton.h"
+#include "game/UI/PlovetsUiInitializer.h"
+#include "game/UI/UIElementNames.h"
+#include "game/UI/UiMain.h"
+#include "game/UI/Screens/HomeScreen.h"
+#include "game/UI/Views/Backdrops/BannerBackgroundScreen.h"
+#include "game/UI/Views/IdleCoin/IdleCoinGeneratorButton.h"
+#include "game/UI/Views/IdleCoin/IdleCoinGeneratorPanel.h"
+#include "game/UI/Views/ItemEdit/EditModeSelectionOverlay.h"
+#include "game/UI/Views/ItemEdit/EditModeUnlockWarningDialog.h"
+#include "game/UI/Views/ItemEdit/MetaItemEditButton.h"
+#include "tests/game/support/GameRun.h"
+#include "tests/game/support/UiClick.h"
+
+namespace {
+
+using korvel::Commons::PiggyBankSystem::PiggyBankState;
+using korvel::Commons::PiggyBankSystem::Ui::PiggyBankPanel;
+using korvel::Plovets::Init::GameSystems;
+using korvel::Plovets::UI::PiggyBank::PiggyBankButton;
+using korvel::Plovets::UI::Views::IdleCoin::IdleCoinGeneratorButton;
+using korvel::Plovets::UI::Views::IdleCoin::IdleCoinGeneratorPanel;
+using korvel::Plovets::UI::Views::ItemEdit::EditModeUnlockWarningDialog;
+using korvel::Plovets::UI::Views::ItemEdit::MetaItemEditButton;
+namespace Names = korvel::Plovets::UI::UIElementNames;
+
+class SideMenuGameTest : public ::testing::Test {
+protected:
+    // Level 41, in the bookstore; debugging: the item edit is open whatever the progress.
+    void Launch(bool editDebugging = false) {
+        const auto widgetFile = run.settings.Path() / "WidgetSystemParameters.json";
+        auto widgetSettings = engine::JsonSettingsReader::ParseFile(widgetFile);
+        widgetSettings["itemEditSettings"]["IsDebugging"] = editDebugging;
+        std::ofstream(widgetFile) << widgetSettings.dump(2);
+        const auto parameters = run.settings.Path() / "BookstoreParameters.json";
+        auto bookstore = engine::JsonSettingsReader::ParseFile(parameters);
+        bookstore["BookstoreStartupLevelIndex"] = 5;
+        std::ofstream(parameters) << bookstore.dump(2);
+        run.Launch(40);
+        ASSERT_TRUE(run.RunUntil([] { return game_test::LaunchScreenClosed(); }));
+        ASSERT_TRUE(run.RunUntil([] {
+            return GameSystems::Flux()->GameFlow() == korvel::Plovets::Gameflow::GameFlowState::MetaLoaded &&
+                   Open(Names::RightSideMenuPanel);
+        }));
+        Frames(10);
+    }
+    static korvel::Commons::Sorbel::Sorbel& Root() {
+        return *engine::Object::FindObjectOfType<korvel::Plovets::UI::PlovetsUiInitializer>(true)
+                    ->Sorbel();
+    }
+    static bool Open(const char* id) { return Root().IsActive(id); }
+    template <class T>
+    static T* Find() {
+        return engine::Object::FindObjectOfType<T>();
+    }
+    static std::string TextOf(const engine::Handle<engine::Text>& text) {
+        return text.Get() != nullptr ? text.Get()->text() : "(none)";
+    }
+    void Click(engine::GameObject& part) {
+        game_test::ClickUi(*run.engine, run.platform, *part.GetComponent<engine::RectTransform>());
+    }
+    void Click(const engine::Handle<engine::Button>& button) {
+        ASSERT_NE(button.Get(), nullptr);
+        Click(button.Get()->gameObject());
+    }
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i)
+            run.engine->Step();
+    }
+    void Screenshot(const std::string& name) {
+        EXPECT_TRUE(run.platform.SaveScreenshot(
+            (std::filesystem::temp_directory_path() / ("plovets-" + name + ".png")).string()));
+    }
+    int Coins() const {
+        return GameSystems::Moneta()->MultipleCurrencySystem->GetCurrencyBalance("coin");
+    }
+
+    game_test::GameRun run;
+};
+
+TEST_F(SideMenuGameTest, ThePiggyBankButtonOpensItsPanelAndAFullBankOffersItsBuyOut) {
+    Launch();
+    auto& bank = *GameSystems::Moneta()->PiggyBankSystem;
+    ASSERT_EQ(bank.State(), PiggyBankState::Collecting);
+    ASSERT_TRUE(bank.TryToAddCurrency("coin", 6000));  // a level's coins: 1200 kept
+    auto* button = Find<PiggyBankButton>();
+    ASSERT_NE(button, nullptr) << "the bank asked for its button on the right bar";
+    EXPECT_TRUE(button->gameObject().activeInHierarchy());
+    EXPECT_EQ(TextOf(button->stateText), "Collecting...");
+    EXPECT_FLOAT_EQ(button->fillImage.Get()->fillAmount(), 0.6f);
+    Frames(2);
+    Screenshot("side-bar");
+
+    Click(button->gameObject());
+    ASSERT_TRUE(run.RunUntil([] { return Open(Names::PiggyBankPanel); }, 60));
+    Frames(30);
+    auto* panel = Find<PiggyBankPanel>();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(TextOf(panel->rewardsText), "1200 / 2000 Coins\nCollecting...");
+    EXPECT_FALSE(panel->purchaseButton.Get()->IsInteractable());
+    Screenshot("piggy-bank-panel");
+
+    // Full while the panel is up: the buy-out is offered; the desktop has no store to sell it.
+    ASSERT_TRUE(bank.TryToAddCurrency("coin", 6000));
+    EXPECT_EQ(bank.State(), PiggyBankState::Full);
+    EXPECT_EQ(TextOf(panel->rewardsText), "2000 / 2000 Coins\nFull!");
+    EXPECT_TRUE(panel->purchaseButton.Get()->IsInteractable());
+    const int before = Coins();
+    Click(panel->purchaseButton);
+    Frames(10);
+    EXPECT_EQ(TextOf(panel->notificationMsgTxt), "Store Not Available");
+    EXPECT_TRUE(Open(Names::PiggyBankPanel)) << "a refused buy leaves the panel open";
+    EXPECT_FALSE(Open(Names::InputBlockerPanel));
+    EXPECT_EQ(Coins(), before);
+    EXPECT_EQ(bank.State(), PiggyBankState::Full);
+    Screenshot("piggy-bank-full");
+    EXPECT_EQ(TextOf(button->stateText), "Full!");
+    EXPECT_TRUE(button->objectsToActivateOnReady.front().Get()->activeSelf());
+    auto* close = panel->transform().Find("Card/CloseButton");
+    ASSERT_NE(close, nullptr);
+    Click(close->gameObject());
+    EXPECT_TRUE(run.RunUntil([] { return !Open(Names::PiggyBankPanel); }, 120));
+}
+
+TEST_F(SideMenuGameTest, TheCashRegisterAppearsWithItsSectionAndPaysFromItsPopup) {
+    Launch();
+    auto& generator = *GameSystems::Meta()->IdleCoinGenerator;
+    EXPECT_EQ(Find<IdleCoinGeneratorButton>(), nullptr) << "no register before its section";
+    GameSystems::Meta()->Bookstore->ForceCompleteCurrentSection(true);
+    ASSERT_TRUE(generator.IsReadyToCollect());
+    auto* button = Find<IdleCoinGeneratorButton>();
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(TextOf(button->remainingTimeText), "Ready!");
+
+    Click(button->gameObject());
+    ASSERT_TRUE(run.RunUntil([] { return Open(Names::IdleCoinGeneratorPanel); }, 60));
+    Frames(30);
+    auto* panel = Find<IdleCoinGeneratorPanel>();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(TextOf(panel->rewardText), "100 / 100 Coins\nFull!\n");
+    EXPECT_EQ(TextOf(panel->watchRVButtonText), "Collect x2");
+    EXPECT_TRUE(panel->collectCoinButton.Get()->IsInteractable());
+    Screenshot("cash-register-panel");
+
+    const int before = Coins();
+    Click(panel->collectCoinButton);
+    ASSERT_TRUE(run.RunUntil([] { return !Open(Names::IdleCoinGeneratorPanel); }, 120));
+    EXPECT_EQ(Coins(), before + 100);
+    EXPECT_FALSE(generator.IsReadyToCollect());
+    Frames(90);
+    EXPECT_EQ(TextOf(button->remainingTimeText).substr(0, 2), "3h") << "a new fill of four hours";
+    Screenshot("cash-register-filling");
+}
+
+TEST_F(SideMenuGameTest, TheLockedEditButtonExplainsWhatUnlocksIt) {
+    Launch();
+    ASSERT_TRUE(run.RunUntil([] { return Open(Names::LeftSideMenuPanel); }, 60));
+    Frames(5);
+    auto* button = Find<MetaItemEditButton>();
+    ASSERT_NE(button, nullptr) << "the left bar holds the edit button";
+    Click(button->gameObject());
+    ASSERT_TRUE(run.RunUntil([] { return Open("EditModeUnlockWarningDialog"); }, 60));
+    Frames(20);
+    auto* dialog = Find<EditModeUnlockWarningDialog>();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(TextOf(dialog->titleDisplay), "Not there yet.");
+    EXPECT_FALSE(GameSystems::Meta()->Bookstore->IsEditModeOn());
+    Screenshot("edit-warning");
+}
+
+TEST_F(SideMenuGameTest, TheEditButtonEntersTheEditModeAndItsStripLeavesIt) {
+    Launch(true);
+    ASSERT_TRUE(run.RunUntil([] { return Open(Names::LeftSideMenuPanel); }, 60));
+    Frames(5);
+    auto* button = Find<MetaItemEditButton>();
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(button->gameObject().activeInHierarchy());
+    Click(button->gameObject());
+    ASSERT_TRUE(run.RunUntil([] { return Open("EditModeSelectionOverlay"); }, 60));
+    EXPECT_TRUE(GameSystems::Meta()->Bookstore->IsEditModeOn());
+    EXPECT_FALSE(button->gameObject().activeSelf()) << "hidden while the edit mode runs";
+    Frames(20);
+    Screenshot("edit-mode");
+    auto* strip = engine::Object::FindObjectOfType<korvel::Plovets::UI::Views::ItemEdit::EditModeSelectionOverlay>();
+    ASSERT_NE(strip, nullptr);
+    auto* close = strip->transform().Find("Card/CloseButton");
+    ASSERT_NE(close, nullptr);
+    Click(close->gameObject());
+    ASSERT_TRUE(run.RunUntil([] { return !Open("EditModeSelectionOverlay"); }, 60));
+    EXPECT_FALSE(GameSystems::Meta()->Bookstore->IsEditModeOn());
+    EXPECT_TRUE(button->gameObject().activeSelf()) << "shown again once the edit mode ends";
+}
+
+TEST_F(SideMenuGameTest, ALevelsBannerStandsOnItsStripWhoseButtonOffersNoAdsAndTheBarsClose) {
+    Launch();
+    auto* play = Find<korvel::Plovets::UI::Screens::HomeScreen>()->transform().Find("PlayButton");
+    ASSERT_NE(play, nullptr);
+    Click(play->gameObject());
+    ASSERT_TRUE(run.RunUntil([] {
+        auto* manager = game_test::RunningLevelManager();
+        return manager != nullptr &&
+               manager->State() ==
+                   korvel::Plovets::CoreGameplay::Systems::LevelManagers::LevelState::Started;
+    }, 600));
+    EXPECT_FALSE(Open(Names::RightSideMenuPanel)) << "the bars close for a level";
+    EXPECT_FALSE(Open(Names::LeftSideMenuPanel));
+    // The ad unit reports its banner up.
+    korvel::Commons::Monetization::Ads::AdEvents::TriggerBannerShown();
+    Frames(5);
+    auto* screen = Find<korvel::Plovets::UI::Views::Backdrops::BannerBackgroundScreen>();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_NE(screen->bannerBGRT.Get(), nullptr);
+    EXPECT_TRUE(screen->bannerBGRT.Get()->gameObject().activeInHierarchy());
+    Screenshot("banner-backdrop");
+    auto* noAds = screen->bannerBGRT.Get()->transform().Find("NoAdsButton");
+    ASSERT_NE(noAds, nullptr);
+    Click(noAds->gameObject());
+    EXPECT_TRUE(run.RunUntil([] { return Open(Names::NoAdsOfferPopup); }, 60));
+    korvel::Commons::Monetization::Ads::AdEvents::TriggerBannerHidden();
+    Frames(2);
+    EXPECT_FALSE(screen->bannerBGRT.Get()->gameObject().activeSelf());
+}
+
+}  // namespace
