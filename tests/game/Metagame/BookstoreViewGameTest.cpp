@@ -12,7 +12,14 @@
 #include "engine/core/Object.h"
 #include "engine/input/EventSystem.h"
 #include "engine/render/TiltedBoxRenderer.h"
+#include "engine/support/EngineFixture.h"
+#include "commons/metagame/blueprint/ItemSlotController.h"
+#include "commons/multiplecurrencysystem/MultipleCurrencySystem.h"
 #include "game/Gameflow/GameflowFeature.h"
+#include "game/Metagame/MetaFeature.h"
+#include "game/Metagame/Tasks/TaskSystem.h"
+#include "game/Metagame/Tasks/UnlockableItemTask.h"
+#include "game/Monetization/MonetizationFeature.h"
 #include "game/Metagame/Blueprint/BookstoreCamera.h"
 #include "game/Metagame/Blueprint/BookstoreDrawer.h"
 #include "game/Metagame/Blueprint/BookstoreTouchReceiver.h"
@@ -107,12 +114,86 @@ protected:
     BookstoreCamera::Borders reached{1e9f, -1e9f, 1e9f, -1e9f};
 };
 
-TEST_F(BookstoreViewGameTest, TheBookstoreIsDrawnUnderTheHomeScreen) {
-    StartInTheBookstore();
-    Frames(60);
-    Screenshot("bookstore-start");
-    EXPECT_GT(Drawn().boxes().size(), 20U);
+// How many drawn boxes have exactly this colour.
+std::size_t BoxesOf(const engine::TiltedBoxRenderer& drawn, engine::DrawColor colour) {
+    std::size_t count = 0;
+    for (const auto& box : drawn.boxes())
+        count += box.color == colour ? 1 : 0;
+    return count;
+}
 
+engine::DrawColor Hex(const char* hex) {
+    const engine::Color c = engine::Color::FromHex(hex).value();
+    return engine::DrawColor::FromFloats(c.r, c.g, c.b, c.a);
+}
+
+TEST_F(BookstoreViewGameTest, EveryPlacedItemIsDrawnInTheLookChosenForIt) {
+    engine::testing::LogCapture log;
+    StartInTheBookstore();
+    Frames(10);
+    Screenshot("bookstore-start");
+    auto& meta = *GameSystems::Meta();
+    auto& wallet = *GameSystems::Moneta()->MultipleCurrencySystem;
+    auto* flow = GameSystems::Flux();
+    const std::size_t atStart = Drawn().boxes().size();
+    EXPECT_GT(atStart, 60U) << "a room, not a few debug boxes";
+
+    // The counter, in walnut (its second look): a box of each walnut part, none of oak.
+    const auto walnutBody = Hex("#6B4226"), walnutTop = Hex("#85522F"), oakBody = Hex("#B07A45");
+    const std::size_t bodies = BoxesOf(Drawn(), walnutBody), tops = BoxesOf(Drawn(), walnutTop),
+                      oaks = BoxesOf(Drawn(), oakBody);
+    auto placeNext = [&](int option) -> std::string {
+        const auto tasks = meta.TaskSystem->GetAllAvailableTasks();
+        if (!tasks || tasks->empty())
+            return {};
+        const auto task = tasks->front();
+        (void)wallet.AddCurrency(task->RequiredCurrency().currencyId, task->Cost(), true);
+        flow->OnCompleteTaskCommand(task, {});
+        const auto& guid = dynamic_cast<const korvel::Plovets::Metagame::UnlockableItemTask&>(*task)
+                               .Items.front()
+                               .slotGuid;
+        for (auto* slot : engine::Object::FindObjectsOfType<
+                 korvel::Commons::MetaGame::Blueprint::ItemSlotController>()) {
+            if (slot->Guid() == guid) {
+                const int last = static_cast<int>(slot->AvailableCustomizationOptions().size()) - 1;
+                slot->SetCustomizationOptionTo(std::min(option, last));
+            }
+        }
+        flow->OnPlaceMetaObjectCommand();
+        Frames(40);
+        return guid;
+    };
+    ASSERT_EQ(placeNext(1), "Section_1/counter");
+    EXPECT_EQ(BoxesOf(Drawn(), walnutBody), bodies + 1);
+    EXPECT_EQ(BoxesOf(Drawn(), walnutTop), tops + 1);
+    EXPECT_EQ(BoxesOf(Drawn(), oakBody), oaks);
+    EXPECT_EQ(Drawn().boxes().size(), atStart + 2) << "the counter's body and top";
+
+    // The rest of the section, each in its last look; the section is built and the next opens.
+    std::vector<std::string> placed{"Section_1/counter"};
+    while (meta.Bookstore->Current() != nullptr && meta.Bookstore->Current()->name == "Section_1") {
+        const std::string guid = placeNext(2);
+        ASSERT_FALSE(guid.empty());
+        placed.push_back(guid);
+    }
+    EXPECT_GE(placed.size(), 5U);
+    EXPECT_TRUE(meta.Bookstore->IsSectionCompleted("Section_1"));
+    EXPECT_FALSE(log.Contains("Slot id not found")) << "each placement names its task";
+    ASSERT_TRUE(run.RunUntil(
+        [] { return Camera()->CanDrag() && !Camera()->AutoZoom()->IsAutoZooming(); }));
+    // Back to the finished section with a drag, to see it whole, then closer with the wheel.
+    for (int i = 0; i < 4 && Camera()->Position().x > 1.0f; ++i) {
+        Drag(150, 600, 300, 0, 6);
+        Frames(20);
+    }
+    Frames(60);
+    Screenshot("bookstore-section-full");
+    for (int i = 0; i < 6; ++i)
+        Wheel(360, 600, 1.0f);
+    Frames(10);
+    Screenshot("bookstore-zoomed");
+    EXPECT_FLOAT_EQ(Camera()->Size(),
+                    Camera()->Look().moves.MaxCameraSize - 6 * Camera()->Look().wheelZoomStep);
 }
 
 TEST_F(BookstoreViewGameTest, DragPansAndTheWheelZoomsWithinTheBorders) {
