@@ -98,8 +98,9 @@ engine::Vector3 BookstoreCamera::Forward() const {
 }
 
 void BookstoreCamera::SavePosition() {
+    // Where it comes to rest, not where a glide happens to be this frame.
     if (persistence != nullptr) {
-        persistence->SetLastCameraPosition(position);
+        persistence->SetLastCameraPosition(targetPos);
         persistence->RequestSave();
     }
 }

@@ -88,8 +88,16 @@ void BookstoreDrawer::Refresh() {
     }
     Collect(transform(), target->boxes(), eye->FadeAlpha(), background);
     const BookstoreView& look = eye->Look();
-    target->SetView(eye->View(static_cast<float>(engine::Screen::width()),
-                              static_cast<float>(engine::Screen::height())));
+    const float width = static_cast<float>(engine::Screen::width());
+    const float height = static_cast<float>(engine::Screen::height());
+    const engine::TiltedView view = eye->View(width, height);
+    // Only what the screen shows is ordered and drawn.
+    const engine::DrawRect screen{0.0f, 0.0f, width, height};
+    std::erase_if(target->boxes(), [&](const engine::TiltedBox& box) {
+        const engine::DrawRect seen = engine::TiltedBoxes::ScreenBounds(view, box).Intersect(screen);
+        return seen.width <= 0.0f || seen.height <= 0.0f;
+    });
+    target->SetView(view);
     target->SetLight(engine::TiltedLight{BookstoreCamera::ToTilted(engine::Vector3(look.towardsLight)),
                                          look.ambient, look.diffuse});
     target->SetKey(engine::DrawSortKey{0, kSortingLayer, 0, 0.0f});

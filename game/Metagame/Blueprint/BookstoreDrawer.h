@@ -38,7 +38,8 @@ public:
                         float fade = 0.0f, engine::DrawColor background = {});
 
     // Refills the renderer from the scene and the camera (after every late
-    // update, so the frame shows this frame's moves).
+    // update, so the frame shows this frame's moves), leaving out the boxes
+    // off the screen.
     void Refresh();
 
     // The slot whose item is selectable (edit mode) and drawn under the screen

@@ -162,7 +162,8 @@ struct BookstoreLayout {
     void Fields(V& v) {
         v("items", items);
         v("sections", sections);
-        v("camera", camera);
+        // A layout without its own look (a test's small one) is seen with the defaults.
+        v(engine::OmittedWhenDefault("camera"), camera);
     }
 
     [[nodiscard]] const LayoutItem* FindItem(const std::string& id) const {

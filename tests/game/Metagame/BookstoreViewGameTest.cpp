@@ -114,10 +114,17 @@ protected:
     BookstoreCamera::Borders reached{1e9f, -1e9f, 1e9f, -1e9f};
 };
 
-// How many drawn boxes have exactly this colour.
-std::size_t BoxesOf(const engine::TiltedBoxRenderer& drawn, engine::DrawColor colour) {
+// Every box of the scene the drawer draws from, on the screen or not.
+std::vector<engine::TiltedBox> SceneBoxes() {
+    std::vector<engine::TiltedBox> boxes;
+    BookstoreDrawer::Collect(engine::Object::FindObjectOfType<BookstoreDrawer>()->transform(), boxes);
+    return boxes;
+}
+
+// How many of the scene's boxes have exactly this colour.
+std::size_t BoxesOf(engine::DrawColor colour) {
     std::size_t count = 0;
-    for (const auto& box : drawn.boxes())
+    for (const auto& box : SceneBoxes())
         count += box.color == colour ? 1 : 0;
     return count;
 }
@@ -135,13 +142,13 @@ TEST_F(BookstoreViewGameTest, EveryPlacedItemIsDrawnInTheLookChosenForIt) {
     auto& meta = *GameSystems::Meta();
     auto& wallet = *GameSystems::Moneta()->MultipleCurrencySystem;
     auto* flow = GameSystems::Flux();
-    const std::size_t atStart = Drawn().boxes().size();
-    EXPECT_GT(atStart, 60U) << "a room, not a few debug boxes";
+    const std::size_t atStart = SceneBoxes().size();
+    EXPECT_GT(Drawn().boxes().size(), 60U) << "a room on the screen, not a few debug boxes";
 
     // The counter, in walnut (its second look): a box of each walnut part, none of oak.
     const auto walnutBody = Hex("#6B4226"), walnutTop = Hex("#85522F"), oakBody = Hex("#B07A45");
-    const std::size_t bodies = BoxesOf(Drawn(), walnutBody), tops = BoxesOf(Drawn(), walnutTop),
-                      oaks = BoxesOf(Drawn(), oakBody);
+    const std::size_t bodies = BoxesOf(walnutBody), tops = BoxesOf(walnutTop),
+                      oaks = BoxesOf(oakBody);
     auto placeNext = [&](int option) -> std::string {
         const auto tasks = meta.TaskSystem->GetAllAvailableTasks();
         if (!tasks || tasks->empty())
@@ -164,10 +171,14 @@ TEST_F(BookstoreViewGameTest, EveryPlacedItemIsDrawnInTheLookChosenForIt) {
         return guid;
     };
     ASSERT_EQ(placeNext(1), "Section_1/counter");
-    EXPECT_EQ(BoxesOf(Drawn(), walnutBody), bodies + 1);
-    EXPECT_EQ(BoxesOf(Drawn(), walnutTop), tops + 1);
-    EXPECT_EQ(BoxesOf(Drawn(), oakBody), oaks);
-    EXPECT_EQ(Drawn().boxes().size(), atStart + 2) << "the counter's body and top";
+    EXPECT_EQ(BoxesOf(walnutBody), bodies + 1);
+    EXPECT_EQ(BoxesOf(walnutTop), tops + 1);
+    EXPECT_EQ(BoxesOf(oakBody), oaks);
+    EXPECT_EQ(SceneBoxes().size(), atStart + 2) << "the counter's body and top";
+    const auto& onScreen = Drawn().boxes();
+    EXPECT_TRUE(std::any_of(onScreen.begin(), onScreen.end(),
+                            [&](const engine::TiltedBox& box) { return box.color == walnutBody; }))
+        << "and the camera shows it";
 
     // The rest of the section, each in its last look; the section is built and the next opens.
     std::vector<std::string> placed{"Section_1/counter"};
