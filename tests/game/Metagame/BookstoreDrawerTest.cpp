@@ -1,6 +1,7 @@
 // What the bookstore's drawer takes from the scene: every shown box, in the tilted view's
 // axes, coloured by its material (mixed into the background while fading in), and none of
-// what is hidden; and the layout's look refused, naming the field, when it cannot be drawn.
+// what is hidden; a tap in the edit mode picking the item under it; and the layout's look
+// refused, naming the field, when it cannot be drawn.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -14,6 +15,9 @@
 #include "engine/support/EngineFixture.h"
 #include "game/Metagame/Blueprint/BookstoreDrawer.h"
 #include "game/Metagame/Blueprint/BookstoreLayoutLoader.h"
+#include "game/Metagame/Blueprint/BookstoreScene.h"
+#include "game/Metagame/Blueprint/BookstoreTouchReceiver.h"
+#include "engine/core/Object.h"
 
 namespace korvel::Plovets::Metagame::Blueprint {
 namespace {
@@ -54,6 +58,42 @@ TEST_F(BookstoreDrawerTest, CollectsShownBoxesInTheViewsAxesWithTheirColours) {
 
     BookstoreDrawer::Collect(root.transform(), boxes, 0.5f, engine::DrawColor{255, 255, 255, 255});
     EXPECT_EQ(boxes[0].color, (engine::DrawColor{255, 128, 128, 255})) << "half faded in";
+}
+
+// In the edit mode a tap reaches the item drawn under it through the screen-wide catcher;
+// outside it, or beside the item, the tap picks nothing.
+TEST_F(BookstoreDrawerTest, ATapPicksTheSelectableItemDrawnUnderIt) {
+    const auto layout = BookstoreLayoutLoader::ReadFile(
+        std::filesystem::path(PLOVETS_DEFAULT_ASSETS_DIR) / "Settings" / "BookstoreLayout.json");
+    BookstoreScene::Build(*layout);
+    Step();
+    auto& drawer = *engine::Object::FindObjectOfType<BookstoreDrawer>();
+    korvel::Commons::MetaGame::Blueprint::ItemSlotController* counter = nullptr;
+    for (auto* slot : engine::Object::FindObjectsOfType<korvel::Commons::MetaGame::Blueprint::ItemSlotController>())
+        if (slot->Guid() == "Section_1/counter")
+            counter = slot;
+    ASSERT_NE(counter, nullptr);
+    const engine::TiltedView view = drawer.camera->View(720, 1280);
+    const engine::DrawPoint at =
+        view.Project(BookstoreCamera::ToTilted(counter->transform().position() + engine::Vector3(0, 0.5f, 0)))
+            .screen;
+    EXPECT_EQ(drawer.PickSlot({at.x, at.y}), nullptr) << "not selectable outside the edit mode";
+
+    auto* edit = counter->GetComponent<korvel::Commons::MetaGame::Blueprint::ObjectActivatorEditModeController>();
+    ASSERT_NE(edit, nullptr);
+    int selected = 0;
+    edit->Setup([&selected] { ++selected; });
+    edit->ActivateEditMode();
+    EXPECT_EQ(drawer.PickSlot({at.x, at.y}), counter);
+    EXPECT_EQ(drawer.PickSlot({at.x + 400, at.y + 400}), nullptr) << "beside it";
+
+    // Through the catcher, as the event system delivers a click (y up).
+    auto* receiver = engine::Object::FindObjectOfType<BookstoreTouchReceiver>();
+    ASSERT_NE(receiver, nullptr);
+    engine::PointerEventData click;
+    click.position = engine::Vector2(at.x, 1280.0f - at.y);
+    receiver->OnPointerClick(click);
+    EXPECT_EQ(selected, 1);
 }
 
 TEST(BookstoreLayoutLookTest, ALookThatCannotBeDrawnIsRefusedNamingTheField) {
