@@ -34,6 +34,14 @@ std::string Line(const InputScript::Entry& entry) {
             return line + "quit\n";
         case InputScript::Entry::Kind::Key:
             return line + "key " + std::string(1, entry.key) + "\n";
+        case InputScript::Entry::Kind::Wheel: {
+            const auto& w = entry.wheel;
+            char numbers[128];
+            std::snprintf(numbers, sizeof numbers, "wheel %.9g %.9g %.9g %.9g\n",
+                          static_cast<double>(w.x), static_cast<double>(w.y),
+                          static_cast<double>(w.dy), static_cast<double>(w.dx));
+            return line + numbers;
+        }
         case InputScript::Entry::Kind::Pointer:
             break;
     }
@@ -50,6 +58,9 @@ std::string Line(const InputScript::Entry& entry) {
 bool Same(const InputScript::Entry& a, const InputScript::Entry& b) {
     return a.frame == b.frame && a.kind == b.kind &&
            (a.kind != InputScript::Entry::Kind::Key || a.key == b.key) &&
+           (a.kind != InputScript::Entry::Kind::Wheel ||
+            (a.wheel.x == b.wheel.x && a.wheel.y == b.wheel.y && a.wheel.dx == b.wheel.dx &&
+             a.wheel.dy == b.wheel.dy)) &&
            (a.kind != InputScript::Entry::Kind::Pointer ||
             (a.pointer.type == b.pointer.type && a.pointer.x == b.pointer.x &&
              a.pointer.y == b.pointer.y && a.pointer.button == b.pointer.button));
@@ -84,6 +95,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             (!std::isfinite(entry.pointer.x) || !std::isfinite(entry.pointer.y) ||
              entry.pointer.button < 0 || entry.pointer.button > 2)) {
             Broken("a pointer event no platform could deliver");
+        }
+        if (entry.kind == InputScript::Entry::Kind::Wheel &&
+            (!std::isfinite(entry.wheel.x) || !std::isfinite(entry.wheel.y) ||
+             !std::isfinite(entry.wheel.dx) || !std::isfinite(entry.wheel.dy))) {
+            Broken("a wheel turn no platform could deliver");
         }
         written += Line(entry);
     }

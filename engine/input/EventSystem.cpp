@@ -19,8 +19,10 @@ EventSystem::EventSystem(Engine& engine) {
              Vector2(static_cast<float>(Screen::width()), static_cast<float>(Screen::height())));
     }
     input_ = engine.Phase(FramePhase::Input).SubscribeScoped([this](Engine& e) {
-        Process(e.frameInput().pointer,
-                Vector2(static_cast<float>(Screen::width()), static_cast<float>(Screen::height())));
+        const Vector2 screen(static_cast<float>(Screen::width()),
+                             static_cast<float>(Screen::height()));
+        Process(e.frameInput().pointer, screen);
+        ProcessWheel(e.frameInput().wheel, screen);
     });
 }
 
@@ -148,6 +150,24 @@ void EventSystem::Process(const std::vector<PlatformPointerEvent>& events, Vecto
         }
     }
     MovePressed();
+}
+
+void EventSystem::ProcessWheel(const std::vector<PlatformWheelEvent>& events,
+                               Vector2 screenSize) {
+    for (const PlatformWheelEvent& e : events) {
+        if (e.dx == 0.0f && e.dy == 0.0f) {
+            continue;
+        }
+        PointerEventData data;
+        data.position = Vector2(e.x, screenSize.y - e.y);
+        data.pressPosition = data.position;
+        data.scrollDelta = Vector2(e.dx, e.dy);
+        data.pointerCurrentRaycast = FirstHit(data);
+        GameObject* target = ExecuteEvents::GetEventHandler<IScrollHandler>(
+            data.pointerCurrentRaycast.gameObject.Get());
+        ExecuteEvents::Execute<IScrollHandler>(target, "OnScroll",
+                                               [&data](IScrollHandler& h) { h.OnScroll(data); });
+    }
 }
 
 void EventSystem::Press(Vector2 point) {

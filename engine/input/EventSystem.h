@@ -53,6 +53,10 @@ public:
 
     // One frame of pointer events (the frame loop calls this).
     void Process(const std::vector<PlatformPointerEvent>& events, Vector2 screenSize);
+    // One frame of wheel turns, after the pointer events: each goes to the
+    // nearest scroll handler from what is topmost under it (so a panel over
+    // the scene keeps the wheel from what lies below).
+    void ProcessWheel(const std::vector<PlatformWheelEvent>& events, Vector2 screenSize);
 
     // Polled state for this frame.
     bool GetMouseButton(int button) const;

@@ -13,6 +13,8 @@ struct PointerEventData {
     Vector2 position;
     Vector2 pressPosition;
     Vector2 delta;   // since the previous event of this press
+    // A wheel's turn for OnScroll: y > 0 away from the player, in notches.
+    Vector2 scrollDelta;
     int button = 0;  // 0 primary, 1 secondary, 2 middle
     // -1 for the primary mouse button (-2, -3 for the others); touches count
     // from 0 for the first finger.

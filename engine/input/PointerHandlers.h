@@ -43,4 +43,12 @@ public:
     virtual void OnEndDrag(PointerEventData& data) = 0;
 };
 
+// The mouse wheel or a two-finger trackpad scroll over the object
+// (PointerEventData::scrollDelta).
+class IScrollHandler {
+public:
+    virtual ~IScrollHandler() = default;
+    virtual void OnScroll(PointerEventData& data) = 0;
+};
+
 }  // namespace engine

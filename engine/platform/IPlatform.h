@@ -21,9 +21,21 @@ struct PlatformPointerEvent {
     int button = 0;  // 0 = primary
 };
 
+// A turn of the mouse wheel, or a two-finger scroll on a trackpad, over a
+// screen point. dy > 0 scrolls away from the player (the wheel's top pushed
+// forward, fingers moved up): one notch of a wheel is 1, a trackpad gives
+// fractions; dx > 0 scrolls to the right.
+struct PlatformWheelEvent {
+    float x = 0.0f;  // screen pixels, origin at the top-left corner
+    float y = 0.0f;
+    float dx = 0.0f;
+    float dy = 0.0f;
+};
+
 // What happened on the machine since the previous frame.
 struct PlatformFrameInput {
     std::vector<PlatformPointerEvent> pointer;
+    std::vector<PlatformWheelEvent> wheel;
     // Letter and digit keys pressed this frame, in order, letters in lower case.
     std::vector<char> keys;
     bool quitRequested = false;

@@ -21,6 +21,8 @@ public:
 
     void Clear();
     void Add(DrawItem item);
+    // Room for `count` items in all, so a known number of adds moves nothing.
+    void Reserve(std::size_t count) { items_.reserve(count); }
 
     void AddShape(const DrawSortKey& key, const DrawRect& rect, ShapeKind shape,
                   const DrawColor& color, float cornerRadius = 0.0f);

@@ -15,6 +15,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextRenderer.h"
 #include "engine/render/WorldParticleBurst.h"
+#include "engine/render/TiltedBoxRenderer.h"
 
 namespace engine {
 
@@ -147,6 +148,10 @@ void SceneRenderer::AppendDraw(DrawList& list) {
     World* world = World::Current();
     if (world == nullptr) {
         return;
+    }
+    // Tilted box scenes carry their own view; their key places them among the cameras.
+    for (const TiltedBoxRenderer* tilted : world->LiveComponents<TiltedBoxRenderer>()) {
+        tilted->AppendDraw(list);
     }
     const std::vector<SpriteRenderer*> sprites = world->LiveComponents<SpriteRenderer>();
     const std::vector<TextRenderer*> texts = world->LiveComponents<TextRenderer>();

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <queue>
 
 namespace engine {
 
@@ -117,6 +118,21 @@ DrawColor TiltedBoxes::Shade(const DrawColor& color, Vector3 normal, const Tilte
     return DrawColor{scaled(color.r), scaled(color.g), scaled(color.b), color.a};
 }
 
+DrawRect TiltedBoxes::ScreenBounds(const TiltedView& view, const TiltedBox& box) {
+    float left = 1e30f, top = 1e30f, right = -1e30f, bottom = -1e30f;
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vector3 p(box.min.x + ((corner & 1) != 0 ? box.size.x : 0.0f),
+                        box.min.y + ((corner & 2) != 0 ? box.size.y : 0.0f),
+                        box.min.z + ((corner & 4) != 0 ? box.size.z : 0.0f));
+        const DrawPoint s = view.Project(p).screen;
+        left = std::min(left, s.x);
+        right = std::max(right, s.x);
+        top = std::min(top, s.y);
+        bottom = std::max(bottom, s.y);
+    }
+    return DrawRect{left, top, right - left, bottom - top};
+}
+
 std::vector<std::size_t> TiltedBoxes::PaintOrder(const TiltedView& view,
                                                  std::span<const TiltedBox> boxes) {
     const std::size_t n = boxes.size();
@@ -125,25 +141,25 @@ std::vector<std::size_t> TiltedBoxes::PaintOrder(const TiltedView& view,
     for (std::size_t i = 0; i < n; ++i) {
         const TiltedBox& box = boxes[i];
         depth[i] = view.Project(Center(box)).depth;
-        float left = 1e30f, top = 1e30f, right = -1e30f, bottom = -1e30f;
-        for (int corner = 0; corner < 8; ++corner) {
-            const Vector3 p(box.min.x + ((corner & 1) != 0 ? box.size.x : 0.0f),
-                            box.min.y + ((corner & 2) != 0 ? box.size.y : 0.0f),
-                            box.min.z + ((corner & 4) != 0 ? box.size.z : 0.0f));
-            const DrawPoint s = view.Project(p).screen;
-            left = std::min(left, s.x);
-            right = std::max(right, s.x);
-            top = std::min(top, s.y);
-            bottom = std::max(bottom, s.y);
-        }
-        bounds[i] = DrawRect{left, top, right - left, bottom - top};
+        bounds[i] = ScreenBounds(view, box);
     }
     // Only boxes whose pictures overlap constrain each other: the one behind
-    // paints first.
+    // paints first. Swept from left to right on screen, so that only boxes
+    // that meet across are compared.
+    std::vector<std::size_t> byLeft(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        byLeft[i] = i;
+    }
+    std::sort(byLeft.begin(), byLeft.end(),
+              [&bounds](std::size_t a, std::size_t b) { return bounds[a].x < bounds[b].x; });
     std::vector<std::vector<std::size_t>> hides(n);  // i -> boxes painted after i
     std::vector<int> behind(n, 0);                   // boxes still to paint before i
-    for (std::size_t i = 0; i < n; ++i) {
-        for (std::size_t j = i + 1; j < n; ++j) {
+    for (std::size_t a = 0; a < n; ++a) {
+        const std::size_t first = byLeft[a];
+        for (std::size_t b = a + 1; b < n && bounds[byLeft[b]].x < bounds[first].Right(); ++b) {
+            const std::size_t second = byLeft[b];
+            const std::size_t i = std::min(first, second);
+            const std::size_t j = std::max(first, second);
             const DrawRect overlap = bounds[i].Intersect(bounds[j]);
             if (overlap.width <= 0.0f || overlap.height <= 0.0f) {
                 continue;
@@ -161,30 +177,40 @@ std::vector<std::size_t> TiltedBoxes::PaintOrder(const TiltedView& view,
             }
         }
     }
-    // Of the boxes free to go, the farthest first, so that the order is the
-    // plain depth order wherever nothing overlaps; a ring of boxes hiding
-    // one another is broken at its farthest box.
+    // Of the boxes free to go, the farthest first (the lower index among
+    // equals), so that the order is the plain depth order wherever nothing
+    // overlaps; a ring of boxes hiding one another is broken at its farthest
+    // box.
+    const auto nearer = [&depth](std::size_t a, std::size_t b) {
+        return depth[a] != depth[b] ? depth[a] < depth[b] : a > b;
+    };
+    std::priority_queue<std::size_t, std::vector<std::size_t>, decltype(nearer)> free(nearer);
+    for (std::size_t i = 0; i < n; ++i) {
+        if (behind[i] == 0) {
+            free.push(i);
+        }
+    }
     std::vector<std::size_t> order;
     order.reserve(n);
     std::vector<bool> done(n, false);
     while (order.size() < n) {
         std::size_t pick = n;
-        bool pickFree = false;
-        for (std::size_t i = 0; i < n; ++i) {
-            if (done[i]) {
-                continue;
-            }
-            const bool free = behind[i] == 0;
-            if (pick == n || (free && !pickFree) ||
-                (free == pickFree && depth[i] > depth[pick])) {
-                pick = i;
-                pickFree = free;
+        if (!free.empty()) {
+            pick = free.top();
+            free.pop();
+        } else {
+            for (std::size_t i = 0; i < n; ++i) {
+                if (!done[i] && (pick == n || depth[i] > depth[pick])) {
+                    pick = i;
+                }
             }
         }
         done[pick] = true;
         order.push_back(pick);
         for (std::size_t later : hides[pick]) {
-            --behind[later];
+            if (--behind[later] == 0 && !done[later]) {
+                free.push(later);
+            }
         }
     }
     return order;
@@ -193,6 +219,7 @@ std::vector<std::size_t> TiltedBoxes::PaintOrder(const TiltedView& view,
 std::size_t TiltedBoxes::Append(DrawList& list, const DrawSortKey& key, const TiltedView& view,
                                 std::span<const TiltedBox> boxes, const TiltedLight& light) {
     const std::vector<Face> faces = VisibleFaces(view);
+    list.Reserve(list.Size() + boxes.size() * faces.size());
     std::size_t added = 0;
     float previous = 1e30f;
     for (std::size_t index : PaintOrder(view, boxes)) {

@@ -40,6 +40,8 @@ public:
     // A colour under the light for a face with this outward normal.
     [[nodiscard]] static DrawColor Shade(const DrawColor& color, Vector3 normal,
                                          const TiltedLight& light);
+    // The screen rectangle a box's picture lies in.
+    [[nodiscard]] static DrawRect ScreenBounds(const TiltedView& view, const TiltedBox& box);
     // The indices of the boxes in the order to paint them. Boxes should not
     // intersect; where they do, or where some boxes hide each other in a ring,
     // the farther centre goes first.

@@ -162,17 +162,46 @@ void GameflowFeature::StartWithTheLevel() {
 
 void GameflowFeature::LoadMetaScene() {
     SetGameFlow(GameFlowState::LoadingMeta);
-    meta->LoadMetaScene([self = weak_from_this()] {
-        auto flow = self.lock();
-        if (!flow) {
-            return;
-        }
-        flow->moneta->MetaSceneLoaded();
-        if (flow->CoreView) {
-            flow->CoreView->OnExitedTheLevel();
-        }
-        flow->SetGameFlow(GameFlowState::MetaLoaded);
-    });
+    meta->LoadMetaScene(
+        [self = weak_from_this()] {
+            auto flow = self.lock();
+            if (!flow) {
+                return;
+            }
+            flow->moneta->MetaSceneLoaded();
+            if (flow->CoreView) {
+                flow->CoreView->OnExitedTheLevel();
+            }
+            flow->SetGameFlow(GameFlowState::MetaLoaded);
+        },
+        [self = weak_from_this()](const std::string& error) {
+            if (auto flow = self.lock()) {
+                flow->OnMetaSceneFailed(error);
+            }
+        });
+}
+
+void GameflowFeature::OnMetaSceneFailed(const std::string& error) {
+    // A bookstore that cannot open (a save naming a section the data lacks,
+    // broken section data) must not leave the player on a loading screen with
+    // the input off: its scene goes and the next level is played instead.
+    // The save is left as it is.
+    DebugWrapper::LogError("[GameflowFeature] The bookstore could not open, so the next level "
+                           "starts instead: " + error);
+    ++metaSceneFailures;
+    meta->UnloadMetaScene(
+        [self = weak_from_this()] {
+            if (auto flow = self.lock()) {
+                flow->StartWithTheLevel();
+            }
+        },
+        [self = weak_from_this()](const std::string& unloadError) {
+            DebugWrapper::LogError("[GameflowFeature] The bookstore scene could not be unloaded: " +
+                                   unloadError);
+            if (auto flow = self.lock()) {
+                flow->StartWithTheLevel();
+            }
+        });
 }
 
 void GameflowFeature::UpdateFrame(float deltaTime) {

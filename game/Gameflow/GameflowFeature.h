@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "commons/Persistence/Persistence.h"
 #include "commons/SystemParameters/SystemParameterDictionary.h"
@@ -125,6 +126,8 @@ public:
 
     GameFlowState GameFlow() const { return gameFlow; }
     engine::Event<GameFlowState> OnGameFlowStateChanged;
+    // How often the bookstore failed to open this run (each time a level was played instead).
+    int MetaSceneFailures() const { return metaSceneFailures; }
 
     const std::shared_ptr<korvel::Commons::Ftue::FtueSystem>& Ftue() const { return ftue; }
     const std::shared_ptr<korvel::Commons::Fx::FxSystem>& Fx() const { return fx; }
@@ -142,6 +145,7 @@ protected:
     void CompleteStashOperation();
     void StartWithTheLevel();
     void LoadMetaScene();
+    void OnMetaSceneFailed(const std::string& error);
 
     std::shared_ptr<const korvel::Commons::SystemParameterDictionary> systemArgs;
 
@@ -168,6 +172,7 @@ private:
     std::function<void()> onStashRestoreOperationCompleted;
     engine::Handle<engine::GraphicRaycaster> inputSystem;
     engine::Subscription ftueEnded_;
+    int metaSceneFailures = 0;
 };
 
 }  // namespace korvel::Plovets::Gameflow

@@ -131,8 +131,12 @@ void GameSettingsRecords::Register(
             }
             return record;
         });
-    table.Register<korvel::Plovets::Infrastructure::Analytic::PlovetsAnalyticSystemParameters>(
-        "PlovetsAnalyticSystemParameters");
+    table.Register("PlovetsAnalyticSystemParameters",
+                   [](const std::filesystem::path& file)
+                       -> std::shared_ptr<korvel::Commons::ISystemParameters> {
+                       return korvel::Plovets::Infrastructure::Analytic::
+                           PlovetsAnalyticSystemParameters::ReadFile(file);
+                   });
     table.Register<korvel::Plovets::Infrastructure::PoolSystemParameters>("PoolSystemParameters");
     table.Register<korvel::Commons::Monetization::RVSystemParameters>("RVSystemParameters");
     table.Register<korvel::Commons::RemoteConfig::RemoteSystemParameters>("RemoteSystemParameters");

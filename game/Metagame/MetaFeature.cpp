@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/serialization/JsonFieldError.h"
 #include "game/Metagame/Blueprint/MetaPluginClasses.h"
+#include "game/Metagame/Bookstore/BlueprintAnalyticsForwarder.h"
 #include "game/Init/GameSystemArgs.h"
 #include "game/Metagame/RemoteMetaData.h"
 
@@ -145,9 +146,15 @@ void MetaFeature::SupportInitialization(
     TaskSystem->UpdateParametersWithRemoteData(remote->taskData);
     SectionRewardSystem->UpdateParametersWithRemoteData(remote->rewardData);
     SectionRewardSystem->SetPlayerLivesSystem(std::move(playerLivesSystem));
-    // The attribution forwarder does not carry bookstore events yet, so the
-    // plugin keeps running without an analytics provider.
-    (void)blueprintAnalyticsProvider;
+    // The plugin's reports go through the attribution system, which passes
+    // them on to the game's meta analytics; without it, straight there.
+    std::weak_ptr<Infrastructure::Analytic::Interfaces::IBlueprintAnalyticsProvider> reports;
+    if (blueprintAnalyticsProvider) {
+        reports = blueprintAnalyticsProvider;
+    } else {
+        reports = pvAnalytics;
+    }
+    Bookstore->IntroduceAnalytics(std::make_shared<BlueprintAnalyticsForwarder>(reports));
     if (pvAnalytics)
         IdleCoinGenerator->IntroduceAnalytics(std::make_shared<CashRegisterAnalytics>(pvAnalytics));
     IdleCoinGenerator->SupportInitialization();

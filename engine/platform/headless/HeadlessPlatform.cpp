@@ -41,12 +41,17 @@ void HeadlessPlatform::PollInput(PlatformFrameInput& out) {
             case InputScript::Entry::Kind::Key:
                 out.keys.push_back(entry.key);
                 break;
+            case InputScript::Entry::Kind::Wheel:
+                out.wheel.push_back(entry.wheel);
+                break;
         }
     }
     for (const auto& event : queued_) {
         out.pointer.push_back(event);
     }
     queued_.clear();
+    out.wheel.insert(out.wheel.end(), queuedWheel_.begin(), queuedWheel_.end());
+    queuedWheel_.clear();
     out.keys.insert(out.keys.end(), queuedKeys_.begin(), queuedKeys_.end());
     queuedKeys_.clear();
     if (queuedPauseChange_) {

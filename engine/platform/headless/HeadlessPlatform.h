@@ -24,6 +24,7 @@ public:
     void SetInputScript(InputScript script) { script_ = std::move(script); }
     // Events delivered by the next poll, after the script's.
     void QueuePointer(PlatformPointerEvent event) { queued_.push_back(event); }
+    void QueueWheel(PlatformWheelEvent event) { queuedWheel_.push_back(event); }
     void QueuePause(bool paused);
     void QueueQuit() { queuedQuit_ = true; }
     // A letter or digit key pressed in the next poll.
@@ -50,6 +51,7 @@ private:
     int height_;
     InputScript script_;
     std::vector<PlatformPointerEvent> queued_;
+    std::vector<PlatformWheelEvent> queuedWheel_;
     std::vector<char> queuedKeys_;
     bool queuedPauseChange_ = false;
     bool queuedPaused_ = false;

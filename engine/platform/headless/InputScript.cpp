@@ -113,9 +113,21 @@ InputScript InputScript::Parse(std::string_view text, std::string_view sourceNam
             }
             entry.kind = Entry::Kind::Key;
             entry.key = c;
+        } else if (kind == "wheel") {
+            if (words.size() < 5 || words.size() > 6) {
+                fail("'wheel' needs X Y DY and an optional DX");
+            }
+            entry.kind = Entry::Kind::Wheel;
+            if (!ParseFloat(words[2], entry.wheel.x) || !ParseFloat(words[3], entry.wheel.y)) {
+                fail("X and Y must be numbers");
+            }
+            if (!ParseFloat(words[4], entry.wheel.dy) ||
+                (words.size() == 6 && !ParseFloat(words[5], entry.wheel.dx))) {
+                fail("DY and DX must be numbers");
+            }
         } else {
             fail("unknown event '" + std::string(kind) +
-                 "' (expected down, move, up, pause, resume, quit or key)");
+                 "' (expected down, move, up, wheel, pause, resume, quit or key)");
         }
         script.Add(entry);
     }

@@ -9,6 +9,9 @@
 //   FRAME resume              the app regains focus
 //   FRAME quit                the app is asked to quit
 //   FRAME key C               the letter or digit key C is pressed (letters in lower case)
+//   FRAME wheel X Y DY [DX]   the mouse wheel (or a two-finger trackpad scroll) over
+//                             (X, Y): DY notches away from the player (negative: towards),
+//                             DX to the right; fractions allowed
 //
 // FRAME is the 1-based number of the frame whose input poll delivers the
 // event; X and Y are pixels from the top-left corner (fractions allowed);
@@ -36,8 +39,9 @@ class InputScript {
 public:
     struct Entry {
         int frame = 0;
-        enum class Kind { Pointer, Pause, Resume, Quit, Key } kind = Kind::Pointer;
+        enum class Kind { Pointer, Pause, Resume, Quit, Key, Wheel } kind = Kind::Pointer;
         PlatformPointerEvent pointer;
+        PlatformWheelEvent wheel;
         char key = 0;
     };
 

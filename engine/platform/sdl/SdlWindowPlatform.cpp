@@ -196,6 +196,17 @@ void SdlWindowPlatform::PollInput(PlatformFrameInput& out) {
                     out.pointer.push_back(p);
                 }
                 break;
+            case SDL_MOUSEWHEEL: {
+                // A trackpad's two-finger scroll arrives as fractions of a notch.
+                PlatformWheelEvent w;
+                const float flip = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+                w.x = static_cast<float>(event.wheel.mouseX);
+                w.y = static_cast<float>(event.wheel.mouseY);
+                w.dx = event.wheel.preciseX * flip;
+                w.dy = event.wheel.preciseY * flip;
+                out.wheel.push_back(w);
+                break;
+            }
             case SDL_MOUSEMOTION: {
                 PlatformPointerEvent p;
                 p.type = PlatformPointerEvent::Type::Move;

@@ -6,6 +6,7 @@
 #include "commons/utilities/Debug/DebugWrapper.h"
 #include "game/Infrastructure/Analytic/AnalyticEventIDs.h"
 #include "game/Infrastructure/Analytic/AnalyticUtility.h"
+#include "game/Metagame/Tasks/UnlockableItemTask.h"
 
 namespace korvel::Plovets::Infrastructure::Analytic {
 
@@ -22,6 +23,24 @@ MetaAnalytics::MetaAnalytics(
                                         "\" is unlocked by more than one task");
         }
     }
+}
+
+std::vector<std::pair<std::string, std::string>> MetaAnalytics::SlotTasksOf(
+    const Metagame::SectionDataHolder& sections) {
+    std::vector<std::pair<std::string, std::string>> slotTasks;
+    for (const auto& section : sections.All) {
+        if (!section) {
+            continue;
+        }
+        for (const auto& task : section->Tasks) {
+            if (const auto* items = dynamic_cast<const Metagame::UnlockableItemTask*>(task.get())) {
+                for (const auto& item : items->Items) {
+                    slotTasks.emplace_back(item.slotGuid, task->ID());
+                }
+            }
+        }
+    }
+    return slotTasks;
 }
 
 int MetaAnalytics::LevelNumber() const {

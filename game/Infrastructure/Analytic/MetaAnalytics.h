@@ -11,6 +11,7 @@
 #include "commons/analytics/IAnalyticsTracker.h"
 #include "game/Infrastructure/Analytic/Interfaces/IBlueprintAnalyticsProvider.h"
 #include "game/Infrastructure/Analytic/Interfaces/IPlovetsAnalyticsSystem.h"
+#include "game/Metagame/Bookstore/SectionDataHolder.h"
 
 namespace korvel::Plovets::Infrastructure::Analytic {
 
@@ -22,6 +23,14 @@ public:
                   std::weak_ptr<const Interfaces::IPlovetsAnalyticsSystem> system,
                   const std::vector<std::pair<std::string, std::string>>& slotTasks);
     MetaAnalytics(const MetaAnalytics&) = delete;
+
+    // Every item slot of the sections with the task that unlocks it: each
+    // section in order, each of its item tasks, each item the task unlocks.
+    [[nodiscard]] static std::vector<std::pair<std::string, std::string>> SlotTasksOf(
+        const Metagame::SectionDataHolder& sections);
+    [[nodiscard]] const std::map<std::string, std::string>& SlotTasks() const {
+        return slotGuidToTaskIdMap_;
+    }
     MetaAnalytics& operator=(const MetaAnalytics&) = delete;
 
     void CashRegisterCollected(int earnedCoins, bool multiplierUsed);

@@ -1,11 +1,14 @@
 // Settings record of the game's analytics tracker.
 #pragma once
 
+#include <filesystem>
+#include <memory>
 #include <string>
 
 #include "commons/SystemParameters/ISystemParameters.h"
 #include "game/Infrastructure/Analytic/CoreAnalyticParameters.h"
 #include "game/Infrastructure/Attribution/PlovetsAttributionEventRegistry.h"
+#include "game/Metagame/Bookstore/SectionDataHolder.h"
 
 namespace korvel::Plovets::Infrastructure::Analytic {
 
@@ -22,6 +25,11 @@ public:
     int bannerEventInterval = 100;
     // The attribution events with their service tokens.
     Attribution::PlovetsAttributionEventRegistry attributionEvents;
+    // The bookstore's section file (a file name in the settings folder), read
+    // into `sectionDataHolder`: the bookstore reports name a placed item's
+    // slot, and the events name the task that unlocked it.
+    std::string SectionsFile;
+    std::shared_ptr<const Metagame::SectionDataHolder> sectionDataHolder;
 
     template <class V>
     void Fields(V& v) {
@@ -29,7 +37,13 @@ public:
         v("coreAnalyticParameters", coreAnalyticParameters);
         v("bannerEventInterval", bannerEventInterval);
         v("attributionEvents", attributionEvents);
+        v(engine::OmittedWhenDefault("SectionsFile"), SectionsFile);
     }
+
+    // Reads the record and the section file it names; a bad file is an
+    // engine::SettingsError naming it and the field.
+    static std::shared_ptr<PlovetsAnalyticSystemParameters> ReadFile(
+        const std::filesystem::path& file);
 };
 
 }  // namespace korvel::Plovets::Infrastructure::Analytic

@@ -73,7 +73,10 @@ void PlovetsAnalyticTracker::Initialize(
         gameplayRecorder_, gameFlowStateChanged,
         [] { return engine::Time::realtimeSinceStartupAsDouble(); });
     metaAnalytics_ = std::make_shared<MetaAnalytics>(
-        self, self, std::vector<std::pair<std::string, std::string>>{});
+        self, self,
+        parameters_->sectionDataHolder
+            ? MetaAnalytics::SlotTasksOf(*parameters_->sectionDataHolder)
+            : std::vector<std::pair<std::string, std::string>>{});
     uiAnalytics_ = std::make_shared<UIAnalytics>(self);
     // The panel reports hear the screen framework the UI initializer made.
     if (auto* ui = dynamic_cast<UI::PlovetsUiInitializer*>(viewInitializer);

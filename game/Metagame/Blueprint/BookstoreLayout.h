@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "commons/metagame/blueprint/UnlockData.h"
+#include "commons/metagame/blueprint/CameraSettings.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
 #include "engine/serialization/Fields.h"
@@ -78,6 +79,55 @@ struct LayoutSlot {
     }
 };
 
+// A fixed box of a section's room (a wall's window, a skirting board, a
+// shelf on the wall): its base's centre, relative to the section's origin.
+struct LayoutDecor {
+    std::string name;
+    LayoutPoint offset;
+    LayoutPoint size;
+    engine::Color colour;
+    template <class V>
+    void Fields(V& v) {
+        v("name", name);
+        v("offset", offset);
+        v("size", size);
+        v("colour", colour);
+    }
+};
+
+// How the bookstore is looked at: the camera's moves (the plugin's camera
+// settings), the tilted view's turn and tilt, the margin the view may go past
+// the sections, the zoom of a wheel notch, the fade-in and the light.
+struct BookstoreView {
+    korvel::Commons::MetaGame::Blueprint::CameraSettings moves;
+    float yaw = 0.0f;    // degrees about the vertical
+    float pitch = 45.0f; // degrees above the horizon
+    // Where the resting point shows, as a fraction of the screen's height from
+    // the top: the middle of what the panels leave free.
+    float restHeight = 0.5f;
+    float borderMargin = 0.0f;  // past the first and last sections' middles
+    float wheelZoomStep = 0.5f;   // size per wheel notch
+    float fadeInSeconds = 1.0f;
+    LayoutPoint focusOffset;      // added to focus points
+    LayoutPoint towardsLight{-0.4f, 0.7f, 0.6f};
+    float ambient = 0.6f;
+    float diffuse = 0.4f;
+    template <class V>
+    void Fields(V& v) {
+        v("moves", moves);
+        v("yaw", yaw);
+        v("pitch", pitch);
+        v("restHeight", restHeight);
+        v("borderMargin", borderMargin);
+        v("wheelZoomStep", wheelZoomStep);
+        v("fadeInSeconds", fadeInSeconds);
+        v("focusOffset", focusOffset);
+        v("towardsLight", towardsLight);
+        v("ambient", ambient);
+        v("diffuse", diffuse);
+    }
+};
+
 struct LayoutSection {
     std::string id;
     std::string displayName;
@@ -87,6 +137,9 @@ struct LayoutSection {
     engine::Color covered;
     engine::Color scaffold;
     engine::Color walls;
+    std::vector<LayoutDecor> room;    // shown with the floor, from the opening on
+    std::vector<LayoutDecor> finish;  // shown once the section is built
+    std::vector<LayoutDecor> locked;  // on the cover of a section still closed
     std::vector<LayoutSlot> slots;
     template <class V>
     void Fields(V& v) {
@@ -98,6 +151,9 @@ struct LayoutSection {
         v("covered", covered);
         v("scaffold", scaffold);
         v("walls", walls);
+        v(engine::OmittedWhenDefault("room"), room);
+        v(engine::OmittedWhenDefault("finish"), finish);
+        v(engine::OmittedWhenDefault("locked"), locked);
         v("slots", slots);
     }
 };
@@ -105,10 +161,13 @@ struct LayoutSection {
 struct BookstoreLayout {
     std::vector<LayoutItem> items;
     std::vector<LayoutSection> sections;
+    BookstoreView camera;
     template <class V>
     void Fields(V& v) {
         v("items", items);
         v("sections", sections);
+        // A layout without its own look (a test's small one) is seen with the defaults.
+        v(engine::OmittedWhenDefault("camera"), camera);
     }
 
     [[nodiscard]] const LayoutItem* FindItem(const std::string& id) const {

@@ -84,6 +84,15 @@ std::shared_ptr<const BookstoreLayout> BookstoreLayoutLoader::Read(const nlohman
         if (!Positive(section.size)) {
             fail(path + ".size", "must be positive on every axis");
         }
+        for (const auto& [list, name] : {std::pair{&section.room, ".room"},
+                                         std::pair{&section.finish, ".finish"},
+                                         std::pair{&section.locked, ".locked"}}) {
+            for (std::size_t d = 0; d < list->size(); ++d) {
+                if (!Positive((*list)[d].size)) {
+                    fail(At(path + name, d) + ".size", "must be positive on every axis");
+                }
+            }
+        }
         for (std::size_t i = 0; i < section.slots.size(); ++i) {
             const auto& slot = section.slots[i];
             const std::string slotPath = At(path + ".slots", i);
@@ -106,6 +115,40 @@ std::shared_ptr<const BookstoreLayout> BookstoreLayoutLoader::Read(const nlohman
                 }
             }
         }
+    }
+    const BookstoreView& view = layout->camera;
+    const auto& moves = view.moves;
+    if (!(moves.MinCameraSize > 0.0f)) {
+        fail("camera.moves.MinCameraSize", "must be positive");
+    }
+    if (!(moves.MaxCameraSize >= moves.MinCameraSize)) {
+        fail("camera.moves.MaxCameraSize", "must be at least MinCameraSize");
+    }
+    if (!(moves.BorderCollisionVelocityLossRatio >= 0.0f &&
+          moves.BorderCollisionVelocityLossRatio <= 1.0f)) {
+        fail("camera.moves.BorderCollisionVelocityLossRatio", "must be between 0 and 1");
+    }
+    if (!(moves.DampeningMaxSpeed > 0.0f)) {
+        fail("camera.moves.DampeningMaxSpeed", "must be positive");
+    }
+    if (!(moves.AutoZoomInSpeed > 0.0f)) {
+        fail("camera.moves.AutoZoomInSpeed", "must be positive");
+    }
+    if (!(moves.AutoZoomOutSpeed > 0.0f)) {
+        fail("camera.moves.AutoZoomOutSpeed", "must be positive");
+    }
+    // Straight down or level with the floor shows no room.
+    if (!(view.pitch >= 10.0f && view.pitch <= 80.0f)) {
+        fail("camera.pitch", "must be between 10 and 80 degrees");
+    }
+    if (!(view.restHeight > 0.0f && view.restHeight < 1.0f)) {
+        fail("camera.restHeight", "must be a fraction of the screen between 0 and 1");
+    }
+    if (!(view.borderMargin >= 0.0f)) {
+        fail("camera.borderMargin", "must not be negative");
+    }
+    if (!(view.fadeInSeconds >= 0.0f)) {
+        fail("camera.fadeInSeconds", "must not be negative");
     }
     return layout;
 }

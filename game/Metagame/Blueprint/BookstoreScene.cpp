@@ -21,7 +21,13 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Animator.h"
+#include "engine/render/TiltedBoxRenderer.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiFactory.h"
 #include "game/Metagame/Blueprint/BookstoreCamera.h"
+#include "game/Metagame/Blueprint/BookstoreDrawer.h"
+#include "game/Metagame/Blueprint/BookstoreTouchReceiver.h"
 
 namespace korvel::Plovets::Metagame::Blueprint {
 
@@ -189,33 +195,47 @@ Plugin::SectionController& BuildSection(const LayoutSection& authored, const Boo
     controller.sectionData = data;
 
     const engine::Vector3 size = engine::Vector3(authored.size);
-    controller.ground = &Box("Ground", section.transform(), {0.0f, 0.0f, 0.0f},
-                             {size.x, 0.1f, size.z}, authored.floor);
+    // The room: its floor, back wall and fittings, shown from the opening on.
+    auto& room = engine::GameObject::Create("Ground", &section.transform());
+    Box("Floor", room.transform(), {0.0f, 0.0f, 0.0f}, {size.x, 0.1f, size.z}, authored.floor);
+    Box("BackWall", room.transform(), {0.0f, 0.0f, -0.5f * size.z - 0.06f},
+        {size.x, size.y, 0.12f}, authored.walls);
+    for (const auto& decor : authored.room) {
+        Box(decor.name, room.transform(), engine::Vector3(decor.offset), engine::Vector3(decor.size),
+            decor.colour);
+    }
+    controller.ground = &room;
     auto& limits = section.AddComponent<engine::BoxCollider>();
     limits.SetSize({size.x, 0.1f, size.z});
     limits.SetCenter({0.0f, 0.05f, 0.0f});
     controller.PlatformLimits = &limits;
-    controller.lockedSection = &Box("Covered", section.transform(), {0.0f, 0.0f, 0.0f},
-                                    {size.x, 0.6f, size.z}, authored.covered);
+    auto& covered = Box("Covered", section.transform(), {0.0f, 0.0f, 0.0f},
+                        {size.x, 0.6f, size.z}, authored.covered);
+    for (const auto& decor : authored.locked) {
+        Box(decor.name, covered.transform(), engine::Vector3(decor.offset),
+            engine::Vector3(decor.size), decor.colour);
+    }
+    controller.lockedSection = &covered;
 
     auto& scaffold = engine::GameObject::Create("UnderConstruction", &section.transform());
     const float postHeight = size.y;
     for (int corner = 0; corner < 4; ++corner) {
         const float x = ((corner & 1) != 0 ? 0.5f : -0.5f) * (size.x - 0.2f);
         const float z = ((corner & 2) != 0 ? 0.5f : -0.5f) * (size.z - 0.2f);
-        Box("Post", scaffold.transform(), {x, 0.0f, z}, {0.15f, postHeight, 0.15f},
+        Box("Post", scaffold.transform(), {x, 0.1f, z}, {0.15f, postHeight, 0.15f},
             authored.scaffold);
     }
-    Box("Beam", scaffold.transform(), {0.0f, postHeight, -0.5f * (size.z - 0.2f)},
+    Box("Beam", scaffold.transform(), {0.0f, postHeight + 0.1f, -0.5f * (size.z - 0.2f)},
         {size.x, 0.12f, 0.15f}, authored.scaffold);
     controller.underConstruction = &scaffold;
 
-    auto& walls = engine::GameObject::Create("Unlocked", &section.transform());
-    Box("BackWall", walls.transform(), {0.0f, 0.0f, -0.5f * size.z + 0.05f},
-        {size.x, size.y, 0.1f}, authored.walls);
-    Box("SideWall", walls.transform(), {-0.5f * size.x + 0.05f, 0.0f, 0.0f},
-        {0.1f, size.y, size.z}, authored.walls);
-    controller.unlocked = &walls;
+    // What a finished section adds.
+    auto& finish = engine::GameObject::Create("Unlocked", &section.transform());
+    for (const auto& decor : authored.finish) {
+        Box(decor.name, finish.transform(), engine::Vector3(decor.offset),
+            engine::Vector3(decor.size), decor.colour);
+    }
+    controller.unlocked = &finish;
 
     for (const auto& slot : authored.slots) {
         controller.itemSlots.emplace_back(&BuildSlot(slot, layout, section.transform()));
@@ -231,9 +251,46 @@ void BookstoreScene::Build(const BookstoreLayout& layout) {
     auto& camera = rig.AddComponent<BookstoreCamera>();
     auto& descriptor = root.AddComponent<Plugin::SceneDescriptor>();
     descriptor.BlueprintBlueprintCamera = &camera;
+    descriptor.settings.CameraSettings = layout.camera.moves;
     for (const auto& section : layout.sections) {
         descriptor.SectionControllers.emplace_back(&BuildSection(section, layout, root.transform()));
     }
+    camera.Configure(layout.camera, BordersOf(layout),
+                     layout.sections.empty() ? engine::Vector3::zero()
+                                             : engine::Vector3(layout.sections.front().origin));
+
+    auto& drawer = root.AddComponent<BookstoreDrawer>();
+    drawer.camera = &camera;
+    drawer.renderer = &root.AddComponent<engine::TiltedBoxRenderer>();
+
+    // Under every panel: what no panel takes goes to the camera.
+    auto& canvas = engine::UiFactory::CreateCanvas("BookstoreTouch", {720.0f, 1280.0f}, 1.0f,
+                                                   TouchSortingOrder, &root.transform());
+    auto& catcher = engine::UiFactory::CreateImage("TouchReceiver", canvas.transform(), {0.0f, 0.0f},
+                                                   engine::Color(0.0f, 0.0f, 0.0f, 0.0f));
+    engine::UiFactory::RectOf(catcher.gameObject()).Stretch();
+    auto& receiver = catcher.gameObject().AddComponent<BookstoreTouchReceiver>();
+    receiver.controller = &camera;
+    receiver.drawer = &drawer;
+}
+
+BookstoreCamera::Borders BookstoreScene::BordersOf(const BookstoreLayout& layout) {
+    BookstoreCamera::Borders borders;
+    if (layout.sections.empty()) {
+        return borders;
+    }
+    borders.minX = borders.minZ = 1e30f;
+    borders.maxX = borders.maxZ = -1e30f;
+    for (const auto& section : layout.sections) {
+        borders.minX = std::min(borders.minX, section.origin.x);
+        borders.maxX = std::max(borders.maxX, section.origin.x);
+        borders.minZ = std::min(borders.minZ, section.origin.z - section.size.z / 2.0f);
+        borders.maxZ = std::max(borders.maxZ, section.origin.z + section.size.z / 2.0f);
+    }
+    const float margin = layout.camera.borderMargin;
+    borders.minX -= margin;
+    borders.maxX += margin;
+    return borders;
 }
 
 }  // namespace korvel::Plovets::Metagame::Blueprint

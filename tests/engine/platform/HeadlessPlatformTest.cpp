@@ -44,6 +44,11 @@ TEST(InputScriptTest, BadLinesNameTheSourceLineAndProblem) {
           Case{"5 key", "moves.txt:1: 'key' needs one lower-case letter or digit"},
           Case{"5 key ab", "moves.txt:1: 'key' needs one lower-case letter or digit"},
           Case{"5 key D", "moves.txt:1: 'key' needs one lower-case letter or digit"},
+          Case{"5 wheel 1 2", "moves.txt:1: 'wheel' needs X Y DY"},
+          Case{"5 wheel 1 2 3 4 5", "moves.txt:1: 'wheel' needs X Y DY"},
+          Case{"5 wheel 1 y 3", "moves.txt:1: X and Y must be numbers"},
+          Case{"5 wheel 1 2 inf", "moves.txt:1: DY and DX must be numbers"},
+          Case{"5 wheel 1 2 1 up", "moves.txt:1: DY and DX must be numbers"},
           Case{"4 down 1 2\n# lifted\n4 up 1 2\n3 quit",
                "moves.txt:4: frame 3 comes after frame 4 of line 3"}}) {
         try {
@@ -57,6 +62,33 @@ TEST(InputScriptTest, BadLinesNameTheSourceLineAndProblem) {
     EXPECT_THROW(InputScript::Load("/nonexistent/input.txt"), InputScriptError);
     // A folder opens as a stream that reads nothing: it is not an empty script.
     EXPECT_THROW(InputScript::Load(PLOVETS_TEST_DATA_DIR "/input"), InputScriptError);
+}
+
+TEST(InputScriptTest, WheelLinesCarryTheirPointAndBothScrollAmounts) {
+    InputScript script = InputScript::Parse("2 wheel 360 640 1\n3 wheel 10.5 20 -0.25 0.75\n");
+    ASSERT_EQ(script.entries().size(), 2u);
+    const auto& notch = script.entries()[0];
+    EXPECT_EQ(notch.kind, InputScript::Entry::Kind::Wheel);
+    EXPECT_FLOAT_EQ(notch.wheel.x, 360.0f);
+    EXPECT_FLOAT_EQ(notch.wheel.y, 640.0f);
+    EXPECT_FLOAT_EQ(notch.wheel.dy, 1.0f);
+    EXPECT_FLOAT_EQ(notch.wheel.dx, 0.0f);
+    const auto& trackpad = script.entries()[1];
+    EXPECT_FLOAT_EQ(trackpad.wheel.dy, -0.25f);
+    EXPECT_FLOAT_EQ(trackpad.wheel.dx, 0.75f);
+
+    HeadlessPlatform platform;
+    platform.SetInputScript(script);
+    platform.QueueWheel({1, 2, 0, 3});
+    PlatformFrameInput first;
+    platform.PollInput(first);
+    ASSERT_EQ(first.wheel.size(), 1u) << "a queued turn comes with the next poll";
+    EXPECT_FLOAT_EQ(first.wheel[0].dy, 3.0f);
+    PlatformFrameInput second;
+    platform.PollInput(second);
+    ASSERT_EQ(second.wheel.size(), 1u);
+    EXPECT_TRUE(second.pointer.empty()) << "a wheel turn is no pointer event";
+    EXPECT_FLOAT_EQ(second.wheel[0].x, 360.0f);
 }
 
 TEST(HeadlessPlatformTest, DeliversScriptedEventsOnTheirFrames) {

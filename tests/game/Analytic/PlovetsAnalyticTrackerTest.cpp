@@ -2,6 +2,8 @@
 // meta and UI sub-trackers, over a recording fan-out.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,11 +11,13 @@
 #include <fstream>
 
 #include "commons/Persistence/Persistence.h"
+#include "engine/serialization/JsonSettingsReader.h"
 #include "commons/remoteconfig/RemoteConfigSourceParameters.h"
 #include "commons/remoteconfig/RemoteConfigSupport.h"
 #include "commons/support/SupportSystem.h"
 #include "game/Infrastructure/Analytic/AnalyticUtility.h"
 #include "game/Infrastructure/Analytic/PlovetsAnalyticTracker.h"
+#include "game/Metagame/Tasks/UnlockableItemTask.h"
 #include "tests/game/support/TempFolder.h"
 
 namespace korvel::Plovets::Infrastructure::Analytic {
@@ -203,6 +207,55 @@ TEST(MetaAndUIAnalyticsTest, PanelsAndPlacedItems) {
     EXPECT_EQ(fanOut->sent[0].Text("TASK_NAME"), "task-a");
     EXPECT_EQ(fanOut->sent[1].Text("COLOR_SCHEME"), "blue");
     EXPECT_THROW(MetaAnalytics(fanOut, {}, {{"s", "a"}, {"s", "b"}}), std::invalid_argument);
+}
+
+// The shipped settings name the bookstore's section file, so every placed item's report names
+// the task that unlocked it; a bad file name stops the start naming the field.
+TEST(MetaAndUIAnalyticsTest, PlacedItemsNameTheirTaskFromTheShippedSections) {
+    const auto settings = std::filesystem::path(PLOVETS_DEFAULT_ASSETS_DIR) / "Settings";
+    const auto parameters =
+        PlovetsAnalyticSystemParameters::ReadFile(settings / "PlovetsAnalyticSystemParameters.json");
+    ASSERT_NE(parameters->sectionDataHolder, nullptr);
+    // Every item task of every section, each of its items.
+    std::map<std::string, std::string> expected;
+    for (const auto& section : parameters->sectionDataHolder->All)
+        for (const auto& task : section->Tasks)
+            if (const auto* items = dynamic_cast<const Metagame::UnlockableItemTask*>(task.get()))
+                for (const auto& item : items->Items)
+                    expected.emplace(item.slotGuid, task->ID());
+    ASSERT_GE(expected.size(), 20U);
+
+    game_test::TempFolder folder;
+    korvel::Commons::Persistence store(folder.Path());
+    auto tracker = PlovetsAnalyticTracker::Create(parameters, store);
+    auto fanOut = std::make_shared<RecordingFanOut>();
+    auto level = std::make_shared<FixedLevel>();
+    engine::Event<Gameflow::GameFlowState> flow;
+    tracker->Initialize(fanOut, level, nullptr, nullptr, nullptr, nullptr, nullptr, &flow);
+    EXPECT_EQ(tracker->GetMetaAnalytics()->SlotTasks(), expected);
+    fanOut->sent.clear();
+    tracker->GetMetaAnalytics()->ItemPlaced("Section_1/counter", "counter", "walnut");
+    ASSERT_EQ(fanOut->Names(), std::vector<std::string>{"ITEM_PLACED"});
+    EXPECT_EQ(fanOut->sent[0].Text("TASK_NAME"), expected.at("Section_1/counter"));
+    EXPECT_EQ(fanOut->sent[0].Text("COLOR_SCHEME"), "walnut");
+    store.SaveOnPauseOrQuit();
+
+    for (const char* name : {"../BookstoreSections.json", "NoSuchSections.json"}) {
+        game_test::TempFolder copy;
+        std::filesystem::copy(settings, copy.Path(), std::filesystem::copy_options::recursive);
+        auto record = engine::JsonSettingsReader::ParseFile(copy.Path() / "PlovetsAnalyticSystemParameters.json");
+        record["SectionsFile"] = name;
+        std::ofstream(copy.Path() / "PlovetsAnalyticSystemParameters.json") << record.dump(2);
+        try {
+            (void)PlovetsAnalyticSystemParameters::ReadFile(copy.Path() / "PlovetsAnalyticSystemParameters.json");
+            ADD_FAILURE() << "accepted " << name;
+        } catch (const std::exception& error) {
+            const std::string what = error.what();
+            EXPECT_TRUE(what.find("SectionsFile") != std::string::npos ||
+                        what.find("NoSuchSections.json") != std::string::npos)
+                << what;
+        }
+    }
 }
 
 TEST(AnalyticUtilityTest, InputCountAndUnknownValues) {
