@@ -143,9 +143,10 @@ void BM_WindowFrame(benchmark::State& state) {
     }
     state.counters["presented"] = presented;
     state.counters["items"] = static_cast<double>(run.engine->frame().Size());
-    if (moving)
-        state.counters["repainted"] =
-            static_cast<double>(run.engine->frame().Size() - run.window->reusedItems());
+    if (moving) {
+        state.counters["repainted"] = static_cast<double>(run.window->repaintedItems());
+        state.counters["pixels"] = static_cast<double>(run.window->repaintedPixels());
+    }
     state.SetLabel(run.window->rendererName());
 }
 BENCHMARK(BM_WindowFrame)

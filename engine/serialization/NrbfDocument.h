@@ -102,6 +102,12 @@ public:
     }
     // The index of the first member of that name, or -1.
     int Find(const Class& info, std::string_view name) const;
+    // The same, trying member `likely` first.
+    int Find(const Class& info, std::string_view name, std::size_t likely) const {
+        if (likely < info.memberCount && members[info.firstMember + likely].name == name)
+            return static_cast<int>(likely);
+        return Find(info, name);
+    }
     // The node's class, when the slot is an object node; else null.
     const Class* ObjectClass(const Slot& slot) const {
         if (slot.kind != Slot::Kind::Node || nodes[slot.a].isArray)

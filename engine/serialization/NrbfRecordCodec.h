@@ -216,7 +216,8 @@ struct FieldMapper {
     std::vector<int>& members;
     template <class F>
     void operator()(std::string_view name, F&) {
-        members.push_back(document.Find(info, name));
+        // Streams list a class's members in the order its fields are declared.
+        members.push_back(document.Find(info, name, members.size()));
     }
 };
 

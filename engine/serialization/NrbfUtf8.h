@@ -49,6 +49,10 @@ struct NrbfUtf8 {
         const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
         std::size_t at = 0;
         const std::size_t size = text.size();
+        // Nearly every string of a save (type, member and item names) is
+        // plain ASCII: all its bytes at once, without a branch per word.
+        if (IsAscii(bytes, size))
+            return true;
         while (at < size) {
             // Plain ASCII, 32 and then eight bytes at a time.
             if (at + 32 <= size) {
@@ -73,6 +77,24 @@ struct NrbfUtf8 {
             at += length;
         }
         return true;
+    }
+
+    static bool IsAscii(const unsigned char* bytes, std::size_t size) {
+        constexpr std::uint64_t kHighBits = 0x8080808080808080ull;
+        if (size < 8) {
+            unsigned char any = 0;
+            for (std::size_t i = 0; i < size; ++i)
+                any |= bytes[i];
+            return (any & 0x80) == 0;
+        }
+        std::uint64_t any = 0;
+        std::uint64_t word;
+        for (std::size_t i = 0; i + 8 <= size; i += 8) {
+            std::memcpy(&word, bytes + i, 8);
+            any |= word;
+        }
+        std::memcpy(&word, bytes + size - 8, 8);  // the tail, overlapping
+        return ((any | word) & kHighBits) == 0;
     }
 
     // The text with every ill-formed byte replaced by U+FFFD.

@@ -60,11 +60,14 @@ TEST(FrameCacheWindowTest, PartlyRepaintedFramesEqualWholeRepaints) {
         const char* what;
         std::function<void(int)> change;
         int frames;
+        // Only a small part of the window changes: what is put back and
+        // painted again must stay small too, even when the changes are far apart.
+        bool small = false;
     };
     const std::vector<Step> steps = {
         {"square moving over the image and the text",
          [&](int i) { moverRect.SetAnchoredPosition(Vector2(-100.0f + 9.0f * i, 40.0f - 5.0f * i)); },
-         20},
+         20, true},
         {"text changing under a still square",
          [&](int i) { label.SetText("Frame " + std::to_string(i)); }, 5},
         {"panel fading",
@@ -75,7 +78,7 @@ TEST(FrameCacheWindowTest, PartlyRepaintedFramesEqualWholeRepaints) {
              moverRect.SetAnchoredPosition(Vector2(-90.0f + 7.0f * i, -200.0f));
              label.SetText("Far " + std::to_string(i));
          },
-         5},
+         5, true},
         {"background changing",
          [&](int i) { camera.SetBackgroundColor(Color(0.1f * static_cast<float>(i), 0.3f, 0.5f, 1)); },
          3},
@@ -93,6 +96,10 @@ TEST(FrameCacheWindowTest, PartlyRepaintedFramesEqualWholeRepaints) {
             const int differences = Differences(shown, whole);
             ASSERT_EQ(differences, 0) << step.what << ", frame " << i;
             mostReused = std::max(mostReused, window.reusedItems());
+            if (step.small && i > 0) {
+                EXPECT_LT(window.repaintedPixels(), std::size_t{kWidth * kHeight / 4})
+                    << step.what << ", frame " << i;
+            }
         }
     }
     EXPECT_GT(mostReused, 0u) << "every frame was painted whole";

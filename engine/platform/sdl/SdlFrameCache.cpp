@@ -43,8 +43,7 @@ bool SdlFrameCache::EnsureTexture() {
             format = windowFormat;
         }
     }
-    texture_.reset(
-        SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, width, height));
+    texture_.reset(SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, width, height));
     if (!texture_ && format != SDL_PIXELFORMAT_ARGB8888) {
         texture_.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
                                          SDL_TEXTUREACCESS_TARGET, width, height));
@@ -59,19 +58,99 @@ bool SdlFrameCache::EnsureTexture() {
     return true;
 }
 
-void SdlFrameCache::AddBounds(const DrawList& list, std::size_t begin, float& left, float& top,
-                              float& right, float& bottom) {
-    const auto& items = list.Items();
-    for (std::size_t i = begin; i < items.size(); ++i) {
-        const DrawRect box = painter_.Bounds(items[i]);
-        if (box.width <= 0.0f || box.height <= 0.0f) {
-            continue;
-        }
-        left = std::min(left, box.x);
-        top = std::min(top, box.y);
-        right = std::max(right, box.Right());
-        bottom = std::max(bottom, box.Bottom());
+namespace {
+
+// Whole pixels covering the box, within the window.
+SDL_Rect PixelBox(const DrawRect& box, int width, int height) {
+    const int x0 = std::max(0, static_cast<int>(std::floor(box.x)));
+    const int y0 = std::max(0, static_cast<int>(std::floor(box.y)));
+    const int x1 = std::min(width, static_cast<int>(std::ceil(box.Right())));
+    const int y1 = std::min(height, static_cast<int>(std::ceil(box.Bottom())));
+    return SDL_Rect{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+template <class A, class B>
+SDL_Rect Union(const A& a, const B& b) {
+    const SDL_Rect first{a.x, a.y, a.w, a.h};
+    const SDL_Rect second{b.x, b.y, b.w, b.h};
+    SDL_Rect both{};
+    SDL_UnionRect(&first, &second, &both);
+    return both;
+}
+
+template <class R>
+bool Overlap(const R& a, const SDL_Rect& b) {
+    const SDL_Rect first{a.x, a.y, a.w, a.h};
+    return SDL_HasIntersection(&first, &b) == SDL_TRUE;
+}
+
+template <class R>
+long long Area(const R& r) {
+    return static_cast<long long>(r.w) * r.h;
+}
+
+}  // namespace
+
+void SdlFrameCache::AddRegion(const DrawRect& box) {
+    SDL_Rect added = PixelBox(box, width_, height_);
+    if (added.w <= 0 || added.h <= 0) {
+        return;
     }
+    // Regions never overlap, so that no pixel is put back or painted twice;
+    // a region that touches another is merged with it until none does.
+    for (std::size_t i = 0; i < regions_.size();) {
+        if (Overlap(regions_[i], added)) {
+            added = Union(added, regions_[i]);
+            regions_.erase(regions_.begin() + static_cast<std::ptrdiff_t>(i));
+            i = 0;
+        } else {
+            ++i;
+        }
+    }
+    regions_.push_back(Region{added.x, added.y, added.w, added.h});
+    // A few regions are cheaper than one that spans the window; many cost
+    // more in painting passes than they save, so the closest pair is merged.
+    while (regions_.size() > kMostRegions) {
+        std::size_t bestA = 0, bestB = 1;
+        long long bestGrowth = -1;
+        for (std::size_t a = 0; a < regions_.size(); ++a) {
+            for (std::size_t b = a + 1; b < regions_.size(); ++b) {
+                const long long growth =
+                    Area(Union(regions_[a], regions_[b])) - Area(regions_[a]) - Area(regions_[b]);
+                if (bestGrowth < 0 || growth < bestGrowth) {
+                    bestGrowth = growth;
+                    bestA = a;
+                    bestB = b;
+                }
+            }
+        }
+        const SDL_Rect merged = Union(regions_[bestA], regions_[bestB]);
+        regions_.erase(regions_.begin() + static_cast<std::ptrdiff_t>(bestB));
+        regions_.erase(regions_.begin() + static_cast<std::ptrdiff_t>(bestA));
+        DrawRect box2{static_cast<float>(merged.x), static_cast<float>(merged.y),
+                      static_cast<float>(merged.w), static_cast<float>(merged.h)};
+        AddRegion(box2);
+    }
+}
+
+void SdlFrameCache::FindChangedRegions(const DrawList& frame, const DrawList& previous) {
+    regions_.clear();
+    const auto& now = frame.Items();
+    const auto& before = previous.Items();
+    // An item that is the same at the same place in both lists leaves its
+    // pixels as they were, unless a changed one covers them: only the
+    // changed items' old and new pixels are painted again.
+    const std::size_t common = std::min(now.size(), before.size());
+    for (std::size_t i = cachedItems_; i < common; ++i) {
+        if (!(now[i] == before[i])) {
+            AddRegion(painter_.Bounds(before[i]));
+            AddRegion(painter_.Bounds(now[i]));
+        }
+    }
+    for (std::size_t i = std::max(common, cachedItems_); i < before.size(); ++i)
+        AddRegion(painter_.Bounds(before[i]));
+    for (std::size_t i = std::max(common, cachedItems_); i < now.size(); ++i)
+        AddRegion(painter_.Bounds(now[i]));
 }
 
 void SdlFrameCache::Paint(const DrawList& frame, const DrawList& previous) {
@@ -104,23 +183,40 @@ void SdlFrameCache::Paint(const DrawList& frame, const DrawList& previous) {
     SDL_SetRenderTarget(renderer_, nullptr);
     SDL_RenderSetClipRect(renderer_, nullptr);
     if (partial) {
-        // Outside what the items after the cached ones touch, now and in the
-        // last frame, the back buffer already shows this frame.
-        float left = 1e30f, top = 1e30f, right = -1e30f, bottom = -1e30f;
-        AddBounds(previous, cachedItems_, left, top, right, bottom);
-        AddBounds(frame, cachedItems_, left, top, right, bottom);
-        const int x0 = std::max(0, static_cast<int>(std::floor(left)));
-        const int y0 = std::max(0, static_cast<int>(std::floor(top)));
-        const int x1 = std::min(width_, static_cast<int>(std::ceil(right)));
-        const int y1 = std::min(height_, static_cast<int>(std::ceil(bottom)));
-        if (x1 > x0 && y1 > y0) {
-            const SDL_Rect region{x0, y0, x1 - x0, y1 - y0};
+        // Outside the regions the changed items touch, now or in the last
+        // frame, the back buffer already shows this frame: each region is put
+        // back from the texture and the items over it painted inside it.
+        FindChangedRegions(frame, previous);
+        const auto& items = frame.Items();
+        bounds_.clear();
+        for (std::size_t i = cachedItems_; i < items.size(); ++i)
+            bounds_.push_back(painter_.Bounds(items[i]));
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        paintedItems_ = 0;
+        paintedPixels_ = 0;
+        for (const Region& r : regions_) {
+            const SDL_Rect region{r.x, r.y, r.w, r.h};
+            SDL_RenderSetClipRect(renderer_, nullptr);
             SDL_RenderCopy(renderer_, texture_.get(), &region, &region);
+            paintedPixels_ +=
+                static_cast<std::size_t>(region.w) * static_cast<std::size_t>(region.h);
+            const DrawRect area{static_cast<float>(region.x), static_cast<float>(region.y),
+                                static_cast<float>(region.w), static_cast<float>(region.h)};
+            for (std::size_t i = cachedItems_; i < items.size(); ++i) {
+                const DrawRect overlap = bounds_[i - cachedItems_].Intersect(area);
+                if (overlap.width > 0.0f && overlap.height > 0.0f) {
+                    painter_.PaintItem(items[i], &area);
+                    ++paintedItems_;
+                }
+            }
         }
+        SDL_RenderSetClipRect(renderer_, nullptr);
     } else {
         SDL_RenderCopy(renderer_, texture_.get(), nullptr, nullptr);
+        painter_.PaintItems(frame, cachedItems_, frame.Size());
+        paintedItems_ = frame.Size() - cachedItems_;
+        paintedPixels_ = static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_);
     }
-    painter_.PaintItems(frame, cachedItems_, frame.Size());
     painter_.EndFrame();
     backBufferHoldsPrevious_ = true;
 }

@@ -3,11 +3,16 @@
 // ticking clock, a fading panel) is mostly near the top: the leading items a
 // frame shares with the one before are painted once into the texture, and a
 // frame copies the texture and paints only the items after them. Where the
-// renderer cannot paint into textures every frame is painted whole.
+// window keeps its last picture (the software renderer), only the pixels the
+// changed items touch are put back and painted again. Where the renderer
+// cannot paint into textures every frame is painted whole.
 #pragma once
 
 #include <cstddef>
 #include <memory>
+#include <vector>
+
+#include "engine/render/DrawItem.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -38,15 +43,19 @@ public:
     }
     // Leading items of the last frame that came from the texture, for tests.
     std::size_t cachedItems() const { return valid_ ? cachedItems_ : 0; }
+    // Item paintings and pixels put back in the last frame, for benchmarks.
+    std::size_t paintedItems() const { return paintedItems_; }
+    std::size_t paintedPixels() const { return paintedPixels_; }
 
 private:
     struct TextureDeleter {
         void operator()(SDL_Texture* texture) const;
     };
     bool EnsureTexture();
-    // Grows the box by every pixel the items from begin on of list touch.
-    void AddBounds(const DrawList& list, std::size_t begin, float& left, float& top,
-                   float& right, float& bottom);
+    // The pixels to paint again: every pixel a changed item touches, now or
+    // in the last frame, as a few regions that do not overlap.
+    void FindChangedRegions(const DrawList& frame, const DrawList& previous);
+    void AddRegion(const DrawRect& box);
 
     SDL_Renderer* renderer_;
     SdlPainter& painter_;
@@ -60,6 +69,14 @@ private:
     // The texture holds the clear colour and these many leading items of the
     // previous frame.
     std::size_t cachedItems_ = 0;
+    static constexpr std::size_t kMostRegions = 4;
+    struct Region {
+        int x = 0, y = 0, w = 0, h = 0;  // whole pixels
+    };
+    std::vector<Region> regions_;   // this frame's, reused between frames
+    std::vector<DrawRect> bounds_;  // of the items after the cached ones
+    std::size_t paintedItems_ = 0;
+    std::size_t paintedPixels_ = 0;
 };
 
 }  // namespace engine

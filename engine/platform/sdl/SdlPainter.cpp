@@ -65,27 +65,30 @@ void SdlPainter::PaintItems(const DrawList& list, std::size_t begin, std::size_t
     end = std::min(end, items.size());
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     for (std::size_t i = begin; i < end; ++i) {
-        const DrawItem& item = items[i];
-        if (item.color.a == 0 && item.kind != DrawKind::Text) {
-            continue;
-        }
-        SetClip(item);
-        switch (item.kind) {
-            case DrawKind::Shape:
-                PaintShape(item);
-                break;
-            case DrawKind::Line:
-                PaintLine(item);
-                break;
-            case DrawKind::Text:
-                PaintText(item);
-                break;
-            case DrawKind::Quad:
-                PaintQuad(item);
-                break;
-        }
+        PaintItem(items[i]);
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void SdlPainter::PaintItem(const DrawItem& item, const DrawRect* region) {
+    if (item.color.a == 0 && item.kind != DrawKind::Text) {
+        return;
+    }
+    SetClip(item, region);
+    switch (item.kind) {
+        case DrawKind::Shape:
+            PaintShape(item);
+            break;
+        case DrawKind::Line:
+            PaintLine(item);
+            break;
+        case DrawKind::Text:
+            PaintText(item);
+            break;
+        case DrawKind::Quad:
+            PaintQuad(item);
+            break;
+    }
 }
 
 void SdlPainter::EndFrame() {
@@ -107,13 +110,18 @@ DrawRect SdlPainter::Bounds(const DrawItem& item) {
         top = std::min(item.y1, item.y2) - half;
         bottom = std::max(item.y1, item.y2) + half;
     } else if (item.kind == DrawKind::Text) {
+        // Only the laid-out text is painted, not its box, which is often a
+        // whole panel: a changing label must not repaint what lies around it.
         const TextBlock block = TextLayout::Layout(item.runs, item.rect, item.alignment, item.wrap,
                                                    item.lineSpacing, fonts_);
+        left = top = 1e30f;
+        right = bottom = -1e30f;
         for (const PlacedText& piece : block.pieces) {
             left = std::min(left, piece.x);
             right = std::max(right, piece.x + piece.width);
             top = std::min(top, piece.y);
-            bottom = std::max(bottom, piece.y + fonts_.LineHeight(piece.size, piece.bold, piece.face));
+            bottom =
+                std::max(bottom, piece.y + fonts_.LineHeight(piece.size, piece.bold, piece.face));
         }
     }
     DrawRect bounds{left - kMargin, top - kMargin, right - left + 2 * kMargin,
@@ -124,12 +132,13 @@ DrawRect SdlPainter::Bounds(const DrawItem& item) {
     return bounds;
 }
 
-void SdlPainter::SetClip(const DrawItem& item) {
-    if (!item.clip) {
+void SdlPainter::SetClip(const DrawItem& item, const DrawRect* region) {
+    if (!item.clip && region == nullptr) {
         SDL_RenderSetClipRect(renderer_, nullptr);
         return;
     }
-    const DrawRect& c = *item.clip;
+    const DrawRect c =
+        item.clip ? (region != nullptr ? item.clip->Intersect(*region) : *item.clip) : *region;
     const int x = static_cast<int>(std::floor(c.x));
     const int y = static_cast<int>(std::floor(c.y));
     SDL_Rect rect{x, y, std::max(0, static_cast<int>(std::ceil(c.Right())) - x),
@@ -148,6 +157,9 @@ void SdlPainter::PaintShape(const DrawItem& item) {
     // and the soft edge are triangles.
     if (item.shape == ShapeKind::Rect && whole) {
         FillRects({item.rect}, item.color);
+        return;
+    }
+    if (whole && PaintCachedShape(item)) {
         return;
     }
     constexpr float kLargeShape = 48.0f;  // smaller shapes are cheap as triangles
@@ -178,6 +190,63 @@ void SdlPainter::PaintShape(const DrawItem& item) {
         const float feather = item.shape == ShapeKind::Rect ? 0.0f : 1.0f;
         DrawMesh(renderer_, ShapeGeometry::Mesh(piece, feather), item.color);
     }
+}
+
+bool SdlPainter::PaintCachedShape(const DrawItem& item) {
+    // Bigger shapes are few and mostly opaque panels, drawn as bands below.
+    constexpr float kLargestCached = 256.0f;
+    constexpr int kBorder = 1;  // room for the soft edge
+    const float width = item.rect.width;
+    const float height = item.rect.height;
+    if (width <= 0.0f || height <= 0.0f || width > kLargestCached || height > kLargestCached) {
+        return false;
+    }
+    const int w = static_cast<int>(std::ceil(width));
+    const int h = static_cast<int>(std::ceil(height));
+    const ShapeKey key{item.shape, w, h, static_cast<int>(std::lround(item.cornerRadius * 4.0f))};
+    auto it = shapeCache_.find(key);
+    if (it == shapeCache_.end()) {
+        CachedText cached;
+        cached.width = w + 2 * kBorder;
+        cached.height = h + 2 * kBorder;
+        cached.texture.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                               SDL_TEXTUREACCESS_TARGET, cached.width,
+                                               cached.height));
+        if (!cached.texture) {
+            return false;
+        }
+        // Painted white with the shape's coverage as alpha, written as is.
+        SDL_Texture* target = SDL_GetRenderTarget(renderer_);
+        SDL_Rect clip{};
+        SDL_RenderGetClipRect(renderer_, &clip);
+        const bool clipped = SDL_RenderIsClipEnabled(renderer_) == SDL_TRUE;
+        SDL_SetRenderTarget(renderer_, cached.texture.get());
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, 255, 255, 255, 0);
+        SDL_RenderClear(renderer_);
+        const DrawRect local{static_cast<float>(kBorder), static_cast<float>(kBorder), width,
+                             height};
+        const DrawColor white{255, 255, 255, 255};
+        for (const ShapePolygon& piece :
+             ShapeGeometry::Filled(item.shape, local, item.cornerRadius, item.fill)) {
+            DrawMesh(renderer_, ShapeGeometry::Mesh(piece, 1.0f), white);
+        }
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderTarget(renderer_, target);
+        SDL_RenderSetClipRect(renderer_, clipped ? &clip : nullptr);
+        SDL_SetTextureBlendMode(cached.texture.get(), SDL_BLENDMODE_BLEND);
+        it = shapeCache_.emplace(key, std::move(cached)).first;
+    }
+    it->second.lastUsed = frame_;
+    SDL_Texture* texture = it->second.texture.get();
+    SDL_SetTextureColorMod(texture, item.color.r, item.color.g, item.color.b);
+    SDL_SetTextureAlphaMod(texture, item.color.a);
+    const SDL_Rect target{static_cast<int>(std::lround(item.rect.x)) - kBorder,
+                          static_cast<int>(std::lround(item.rect.y)) - kBorder, it->second.width,
+                          it->second.height};
+    SDL_RenderCopy(renderer_, texture, nullptr, &target);
+    return true;
 }
 
 void SdlPainter::FillRects(const std::vector<DrawRect>& rects, const DrawColor& color) {
@@ -273,13 +342,17 @@ SdlPainter::CachedText* SdlPainter::TextTexture(const std::string& text, float s
 }
 
 void SdlPainter::EvictUnusedText() {
-    for (auto it = textCache_.begin(); it != textCache_.end();) {
-        if (frame_ - it->second.lastUsed > kTextKeepFrames) {
-            it = textCache_.erase(it);
-        } else {
-            ++it;
+    auto evict = [this](auto& cache) {
+        for (auto it = cache.begin(); it != cache.end();) {
+            if (frame_ - it->second.lastUsed > kTextKeepFrames) {
+                it = cache.erase(it);
+            } else {
+                ++it;
+            }
         }
-    }
+    };
+    evict(textCache_);
+    evict(shapeCache_);
 }
 
 }  // namespace engine

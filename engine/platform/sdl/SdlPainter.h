@@ -32,6 +32,8 @@ public:
     // textures unused for a while are released).
     void Clear(const DrawColor& color);
     void PaintItems(const DrawList& list, std::size_t begin, std::size_t end);
+    // One item, painted only inside `region` (whole pixels) when one is given.
+    void PaintItem(const DrawItem& item, const DrawRect* region = nullptr);
     void EndFrame();
     // Every pixel painting the item may touch, clip included; text is laid
     // out to find where it really goes (it may run past its box).
@@ -48,19 +50,24 @@ private:
         std::uint64_t lastUsed = 0;
     };
     using TextKey = std::tuple<std::string, int, bool, FontFace>;
+    using ShapeKey = std::tuple<ShapeKind, int, int, int>;  // kind, width, height, radius in 1/4 px
 
     void PaintShape(const DrawItem& item);
     void FillRects(const std::vector<DrawRect>& rects, const DrawColor& color);
     void PaintLine(const DrawItem& item);
     void PaintQuad(const DrawItem& item);
     void PaintText(const DrawItem& item);
-    void SetClip(const DrawItem& item);
+    void SetClip(const DrawItem& item, const DrawRect* region);
+    // Rounded shapes drawn once into a white texture of their size and then
+    // copied tinted: copying costs a fraction of rasterising their triangles.
+    bool PaintCachedShape(const DrawItem& item);
     CachedText* TextTexture(const std::string& text, float size, bool bold, FontFace face);
     void EvictUnusedText();
 
     SDL_Renderer* renderer_;
     SdlFonts& fonts_;
     std::map<TextKey, CachedText> textCache_;
+    std::map<ShapeKey, CachedText> shapeCache_;
     std::uint64_t frame_ = 0;
 };
 

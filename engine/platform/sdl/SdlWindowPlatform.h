@@ -72,6 +72,12 @@ public:
     std::uint64_t presentedFrames() const { return presentedFrames_; }
     // Leading items of the last presented frame that were not painted again.
     std::size_t reusedItems() const { return cache_ ? cache_->cachedItems() : 0; }
+    // Items painted again in the last presented frame (all of them without the cache).
+    std::size_t repaintedItems() const {
+        return cache_ ? cache_->paintedItems() : lastFrame_.Size();
+    }
+    // Pixels put back from the cache in the last presented frame.
+    std::size_t repaintedPixels() const { return cache_ ? cache_->paintedPixels() : 0; }
     // The renderer SDL gave ("opengl", "software", ...).
     const std::string& rendererName() const { return rendererName_; }
 
