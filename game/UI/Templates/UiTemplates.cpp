@@ -65,8 +65,8 @@ const std::vector<std::string>& UiTemplates::ElementTemplateNames() {
                                      "PlaceholderPopup", "InputBlocker",      "SettingsPanel",
                                      ConsentTemplates::ConsentDialog, "PoolableUIDisplayPanel"};
         for (const auto* more : {&LevelScreenTemplates::Names(), &LevelHudTemplates::Names(),
-                                  &HomeTemplates::Names(), &MainMenuTemplates::Names()})
-                                  &HomeTemplates::Names(), &SideMenuTemplates::Names(), &BackdropTemplates::Names()})
+                                  &HomeTemplates::Names(), &MainMenuTemplates::Names(),
+                                  &SideMenuTemplates::Names(), &BackdropTemplates::Names()})
             all.insert(all.end(), more->begin(), more->end());
         all.insert(all.end(), AdTemplates::Names().begin(), AdTemplates::Names().end());
         all.insert(all.end(), OfferTemplates::Names().begin(), OfferTemplates::Names().end());
