@@ -21,7 +21,7 @@
 #include "game/Monetization/Shop/ShopPersistenceProvider.h"
 #include "game/Monetization/PiggyBank/PiggyBankPersistenceProvider.h"
 #include "game/Monetization/PiggyBank/PiggyBankRewardHandler.h"
-#include "game/Monetization/PiggyBank/PiggyBankShopStandIn.h"
+#include "game/Monetization/PiggyBank/PiggyBankStoreShop.h"
 #include "game/Monetization/PiggyBank/PiggyBankUnlockStatusProvider.h"
 #include "game/UI/PlovetsUiInitializer.h"
 #include "game/UI/UiMain.h"
@@ -239,11 +239,10 @@ void MonetizationFeature::SupportInitialization(
         analyticsPack.monetizationAnalytics, analyticsPack.blueprintAnalytics, developerSystem);
     WirePurchases(args);
     WireShop(args, timerSystem, livesSystem, levelIndexProvider);
-    // No store sells on the desktop yet: the bank fills, and a buy-out answers that the store
-    // is not available.
+    // A full bank is bought out as a store product, on the store's sheet.
     PiggyBankSystem->Initialize(
         args.At(GameSystemArgs::PiggyBankSystemParameters),
-        std::make_shared<PiggyBankShopStandIn>(),
+        std::make_shared<PiggyBankStoreShop>(IAPSystem),
         std::make_shared<PiggyBankUnlockStatusProvider>(levelIndexProvider),
         std::make_shared<PiggyBankPersistenceProvider>(store),
         std::make_shared<PiggyBankRewardHandler>(MultipleCurrencySystem));

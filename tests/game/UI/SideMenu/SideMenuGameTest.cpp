@@ -17,6 +17,7 @@
 #include "game/Metagame/MetaFeature.h"
 #include "game/Monetization/MonetizationFeature.h"
 #include "game/UI/PiggyBank/PiggyBankButton.h"
+#include "game/UI/Elements/Shop/StoreDialog.h"
 #include "game/UI/PlovetsUiInitializer.h"
 #include "game/UI/UIElementNames.h"
 #include "game/UI/UiMain.h"
@@ -36,6 +37,7 @@ using korvel::Commons::PiggyBankSystem::PiggyBankState;
 using korvel::Commons::PiggyBankSystem::Ui::PiggyBankPanel;
 using korvel::Plovets::Init::GameSystems;
 using korvel::Plovets::UI::PiggyBank::PiggyBankButton;
+using korvel::Plovets::UI::Elements::Shop::StoreDialog;
 using korvel::Plovets::UI::Views::IdleCoin::IdleCoinGeneratorButton;
 using korvel::Plovets::UI::Views::IdleCoin::IdleCoinGeneratorPanel;
 using korvel::Plovets::UI::Views::ItemEdit::EditModeUnlockWarningDialog;
@@ -96,7 +98,7 @@ protected:
     game_test::GameRun run;
 };
 
-TEST_F(SideMenuGameTest, ThePiggyBankButtonOpensItsPanelAndAFullBankOffersItsBuyOut) {
+TEST_F(SideMenuGameTest, ThePiggyBankButtonOpensItsPanelAndAFullBankIsBoughtOutOnTheStoreSheet) {
     Launch();
     auto& bank = *GameSystems::Moneta()->PiggyBankSystem;
     ASSERT_EQ(bank.State(), PiggyBankState::Collecting);
@@ -118,25 +120,42 @@ TEST_F(SideMenuGameTest, ThePiggyBankButtonOpensItsPanelAndAFullBankOffersItsBuy
     EXPECT_FALSE(panel->purchaseButton.Get()->IsInteractable());
     Screenshot("piggy-bank-panel");
 
-    // Full while the panel is up: the buy-out is offered; the desktop has no store to sell it.
+    // Full while the panel is up: the buy-out is offered and sold on the store's sheet.
     ASSERT_TRUE(bank.TryToAddCurrency("coin", 6000));
     EXPECT_EQ(bank.State(), PiggyBankState::Full);
     EXPECT_EQ(TextOf(panel->rewardsText), "2000 / 2000 Coins\nFull!");
     EXPECT_TRUE(panel->purchaseButton.Get()->IsInteractable());
     const int before = Coins();
+    auto sheet = [] {
+        auto* dialog = engine::Object::FindObjectOfType<StoreDialog>();
+        return dialog != nullptr && dialog->gameObject().activeInHierarchy() ? dialog : nullptr;
+    };
+    // Turned down on the sheet: nothing is paid and the bank stays full.
     Click(panel->purchaseButton);
+    ASSERT_TRUE(run.RunUntil([&] { return sheet() != nullptr; }, 60));
+    EXPECT_EQ(TextOf(sheet()->productLabel), "Piggy Bank");
+    Click(sheet()->cancelButton);
+    ASSERT_TRUE(run.RunUntil([&] { return sheet() == nullptr; }, 60));
     Frames(10);
-    EXPECT_EQ(TextOf(panel->notificationMsgTxt), "Store Not Available");
+    EXPECT_EQ(TextOf(panel->notificationMsgTxt), "Payment Failed");
     EXPECT_TRUE(Open(Names::PiggyBankPanel)) << "a refused buy leaves the panel open";
-    EXPECT_FALSE(Open(Names::InputBlockerPanel));
     EXPECT_EQ(Coins(), before);
     EXPECT_EQ(bank.State(), PiggyBankState::Full);
     Screenshot("piggy-bank-full");
     EXPECT_EQ(TextOf(button->stateText), "Full!");
     EXPECT_TRUE(button->objectsToActivateOnReady.front().Get()->activeSelf());
-    auto* close = panel->transform().Find("Card/CloseButton");
-    ASSERT_NE(close, nullptr);
-    Click(close->gameObject());
+
+    // Bought on the sheet: the saved coins are paid and the bank starts again.
+    Click(panel->purchaseButton);
+    ASSERT_TRUE(run.RunUntil([&] { return sheet() != nullptr; }, 60));
+    Click(sheet()->buyButton);
+    ASSERT_TRUE(run.RunUntil([&] { return Coins() == before + 2000; }, 120));
+    EXPECT_NE(bank.State(), PiggyBankState::Full);
+    if (Open(Names::PiggyBankPanel)) {
+        auto* close = panel->transform().Find("Card/CloseButton");
+        ASSERT_NE(close, nullptr);
+        Click(close->gameObject());
+    }
     EXPECT_TRUE(run.RunUntil([] { return !Open(Names::PiggyBankPanel); }, 120));
 }
 
