@@ -14,6 +14,10 @@ Transform::Transform() {
     isTransform_ = true;
 }
 
+Transform::Transform(bool isRectTransform) : Transform() {
+    isRectTransform_ = isRectTransform;
+}
+
 Transform::~Transform() = default;
 
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {

@@ -83,6 +83,10 @@ public:
     Vector3 TransformVector(Vector3 localVector) const;
     Vector3 InverseTransformVector(Vector3 worldVector) const;
 
+    // Whether this is a UI rect transform: the layout asks this of every
+    // parent and child each frame, far more cheaply than by cast.
+    bool isRectTransform() const { return isRectTransform_; }
+
     // Moves by a world-space offset.
     void Translate(Vector3 offset) { SetPosition(position() + offset); }
     // Turns by euler degrees in local space.
@@ -91,6 +95,8 @@ public:
     }
 
 protected:
+    explicit Transform(bool isRectTransform);
+
     // Hooks for derived transforms.
     virtual void OnParentChanged() {}
     virtual void OnChildrenChanged() {}
@@ -102,6 +108,8 @@ protected:
 private:
     friend class GameObject;
     friend class World;
+
+    bool isRectTransform_ = false;
 
     void MarkDirty();
     void LocalChanged();

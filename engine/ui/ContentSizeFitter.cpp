@@ -8,7 +8,7 @@
 namespace engine {
 
 void ContentSizeFitter::Fit() {
-    auto* rect = dynamic_cast<RectTransform*>(&transform());
+    auto* rect = RectTransform::Of(&transform());
     const LayoutGroup* group = GetComponent<LayoutGroup>();
     if (rect == nullptr || group == nullptr) {
         return;

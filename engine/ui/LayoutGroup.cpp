@@ -16,7 +16,7 @@ void LayoutGroup::Awake() {
 std::vector<RectTransform*> LayoutGroup::LaidOutChildren() const {
     std::vector<RectTransform*> result;
     for (Transform* child : transform().children()) {
-        auto* rect = dynamic_cast<RectTransform*>(child);
+        auto* rect = RectTransform::Of(child);
         if (rect == nullptr || !child->gameObject().activeSelf()) {
             continue;
         }
@@ -56,7 +56,7 @@ LayoutChildSizes LayoutGroup::SizesOf(RectTransform& child) {
 }
 
 void LayoutGroup::Arrange() {
-    auto* self = dynamic_cast<RectTransform*>(&transform());
+    auto* self = RectTransform::Of(&transform());
     if (self == nullptr) {
         return;
     }

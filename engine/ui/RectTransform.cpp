@@ -59,7 +59,7 @@ void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
 }
 
 const RectTransform* RectTransform::ParentRect() const {
-    return dynamic_cast<const RectTransform*>(parent());
+    return Of(parent());
 }
 
 Rect RectTransform::rect() const {
@@ -92,23 +92,45 @@ Rect RectTransform::WorldRect() const {
 
 void RectTransform::PlaceInParent() {
     if (const RectTransform* parent = ParentRect()) {
-        const RectLayoutResult placed = RectLayout::Compute(parent->rect(), in_);
-        const Vector3 local = localPosition();
-        if (!placed_ || local.x != placed.pivotInParent.x || local.y != placed.pivotInParent.y) {
-            writing_ = true;
-            SetLocalPosition(Vector3(placed.pivotInParent.x, placed.pivotInParent.y, local.z));
-            writing_ = false;
+        PlaceWithin(parent->rect());
+    }
+}
+
+Rect RectTransform::PlaceWithin(const Rect& parentRect) {
+    const RectLayoutResult placed = RectLayout::Compute(parentRect, in_);
+    const Vector3 local = localPosition();
+    if (!placed_ || local.x != placed.pivotInParent.x || local.y != placed.pivotInParent.y) {
+        writing_ = true;
+        SetLocalPosition(Vector3(placed.pivotInParent.x, placed.pivotInParent.y, local.z));
+        writing_ = false;
+    }
+    writtenPosition_ = placed.pivotInParent;
+    placed_ = true;
+    return placed.localRect;
+}
+
+void RectTransform::RefreshWithin(const Rect& parentRect, bool activeOnly) {
+    if (activeOnly && !gameObject().activeInHierarchy()) {
+        return;
+    }
+    const Rect own = PlaceWithin(parentRect);
+    for (Transform* child : children()) {
+        if (RectTransform* rectChild = Of(child)) {
+            rectChild->RefreshWithin(own, activeOnly);
         }
-        writtenPosition_ = placed.pivotInParent;
-        placed_ = true;
     }
 }
 
 void RectTransform::RefreshLayout() {
-    PlaceInParent();
+    if (const RectTransform* parent = ParentRect()) {
+        RefreshWithin(parent->rect(), false);
+        return;
+    }
+    // Not placed itself (no rect above it): its children are.
+    const Rect own = rect();
     for (Transform* child : children()) {
-        if (auto* rectChild = dynamic_cast<RectTransform*>(child)) {
-            rectChild->RefreshLayout();
+        if (RectTransform* rectChild = Of(child)) {
+            rectChild->RefreshWithin(own, false);
         }
     }
 }
@@ -117,10 +139,14 @@ void RectTransform::RefreshActiveLayout() {
     if (!gameObject().activeInHierarchy()) {
         return;
     }
-    PlaceInParent();
+    if (const RectTransform* parent = ParentRect()) {
+        RefreshWithin(parent->rect(), true);
+        return;
+    }
+    const Rect own = rect();
     for (Transform* child : children()) {
-        if (auto* rectChild = dynamic_cast<RectTransform*>(child)) {
-            rectChild->RefreshActiveLayout();
+        if (RectTransform* rectChild = Of(child)) {
+            rectChild->RefreshWithin(own, true);
         }
     }
 }
@@ -152,7 +178,7 @@ void RectTransform::OnLocalPlacementChanged() {
 
 void RectTransform::CopyPlacementFrom(const Transform& previous) {
     Transform::CopyPlacementFrom(previous);
-    if (const auto* rect = dynamic_cast<const RectTransform*>(&previous)) {
+    if (const RectTransform* rect = Of(&previous)) {
         in_ = rect->in_;
     }
     placed_ = false;

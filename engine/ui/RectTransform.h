@@ -19,7 +19,19 @@ class RectTransform : public Transform {
 public:
     enum class Axis { Horizontal, Vertical };
 
-    RectTransform() = default;
+    RectTransform() : Transform(true) {}
+
+    // The transform as a rect transform, or null: a flag test, not a cast.
+    static RectTransform* Of(Transform* transform) {
+        return transform != nullptr && transform->isRectTransform()
+                   ? static_cast<RectTransform*>(transform)
+                   : nullptr;
+    }
+    static const RectTransform* Of(const Transform* transform) {
+        return transform != nullptr && transform->isRectTransform()
+                   ? static_cast<const RectTransform*>(transform)
+                   : nullptr;
+    }
 
     Vector2 anchorMin() const { return in_.anchorMin; }
     Vector2 anchorMax() const { return in_.anchorMax; }
@@ -68,6 +80,10 @@ protected:
 private:
     // Places this rect in its parent from its anchors, size and position.
     void PlaceInParent();
+    // The same within the parent's rectangle, already known; gives this
+    // rect's own, so a pass down the tree measures each rect once.
+    Rect PlaceWithin(const Rect& parentRect);
+    void RefreshWithin(const Rect& parentRect, bool activeOnly);
     const RectTransform* ParentRect() const;
     void Changed();
 

@@ -24,7 +24,7 @@ RectTransform* ScrollRect::viewport() const {
     if (RectTransform* v = viewport_.Get()) {
         return v;
     }
-    return dynamic_cast<RectTransform*>(&transform());
+    return RectTransform::Of(&transform());
 }
 
 Rect ScrollRect::ViewBounds() const {

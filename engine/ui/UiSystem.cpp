@@ -63,22 +63,58 @@ void FitRoot(Canvas& canvas, Vector2 screen) {
     rect.SetPosition(Vector3(screen.x * 0.5f, screen.y * 0.5f, rect.position().z));
 }
 
-void ArrangeTree(Transform& node) {
+// The live components of one type, found by the object they are on: a frame
+// looks each object of the canvases up here instead of testing every one of
+// its components by cast. Within an object they keep their attach order.
+template <class T>
+class ByObject {
+public:
+    explicit ByObject(World& world) {
+        for (T* component : world.LiveComponents<T>())
+            entries_.push_back({&component->gameObject(), component});
+        std::stable_sort(entries_.begin(), entries_.end(),
+                         [](const Entry& a, const Entry& b) { return a.object < b.object; });
+    }
+    bool empty() const { return entries_.empty(); }
+    template <class Fn>
+    void ForEach(const GameObject& object, Fn&& fn) const {
+        auto it = std::lower_bound(
+            entries_.begin(), entries_.end(), &object,
+            [](const Entry& entry, const GameObject* key) { return entry.object < key; });
+        for (; it != entries_.end() && it->object == &object; ++it)
+            fn(*it->component);
+    }
+    T* First(const GameObject& object) const {
+        T* found = nullptr;
+        ForEach(object, [&found](T& component) {
+            if (found == nullptr)
+                found = &component;
+        });
+        return found;
+    }
+
+private:
+    struct Entry {
+        const GameObject* object;
+        T* component;
+    };
+    std::vector<Entry> entries_;
+};
+
+struct LayoutComponents {
+    explicit LayoutComponents(World& world) : fitters(world), groups(world) {}
+    ByObject<ContentSizeFitter> fitters;
+    ByObject<LayoutGroup> groups;
+};
+
+void ArrangeTree(Transform& node, const LayoutComponents& live) {
     if (!node.gameObject().activeInHierarchy()) {
         return;
     }
-    for (ContentSizeFitter* fitter : node.gameObject().GetComponents<ContentSizeFitter>()) {
-        if (fitter->enabled()) {
-            fitter->Fit();
-        }
-    }
-    for (LayoutGroup* group : node.gameObject().GetComponents<LayoutGroup>()) {
-        if (group->enabled()) {
-            group->Arrange();
-        }
-    }
+    live.fitters.ForEach(node.gameObject(), [](ContentSizeFitter& fitter) { fitter.Fit(); });
+    live.groups.ForEach(node.gameObject(), [](LayoutGroup& group) { group.Arrange(); });
     for (Transform* child : node.children()) {
-        ArrangeTree(*child);
+        ArrangeTree(*child, live);
     }
 }
 
@@ -102,43 +138,46 @@ struct WalkState {
     std::optional<Rect> clip;
 };
 
-void Walk(Transform& node, WalkState state, Vector2 screen, std::vector<UiEntry>& out) {
+struct DrawComponents {
+    explicit DrawComponents(World& world)
+        : canvases(world), groups(world), masks(world), graphics(world) {}
+    ByObject<Canvas> canvases;
+    ByObject<CanvasGroup> groups;
+    ByObject<RectMask2D> masks;
+    ByObject<Graphic> graphics;
+};
+
+void Walk(Transform& node, WalkState state, Vector2 screen, const DrawComponents& live,
+          std::vector<UiEntry>& out) {
     GameObject& object = node.gameObject();
     if (!object.activeInHierarchy()) {
         return;
     }
-    if (Canvas* canvas = object.GetComponent<Canvas>(); canvas != nullptr && canvas->enabled()) {
+    if (Canvas* canvas = live.canvases.First(object)) {
         if (!canvas->isRootCanvas()) {
             state.key.sortingOrder = canvas->EffectiveSortingOrder();
         }
         const GraphicRaycaster* raycaster = object.GetComponent<GraphicRaycaster>();
         state.raycastCanvas = raycaster != nullptr && raycaster->enabled();
     }
-    for (CanvasGroup* group : object.GetComponents<CanvasGroup>()) {
-        if (!group->enabled()) {
-            continue;
-        }
-        if (group->ignoreParentGroups()) {
-            state.alpha = group->alpha();
-            state.blocks = group->blocksRaycasts();
+    live.groups.ForEach(object, [&state](CanvasGroup& group) {
+        if (group.ignoreParentGroups()) {
+            state.alpha = group.alpha();
+            state.blocks = group.blocksRaycasts();
         } else {
-            state.alpha *= group->alpha();
-            state.blocks = state.blocks && group->blocksRaycasts();
+            state.alpha *= group.alpha();
+            state.blocks = state.blocks && group.blocksRaycasts();
         }
-    }
-    auto* rect = dynamic_cast<RectTransform*>(&node);
-    if (RectMask2D* mask = object.GetComponent<RectMask2D>();
-        mask != nullptr && mask->enabled() && rect != nullptr) {
+    });
+    auto* rect = RectTransform::Of(&node);
+    if (live.masks.First(object) != nullptr && rect != nullptr) {
         const Rect own = rect->WorldRect();
         state.clip = state.clip ? Intersect(*state.clip, own) : own;
     }
     if (rect != nullptr) {
-        for (Graphic* graphic : object.GetComponents<Graphic>()) {
-            if (!graphic->enabled()) {
-                continue;
-            }
+        live.graphics.ForEach(object, [&](Graphic& graphic) {
             UiEntry entry;
-            entry.graphic = graphic;
+            entry.graphic = &graphic;
             entry.screenRect = rect->WorldRect();
             entry.screenClip = state.clip;
             entry.state.key = state.key;
@@ -148,12 +187,12 @@ void Walk(Transform& node, WalkState state, Vector2 screen, std::vector<UiEntry>
             if (state.clip) {
                 entry.state.clip = ToScreen(*state.clip, screen.y);
             }
-            entry.raycastable = graphic->raycastTarget() && state.blocks && state.raycastCanvas;
+            entry.raycastable = graphic.raycastTarget() && state.blocks && state.raycastCanvas;
             out.push_back(std::move(entry));
-        }
+        });
     }
     for (Transform* child : node.children()) {
-        Walk(*child, state, screen, out);
+        Walk(*child, state, screen, live, out);
     }
 }
 
@@ -173,19 +212,31 @@ DrawSortKey UiSystem::KeyOf(const Canvas& canvas) {
 }
 
 void UiSystem::Layout(Vector2 screenSize) {
+    World* world = World::Current();
+    if (world == nullptr) {
+        return;
+    }
+    const LayoutComponents live(*world);
     for (Canvas* canvas : RootCanvases()) {
         FitRoot(*canvas, screenSize);
-        ArrangeTree(canvas->transform());
+        if (!live.fitters.empty() || !live.groups.empty()) {
+            ArrangeTree(canvas->transform(), live);
+        }
         canvas->rectTransform().RefreshActiveLayout();
     }
 }
 
 std::vector<UiEntry> UiSystem::Collect(Vector2 screenSize) {
     std::vector<UiEntry> entries;
+    World* world = World::Current();
+    if (world == nullptr) {
+        return entries;
+    }
+    const DrawComponents live(*world);
     for (Canvas* canvas : RootCanvases()) {
         WalkState state;
         state.key = KeyOf(*canvas);
-        Walk(canvas->transform(), state, screenSize, entries);
+        Walk(canvas->transform(), state, screenSize, live, entries);
     }
     std::stable_sort(entries.begin(), entries.end(), [](const UiEntry& a, const UiEntry& b) {
         return std::tie(a.state.key.camera, a.state.key.sortingLayer, a.state.key.sortingOrder) <
@@ -213,7 +264,7 @@ std::vector<UiRaycastHit> UiSystem::Raycast(Vector2 point, Vector2 screenSize) {
     }
     bool anyUnder = false;
     for (const Graphic* graphic : world->LiveComponents<Graphic>()) {
-        const auto* rect = dynamic_cast<const RectTransform*>(&graphic->transform());
+        const auto* rect = RectTransform::Of(&graphic->transform());
         if (graphic->raycastTarget() && rect != nullptr && rect->WorldRect().Contains(point)) {
             anyUnder = true;
             break;
