@@ -23,6 +23,7 @@
 #include "game/Metagame/Blueprint/BookstoreCamera.h"
 #include "game/Metagame/Blueprint/BookstoreDrawer.h"
 #include "game/Metagame/Blueprint/BookstoreTouchReceiver.h"
+#include "game/UI/Elements/SectionComplete/SectionCompletePanel.h"
 #include "game/UI/PlovetsUiInitializer.h"
 #include "game/UI/UIElementNames.h"
 #include "game/UI/UiMain.h"
@@ -34,6 +35,7 @@ using korvel::Plovets::Init::GameSystems;
 using korvel::Plovets::Metagame::Blueprint::BookstoreCamera;
 using korvel::Plovets::Metagame::Blueprint::BookstoreDrawer;
 using korvel::Plovets::Metagame::Blueprint::BookstoreTouchReceiver;
+using korvel::Plovets::UI::Elements::SectionComplete::SectionCompletePanel;
 using State = korvel::Plovets::Gameflow::GameFlowState;
 using Type = engine::PlatformPointerEvent::Type;
 namespace Names = korvel::Plovets::UI::UIElementNames;
@@ -135,8 +137,9 @@ engine::DrawColor Hex(const char* hex) {
 }
 
 TEST_F(BookstoreViewGameTest, EveryPlacedItemIsDrawnInTheLookChosenForIt) {
-    engine::testing::LogCapture log;
     StartInTheBookstore();
+    // The free items placed as a section opens have no task; the placements below each do.
+    engine::testing::LogCapture log;
     Frames(10);
     Screenshot("bookstore-start");
     auto& meta = *GameSystems::Meta();
@@ -180,21 +183,30 @@ TEST_F(BookstoreViewGameTest, EveryPlacedItemIsDrawnInTheLookChosenForIt) {
                             [&](const engine::TiltedBox& box) { return box.color == walnutBody; }))
         << "and the camera shows it";
 
-    // The rest of the section, each in its last look; the section is built and the next opens.
+    // The rest of the section, each in its last look; the section is built, and the next opens
+    // once its completion panel is collected.
     std::vector<std::string> placed{"Section_1/counter"};
-    while (meta.Bookstore->Current() != nullptr && meta.Bookstore->Current()->name == "Section_1") {
+    while (!meta.Bookstore->IsSectionCompleted("Section_1")) {
         const std::string guid = placeNext(2);
         ASSERT_FALSE(guid.empty());
         placed.push_back(guid);
     }
     EXPECT_GE(placed.size(), 5U);
-    EXPECT_TRUE(meta.Bookstore->IsSectionCompleted("Section_1"));
     EXPECT_FALSE(log.Contains("Slot id not found")) << "each placement names its task";
+    ASSERT_TRUE(run.RunUntil([] {
+        return engine::Object::FindObjectOfType<SectionCompletePanel>() != nullptr;
+    }));
+    ASSERT_EQ(meta.Bookstore->Current()->name, "Section_1") << "the next waits for the panel";
+    auto* collect = engine::Object::FindObjectOfType<SectionCompletePanel>()->transform().Find(
+        "Card/CollectButton");
+    ASSERT_NE(collect, nullptr);
+    run.Click(collect->gameObject());
+    ASSERT_TRUE(run.RunUntil([&] { return meta.Bookstore->Current()->name == "Section_2"; }));
     ASSERT_TRUE(run.RunUntil(
         [] { return Camera()->CanDrag() && !Camera()->AutoZoom()->IsAutoZooming(); }));
     // Back to the finished section with a drag, to see it whole, then closer with the wheel.
     for (int i = 0; i < 4 && Camera()->Position().x > 1.0f; ++i) {
-        Drag(150, 600, 300, 0, 6);
+        Drag(250, 600, 300, 0, 6);
         Frames(20);
     }
     Frames(60);
@@ -212,8 +224,9 @@ TEST_F(BookstoreViewGameTest, DragPansAndTheWheelZoomsWithinTheBorders) {
     BookstoreCamera& camera = *Camera();
     const BookstoreCamera::Borders borders = camera.BorderArea();
     const auto& moves = camera.Look().moves;
+    // Between the side bars, which take their own presses.
     for (float y : {300.0f, 500.0f, 700.0f})
-        for (float x : {100.0f, 360.0f, 600.0f})
+        for (float x : {250.0f, 360.0f, 470.0f})
             ASSERT_TRUE(OnTheBookstore(x, y)) << x << "," << y;
 
     // Dragging the floor to the left moves the view east, along the row of sections.
@@ -233,7 +246,7 @@ TEST_F(BookstoreViewGameTest, DragPansAndTheWheelZoomsWithinTheBorders) {
     Screenshot("bookstore-east-border");
     // And back past the first, and towards and away from the viewer.
     for (int i = 0; i < 12; ++i) {
-        Drag(100, 700, 500, 0, 4);
+        Drag(250, 700, 450, 0, 4);
         Frames(10);
     }
     for (int i = 0; i < 3; ++i) {

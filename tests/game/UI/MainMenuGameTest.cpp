@@ -294,10 +294,16 @@ TEST_F(MainMenuGameTest, ATaskIsBoughtFromTheTasksPanelOnlyWithItsHammers) {
     ASSERT_NE(tasks.PendingTask(), nullptr);
     EXPECT_EQ(tasks.PendingTask()->ID(), "Section_1_Task_1");
     EXPECT_EQ(Wallet().GetCurrencyBalance("hammer"), 3) << "hammers are taken on placing";
+    // The bought item takes the screen while its look is chosen and it is built: the home
+    // tab and the bar step aside and come back when the build ends.
+    EXPECT_FALSE(Open(Names::HomeScreen));
+    EXPECT_FALSE(Open(Names::NavigationBarPanelName));
     GameSystems::Flux()->OnPlaceMetaObjectCommand();
     Frames(10);
     EXPECT_EQ(Wallet().GetCurrencyBalance("hammer"), 2);
     EXPECT_TRUE(tasks.PendingTask() == nullptr);
+    ASSERT_TRUE(run.RunUntil([] { return Open(Names::HomeScreen); }, 600));
+    EXPECT_TRUE(Open(Names::NavigationBarPanelName));
 
     // With the first task done, the third available one takes its row.
     Click(Part<korvel::Plovets::UI::Screens::HomeScreen>("TasksButton"));
