@@ -28,6 +28,7 @@
 #include "game/Level/PlovetsWorldParameters.h"
 #include "game/UI/PlovetsUiInitializer.h"
 #include "game/UI/Feedback/RewardIconPools.h"
+#include "game/UI/FakeRace/FakeRacePanelSettings.h"
 #include "game/UI/Screens/LevelSuccessScreenSettings.h"
 #include "game/UI/Templates/UiTemplates.h"
 #include "game/UI/UiSettingsLoader.h"
@@ -95,6 +96,9 @@ void GameScenes::LoadUi(const std::filesystem::path& folder, Setup& setup) {
     templates->SetLevelSuccessSettings(std::make_shared<UI::Screens::LevelSuccessScreenSettings>(
         UI::Screens::LevelSuccessScreenSettings::Load(
             folder / UI::Screens::LevelSuccessScreenSettings::FileName)));
+    templates->SetFakeRacePanelSettings(std::make_shared<UI::FakeRace::FakeRacePanelSettings>(
+        UI::FakeRace::FakeRacePanelSettings::Load(folder / UI::FakeRace::FakeRacePanelSettings::FileName,
+                                                  theme->Icons)));
     setup.uiTheme = theme;
     auto settings = UI::UiSettingsLoader::Load(folder / "UiSettings.json", templates);
     if (setup.build == Infrastructure::BuildKind::Developer) {

@@ -16,6 +16,7 @@
 #include "game/Infrastructure/InfrastructureFeature.h"
 #include "game/Init/GameSystems.h"
 #include "game/UI/PiggyBank/PiggyBankButton.h"
+#include "game/UI/Templates/FakeRaceTemplates.h"
 #include "game/UI/Templates/TemplateParts.h"
 #include "game/UI/Templates/UiTemplates.h"
 #include "game/UI/UIButtonData.h"
@@ -159,6 +160,11 @@ Metagame::WidgetHandle BuildItemEditButton(engine::Transform& parent, const UiTh
     return Metagame::WidgetHandle(&button);
 }
 
+Metagame::WidgetHandle BuildFakeRaceButton(engine::Transform& parent, const UiTheme& t) {
+    WidgetCard parts = BuildWidgetCard(parent, "FakeRaceButton", "events", t.Palette.Accent, t);
+    return FakeRaceTemplates::AttachFakeRaceButton(*parts.card, *parts.fill, *parts.caption);
+}
+
 Sorbel::UiElement& BuildSideMenu(std::shared_ptr<const UiTemplates> templates, GameObject& root) {
     const bool right = root.name() != UIElementNames::LeftSideMenuPanel;
     root.AddComponent<engine::CanvasGroup>();
@@ -191,6 +197,9 @@ Sorbel::UiElement& BuildSideMenu(std::shared_ptr<const UiTemplates> templates, G
     } else {
         panel.prefabs = {{Metagame::WidgetType::MetaItemEdit, [templates](engine::Transform& parent) {
                               return BuildItemEditButton(parent, templates->Theme(), *templates);
+                          }},
+                         {Metagame::WidgetType::FakeRace, [templates](engine::Transform& parent) {
+                              return BuildFakeRaceButton(parent, templates->Theme());
                           }}};
     }
     return panel;

@@ -31,6 +31,7 @@
 #include "game/UI/Templates/MainMenuTemplates.h"
 #include "game/UI/Templates/MetaTemplates.h"
 #include "game/UI/Templates/FtueTemplates.h"
+#include "game/UI/Templates/FakeRaceTemplates.h"
 #include "game/UI/Templates/SideMenuTemplates.h"
 #include "game/UI/Templates/BackdropTemplates.h"
 
@@ -66,7 +67,8 @@ const std::vector<std::string>& UiTemplates::ElementTemplateNames() {
                                      ConsentTemplates::ConsentDialog, "PoolableUIDisplayPanel"};
         for (const auto* more : {&LevelScreenTemplates::Names(), &LevelHudTemplates::Names(),
                                   &HomeTemplates::Names(), &MainMenuTemplates::Names(),
-                                  &SideMenuTemplates::Names(), &BackdropTemplates::Names()})
+                                  &SideMenuTemplates::Names(), &BackdropTemplates::Names(),
+                                  &FakeRaceTemplates::Names()})
             all.insert(all.end(), more->begin(), more->end());
         all.insert(all.end(), AdTemplates::Names().begin(), AdTemplates::Names().end());
         all.insert(all.end(), OfferTemplates::Names().begin(), OfferTemplates::Names().end());
@@ -141,6 +143,7 @@ Sorbel::UiElementBuilder UiTemplates::Element(const std::string& name) const {
     if (auto shop = ShopTemplates::Element(self, name)) return shop;
     if (auto ftue = FtueTemplates::Element(self, name)) return ftue;
     if (auto side = SideMenuTemplates::Element(self, name)) return side;
+    if (auto race = FakeRaceTemplates::Element(self, name)) return race;
     if (auto backdrop = BackdropTemplates::Element(self, name)) return backdrop;
     if (auto feedback = FeedbackTemplates::Element(self, name))
         return feedback;

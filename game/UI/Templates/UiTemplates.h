@@ -24,6 +24,9 @@
 namespace korvel::Plovets::UI::Screens {
 struct LevelSuccessScreenSettings;
 }
+namespace korvel::Plovets::UI::FakeRace {
+struct FakeRacePanelSettings;
+}
 
 namespace korvel::Plovets::UI::Templates {
 
@@ -51,6 +54,11 @@ public:
     const Screens::LevelSuccessScreenSettings* LevelSuccessSettings() const {
         return levelSuccess_.get();
     }
+    // The race panel's looks; null: the panel is built without chips or rows.
+    void SetFakeRacePanelSettings(std::shared_ptr<const FakeRace::FakeRacePanelSettings> value) {
+        fakeRace_ = std::move(value);
+    }
+    const FakeRace::FakeRacePanelSettings* FakeRacePanelSettings() const { return fakeRace_.get(); }
     // The text of a language id; the id itself (logged) when the table lacks it.
     std::string Text(const std::string& id) const;
     // A rectangle of the given size at a point of its parent (anchor = pivot), moved by offset.
@@ -63,6 +71,7 @@ public:
 private:
     std::shared_ptr<const UiTheme> theme_;
     std::shared_ptr<const Screens::LevelSuccessScreenSettings> levelSuccess_;
+    std::shared_ptr<const FakeRace::FakeRacePanelSettings> fakeRace_;
     std::shared_ptr<const korvel::Commons::Localization::ILocalizationProvider> localization_;
 };
 
