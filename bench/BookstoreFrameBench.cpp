@@ -3,6 +3,7 @@
 // the bookstore's share of a frame (the scene walked into tilted boxes, their faces put in
 // painter's order and sorted into the draw list); BM_BookstoreEngineFrame is a whole
 // engine frame of the bookstore scene (updates, the drawer and the frame's draw list).
+// The ...WithCharacters runs add the shipped roaming characters, awake and walking.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -17,6 +18,8 @@
 #include "game/Metagame/Blueprint/BookstoreDrawer.h"
 #include "game/Metagame/Blueprint/BookstoreLayoutLoader.h"
 #include "game/Metagame/Blueprint/BookstoreScene.h"
+#include "game/Metagame/Roaming/RoamingCharactersLoader.h"
+#include "game/Metagame/Roaming/RoamingEntity.h"
 
 namespace {
 
@@ -24,19 +27,25 @@ namespace Blueprint = korvel::Plovets::Metagame::Blueprint;
 namespace Plugin = korvel::Commons::MetaGame::Blueprint;
 
 // Every section built; the items stand shown as the scene makes them.
-void BuildEverything() {
-    const auto layout = Blueprint::BookstoreLayoutLoader::ReadFile(
-        std::filesystem::path(PLOVETS_DEFAULT_ASSETS_DIR) / "Settings" / "BookstoreLayout.json");
-    Blueprint::BookstoreScene::Build(*layout);
+void BuildEverything(bool withCharacters = false) {
+    const auto settings = std::filesystem::path(PLOVETS_DEFAULT_ASSETS_DIR) / "Settings";
+    const auto layout = Blueprint::BookstoreLayoutLoader::ReadFile(settings / "BookstoreLayout.json");
+    const auto characters = korvel::Plovets::Metagame::Roaming::RoamingCharactersLoader::ReadFile(
+        settings / "BookstoreCharacters.json", *layout);
+    Blueprint::BookstoreScene::Build(*layout, withCharacters ? characters.get() : nullptr);
+    for (auto* character :
+         engine::Object::FindObjectsOfType<korvel::Plovets::Metagame::Roaming::RoamingEntity>(true)) {
+        character->Initialize();
+    }
     for (auto* section : engine::Object::FindObjectsOfType<Plugin::SectionController>()) {
         section->SetStateTo(Plugin::SectionStates::Unlocked, true);
     }
 }
 
-void BM_BookstoreDraw(benchmark::State& state) {
+void DrawFrames(benchmark::State& state, bool withCharacters) {
     engine::HeadlessPlatform platform;
     engine::Engine engine(platform);
-    BuildEverything();
+    BuildEverything(withCharacters);
     engine.Step();
     auto& drawer = *engine::Object::FindObjectOfType<Blueprint::BookstoreDrawer>();
     auto& renderer = *engine::Object::FindObjectOfType<engine::TiltedBoxRenderer>();
@@ -52,13 +61,16 @@ void BM_BookstoreDraw(benchmark::State& state) {
     state.counters["quads"] = static_cast<double>(list.Size());
     engine.Shutdown();
 }
+void BM_BookstoreDraw(benchmark::State& state) { DrawFrames(state, false); }
+void BM_BookstoreDrawWithCharacters(benchmark::State& state) { DrawFrames(state, true); }
 BENCHMARK(BM_BookstoreDraw)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BookstoreDrawWithCharacters)->Unit(benchmark::kMicrosecond);
 
-void BM_BookstoreEngineFrame(benchmark::State& state) {
+void EngineFrames(benchmark::State& state, bool withCharacters) {
     engine::HeadlessPlatform platform;
     engine::Engine engine(platform);
     engine.Service<engine::UiModule>();
-    BuildEverything();
+    BuildEverything(withCharacters);
     engine.Step();
     for (auto _ : state) {
         engine.Step();
@@ -66,6 +78,9 @@ void BM_BookstoreEngineFrame(benchmark::State& state) {
     state.counters["items"] = static_cast<double>(engine.frame().Size());
     engine.Shutdown();
 }
+void BM_BookstoreEngineFrame(benchmark::State& state) { EngineFrames(state, false); }
+void BM_BookstoreEngineFrameWithCharacters(benchmark::State& state) { EngineFrames(state, true); }
 BENCHMARK(BM_BookstoreEngineFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BookstoreEngineFrameWithCharacters)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

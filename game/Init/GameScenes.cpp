@@ -193,6 +193,7 @@ void GameScenes::Register(const Setup& setup) {
     Level::LevelScene::Register(LevelScene);
     // The bookstore is built from the layout read with the meta settings.
     std::shared_ptr<const Metagame::Blueprint::BookstoreLayout> layout;
+    std::shared_ptr<const Metagame::Roaming::RoamingCharacters> characters;
     if (setup.parameters) {
         for (const auto& entry : setup.parameters->Entries()) {
             if (entry.id != GameSystemArgs::MetaGameSystemParameters) {
@@ -203,13 +204,14 @@ void GameScenes::Register(const Setup& setup) {
                 if (auto plugin = std::dynamic_pointer_cast<Metagame::Blueprint::BookstoreGlobalSettings>(
                         meta->pluginGlobalSettings)) {
                     layout = plugin->Layout;
+                    characters = plugin->Characters;
                 }
             }
         }
     }
-    engine::SceneManager::RegisterScene(BookstoreScene, [layout](engine::Scene&) {
-        Metagame::Blueprint::BookstoreScene::Build(layout ? *layout
-                                                          : Metagame::Blueprint::BookstoreLayout{});
+    engine::SceneManager::RegisterScene(BookstoreScene, [layout, characters](engine::Scene&) {
+        Metagame::Blueprint::BookstoreScene::Build(
+            layout ? *layout : Metagame::Blueprint::BookstoreLayout{}, characters.get());
     });
 }
 

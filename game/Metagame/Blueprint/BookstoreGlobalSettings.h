@@ -8,7 +8,9 @@
 #include <string>
 
 #include "commons/metagame/blueprint/BlueprintGlobalSettings.h"
+#include "engine/serialization/Fields.h"
 #include "game/Metagame/Blueprint/BookstoreLayout.h"
+#include "game/Metagame/Roaming/RoamingCharacters.h"
 
 namespace korvel::Plovets::Metagame::Blueprint {
 
@@ -18,11 +20,15 @@ public:
     // A file name in the settings folder.
     std::string LayoutFile;
     std::shared_ptr<const BookstoreLayout> Layout;
+    // A file name in the settings folder; none: the bookstore has no roaming characters.
+    std::string CharactersFile;
+    std::shared_ptr<const Roaming::RoamingCharacters> Characters;
 
     template <class V>
     void Fields(V& v) {
         BlueprintGlobalSettings::Fields(v);
         v("LayoutFile", LayoutFile);
+        v(engine::OmittedWhenDefault("CharactersFile"), CharactersFile);
     }
 };
 

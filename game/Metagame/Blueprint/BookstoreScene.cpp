@@ -28,6 +28,7 @@
 #include "game/Metagame/Blueprint/BookstoreCamera.h"
 #include "game/Metagame/Blueprint/BookstoreDrawer.h"
 #include "game/Metagame/Blueprint/BookstoreTouchReceiver.h"
+#include "game/Metagame/Roaming/RoamingCharacterBuilder.h"
 
 namespace korvel::Plovets::Metagame::Blueprint {
 
@@ -245,7 +246,13 @@ Plugin::SectionController& BuildSection(const LayoutSection& authored, const Boo
 
 }  // namespace
 
-void BookstoreScene::Build(const BookstoreLayout& layout) {
+engine::GameObject& BookstoreScene::AddBox(const std::string& name, engine::Transform& parent,
+                                           engine::Vector3 offset, engine::Vector3 size,
+                                           engine::Color color) {
+    return Box(name, parent, offset, size, color);
+}
+
+void BookstoreScene::Build(const BookstoreLayout& layout, const Roaming::RoamingCharacters* characters) {
     auto& root = engine::GameObject::Create("Bookstore");
     auto& rig = engine::GameObject::Create("BookstoreCamera", &root.transform());
     auto& camera = rig.AddComponent<BookstoreCamera>();
@@ -258,6 +265,17 @@ void BookstoreScene::Build(const BookstoreLayout& layout) {
     camera.Configure(layout.camera, BordersOf(layout),
                      layout.sections.empty() ? engine::Vector3::zero()
                                              : engine::Vector3(layout.sections.front().origin));
+    if (characters != nullptr) {
+        for (const auto& character : characters->characters) {
+            for (const auto& section : descriptor.SectionControllers) {
+                if (section->sectionData && section->sectionData->name == character.section &&
+                    section->ground.Get() != nullptr) {
+                    // In the room: seen only once the section is open.
+                    Roaming::RoamingCharacterBuilder::Build(character, section->ground->transform());
+                }
+            }
+        }
+    }
 
     auto& drawer = root.AddComponent<BookstoreDrawer>();
     drawer.camera = &camera;

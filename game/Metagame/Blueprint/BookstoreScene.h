@@ -7,8 +7,12 @@
 // events that no panel takes to the camera.
 #pragma once
 
+#include <string>
+
+#include "engine/core/GameObject.h"
 #include "game/Metagame/Blueprint/BookstoreCamera.h"
 #include "game/Metagame/Blueprint/BookstoreLayout.h"
+#include "game/Metagame/Roaming/RoamingCharacters.h"
 
 namespace korvel::Plovets::Metagame::Blueprint {
 
@@ -23,8 +27,15 @@ public:
     // under every other canvas.
     static constexpr int TouchSortingOrder = -30000;
 
-    // Creates the scene's objects; called by the scene's builder.
-    static void Build(const BookstoreLayout& layout);
+    // Creates the scene's objects, with the roaming characters (when given)
+    // standing in their sections' rooms; called by the scene's builder.
+    static void Build(const BookstoreLayout& layout,
+                      const Roaming::RoamingCharacters* characters = nullptr);
+    // One flat-shaded box of the given size under `parent`, its base's centre
+    // at `offset`: what every drawn thing of the bookstore is made of.
+    static engine::GameObject& AddBox(const std::string& name, engine::Transform& parent,
+                                      engine::Vector3 offset, engine::Vector3 size,
+                                      engine::Color color);
     // The camera's resting area: along the row from the first section's middle
     // to the last one's, each widened by the layout's margin, and over the
     // floors' depth.

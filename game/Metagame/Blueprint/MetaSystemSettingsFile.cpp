@@ -3,6 +3,7 @@
 
 #include "engine/serialization/JsonSettingsReader.h"
 #include "game/Metagame/Blueprint/BookstoreLayoutLoader.h"
+#include "game/Metagame/Roaming/RoamingCharactersLoader.h"
 
 namespace korvel::Plovets::Metagame::Blueprint {
 
@@ -13,15 +14,24 @@ std::shared_ptr<korvel::Commons::MetaGame::MetaSystemSettings> MetaSystemSetting
         engine::JsonSettingsReader::Fail(file.string(), "PluginGlobalSettings.SceneName",
                                          "must name the plugin's scene");
     }
-    const std::filesystem::path layoutName(read->plugin.LayoutFile);
-    // Only a plain file name: the setting cannot point the game elsewhere.
-    if (layoutName.empty() || layoutName != layoutName.filename() || layoutName == "." ||
-        layoutName == "..") {
-        engine::JsonSettingsReader::Fail(file.string(), "PluginGlobalSettings.LayoutFile",
-                                         "must be a file name in the settings folder");
-    }
+    // Only plain file names: the settings cannot point the game elsewhere.
+    const auto plainName = [&file](const std::string& name, const char* field) {
+        const std::filesystem::path path(name);
+        if (path.empty() || path != path.filename() || path == "." || path == "..") {
+            engine::JsonSettingsReader::Fail(file.string(), field,
+                                             "must be a file name in the settings folder");
+        }
+        return path;
+    };
+    const std::filesystem::path layoutName =
+        plainName(read->plugin.LayoutFile, "PluginGlobalSettings.LayoutFile");
     auto plugin = std::make_shared<BookstoreGlobalSettings>(read->plugin);
     plugin->Layout = BookstoreLayoutLoader::ReadFile(file.parent_path() / layoutName);
+    if (!read->plugin.CharactersFile.empty()) {
+        plugin->Characters = Roaming::RoamingCharactersLoader::ReadFile(
+            file.parent_path() / plainName(read->plugin.CharactersFile, "PluginGlobalSettings.CharactersFile"),
+            *plugin->Layout);
+    }
     auto settings = std::make_shared<korvel::Commons::MetaGame::MetaSystemSettings>(read->host);
     settings->pluginGlobalSettings = plugin;
     return settings;

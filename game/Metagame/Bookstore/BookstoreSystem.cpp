@@ -6,6 +6,8 @@
 #include <stdexcept>
 
 #include "game/Gameflow/GameFx/GameFxRaiser.h"
+#include "engine/core/Object.h"
+#include "game/Metagame/Roaming/RoamingEntity.h"
 #include "game/Metagame/Tasks/UnlockableItemTask.h"
 
 namespace korvel::Plovets::Metagame {
@@ -113,6 +115,12 @@ void BookstoreSystem::OnMetaSceneIsOpen() {
         InitializePretutorialElements();
     } else {
         current = nullptr;
+    }
+}
+
+void BookstoreSystem::InitializePretutorialElements() {
+    for (auto* character : engine::Object::FindObjectsOfType<Roaming::RoamingEntity>(true)) {
+        character->Initialize();
     }
 }
 

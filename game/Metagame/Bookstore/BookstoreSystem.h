@@ -66,8 +66,8 @@ public:
     void OnMetaSceneIsOpen();
     void OnMetaSceneWillClose() {}
     void UnlockSection(const std::string& sectionId);
-    // Wakes the scene's roaming characters; this bookstore has none yet.
-    void InitializePretutorialElements() {}
+    // Wakes the scene's roaming characters (each only the first time).
+    void InitializePretutorialElements();
     void Expedite();
     void ForceCompleteCurrentSection(bool willJustNotify);
 
