@@ -628,6 +628,7 @@ void UiMain::Update() {
         navigation_->Update();
     AttachAdViews();
     AttachStoreDialog();
+    AttachShop();
 }
 
 void UiMain::AttachStoreDialog() {

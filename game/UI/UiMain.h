@@ -33,6 +33,8 @@
 #include "game/UI/Views/SectionCompletePanelView.h"
 #include "game/UI/Views/MetaView.h"
 #include "game/UI/Views/StoreDialogPresenter.h"
+#include "game/UI/Views/ShopView.h"
+#include "game/UI/Views/ShopPurchaseCompletedView.h"
 #include "game/UI/Views/SettingsView.h"
 #include "game/UI/Views/FtueView.h"
 #include "game/UI/Views/NarrativeView.h"
@@ -108,6 +110,11 @@ public:
     const std::shared_ptr<Views::StoreDialogPresenter>& GetStoreDialogPresenter() const {
         return storeDialog_;
     }
+    // Null until the shop exists; then the shop tab's presenter.
+    const std::shared_ptr<Views::ShopView>& GetShopView() const { return shopView_; }
+    const std::shared_ptr<Views::ShopPurchaseCompletedView>& GetShopPurchaseCompletedView() const {
+        return shopPurchaseCompletedView_;
+    }
     // The bookstore's side bars and the cash register's presenter; null before Initialize.
     Views::SideMenu::SideMenuView* GetRightSideMenu() const { return rightSideMenu_.get(); }
     Views::SideMenu::SideMenuView* GetLeftSideMenu() const { return leftSideMenu_.get(); }
@@ -165,6 +172,8 @@ private:
     void InitializeTutorialViews();
     void InitializeSideMenus();
     void InitializeBackdrops();
+    // The shop tab and the purchase-completed popup, once the shop exists.
+    void AttachShop();
     void SetupPiggyBank();
     // Both bars open (home shown) or closed (a level under way).
     void OpenSideMenus(bool open);
@@ -197,6 +206,8 @@ private:
     // The desktop store's sheet, once the store exists.
     void AttachStoreDialog();
     std::shared_ptr<Views::StoreDialogPresenter> storeDialog_;
+    std::shared_ptr<Views::ShopView> shopView_;
+    std::shared_ptr<Views::ShopPurchaseCompletedView> shopPurchaseCompletedView_;
     std::weak_ptr<engine::IStoreService> storeNetwork_;
     bool blockerAttached_ = false;
     std::shared_ptr<Feedback::UIFeedbackController> feedback_;

@@ -4,6 +4,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/UiFactory.h"
 #include "game/UI/Elements/Shop/StoreDialog.h"
+#include "game/UI/Templates/ShopPanelTemplates.h"
 #include "game/UI/Templates/TemplateParts.h"
 #include "game/UI/Templates/UiTemplates.h"
 
@@ -80,12 +81,21 @@ Sorbel::UiElement& BuildStoreDialog(const UiTemplates& templates, GameObject& ro
 namespace ShopTemplates {
 
 const std::vector<std::string>& Names() {
-    static const std::vector<std::string> names{"StoreDialog"};
+    static const std::vector<std::string> names{"StoreDialog", "ShopPanel",
+                                                "ShopPurchaseCompletedPopup"};
     return names;
 }
 
 Sorbel::UiElementBuilder Element(std::shared_ptr<const UiTemplates> templates,
                                  const std::string& name) {
+    if (name == "ShopPanel")
+        return [templates](GameObject& root) -> Sorbel::UiElement& {
+            return ShopPanelTemplates::BuildShopPanel(*templates, root);
+        };
+    if (name == "ShopPurchaseCompletedPopup")
+        return [templates](GameObject& root) -> Sorbel::UiElement& {
+            return ShopPanelTemplates::BuildPurchaseCompletedPopup(*templates, root);
+        };
     if (name != "StoreDialog")
         return {};
     return [templates](GameObject& root) -> Sorbel::UiElement& {

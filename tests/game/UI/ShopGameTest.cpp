@@ -1,0 +1,202 @@
+// The shop tab in the running game, headless, from the first scene and with real pointer
+// events: its sections and tiles with every price kind from the shipped offers, and a coin
+// pack bought through the test store's sheet, confirmed by the purchase-completed popup and
+// counted into the top bar exactly.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+#include <string>
+
+#include "engine/core/Object.h"
+#include "engine/serialization/JsonSettingsReader.h"
+#include "engine/ui/UiFactory.h"
+#include "game/Gameflow/GameflowFeature.h"
+#include "game/Monetization/MonetizationFeature.h"
+#include "game/UI/Elements/Shop/ShopPanel.h"
+#include "game/UI/Elements/Shop/ShopPurchaseCompletedPopup.h"
+#include "game/UI/Elements/Shop/StoreDialog.h"
+#include "game/UI/Elements/TopIndicators/TopIndicatorsPanel.h"
+#include "game/UI/Navigation/NavigationBar.h"
+#include "game/UI/PlovetsUiInitializer.h"
+#include "game/UI/UIElementNames.h"
+#include "game/UI/UiMain.h"
+#include "tests/game/support/GameRun.h"
+#include "tests/game/support/UiClick.h"
+
+namespace {
+
+using korvel::Plovets::Init::GameSystems;
+using korvel::Plovets::UI::Elements::Shop::CostDisplayElement;
+using korvel::Plovets::UI::Elements::Shop::ShopOfferDisplayElement;
+using korvel::Plovets::UI::Elements::Shop::ShopPanel;
+using korvel::Plovets::UI::Elements::Shop::ShopPurchaseCompletedPopup;
+using korvel::Plovets::UI::Elements::Shop::StoreDialog;
+namespace Names = korvel::Plovets::UI::UIElementNames;
+
+class ShopGameTest : public ::testing::Test {
+protected:
+    static korvel::Plovets::UI::PlovetsUiInitializer& Initializer() {
+        return *engine::Object::FindObjectOfType<korvel::Plovets::UI::PlovetsUiInitializer>(true);
+    }
+    static bool Open(const char* id) {
+        return Initializer().GetUiMain()->IsInitialized() && Initializer().Sorbel()->IsActive(id);
+    }
+    static bool InBookstore() {
+        return GameSystems::Flux()->GameFlow() == korvel::Plovets::Gameflow::GameFlowState::MetaLoaded;
+    }
+    static int Coins() {
+        return GameSystems::Moneta()->MultipleCurrencySystem->GetCurrencyBalance("coin");
+    }
+    static std::string ShownCoins() {
+        auto* panel = engine::Object::FindObjectOfType<
+            korvel::Plovets::UI::Elements::TopIndicators::TopIndicatorsPanel>();
+        if (panel == nullptr)
+            return "(no top bar)";
+        for (const auto& indicator : panel->currencyIndicatorArray) {
+            if (indicator && indicator->CurrencyId() == "coin" && indicator->amountText)
+                return indicator->amountText->text();
+        }
+        return "(no counter)";
+    }
+    // By the navigation bar's shop button, or, given a section, as a view that finds the
+    // player short of that currency opens it.
+    void OpenTheShop(const std::string& section = {}) {
+        const auto parameters = run.settings.Path() / "BookstoreParameters.json";
+        auto bookstore = engine::JsonSettingsReader::ParseFile(parameters);
+        bookstore["BookstoreStartupLevelIndex"] = 5;
+        std::ofstream(parameters) << bookstore.dump(2);
+        run.Launch(5);
+        ASSERT_TRUE(run.RunUntil([] { return game_test::LaunchScreenClosed(); }));
+        ASSERT_TRUE(run.RunUntil([] { return InBookstore() && Open(Names::HomeScreen); }));
+        ASSERT_TRUE(run.RunUntil([] {
+            return GameSystems::Moneta()->ShopSystem->IsInitialized() &&
+                   GameSystems::Moneta()->IAPSystem->IsInitialized();
+        }));
+        Frames(10);
+        if (section.empty()) {
+            auto* bar =
+                engine::Object::FindObjectOfType<korvel::Plovets::UI::Navigation::NavigationBar>();
+            ASSERT_NE(bar, nullptr);
+            auto* button = bar->transform().Find("Bar/Buttons/ShopButton");
+            ASSERT_NE(button, nullptr);
+            run.Click(button->gameObject());
+        } else {
+            Initializer().GetUiMain()->GetNavigationView()->OpenSpecificSectionInShopPanel(section);
+        }
+        ASSERT_TRUE(run.RunUntil([] { return Open(Names::ShopPanel); }, 120));
+        Frames(5);
+        shop = engine::Object::FindObjectOfType<ShopPanel>();
+        ASSERT_NE(shop, nullptr);
+    }
+    // The shown tile of an offer, null when it is not shown.
+    ShopOfferDisplayElement* Tile(const std::string& offerId) const {
+        for (auto* section : {shop->noAdsOfferPanel.Get(), shop->bundleOfferPanel.Get(),
+                              shop->coinOfferPanel.Get(), shop->hammerOfferPanel.Get(),
+                              shop->skipItOfferPanel.Get()}) {
+            for (const auto& handle : section->Tiles()) {
+                auto* tile = handle.Get();
+                if (tile != nullptr && tile->offer && tile->offer->Id() == offerId &&
+                    tile->gameObject().activeInHierarchy())
+                    return tile;
+            }
+        }
+        return nullptr;
+    }
+    // Which price display the tile shows, and its words.
+    static std::pair<std::string, std::string> ShownPrice(ShopOfferDisplayElement& tile) {
+        const std::pair<const char*, CostDisplayElement*> displays[] = {
+            {"Free", tile.freeCostDisplayElement.Get()}, {"RV", tile.rvCostDisplayElement.Get()},
+            {"IAP", tile.iapCostDisplayElement.Get()}, {"Coin", tile.coinCostDisplayElement.Get()},
+            {"Gem", tile.gemCostDisplayElement.Get()}};
+        std::pair<std::string, std::string> shown{"(none)", ""};
+        int count = 0;
+        for (const auto& [kind, display] : displays) {
+            if (display != nullptr && display->gameObject().activeSelf()) {
+                shown = {kind, display->costTxt ? display->costTxt->text() : std::string()};
+                ++count;
+            }
+        }
+        return count == 1 ? shown : std::pair<std::string, std::string>{"(several)", ""};
+    }
+    void Frames(int count) { run.Frames(count); }
+    // Whether a part lies wholly inside the shop's visible list.
+    bool InsideTheList(const engine::GameObject& part) const {
+        const auto view = engine::UiFactory::RectOf(shop->scrollRect->gameObject()).GetWorldCorners();
+        const auto rect = engine::UiFactory::RectOf(const_cast<engine::GameObject&>(part)).GetWorldCorners();
+        return rect[0].y >= view[0].y && rect[1].y <= view[1].y;
+    }
+
+    game_test::GameRun run;
+    ShopPanel* shop = nullptr;
+};
+
+TEST_F(ShopGameTest, TheShopTabShowsEveryShippedOfferWithItsAmountAndPrice) {
+    OpenTheShop();
+    ASSERT_NE(shop, nullptr);
+    const struct {
+        const char* id;
+        const char* amount;
+        const char* kind;
+        const char* price;
+    } offers[] = {
+        {"noads", "", "IAP", "USD 3.99"},
+        {"starter_bundle", "", "IAP", "USD 5.99"},
+        {"coins_small", "1000", "IAP", "USD 1.99"},
+        {"coins_medium", "3000", "IAP", "USD 4.99"},
+        {"coins_large", "7500", "IAP", "USD 9.99"},
+        {"hammers_pack", "x3", "Coin", "300"},
+        {"golden_hammer", "x1", "Gem", "50"},
+        {"lives_30", "00:30", "Coin", "900"},
+        {"letter_indicators_pack", "x3", "Coin", "250"},
+        {"skip_it_video", "x1", "RV", "Watch"},
+    };
+    for (const auto& offer : offers) {
+        SCOPED_TRACE(offer.id);
+        auto* tile = Tile(offer.id);
+        ASSERT_NE(tile, nullptr);
+        EXPECT_EQ(tile->amountTxt->text(), offer.amount);
+        EXPECT_EQ(ShownPrice(*tile), (std::pair<std::string, std::string>{offer.kind, offer.price}));
+    }
+    EXPECT_EQ(Tile("starter_bundle_coins"), nullptr) << "a bundle's contents have no tiles";
+    EXPECT_TRUE(InsideTheList(Tile("noads")->gameObject())) << "opened at the top";
+    EXPECT_FALSE(InsideTheList(Tile("coins_small")->gameObject()));
+    ASSERT_TRUE(run.Screenshot("shop-tab"));
+}
+
+TEST_F(ShopGameTest, ACoinPackBoughtFromItsTileIsConfirmedAndFliesIntoTheTopBar) {
+    OpenTheShop("coin");
+    ASSERT_NE(shop, nullptr);
+    const int before = Coins();
+    auto* tile = Tile("coins_small");
+    ASSERT_NE(tile, nullptr);
+    auto& buy = tile->transform().Find("BuyButton")->gameObject();
+    ASSERT_TRUE(InsideTheList(buy)) << "the coin section is scrolled into view";
+    run.Click(buy);
+    StoreDialog* dialog = nullptr;
+    ASSERT_TRUE(run.RunUntil([&] {
+        dialog = engine::Object::FindObjectOfType<StoreDialog>();
+        return dialog != nullptr && dialog->gameObject().activeInHierarchy();
+    }, 120));
+    EXPECT_TRUE(Open(Names::InputBlockerPanel)) << "one purchase at a time";
+    game_test::ClickUi(*run.engine, run.platform, *dialog->buyButton);
+    ASSERT_TRUE(run.RunUntil([] { return Open(Names::ShopPurchaseCompletedPopup); }, 120));
+    Frames(20);
+    EXPECT_EQ(Coins(), before + 1000);
+    EXPECT_FALSE(Open(Names::InputBlockerPanel));
+    EXPECT_EQ(ShownCoins(), std::to_string(before)) << "the bought coins wait for the popup";
+    auto* popup = engine::Object::FindObjectOfType<ShopPurchaseCompletedPopup>();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->messageText->text(), "Ready to claim your purchase");
+    ASSERT_TRUE(run.Screenshot("shop-purchase-completed"));
+
+    run.Click(popup->transform().Find("Card/ClaimButton")->gameObject());
+    ASSERT_TRUE(run.RunUntil([] { return !Open(Names::ShopPurchaseCompletedPopup); }, 120));
+    ASSERT_TRUE(run.RunUntil([&] { return ShownCoins() == std::to_string(before + 1000); }, 900));
+    Frames(60);
+    EXPECT_EQ(ShownCoins(), std::to_string(before + 1000));
+    EXPECT_EQ(Coins(), before + 1000) << "delivered once";
+    EXPECT_TRUE(Open(Names::ShopPanel));
+}
+
+}  // namespace
