@@ -285,6 +285,19 @@ void UiMain::InitializeTutorialViews() {
     narrativeView_ = std::make_shared<Views::NarrativeView>(*root_, ftueView_, haptics);
 }
 
+// A burst request of the feedback controller for a view's own flight; none made once the
+// controller is gone.
+Feedback::Controllers::GoldOfferUIFeedbackController::CreateSpawner UiMain::SpawnerRequest() const {
+    return [feedback = std::weak_ptr(feedback_)](
+               const Feedback::PoolableUISpawnerParameters& parameters,
+               Feedback::UIFeedbackController::SpawnerCallback onCreated) {
+        if (auto controller = feedback.lock())
+            controller->CreateASpawner(parameters, std::move(onCreated));
+        else if (onCreated)
+            onCreated(nullptr);
+    };
+}
+
 void UiMain::InitializeOfferView() {
     Views::OfferView::Services offers;
     if (auto* infra = Init::GameSystems::Infra()) {
@@ -306,14 +319,7 @@ void UiMain::InitializeOfferView() {
             (void)moneta->MultipleCurrencySystem->AddCurrency(currency, amount, true);
     };
     offers.topIndicators = levelHud_->TopIndicatorsHandle();
-    offers.createSpawner = [feedback = std::weak_ptr(feedback_)](
-                               const Feedback::PoolableUISpawnerParameters& parameters,
-                               Feedback::UIFeedbackController::SpawnerCallback onCreated) {
-        if (auto controller = feedback.lock())
-            controller->CreateASpawner(parameters, std::move(onCreated));
-        else if (onCreated)
-            onCreated(nullptr);
-    };
+    offers.createSpawner = SpawnerRequest();
     offerView_ = std::make_unique<Views::OfferView>(*root_, std::move(offers));
 }
 
@@ -417,6 +423,34 @@ void UiMain::InitializeSectionCompletePanelView() {
         *root_, feedback_, std::move(section));
 }
 
+// The golden-hammer offer's purchase: the named shop offer through the shop's processor (its
+// price, the store's sheet for a real-money one, and its grant to the wallet). Anything that
+// keeps the purchase from running answers "not bought".
+void UiMain::BuyGoldenHammers(const std::string& offerId, std::function<void(bool, int)> onDone) {
+    auto* moneta = Init::GameSystems::Moneta();
+    if (moneta == nullptr || !moneta->ShopSystem || !moneta->ShopSystem->IsInitialized()) {
+        onDone(false, 0);
+        return;
+    }
+    std::shared_ptr<korvel::Commons::ShopSystem::ShopOfferBase> offer;
+    try {
+        offer = moneta->ShopSystem->GetShopOfferWithId(offerId);
+    } catch (const std::exception& error) {
+        korvel::Commons::Utility::Debug::DebugWrapper::LogError(
+            "UiTheme.json: Offers.GoldenHammerShopOfferId names no shop offer: " +
+            std::string(error.what()));
+    }
+    if (!offer) {
+        onDone(false, 0);
+        return;
+    }
+    const int amount = offer->ItemAmount();
+    moneta->ShopSystem->ShopOfferProcessor().ProcessOffer(
+        offer, [onDone = std::move(onDone), amount](bool success, const std::string&) {
+            onDone(success, success ? amount : 0);
+        });
+}
+
 void UiMain::InitializeMetaView() {
     namespace Plugin = korvel::Commons::MetaGame::Blueprint;
     Views::MetaView::Services meta;
@@ -470,6 +504,11 @@ void UiMain::InitializeMetaView() {
             };
         }
     }
+    meta.buyGoldenHammers = &BuyGoldenHammers;
+    if (auto* infra = Init::GameSystems::Infra())
+        meta.timers = infra->TimerSystem;
+    meta.topIndicators = levelHud_->TopIndicatorsHandle();
+    meta.createSpawner = SpawnerRequest();
     meta.openSectionCompletePanel = [this](std::function<void()> onPanelClosed) {
         if (sectionCompletePanelView_)
             sectionCompletePanelView_->OpenSectionCompletePanel(std::move(onPanelClosed));

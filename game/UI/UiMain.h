@@ -169,6 +169,9 @@ private:
     void InitializeNavigation();
     void InitializeSectionCompletePanelView();
     void InitializeMetaView();
+    [[nodiscard]] Feedback::Controllers::GoldOfferUIFeedbackController::CreateSpawner SpawnerRequest()
+        const;
+    static void BuyGoldenHammers(const std::string& offerId, std::function<void(bool, int)> onDone);
     void InitializeTutorialViews();
     void InitializeSideMenus();
     void InitializeBackdrops();

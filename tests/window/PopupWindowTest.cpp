@@ -59,9 +59,15 @@ TEST(PopupWindowTest, RealClicksOpenAPopupAndTheOverlayTakesTheClickUnderIt) {
     language->Initialize();
     auto templates = std::make_shared<Templates::UiTemplates>(theme, language);
     korvel::Commons::Sorbel::Sorbel root;
-    ASSERT_TRUE(
-        root.Initialize(UiSettingsLoader::Load(settingsFolder / "UiSettings.json", templates))
-            .IsSuccess());
+    // The game's settings with one plain popup of the shipped placeholder look.
+    auto settings = UiSettingsLoader::Load(settingsFolder / "UiSettings.json", templates);
+    korvel::Commons::Sorbel::UiElementTemplate plain;
+    plain.Name = "PlainPopup";
+    plain.DefaultLayer = "Popups";
+    plain.Template = "PlaceholderPopup";
+    plain.Build = templates->Element("PlaceholderPopup");
+    settings.Elements.push_back(std::move(plain));
+    ASSERT_TRUE(root.Initialize(settings).IsSuccess());
 
     // A screen with one button that opens a placeholder popup.
     auto home = root.Open("HomeScreen");
@@ -72,7 +78,7 @@ TEST(PopupWindowTest, RealClicksOpenAPopupAndTheOverlayTakesTheClickUnderIt) {
     int plays = 0;
     play.onClick.Subscribe([&] {
         ++plays;
-        (void)root.Open("GoldenHammerOfferPopup", std::make_shared<OverlayProperty>());
+        (void)root.Open("PlainPopup", std::make_shared<OverlayProperty>());
     });
     engine.Step();
 
@@ -81,7 +87,7 @@ TEST(PopupWindowTest, RealClicksOpenAPopupAndTheOverlayTakesTheClickUnderIt) {
     engine.Step();
     engine.Step();
     EXPECT_EQ(plays, 1);
-    ASSERT_TRUE(root.IsActive("GoldenHammerOfferPopup"));
+    ASSERT_TRUE(root.IsActive("PlainPopup"));
     EXPECT_EQ(root.Structure()->OverlayRequesterCount("Popups"), 1);
     EXPECT_TRUE(window.SaveScreenshot(ShotPath("popup_window.png").string()));
 
@@ -90,23 +96,23 @@ TEST(PopupWindowTest, RealClicksOpenAPopupAndTheOverlayTakesTheClickUnderIt) {
     engine.Step();
     engine.Step();
     EXPECT_EQ(plays, 1) << "the click went through the overlay";
-    EXPECT_FALSE(root.IsActive("GoldenHammerOfferPopup", std::nullopt, true));
+    EXPECT_FALSE(root.IsActive("PlainPopup", std::nullopt, true));
     EXPECT_EQ(root.Structure()->OverlayRequesterCount("Popups"), 0);
 
     // Open it again and close it with its own button.
     engine::SdlMouseInjector::Click(window, playX, playY);
     engine.Step();
     engine.Step();
-    ASSERT_TRUE(root.IsActive("GoldenHammerOfferPopup"));
-    auto* popup = root.OpenElements("GoldenHammerOfferPopup").at(0);
+    ASSERT_TRUE(root.IsActive("PlainPopup"));
+    auto* popup = root.OpenElements("PlainPopup").at(0);
     auto* close = engine::GameObject::Find(
-        "[UI] Sorbel_Root/UiCanvas/Popups/[Elements]/GoldenHammerOfferPopup/Card/CloseButton");
+        "[UI] Sorbel_Root/UiCanvas/Popups/[Elements]/PlainPopup/Card/CloseButton");
     ASSERT_NE(close, nullptr);
     const auto [closeX, closeY] = Pixel(*close->GetComponent<engine::Button>());
     engine::SdlMouseInjector::Click(window, closeX, closeY);
     engine.Step();
     engine.Step();
-    EXPECT_FALSE(root.IsActive("GoldenHammerOfferPopup"));
+    EXPECT_FALSE(root.IsActive("PlainPopup"));
     EXPECT_FALSE(popup->IsActive());
     EXPECT_EQ(plays, 2);
 }

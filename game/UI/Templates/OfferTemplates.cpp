@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <type_traits>
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Animator.h"
@@ -13,6 +14,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
+#include "game/UI/Elements/GoldenHammer/GoldenHammerOfferPopup.h"
 #include "game/UI/Elements/Offers/GoldOfferPopup.h"
 #include "game/UI/Elements/Offers/SkipLevelPopup.h"
 #include "game/UI/Feedback/RVSkipFeedbackDisplayPanel.h"
@@ -103,13 +105,20 @@ Sorbel::UiElement& BuildOfferScreen(const UiTemplates& templates, GameObject& ro
     return screen;
 }
 
-// The card of a video offer: its title, a badge with the offer's icon, a description, the
-// watch button and the no-thanks button, and the ad-not-ready note with its own close button
-// in the buttons' place.
+// What a card's main button and its failure note say: a video by default.
+struct CardAction {
+    const char* label = "BUTTON_WATCH_VIDEO";
+    const char* icon = "video";
+    const char* notReady = "OFFER_AD_NOT_READY";
+};
+
+// The card of an offer: its title, a badge with the offer's icon, a description, the main
+// (watch or buy) button and the no-thanks button, and the not-ready note with its own close
+// button in the buttons' place.
 template <class TPopup>
 TPopup& BuildOfferCard(const UiTemplates& templates, GameObject& root, const char* title,
                        const char* icon, Color badgeInk, engine::Text*& description,
-                       engine::Transform*& badgeCentre) {
+                       engine::Transform*& badgeCentre, CardAction action = {}) {
     const UiTheme& t = templates.Theme();
     root.AddComponent<engine::CanvasGroup>();
     auto& popup = root.AddComponent<TPopup>();
@@ -141,13 +150,15 @@ TPopup& BuildOfferCard(const UiTemplates& templates, GameObject& root, const cha
     const float laterBottom = t.Sizes.Padding;
     const float watchBottom = laterBottom + laterSize.y + 24.0f;
     engine::Button& watch = TemplateParts::PillButton(
-        card.transform(), "WatchVideoButton", templates.Text("BUTTON_WATCH_VIDEO"),
+        card.transform(), "WatchVideoButton", templates.Text(action.label),
         Vector2(0.5f, 0.0f), watchSize, Vector2(0.0f, watchBottom), t.Palette.Accent,
         t.Palette.TextOnPrimary, t);
-    engine::Text& play = Words(watch.transform(), "Icon", t.Icon("video"), t.Sizes.IconFontSize,
+    engine::Text& play = Words(watch.transform(), "Icon", t.Icon(action.icon), t.Sizes.IconFontSize,
                                t.Palette.TextOnPrimary, false, engine::FontFace::Icons);
     Place(play, Vector2(0.0f, 0.5f), Vector2(watchSize.y, watchSize.y), Vector2(24.0f, 0.0f));
-    watch.onClick.Subscribe([&popup] { popup.WatchRVButton(); });
+    // The golden-hammer offer binds its buy button itself.
+    if constexpr (!std::is_same_v<TPopup, Elements::GoldenHammerOfferPopup>)
+        watch.onClick.Subscribe([&popup] { popup.WatchRVButton(); });
     popup.watchRVButton = watch.gameObject();
     engine::Button& later = TemplateParts::PillButton(
         card.transform(), "NoThanksButton", templates.Text("BUTTON_NO_THANKS"),
@@ -158,7 +169,7 @@ TPopup& BuildOfferCard(const UiTemplates& templates, GameObject& root, const cha
 
     // In the buttons' place when the video failed.
     engine::Text& notReady = Words(card.transform(), "AdNotReady",
-                                   templates.Text("OFFER_AD_NOT_READY"), t.Sizes.BodyFontSize * 0.9f,
+                                   templates.Text(action.notReady), t.Sizes.BodyFontSize * 0.9f,
                                    t.Palette.Danger);
     notReady.SetEnableWordWrapping(true);
     Place(notReady, Vector2(0.5f, 0.0f), Vector2(inner, watchSize.y), Vector2(0.0f, watchBottom));
@@ -191,6 +202,35 @@ Sorbel::UiElement& BuildSkipLevelPopup(const UiTemplates& templates, GameObject&
     auto& popup = BuildOfferCard<Elements::Offers::SkipLevelPopup>(
         templates, root, "SKIP_LEVEL_TITLE", "skip", t.Palette.Accent, description, badge);
     description->SetText(templates.Text("SKIP_LEVEL_BODY"));
+    return popup;
+}
+
+// The golden-hammer offer: the video card with a buy button, and the missing amount above it.
+Sorbel::UiElement& BuildGoldenHammerOfferPopup(const UiTemplates& templates, GameObject& root) {
+    const UiTheme& t = templates.Theme();
+    engine::Text* description = nullptr;
+    engine::Transform* badge = nullptr;
+    auto& popup = BuildOfferCard<Elements::GoldenHammerOfferPopup>(
+        templates, root, "GOLDEN_HAMMER_OFFER_TITLE", "golden_hammer", t.Palette.Coin, description,
+        badge, CardAction{"BUTTON_BUY_GOLDEN_HAMMERS", "shop", "GOLDEN_HAMMER_PURCHASE_FAILED"});
+    // Its two sentences stay on two lines, leaving room for the missing amount.
+    description->SetFontSize(t.Sizes.BodyFontSize * 0.85f);
+    popup.descriptionText = description;
+    popup.hammerSpawnPoint = badge;
+    popup.hammersPerIcon = t.Offers.GoldenHammersPerIcon;
+    popup.shopOfferId = t.Offers.GoldenHammerShopOfferId;
+    popup.missingFormat = templates.Text("GOLDEN_HAMMER_OFFER_MISSING");
+    auto* buy = root.transform().Find("Card/WatchVideoButton");
+    buy->gameObject().GetComponent<engine::Button>()->onClick.Subscribe(
+        [&popup] { popup.BuyButton(); });
+    // Just above the buy button, in the ink of the hammers.
+    auto& card = *root.transform().Find("Card");
+    const auto& buyRect = engine::UiFactory::RectOf(buy->gameObject());
+    const float inner = t.Sizes.PopupWidth - 2.0f * t.Sizes.Padding;
+    engine::Text& missing = Words(card, "Missing", "", t.Sizes.BodyFontSize, t.Palette.Danger, true);
+    Place(missing, Vector2(0.5f, 0.0f), Vector2(inner, 64.0f),
+          Vector2(0.0f, buyRect.anchoredPosition().y + t.Sizes.ButtonHeight + 16.0f));
+    popup.missingText = &missing;
     return popup;
 }
 
@@ -254,6 +294,7 @@ Sorbel::UiElement& BuildSkipTokenPanel(const UiTemplates& templates, GameObject&
 
 const std::vector<std::string>& Names() {
     static const std::vector<std::string> names{"OfferScreen", "GoldOfferPopup", "SkipLevelPopup",
+                                                "GoldenHammerOfferPopup",
                                                 "RVSkipFeedbackDisplayPanel"};
     return names;
 }
@@ -268,6 +309,8 @@ Sorbel::UiElementBuilder Element(std::shared_ptr<const UiTemplates> templates,
         build = &BuildGoldOfferPopup;
     else if (name == "SkipLevelPopup")
         build = &BuildSkipLevelPopup;
+    else if (name == "GoldenHammerOfferPopup")
+        build = &BuildGoldenHammerOfferPopup;
     else if (name == "RVSkipFeedbackDisplayPanel")
         build = &BuildSkipTokenPanel;
     if (build == nullptr)

@@ -1,5 +1,6 @@
 // The builders of the in-level offers: "OfferScreen" (the gold-offer and skip-level buttons on
-// either side of the level number), the popups "GoldOfferPopup" and "SkipLevelPopup", and
+// either side of the level number), the popups "GoldOfferPopup", "SkipLevelPopup" and
+// "GoldenHammerOfferPopup" (the bookstore's offer of the hammers an edit lacks), and
 // "RVSkipFeedbackDisplayPanel" (a skip token spent over the screen). Colours, sizes, icons,
 // delays and texts come from the theme and the language table.
 #pragma once

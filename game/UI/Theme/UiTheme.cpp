@@ -119,6 +119,14 @@ UiTheme UiTheme::Load(const std::filesystem::path& file) {
         engine::JsonSettingsReader::Fail(file.string(), "Offers.GoldCoinsPerIcon",
                                          "must be 1 or more");
     }
+    if (theme.Offers.GoldenHammersPerIcon < 1) {
+        engine::JsonSettingsReader::Fail(file.string(), "Offers.GoldenHammersPerIcon",
+                                         "must be 1 or more");
+    }
+    if (theme.Offers.GoldenHammerShopOfferId.empty()) {
+        engine::JsonSettingsReader::Fail(file.string(), "Offers.GoldenHammerShopOfferId",
+                                         "must name a shop offer");
+    }
     if (theme.Offers.NoThanksButtonDelaySeconds < 0.0f) {
         engine::JsonSettingsReader::Fail(file.string(), "Offers.NoThanksButtonDelaySeconds",
                                          "must not be negative");

@@ -136,18 +136,23 @@ struct UiMotion {
 };
 
 // The in-level offers' timing: how long a video offer waits before it shows its no-thanks
-// button, how many coins one flying coin of the gold offer stands for, and how long the
-// skip-token animation plays.
+// button, how many coins one flying coin of the gold offer stands for, how long the
+// skip-token animation plays, and the golden-hammer offer: the shop offer it sells and how many
+// bought hammers one flying hammer stands for.
 struct UiOffers {
     float NoThanksButtonDelaySeconds = 0;
     int GoldCoinsPerIcon = 1;
     float SkipTokenAnimationSeconds = 0;
+    std::string GoldenHammerShopOfferId;
+    int GoldenHammersPerIcon = 1;
 
     template <class V>
     void Fields(V& v) {
         v("NoThanksButtonDelaySeconds", NoThanksButtonDelaySeconds);
         v("GoldCoinsPerIcon", GoldCoinsPerIcon);
         v("SkipTokenAnimationSeconds", SkipTokenAnimationSeconds);
+        v("GoldenHammerShopOfferId", GoldenHammerShopOfferId);
+        v("GoldenHammersPerIcon", GoldenHammersPerIcon);
     }
 };
 

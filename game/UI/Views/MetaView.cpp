@@ -13,6 +13,10 @@ using Elements::ObjectSelection::ObjectSelectionMode;
 using Elements::ObjectSelection::ObjectSelectionOption;
 namespace Plugin = korvel::Commons::MetaGame::Blueprint;
 
+namespace {
+constexpr const char* GoldenHammer = "goldenhammer";
+}
+
 MetaView::MetaView(korvel::Commons::Sorbel::Sorbel& root,
                    std::weak_ptr<Plugin::IBlueprintUiController> blueprintUi,
                    INavigationBarView* navigationBar, Services services)
@@ -21,7 +25,9 @@ MetaView::MetaView(korvel::Commons::Sorbel::Sorbel& root,
       navigationBar(navigationBar),
       services(std::move(services)),
       buttonFeedback(root, this->services.haptics, UIElementNames::SectionCompletePanel,
-                     "OnCloseCommand") {
+                     "OnCloseCommand"),
+      hammerFlights(this->services.createSpawner, this->services.topIndicators, GoldenHammer,
+                    Feedback::PoolableUIType::GoldenHammer) {
     if (auto layer = this->blueprintUi.lock())
         layer->SetUiDelegationTo(this);
 }
@@ -222,6 +228,7 @@ void MetaView::OnCommitEditCommand() {
 
 void MetaView::OnRevertEditCommand() {
     CloseHammerOfferIfOpen();
+    hammerOfferPopupProperty = nullptr;
     PlayHapticFeedback();
     if (services.revertEdit)
         services.revertEdit();
@@ -255,6 +262,7 @@ void MetaView::OnCommitResult(bool hasSuccess, int amount) {
     property->amount = amount;
     property->OnClosePanelCommand = [this] { OnRevertEditCommand(); };
     property->OnSendMeToStoreToBuyHammersCommand = [this] { OnSendToStore(); };
+    property->Timers = services.timers;
     hammerOfferPopupProperty = property;
     auto opened = sorbel.OpenWith(UIElementNames::GoldenHammerOfferPopup, property, "", false, {});
     if (!opened.IsSuccess()) {
@@ -264,10 +272,39 @@ void MetaView::OnCommitResult(bool hasSuccess, int amount) {
 }
 
 void MetaView::OnSendToStore() {
-    if (hammerOfferPopupProperty)
-        hammerOfferPopupProperty->TriggerTransaction(true);
+    // One purchase at a time; nothing is shown as bought before the shop says so.
+    auto property = hammerOfferPopupProperty;
+    if (!property || isBuyingHammers)
+        return;
+    PlayHapticFeedback();
+    if (!services.buyGoldenHammers) {
+        property->TriggerTransaction(false);
+        return;
+    }
+    isBuyingHammers = true;
+    services.buyGoldenHammers(
+        property->ShopOfferId, [this, weak = std::weak_ptr<bool>(alive), property](bool bought, int amount) {
+            if (!weak.expired())
+                OnHammersPurchased(property, bought, amount);
+        });
+}
+
+void MetaView::OnHammersPurchased(const std::shared_ptr<Elements::GoldenHammerOfferProperty>& property,
+                                  bool bought, int amount) {
+    isBuyingHammers = false;
+    // The player left that offer meanwhile: what was bought is in the wallet, nothing to show.
+    if (property != hammerOfferPopupProperty)
+        return;
+    property->TriggerTransaction(bought);
+    if (!bought)
+        return;
     CloseHammerOfferIfOpen();
     hammerOfferPopupProperty = nullptr;
+    if (amount <= 0)
+        return;
+    if (services.topIndicators)
+        services.topIndicators->SetMissingCurrencyForAnimation(GoldenHammer, amount);
+    hammerFlights.PlayCoinFlight(amount, property->HammersPerIcon, property->IconSpawnPoint);
 }
 
 void MetaView::CloseHammerOfferIfOpen() {

@@ -1,7 +1,8 @@
 // The bookstore's presenter. It is the display the bookstore plugin's UI
 // layer forwards to: an item's option choice becomes the object selection
 // panel, a completed section the section-complete panel, a failed edit commit
-// the golden-hammer offer. One display shows at a time; what is asked for
+// the golden-hammer offer, which sells the missing hammers through the shop
+// and shows them bought only when the purchase went through. One display shows at a time; what is asked for
 // meanwhile waits in a queue and shows when the screen is free again. The
 // panels' commands go to the game flow, and the navigation bar hears when a
 // meta panel takes the screen and gives it back.
@@ -20,12 +21,15 @@
 #include "commons/metagame/blueprint/ItemController.h"
 #include "commons/metagame/blueprint/UnlockData.h"
 #include "commons/sorbel/Core/Sorbel.h"
+#include "commons/timersystem/ITimerSystem.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/tween/Tween.h"
 #include "game/Infrastructure/Haptics/HapticSystem.h"
 #include "game/UI/Elements/GoldenHammer/GoldenHammerOfferProperty.h"
 #include "game/UI/Elements/ObjectSelection/ObjectSelectionProperty.h"
+#include "game/UI/Feedback/Controllers/GoldOfferUIFeedbackController.h"
+#include "game/UI/Feedback/ITopIndicatorsView.h"
 #include "game/UI/Views/ButtonFeedback.h"
 #include "game/UI/Views/INavigationBarView.h"
 
@@ -60,6 +64,15 @@ public:
         std::function<void(std::function<void()>)> openSectionCompletePanel;
         // An option's picture for its tile.
         std::function<Elements::ObjectSelection::ObjectOptionPicture(const OptionView&)> picture;
+        // Buys the shop offer of golden hammers named; answers once: whether they were bought
+        // and how many came (already in the wallet). Empty: nothing can be bought.
+        std::function<void(const std::string& offerId, std::function<void(bool, int)>)>
+            buyGoldenHammers;
+        // Reveal the golden-hammer offer's no-thanks button.
+        std::shared_ptr<korvel::Commons::TimerSystem::ITimerSystem> timers;
+        // The bought hammers' flight to the top bar, and the bar that holds them back.
+        Feedback::Controllers::GoldOfferUIFeedbackController::CreateSpawner createSpawner;
+        std::shared_ptr<Feedback::ITopIndicatorsView> topIndicators;
     };
 
     // Registers itself as the display of the plugin's UI layer (none: it hears nothing until
@@ -99,6 +112,10 @@ public:
     [[nodiscard]] bool CheckSkipItOwnership() const;
     void OnCommitResult(bool hasSuccess, int amount);
     void OnSendToStore();
+    [[nodiscard]] bool IsBuyingHammers() const { return isBuyingHammers; }
+    [[nodiscard]] const Feedback::Controllers::GoldOfferUIFeedbackController& HammerFlights() const {
+        return hammerFlights;
+    }
 
     [[nodiscard]] bool IsBusy() const { return isBusy; }
     [[nodiscard]] std::size_t QueuedDisplays() const { return displayQueue.size(); }
@@ -132,6 +149,8 @@ private:
     void PlayHapticFeedback();
     void OnObjectSelectionOpenFailed(ItemCustomizationMode mode);
     void CloseHammerOfferIfOpen();
+    void OnHammersPurchased(const std::shared_ptr<Elements::GoldenHammerOfferProperty>& property,
+                            bool bought, int amount);
     [[nodiscard]] std::vector<Elements::ObjectSelection::ObjectSelectionOption> OptionsOf(
         IItemSlotController& controller) const;
 
@@ -147,6 +166,10 @@ private:
     bool isBusy = false;
     bool hasForfeitedPlacement = false;
     std::shared_ptr<Elements::GoldenHammerOfferProperty> hammerOfferPopupProperty;
+    bool isBuyingHammers = false;
+    Feedback::Controllers::GoldOfferUIFeedbackController hammerFlights;
+    // Lets a purchase that answers after the view is gone end quietly.
+    std::shared_ptr<bool> alive = std::make_shared<bool>(true);
     // The give-up of a choice whose panel did not open, one frame later.
     engine::Tween giveUp;
 };

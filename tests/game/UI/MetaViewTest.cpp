@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -85,7 +86,8 @@ public:
 class MetaViewTest : public korvel::Commons::Sorbel::testing::SorbelFixture {
 protected:
     // withPanel false: the object selection panel is not in the UI, so its open fails.
-    void Build(bool withPanel = true) {
+    // withShop false: nothing can be bought.
+    void Build(bool withPanel = true, bool withShop = true) {
         auto settings = Settings();
         if (withPanel)
             settings.Elements.push_back(Panel(UIElementNames::ObjectSelectionPanel, "Screens"));
@@ -104,7 +106,21 @@ protected:
             journal_.push_back("section.opened");
             sectionClosers.push_back(std::move(onClosed));
         };
+        if (withShop) {
+            services.buyGoldenHammers = [this](const std::string& offer,
+                                               std::function<void(bool, int)> onDone) {
+                purchases.emplace_back(offer, std::move(onDone));
+            };
+        }
         view = std::make_unique<MetaView>(root, layer, &navigation, std::move(services));
+    }
+    // An edit commit that lacks `missing` golden hammers.
+    void FailCommit(int missing) {
+        if (!view->ObjectSelectionProperty())
+            view->PrepareCustomizationOptionsFor(slot, {}, Mode::Edit);
+        view->ObjectSelectionProperty()->OnEditObjectCommand();
+        ASSERT_TRUE(commitResult);
+        commitResult(false, missing);
     }
     void CloseSection() {
         auto close = std::move(sectionClosers.front());
@@ -120,6 +136,7 @@ protected:
     std::shared_ptr<RecordingLayer> layer = std::make_shared<RecordingLayer>();
     std::vector<std::function<void()>> sectionClosers;
     MetaView::CommitResult commitResult;
+    std::vector<std::pair<std::string, std::function<void(bool, int)>>> purchases;
     BareSlot slot;
     std::unique_ptr<MetaView> view;
 };
@@ -215,25 +232,86 @@ TEST_F(MetaViewTest, APanelThatFailsToOpenFreesTheViewAndGivesTheChoiceUpNextFra
 
 TEST_F(MetaViewTest, AFailedEditCommitOffersTheMissingHammersAndItsCloseRevertsTheEdit) {
     Build();
-    view->PrepareCustomizationOptionsFor(slot, {}, Mode::Edit);
-    view->ObjectSelectionProperty()->OnEditObjectCommand();
-    ASSERT_TRUE(commitResult);
-    commitResult(false, 40);
+    FailCommit(40);
     ASSERT_NE(view->HammerOfferProperty(), nullptr);
     EXPECT_EQ(view->HammerOfferProperty()->amount, 40);
     journal_.clear();
     view->HammerOfferProperty()->OnClosePanelCommand();
     EXPECT_EQ(journal_, (std::vector<std::string>{"flow.revert"}));
-
-    bool transaction = false;
-    auto heard = view->HammerOfferProperty()->OnHammerTransactionResulted.SubscribeScoped(
-        [&transaction](bool ok) { transaction = ok; });
-    view->HammerOfferProperty()->OnSendMeToStoreToBuyHammersCommand();
-    EXPECT_TRUE(transaction);
-    EXPECT_EQ(view->HammerOfferProperty(), nullptr);
+    EXPECT_EQ(view->HammerOfferProperty(), nullptr) << "a closed offer is forgotten";
 
     commitResult(true, 0);
     EXPECT_EQ(view->HammerOfferProperty(), nullptr) << "a commit that went through offers nothing";
+}
+
+// Nothing is shown as bought until the shop says it was: a refused or cancelled purchase
+// answers the popup with false and keeps the offer; only a purchase that went through answers
+// true and ends the offer.
+TEST_F(MetaViewTest, TheHammerOfferShowsABuyOnlyWhenThePurchaseWentThrough) {
+    const struct {
+        const char* name;
+        bool bought;
+        int amount;
+        bool offerKept;
+    } cases[] = {{"refused", false, 0, true}, {"bought", true, 3, false}};
+    Build();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        FailCommit(1);
+        auto property = view->HammerOfferProperty();
+        ASSERT_NE(property, nullptr);
+        property->ShopOfferId = "golden_hammers_pack";
+        std::vector<bool> answers;
+        auto heard = property->OnHammerTransactionResulted.SubscribeScoped(
+            [&answers](bool ok) { answers.push_back(ok); });
+        property->OnSendMeToStoreToBuyHammersCommand();
+        EXPECT_TRUE(answers.empty()) << "nothing is shown before the shop answers";
+        EXPECT_TRUE(view->IsBuyingHammers());
+        ASSERT_EQ(purchases.size(), 1U);
+        EXPECT_EQ(purchases[0].first, "golden_hammers_pack");
+        property->OnSendMeToStoreToBuyHammersCommand();
+        EXPECT_EQ(purchases.size(), 1U) << "one purchase at a time";
+        purchases[0].second(c.bought, c.amount);
+        EXPECT_EQ(answers, (std::vector<bool>{c.bought}));
+        EXPECT_FALSE(view->IsBuyingHammers());
+        EXPECT_EQ(view->HammerOfferProperty() != nullptr, c.offerKept);
+        EXPECT_EQ(std::count(journal_.begin(), journal_.end(), "flow.revert"), 0)
+            << "the edit waits for the player";
+        purchases.clear();
+    }
+}
+
+TEST_F(MetaViewTest, APurchaseAnsweringLateShowsNothing) {
+    Build();
+    FailCommit(1);
+    auto property = view->HammerOfferProperty();
+    std::vector<bool> answers;
+    auto heard = property->OnHammerTransactionResulted.SubscribeScoped(
+        [&answers](bool ok) { answers.push_back(ok); });
+    property->OnSendMeToStoreToBuyHammersCommand();
+    // The player gave the edit up before the store answered.
+    property->OnClosePanelCommand();
+    purchases[0].second(true, 3);
+    EXPECT_TRUE(answers.empty());
+    EXPECT_FALSE(view->IsBuyingHammers());
+
+    // And an answer after the view is gone reaches nothing.
+    FailCommit(1);
+    view->HammerOfferProperty()->OnSendMeToStoreToBuyHammersCommand();
+    ASSERT_EQ(purchases.size(), 2U);
+    view.reset();
+    purchases[1].second(true, 3);
+}
+
+TEST_F(MetaViewTest, WithoutAShopTheHammerOfferAnswersNotBought) {
+    Build(true, false);
+    FailCommit(2);
+    std::vector<bool> answers;
+    auto heard = view->HammerOfferProperty()->OnHammerTransactionResulted.SubscribeScoped(
+        [&answers](bool ok) { answers.push_back(ok); });
+    view->HammerOfferProperty()->OnSendMeToStoreToBuyHammersCommand();
+    EXPECT_EQ(answers, (std::vector<bool>{false}));
+    EXPECT_NE(view->HammerOfferProperty(), nullptr);
 }
 
 TEST_F(MetaViewTest, TheViewIsThePluginLayersDisplayWhileItLives) {

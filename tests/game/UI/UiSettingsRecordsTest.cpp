@@ -200,6 +200,11 @@ TEST(UiSettingsRecordsTest, TheThemeNamesEveryIconAndABadOneIsRefused) {
         {"skip token never used",
          [](nlohmann::json& j) { j["Offers"]["SkipTokenAnimationSeconds"] = 0; },
          "Offers.SkipTokenAnimationSeconds", "must be above 0"},
+        {"hammer worth nothing", [](nlohmann::json& j) { j["Offers"]["GoldenHammersPerIcon"] = 0; },
+         "Offers.GoldenHammersPerIcon", "must be 1 or more"},
+        {"hammer offer selling nothing",
+         [](nlohmann::json& j) { j["Offers"]["GoldenHammerShopOfferId"] = ""; },
+         "Offers.GoldenHammerShopOfferId", "must name a shop offer"},
     };
     ExpectEachRefused(file, shipped, cases, [](const fs::path& f) { (void)UiTheme::Load(f); });
     // A font file that is not there is no error: its face falls back to DejaVu.

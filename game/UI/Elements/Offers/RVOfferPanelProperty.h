@@ -20,6 +20,8 @@ public:
     std::function<void()> OnClosePanelCommand;
     // Raised by the view with the video's answer.
     engine::Event<bool> OnRVWatched;
+    // The answer the popup listens to while it is open.
+    engine::Event<bool>& ResultEvent() { return OnRVWatched; }
     // None: the no-thanks button shows at once.
     std::shared_ptr<korvel::Commons::TimerSystem::ITimerSystem> Timers;
 };

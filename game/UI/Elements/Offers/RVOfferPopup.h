@@ -1,7 +1,8 @@
 // The shape every video offer popup of a level shares: a watch button, a no-thanks button
 // revealed a set delay after opening (a click on the overlay then acts as it), and an
 // ad-not-ready state with its own close button when the video fails. A watched video puts the
-// popup back to its first state; closing does too.
+// popup back to its first state; closing does too. The golden-hammer offer has the same shape,
+// with a purchase in the video's place.
 #pragma once
 
 #include <string>
@@ -97,7 +98,7 @@ protected:
 
     void SubscribePropertyEvents() {
         if (this->property) {
-            rvWatched_ = this->property->OnRVWatched.SubscribeScoped(
+            rvWatched_ = this->property->ResultEvent().SubscribeScoped(
                 [this](bool success) { OnRewardedVideoWatched(success); });
         }
     }

@@ -7,8 +7,12 @@
 namespace korvel::Plovets::UI::Feedback::Controllers {
 
 GoldOfferUIFeedbackController::GoldOfferUIFeedbackController(
-    CreateSpawner createSpawner, std::shared_ptr<ITopIndicatorsView> topIndicators)
-    : createSpawner_(std::move(createSpawner)), topIndicators_(std::move(topIndicators)) {}
+    CreateSpawner createSpawner, std::shared_ptr<ITopIndicatorsView> topIndicators,
+    std::string currency, PoolableUIType icon)
+    : createSpawner_(std::move(createSpawner)),
+      topIndicators_(std::move(topIndicators)),
+      currency_(std::move(currency)),
+      icon_(icon) {}
 
 int GoldOfferUIFeedbackController::ActiveFlights() const {
     return static_cast<int>(std::count_if(flights_.begin(), flights_.end(),
@@ -17,7 +21,7 @@ int GoldOfferUIFeedbackController::ActiveFlights() const {
 
 void GoldOfferUIFeedbackController::CountIn(float amount) const {
     if (topIndicators_ && amount > 0.0f)
-        topIndicators_->CurrencyMovedToTopIndicator(Coin, amount);
+        topIndicators_->CurrencyMovedToTopIndicator(currency_, amount);
 }
 
 void GoldOfferUIFeedbackController::PlayCoinFlight(int goldAmount, int coinsPerIcon,
@@ -32,7 +36,7 @@ void GoldOfferUIFeedbackController::PlayCoinFlight(int goldAmount, int coinsPerI
         return;
     }
     PoolableUISpawnerParameters parameters;
-    parameters.type = PoolableUIType::Coin;
+    parameters.type = icon_;
     parameters.rewardSource = RewardSource::GoldOffer;
     parameters.spawnPos = spawnPoint;
     parameters.totalAmount = goldAmount;

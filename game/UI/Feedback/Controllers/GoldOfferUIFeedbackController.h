@@ -1,5 +1,6 @@
 // The gold offer's coins: one burst asked of the feedback controller that starts at the offer's
-// coin badge and flies to the top bar, one coin for every set number of coins granted. The
+// coin badge and flies to the top bar, one coin for every set number of coins granted (the
+// golden-hammer offer flies its bought hammers the same way). The
 // granted amount is in the wallet and held back on the top bar before the burst is asked for;
 // each landing counts its share in, and whatever a burst had not counted in when it ends (cut
 // short by a level change, or never made) is counted in then, so the bar always comes to the
@@ -8,6 +9,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/Event.h"
@@ -28,7 +30,9 @@ public:
     static constexpr const char* Coin = "coin";
 
     GoldOfferUIFeedbackController(CreateSpawner createSpawner,
-                                  std::shared_ptr<ITopIndicatorsView> topIndicators);
+                                  std::shared_ptr<ITopIndicatorsView> topIndicators,
+                                  std::string currency = Coin,
+                                  PoolableUIType icon = PoolableUIType::Coin);
 
     // Flies goldAmount / coinsPerIcon coins from spawnPoint (none for fewer coins than one icon
     // stands for: the amount is counted in at once).
@@ -50,6 +54,8 @@ private:
 
     CreateSpawner createSpawner_;
     std::shared_ptr<ITopIndicatorsView> topIndicators_;
+    std::string currency_;
+    PoolableUIType icon_;
     std::vector<std::unique_ptr<Flight>> flights_;
 };
 
