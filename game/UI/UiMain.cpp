@@ -28,6 +28,7 @@
 #include "game/Monetization/MonetizationFeature.h"
 #include "game/UI/Elements/Ads/PlaneModeControllerUI.h"
 #include "game/UI/SidePanelUiEvents.h"
+#include "game/CoreGameplay/Systems/LevelManagers/LevelState.h"
 #include "game/UI/UIButtonData.h"
 #include "game/UI/UIElementNames.h"
 #include "game/UI/Views/BookstoreOptionPictures.h"
@@ -75,6 +76,8 @@ void UiMain::Initialize(korvel::Commons::Sorbel::Sorbel& root,
 void UiMain::InitializeViews(korvel::Commons::Support::SupportSystem* support) {
     launchView_ =
         std::make_unique<Launch::LaunchView>(*root_, support, [this] { OnLoadingComplete(); });
+    levelLoadingView_ = std::make_unique<Views::Blockers::LevelLoadingView>(*root_);
+    inputBlockerView_ = std::make_unique<Views::Blockers::InputBlockerView>(*root_);
     Feedback::UIFeedbackController::Services feedback;
     if (auto* infra = Init::GameSystems::Infra())
         feedback.pools = infra->PoolSystem;
@@ -205,16 +208,10 @@ void UiMain::SetupPiggyBank() {
     if (piggyBankUi_ || moneta == nullptr || !moneta->PiggyBankSystem)
         return;
     PiggyBank::PiggyBankView::Services services;
-    auto* root = root_;
-    services.openInputBlocker = [root] {
-        if (root->IsActive(UIElementNames::InputBlockerPanel))
-            return;
-        auto opened = root->Open(UIElementNames::InputBlockerPanel);
-        if (!opened.IsSuccess())
-            korvel::Commons::Utility::Debug::DebugWrapper::Log(
-                "Input Blocker Panel did not open successfully. Error: " + opened.error().message());
-    };
-    services.closeInputBlocker = [root] { root->CloseIfOpen({UIElementNames::InputBlockerPanel}); };
+    auto* blocker = inputBlockerView_.get();
+    // The piggy bank's break waits for the store: a clear blocker with the loading indicator.
+    services.openInputBlocker = [blocker] { blocker->Open(true, true); };
+    services.closeInputBlocker = [blocker] { blocker->Close(); };
     services.haptics = [] {
         if (auto* infra = Init::GameSystems::Infra(); infra != nullptr && infra->HapticSystem)
             infra->HapticSystem->Trigger(
@@ -746,6 +743,7 @@ void UiMain::OnLoadingComplete() {
     loadingComplete_ = true;
     if (navigation_)
         navigation_->InitialLoadingCompleted();
+    levelLoadingView_->Close();
     if (levelView_)
         levelView_->OnLaunchScreenClosed();
     SetupPiggyBank();
@@ -753,6 +751,13 @@ void UiMain::OnLoadingComplete() {
 
 void UiMain::OnGoingIntoLevel() {
     inLevel_ = true;
+    // The level scene may still be on its way: cover the screen until the level is built.
+    using CoreGameplay::Systems::LevelManagers::LevelState;
+    if (auto* core = Init::GameSystems::Core();
+        core != nullptr && core->LevelManager &&
+        core->LevelManager->State() == LevelState::Loading &&
+        core->LevelManager->WillAutoCreateTheNextLevel())
+        levelLoadingView_->Open();
     if (navigation_)
         navigation_->GoingIntoTheLevel();
     OpenSideMenus(false);
@@ -762,6 +767,7 @@ void UiMain::OnGoingIntoLevel() {
 
 void UiMain::OnExitedTheLevel() {
     inLevel_ = false;
+    levelLoadingView_->Close();
     if (navigation_)
         navigation_->ReturnedToMeta();
     OpenSideMenus(true);
@@ -802,7 +808,14 @@ void UiMain::OnLevelResulting(const CoreGameplay::LevelParameters&,
         offerView_->LevelResulting();
 }
 
+void UiMain::OnLevelCreating(const CoreGameplay::LevelParameters&) { levelLoadingView_->Open(); }
+
+void UiMain::OnLevelCreated(const CoreGameplay::LevelParameters&) { levelLoadingView_->Close(); }
+
+void UiMain::OnLevelDestroyed(const CoreGameplay::LevelParameters&) { levelLoadingView_->Close(); }
+
 void UiMain::OnLevelDestroying(const CoreGameplay::LevelParameters&) {
+    levelLoadingView_->Open();
     if (levelView_)
         levelView_->OnLevelDestroying();
     if (levelHud_) {

@@ -43,6 +43,8 @@
 #include "game/UI/Views/IdleCoin/IdleCoinGeneratorView.h"
 #include "game/UI/Views/SideMenu/SideMenuView.h"
 #include "game/UI/Views/Backdrops/BackdropViews.h"
+#include "game/UI/Views/Blockers/InputBlockerView.h"
+#include "game/UI/Views/Blockers/LevelLoadingView.h"
 
 namespace korvel::Plovets::UI {
 
@@ -84,6 +86,9 @@ public:
     Views::SectionCompletePanelView* GetSectionCompletePanelView() const {
         return sectionCompletePanelView_.get();
     }
+    // The press blocker around purchases and the cover over a level being built or torn down.
+    Views::Blockers::InputBlockerView* GetInputBlockerView() const { return inputBlockerView_.get(); }
+    Views::Blockers::LevelLoadingView* GetLevelLoadingView() const { return levelLoadingView_.get(); }
     // The bookstore plugin's display: the option choice and the section completion.
     Views::MetaView* GetMetaView() const { return metaView_.get(); }
     Views::LevelFailureView* GetLevelFailureView() const { return levelFailureView_.get(); }
@@ -141,6 +146,9 @@ public:
     void OnLevelResulting(const CoreGameplay::LevelParameters& level,
                           const CoreGameplay::LevelResultParameters& result) override;
     void OnLevelDestroying(const CoreGameplay::LevelParameters& level) override;
+    void OnLevelCreating(const CoreGameplay::LevelParameters& level) override;
+    void OnLevelCreated(const CoreGameplay::LevelParameters& level) override;
+    void OnLevelDestroyed(const CoreGameplay::LevelParameters& level) override;
     void OnLevelResulted(const CoreGameplay::LevelParameters& level,
                          const CoreGameplay::LevelResultParameters& result) override;
 
@@ -185,6 +193,8 @@ private:
 
     korvel::Commons::Sorbel::Sorbel* root_ = nullptr;
     std::unique_ptr<Launch::LaunchView> launchView_;
+    std::unique_ptr<Views::Blockers::LevelLoadingView> levelLoadingView_;
+    std::unique_ptr<Views::Blockers::InputBlockerView> inputBlockerView_;
     std::unique_ptr<Views::LevelView> levelView_;
     std::unique_ptr<Navigation::NavigationView> navigation_;
     std::unique_ptr<Views::SectionCompletePanelView> sectionCompletePanelView_;

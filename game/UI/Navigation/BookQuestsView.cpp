@@ -7,7 +7,7 @@
 namespace korvel::Plovets::UI::Navigation {
 
 void BookQuestsView::OpenPanel() {
-    TabPanels::Open(root_, UIElementNames::BookQuestsPanel, "Book Quests Panel");
+    TabPanels::Open(root_, UIElementNames::BookQuestsPanel, "Book Quests Panel", property_);
 }
 
 void BookQuestsView::ClosePanel() {

@@ -15,6 +15,7 @@
 #include "engine/ui/UiFactory.h"
 #include "game/UI/Elements/PlaceholderPanel.h"
 #include "game/UI/Elements/Settings/SettingsPanel.h"
+#include "game/UI/Elements/VersionNumberText.h"
 #include "game/UI/Elements/Settings/SettingsSwitch.h"
 #include "game/UI/Templates/DeveloperTemplates.h"
 #include "game/UI/Launch/LaunchScreen.h"
@@ -29,6 +30,7 @@
 #include "game/UI/Templates/OfferTemplates.h"
 #include "game/UI/Templates/LevelSuccessTemplates.h"
 #include "game/UI/Templates/MainMenuTemplates.h"
+#include "game/UI/Templates/MinorPanelTemplates.h"
 #include "game/UI/Templates/MetaTemplates.h"
 #include "game/UI/Templates/FtueTemplates.h"
 #include "game/UI/Templates/FakeRaceTemplates.h"
@@ -63,7 +65,7 @@ UiTemplates::UiTemplates(
 const std::vector<std::string>& UiTemplates::ElementTemplateNames() {
     static const std::vector<std::string> names = [] {
         std::vector<std::string> all{"LaunchScreen",     "PlaceholderScreen", "PlaceholderBand",
-                                     "PlaceholderPopup", "InputBlocker",      "SettingsPanel",
+                                     "PlaceholderPopup", "SettingsPanel",
                                      ConsentTemplates::ConsentDialog, "PoolableUIDisplayPanel"};
         for (const auto* more : {&LevelScreenTemplates::Names(), &LevelHudTemplates::Names(),
                                   &HomeTemplates::Names(), &MainMenuTemplates::Names(),
@@ -77,6 +79,7 @@ const std::vector<std::string>& UiTemplates::ElementTemplateNames() {
         all.insert(all.end(), MetaTemplates::Names().begin(), MetaTemplates::Names().end());
         all.insert(all.end(), ShopTemplates::Names().begin(), ShopTemplates::Names().end());
         all.insert(all.end(), FtueTemplates::Names().begin(), FtueTemplates::Names().end());
+        all.insert(all.end(), MinorPanelTemplates::Names().begin(), MinorPanelTemplates::Names().end());
         return all;
     }();
     return names;
@@ -142,6 +145,7 @@ Sorbel::UiElementBuilder UiTemplates::Element(const std::string& name) const {
     if (auto meta = MetaTemplates::Element(self, name)) return meta;
     if (auto shop = ShopTemplates::Element(self, name)) return shop;
     if (auto ftue = FtueTemplates::Element(self, name)) return ftue;
+    if (auto minor = MinorPanelTemplates::Element(self, name)) return minor;
     if (auto side = SideMenuTemplates::Element(self, name)) return side;
     if (auto race = FakeRaceTemplates::Element(self, name)) return race;
     if (auto backdrop = BackdropTemplates::Element(self, name)) return backdrop;
@@ -337,14 +341,8 @@ Sorbel::UiElementBuilder UiTemplates::Element(const std::string& name) const {
             Place(version, Vector2(0.5f, 0.0f), Vector2(inner, t.Sizes.SmallFontSize * 1.5f),
                   Vector2(0.0f, t.Sizes.Padding * 0.6f));
             panel.versionDisplay = &version;
+            Elements::VersionNumberText::AddTo(version);
             return panel;
-        };
-    }
-    if (name == "InputBlocker") {
-        return [](GameObject& root) -> Sorbel::UiElement& {
-            root.AddComponent<engine::CanvasGroup>();
-            Background(root, Color(0.0f, 0.0f, 0.0f, 0.0f));
-            return root.AddComponent<Elements::PlaceholderPanel>();
         };
     }
     return {};

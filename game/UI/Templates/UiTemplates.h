@@ -5,8 +5,8 @@
 //
 // Templates: "LaunchScreen" (the launch screen and its bar), and until their
 // views exist, "PlaceholderScreen" (a full screen), "PlaceholderBand" (a band
-// along the top), "PlaceholderPopup" (a card with a close button) and
-// "InputBlocker" (an invisible full-screen blocker). Overlay: "DimOverlay".
+// along the top) and "PlaceholderPopup" (a card with a close button).
+// Overlay: "DimOverlay".
 #pragma once
 
 #include <memory>
