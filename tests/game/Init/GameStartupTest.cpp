@@ -4,7 +4,9 @@
 // and quit, and where the game starts.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <vector>
 
 #include "commons/Persistence/CommonData.h"
 #include "commons/support/StubSupportParameters.h"
@@ -20,6 +22,8 @@
 #include "commons/metagame/blueprint/Blueprint.h"
 #include "commons/metagame/blueprint/BlueprintPersistentData.h"
 #include "game/Metagame/MetaFeature.h"
+#include "game/UI/Elements/SectionComplete/SectionCompletePanel.h"
+#include "tests/game/support/UiClick.h"
 
 namespace korvel::Plovets::Init::testing {
 namespace {
@@ -430,29 +434,59 @@ TEST_F(GameStartupTest, ATaskBoughtWithHammersInTheBookstoreIsPlacedAndKeptAcros
     ASSERT_NE(again.Bookstore->Current(), nullptr);
     EXPECT_EQ(again.Bookstore->Current()->name, "Section_1");
 
-    // The rest of the section, each item let settle as a player would: with no
-    // completion panel to wait for, the next section opens once the last item has
-    // entered, with its unlock effect.
+    // The rest of the section, each item let settle as a player would. The last one opens the
+    // section-complete panel with the section's rewards, already paid; the next section opens,
+    // with its unlock effect, only when the player presses Collect.
     int unlockEffects = 0;
     GameSystems::Flux()->Fx()->AddListenerTo(Gameflow::GameFx::GameFxEvents::NewSectionUnlocked,
                                              [&unlockEffects](const auto*) { ++unlockEffects; });
     auto* againFlow = GameSystems::Flux();
     auto& purse = *GameSystems::Moneta()->MultipleCurrencySystem;
+    const auto rewards = again.Bookstore->Current()->Rewards.currencyRewards;
+    ASSERT_FALSE(rewards.empty());
+    std::vector<int> before;
     for (auto tasks = again.TaskSystem->GetAllAvailableTasks(); tasks && !tasks->empty();
          tasks = again.TaskSystem->GetAllAvailableTasks()) {
+        before.clear();
+        for (const auto& reward : rewards)
+            before.push_back(purse.GetCurrencyBalance(reward.currency.currencyId));
         const auto next = tasks->front();
         (void)purse.AddCurrency(next->RequiredCurrency().currencyId, next->Cost(), true);
         againFlow->OnCompleteTaskCommand(next, {});
         againFlow->OnPlaceMetaObjectCommand();
         Step(60);
-        if (again.Bookstore->Current()->name != "Section_1") {
+        if (again.Bookstore->IsSectionCompleted("Section_1")) {
             break;
         }
     }
-    EXPECT_TRUE(again.Bookstore->IsSectionCompleted("Section_1"));
+    ASSERT_TRUE(again.Bookstore->IsSectionCompleted("Section_1"));
+    auto* panel = engine::Object::FindObjectOfType<UI::Elements::SectionComplete::SectionCompletePanel>();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(panel->gameObject().activeInHierarchy()) << "the panel shows the completion";
+    for (std::size_t i = 0; i < rewards.size(); ++i) {
+        EXPECT_EQ(purse.GetCurrencyBalance(rewards[i].currency.currencyId),
+                  before[i] + std::max(rewards[i].amount, 0))
+            << rewards[i].currency.currencyId;
+    }
+    Step(30);
+    ASSERT_NE(again.Bookstore->Current(), nullptr);
+    EXPECT_EQ(again.Bookstore->Current()->name, "Section_1") << "the next waits for the player";
+    EXPECT_EQ(unlockEffects, 0);
+
+    auto* collect = panel->transform().Find("Card/CollectButton");
+    ASSERT_NE(collect, nullptr);
+    game_test::ClickUi(*engine_, platform_, collect->gameObject().transform());
+    Step(60);
+    EXPECT_FALSE(panel->gameObject().activeInHierarchy());
     ASSERT_NE(again.Bookstore->Current(), nullptr);
     EXPECT_EQ(again.Bookstore->Current()->name, "Section_2");
     EXPECT_EQ(unlockEffects, 1);
+    // The rewards were paid once, on completing, not again on collecting.
+    for (std::size_t i = 0; i < rewards.size(); ++i) {
+        EXPECT_EQ(purse.GetCurrencyBalance(rewards[i].currency.currencyId),
+                  before[i] + std::max(rewards[i].amount, 0))
+            << rewards[i].currency.currencyId;
+    }
 }
 
 // Only an option sold for a rewarded video is answered; the desktop's videos

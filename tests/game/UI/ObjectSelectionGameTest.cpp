@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "commons/metagame/blueprint/IBlueprintPersistentData.h"
 #include "engine/core/Object.h"
@@ -16,6 +17,7 @@
 #include "game/Metagame/Blueprint/BlueprintUiMain.h"
 #include "game/Metagame/Tasks/UnlockableItemTask.h"
 #include "game/UI/Elements/ObjectSelection/ObjectSelectionPanel.h"
+#include "game/UI/Elements/SectionComplete/SectionCompletePanel.h"
 #include "game/UI/PlovetsUiInitializer.h"
 #include "game/UI/Screens/HomeScreen.h"
 #include "game/UI/UIElementNames.h"
@@ -29,6 +31,7 @@ using korvel::Commons::MetaGame::Blueprint::IBlueprintPersistentData;
 using korvel::Plovets::Init::GameSystems;
 using korvel::Plovets::UI::Elements::ObjectSelection::ObjectContainerUI;
 using korvel::Plovets::UI::Elements::ObjectSelection::ObjectSelectionPanel;
+using korvel::Plovets::UI::Elements::SectionComplete::SectionCompletePanel;
 using korvel::Plovets::UI::Screens::HomeScreen;
 using State = korvel::Plovets::Gameflow::GameFlowState;
 namespace Names = korvel::Plovets::UI::UIElementNames;
@@ -262,6 +265,12 @@ TEST_F(ObjectSelectionGameTest, TheSectionsCompletionWaitsUntilItsLastItemHasSet
         ASSERT_TRUE(run.RunUntil([] { return !Ui().GetMetaView()->IsBusy(); }, 120));
     }
     ASSERT_EQ(meta.Bookstore->Current()->name, "Section_1");
+    const auto rewards = meta.Bookstore->Current()->Rewards.currencyRewards;
+    ASSERT_FALSE(rewards.empty());
+    auto& wallet = *GameSystems::Moneta()->MultipleCurrencySystem;
+    std::vector<int> before;
+    for (const auto& reward : rewards)
+        before.push_back(wallet.GetCurrencyBalance(reward.currency.currencyId));
 
     (void)BuyFirstTask();
     ASSERT_TRUE(run.RunUntil([] { return Open(Names::ObjectSelectionPanel); }, 120));
@@ -270,7 +279,27 @@ TEST_F(ObjectSelectionGameTest, TheSectionsCompletionWaitsUntilItsLastItemHasSet
     // The completion was asked while the item still enters: it waits its turn.
     EXPECT_TRUE(meta.Bookstore->IsSectionCompleted("Section_1"));
     EXPECT_EQ(Ui().GetMetaView()->QueuedDisplays(), 1U);
+    EXPECT_FALSE(Open(Names::SectionCompletePanel)) << "not over the entering item";
     EXPECT_EQ(meta.Bookstore->Current()->name, "Section_1") << "the next section waits";
+
+    // Once the item has settled the section-complete panel shows the rewards, already paid;
+    // the next section opens only when the player collects them.
+    ASSERT_TRUE(run.RunUntil([] { return Open(Names::SectionCompletePanel); }, 120));
+    EXPECT_EQ(Ui().GetMetaView()->QueuedDisplays(), 0U);
+    EXPECT_TRUE(Ui().GetMetaView()->IsBusy()) << "the view waits for the panel";
+    for (std::size_t i = 0; i < rewards.size(); ++i) {
+        EXPECT_EQ(wallet.GetCurrencyBalance(rewards[i].currency.currencyId),
+                  before[i] + std::max(rewards[i].amount, 0))
+            << rewards[i].currency.currencyId;
+    }
+    Frames(30);
+    EXPECT_EQ(meta.Bookstore->Current()->name, "Section_1") << "the panel waits for the player";
+    auto* panel = engine::Object::FindObjectOfType<SectionCompletePanel>();
+    ASSERT_NE(panel, nullptr);
+    auto* collect = panel->transform().Find("Card/CollectButton");
+    ASSERT_NE(collect, nullptr);
+    Click(collect->gameObject());
+    EXPECT_FALSE(Open(Names::SectionCompletePanel));
     ASSERT_TRUE(run.RunUntil([&meta] { return meta.Bookstore->Current()->name == "Section_2"; },
                              120));
     EXPECT_EQ(Ui().GetMetaView()->QueuedDisplays(), 0U);

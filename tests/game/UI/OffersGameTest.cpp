@@ -38,6 +38,7 @@
 #include "game/UI/Elements/TopIndicators/CurrencyIndicatorUI.h"
 #include "game/UI/Feedback/RVSkipFeedbackDisplayPanel.h"
 #include "game/UI/PlovetsUiInitializer.h"
+#include "game/UI/Screens/LevelSuccessScreen.h"
 #include "game/UI/Screens/OfferScreen.h"
 #include "game/UI/UIElementNames.h"
 #include "game/UI/UiMain.h"
@@ -54,6 +55,7 @@ using korvel::Plovets::Init::GameSystems;
 namespace Names = korvel::Plovets::UI::UIElementNames;
 namespace Offers = korvel::Plovets::UI::Elements::Offers;
 using korvel::Plovets::UI::Feedback::RVSkipFeedbackDisplayPanel;
+using korvel::Plovets::UI::Screens::LevelSuccessScreen;
 using korvel::Plovets::UI::Screens::OfferScreen;
 
 constexpr int kLevelIndex = 2;
@@ -108,6 +110,9 @@ protected:
     }
     OfferScreen* Screen() {
         return Open(Names::OfferScreen) ? engine::Object::FindObjectOfType<OfferScreen>() : nullptr;
+    }
+    static bool Shown(const engine::Handle<engine::GameObject>& part) {
+        return part && part->activeInHierarchy();
     }
     template <class T>
     T& Popup() {
@@ -247,13 +252,24 @@ TEST_F(OffersGameTest, TheSkipLevelOfferDeclinedKeepsTheLevelAndWatchedWinsItAnd
     korvel::Commons::Persistence reread(folder.Path());
     EXPECT_EQ(reread.GetData<std::int32_t>(korvel::Commons::CommonData::LevelIndex, -1),
               kLevelIndex + 1);
-    // The game goes on to the next level, which starts without the skip offer.
+    // The won level shows its success screen; the player goes through it to Next, which
+    // starts the next level without the skip offer.
+    ASSERT_TRUE(RunUntil([this] { return Open(Names::LevelSuccessScreen); }, 120));
+    auto& success = *engine::Object::FindObjectOfType<LevelSuccessScreen>(true);
+    ASSERT_TRUE(RunUntil([&] { return Shown(success.collectButton); }, 900));
+    Click(success.collectButton);
+    ASSERT_TRUE(RunUntil([&] { return Shown(success.nextButton); }, 900));
+    EXPECT_EQ(game_test::RunningLevelManager()->Parameters().levelIndex, kLevelIndex)
+        << "the next level waits for Next";
+    Click(success.nextButton);
     ASSERT_TRUE(RunUntil([this] {
         auto* manager = game_test::RunningLevelManager();
         return manager->State() == LevelState::Started &&
                manager->Parameters().levelIndex == kLevelIndex + 1 && Screen() != nullptr;
     }, 600));
+    EXPECT_FALSE(Open(Names::LevelSuccessScreen));
     EXPECT_FALSE(Screen()->skipLevelButton.Get()->activeSelf());
+    EXPECT_EQ(GameSystems::Flux()->LevelIndex(), kLevelIndex + 1) << "raised once";
 }
 
 TEST_F(OffersGameTest, ASkipTokensAnimationGivesItsRewardOnceWhenTappedOrCutByALevelChange) {
