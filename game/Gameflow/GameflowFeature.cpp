@@ -130,6 +130,18 @@ void GameflowFeature::UiInitialization() {
     }
     // A flow that is over leaves no interrupt armed and no game flow parked.
     ftueEnded_ = FtueFlow::FtueInterrupts::ReleaseWhenFlowsEnd(*ftue);
+    // A tutorial may hold a new section's opening back until it has introduced it.
+    if (meta != nullptr && meta->Bookstore) {
+        meta->Bookstore->SetUnlockInterrupt([](std::function<void()> rest) {
+            auto& interrupts = FtueFlow::FtueInterrupts::Instance();
+            if (!interrupts.IsArmed(FtueFlow::Domain::FtueInterruptTypes::NewSectionUnlockInterrupt)) {
+                return false;
+            }
+            interrupts.SetBreakableInterrupt(
+                FtueFlow::Domain::FtueInterruptTypes::NewSectionUnlockInterrupt, std::move(rest));
+            return true;
+        });
+    }
     ftue->Initialize(tracking, ftueControl, std::make_shared<NarrativeWrapper>(narrative), nullptr,
                      store_, PersistenceData::FtueSystemPersistence);
 }

@@ -7,6 +7,8 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/UiParticleBurst.h"
 #include "game/Data/EnumConversionUtility.h"
+#include "game/Gameflow/FtueFlow/FtueFlags.h"
+#include "game/Gameflow/FtueFlow/FtueInterrupts.h"
 
 namespace korvel::Plovets::UI::Screens {
 
@@ -213,14 +215,31 @@ void LevelSuccessScreen::OnCurrencyAnimationCompleted() {
         if (state != State::WaitingToCompleteHammerMovement)
             return;
         state = State::WaitingToSpawnOtherCurrencies;
-        if (property->NextLevelParameters.levelIndex < property->LevelNumberToStartEarningCoin)
-            ToggleDirectionButtons(true);
-        else
-            ToggleCollectButtons(true);
-        if (more)
-            AppendCurrencyEarningSequence(0.0f);
-        else
-            Complete();
+        // A tutorial may take the coins in at once instead of offering the buttons.
+        engine::Handle<LevelSuccessScreen> self = this;
+        Gameflow::FtueFlow::FtueInterrupts::Instance().SetABInterrupt(
+            Gameflow::FtueFlow::Domain::FtueInterruptTypes::CoinCollectionAtStage1Success,
+            [self, more] {
+                auto* screen = self.Get();
+                if (screen == nullptr || !screen->property)
+                    return;
+                if (screen->property->NextLevelParameters.levelIndex <
+                    screen->property->LevelNumberToStartEarningCoin)
+                    screen->ToggleDirectionButtons(true);
+                else
+                    screen->ToggleCollectButtons(true);
+                if (more) {
+                    screen->AppendCurrencyEarningSequence(0.0f);
+                    Gameflow::FtueFlow::FtueFlags::Instance().SetFlag(
+                        Gameflow::FtueFlow::Domain::FlagTypes::AtSuccessPanelCoinCollection);
+                } else {
+                    screen->Complete();
+                }
+            },
+            [self] {
+                if (auto* screen = self.Get())
+                    screen->CollectCommand();
+            });
         return;
     }
     if (currentCurrency.currencyId != kCoin || !coinsInFlight)
@@ -264,7 +283,21 @@ void LevelSuccessScreen::CollectCommand() {
         panel->CollectCoins();
     Show(startingGiftText, false);
     ToggleCollectButtons(false);
-    ToggleDirectionButtons(true);
+    // A tutorial may hold the way on back until it has said its part.
+    engine::Handle<LevelSuccessScreen> self = this;
+    Gameflow::FtueFlow::FtueInterrupts::Instance().SetABInterrupt(
+        Gameflow::FtueFlow::Domain::FtueInterruptTypes::BonusCoinFlow,
+        [self] {
+            if (auto* screen = self.Get()) {
+                screen->ToggleDirectionButtons(true);
+                Gameflow::FtueFlow::FtueFlags::Instance().SetFlag(
+                    Gameflow::FtueFlow::Domain::FlagTypes::AtSuccessPanelNavigation);
+            }
+        },
+        [] {
+            Gameflow::FtueFlow::FtueInterrupts::Instance().SetBreakableInterrupt(
+                Gameflow::FtueFlow::Domain::FtueInterruptTypes::BonusCoinExecute, {});
+        });
     // Coins with no icons in the air land at once.
     const auto* coins = panel != nullptr ? panel->CoinUI() : nullptr;
     if (coins == nullptr || !coins->Spawner())

@@ -172,6 +172,28 @@ Sorbel::UiElement& BuildFtueScreen(const UiTemplates& ui, GameObject& root) {
             Hand(hands, t, data.targetObjectId + ".Hand", Ftue::HandMotion::Tap));
         screen.animations.push_back(data);
     }
+    // The hands of the success screen, the bookstore's first visit and the cash register.
+    namespace Ids = Ftue::FtueTargetIds;
+    const struct {
+        FtueAnimationTypes type;
+        const char* target;
+    } presses[] = {{FtueAnimationTypes::CoinCollection, Ids::SuccessCollect},
+                   {FtueAnimationTypes::HomeButtonFinger, Ids::SuccessHome},
+                   {FtueAnimationTypes::BuildButtonFinger, Ids::HomeBuild},
+                   {FtueAnimationTypes::CompleteTaskFinger, Ids::TaskComplete},
+                   {FtueAnimationTypes::TaskPanelClose, Ids::TasksClose},
+                   {FtueAnimationTypes::ItemCustomizationSelection, Ids::SelectionOption},
+                   {FtueAnimationTypes::PlaceItemFinger, Ids::SelectionPlace},
+                   {FtueAnimationTypes::ShowIdleCoinGenerator, Ids::IdleCoinButton},
+                   {FtueAnimationTypes::ShowIdleCoinCollectButton, Ids::IdleCoinCollect}};
+    for (const auto& press : presses) {
+        Ftue::AnimationData data;
+        data.type = press.type;
+        data.targetObjectId = press.target;
+        data.animationObjects.push_back(
+            Hand(hands, t, data.targetObjectId + ".Hand", Ftue::HandMotion::Tap));
+        screen.animations.push_back(data);
+    }
     return screen;
 }
 

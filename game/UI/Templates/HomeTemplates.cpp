@@ -1,5 +1,6 @@
 // The home screen's builder. Sizes are in the canvas's reference units (1080 x 1920); the
 // screen keeps to the bottom of the bookstore and lets every other press through to it.
+#include "game/UI/Elements/Ftue/FtueTargetMark.h"
 #include "game/UI/Templates/HomeTemplates.h"
 
 #include <algorithm>
@@ -59,7 +60,9 @@ void BuildTasksButton(Screens::HomeScreen& screen, GameObject& root, const UiTem
     engine::Text& label = Words(card.transform(), "Label", templates.Text("HOME_TASKS"),
                                 t.Sizes.SmallFontSize, t.Palette.Text, true);
     At(label.gameObject(), Vector2(0.5f, 0.0f), Vector2(size.x, 44.0f), Vector2(0.0f, 46.0f));
-    ButtonOn(card).onClick.Subscribe([&screen] { screen.OpenTaskPanelCommand(); });
+    engine::Button& tasks = ButtonOn(card);
+    tasks.onClick.Subscribe([&screen] { screen.OpenTaskPanelCommand(); });
+    Elements::Ftue::MarkFtueTarget(card.gameObject(), Elements::Ftue::FtueTargetIds::HomeBuild, Elements::Ftue::FtueTargetIds::HomeGroup, &tasks);
 
     const Vector2 trackSize(size.x - 40.0f, 18.0f);
     engine::Image& track = Shape(card.transform(), "TaskProgress", trackSize, t.Palette.Track);

@@ -1,5 +1,6 @@
 // Building the success screen. Sizes are in the canvas's reference units (1080 x 1920); the top
 // bar lies over the screen's top edge, so everything keeps below it.
+#include "game/UI/Elements/Ftue/FtueTargetMark.h"
 #include "game/UI/Templates/LevelSuccessTemplates.h"
 
 #include <algorithm>
@@ -207,6 +208,7 @@ void BuildButtons(Screens::LevelSuccessScreen& screen, GameObject& root,
     At(collect.gameObject(), Vector2(0.5f, 0.0f), buttonSize, Vector2(0.0f, bottom));
     collect.onClick.Subscribe([&screen] { screen.CollectCommand(); });
     screen.collectButton = &collect.gameObject();
+    Elements::Ftue::MarkFtueTarget(collect.gameObject(), Elements::Ftue::FtueTargetIds::SuccessCollect, Elements::Ftue::FtueTargetIds::SuccessGroup, &collect);
 
     engine::Button& video =
         IconButton(root.transform(), "WatchRVButton", buttonSize, t.Palette.Accent,
@@ -234,6 +236,7 @@ void BuildButtons(Screens::LevelSuccessScreen& screen, GameObject& root,
        Vector2(-width * 0.5f + square * 0.5f, bottom));
     home.onClick.Subscribe([&screen] { screen.ReturnHomeCommand(); });
     screen.homeButton = &home.gameObject();
+    Elements::Ftue::MarkFtueTarget(home.gameObject(), Elements::Ftue::FtueTargetIds::SuccessHome, Elements::Ftue::FtueTargetIds::SuccessGroup, &home);
     screen.taskNotification = &TemplateParts::TaskNotificationDot(home.transform(), t);
 
     // The glow sits behind the next button for hard levels, the ribbon on its top edge.
@@ -249,6 +252,7 @@ void BuildButtons(Screens::LevelSuccessScreen& screen, GameObject& root,
     At(next.gameObject(), Vector2(0.5f, 0.0f), nextSize, Vector2(nextX, bottom));
     next.onClick.Subscribe([&screen] { screen.PlayNextLevelCommand(); });
     screen.nextButton = &next.gameObject();
+    Elements::Ftue::MarkFtueTarget(next.gameObject(), Elements::Ftue::FtueTargetIds::SuccessNext, Elements::Ftue::FtueTargetIds::SuccessGroup, &next);
     screen.nextLevelText =
         next.transform().Find("Label")->gameObject().GetComponent<engine::Text>();
     const Vector2 ribbonSize(250.0f, 50.0f);

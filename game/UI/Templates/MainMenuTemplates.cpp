@@ -1,5 +1,6 @@
 // The navigation bar, tasks panel and section-complete panel builders. Sizes are in the
 // canvas's reference units (1080 x 1920).
+#include "game/UI/Elements/Ftue/FtueTargetMark.h"
 #include "game/UI/Templates/MainMenuTemplates.h"
 
 #include <algorithm>
@@ -196,8 +197,10 @@ Elements::Tasks::TaskIndicator& BuildTaskRow(const UiTemplates& templates, engin
             row.currencyImage = &icon;
         return image;
     };
-    row.completeButton = priceButton("CompleteButton", t.Palette.Primary, t.Palette.TextOnPrimary)
-                             .gameObject();
+    engine::Image& complete = priceButton("CompleteButton", t.Palette.Primary, t.Palette.TextOnPrimary);
+    row.completeButton = complete.gameObject();
+    Elements::Ftue::MarkFtueTarget(complete.gameObject(), Elements::Ftue::FtueTargetIds::TaskComplete, Elements::Ftue::FtueTargetIds::TasksGroup,
+                                  complete.gameObject().GetComponent<engine::Button>(), true);
     row.missingCurrencyCompleteButton =
         priceButton("MissingCurrencyButton", t.Palette.Track, t.Palette.TextMuted).gameObject();
     const UiTheme* theme = &t;
@@ -211,7 +214,9 @@ Sorbel::UiElement& BuildTasksPanel(std::shared_ptr<const UiTemplates> templates,
     auto& panel = *tasksPanel;
     engine::Image& card = *tasksCard;
     const float inner = t.Sizes.PopupWidth - 2.0f * t.Sizes.Padding;
-    CloseButton(card, t).onClick.Subscribe([&panel] { panel.CloseTaskPanelCommand(); });
+    engine::Button& close = CloseButton(card, t);
+    close.onClick.Subscribe([&panel] { panel.CloseTaskPanelCommand(); });
+    Elements::Ftue::MarkFtueTarget(close.gameObject(), Elements::Ftue::FtueTargetIds::TasksClose, Elements::Ftue::FtueTargetIds::TasksGroup, &close);
 
     engine::Text& book = Words(card.transform(), "Icon", t.Icon("book"), t.Sizes.IconFontSize * 1.3f,
                                t.Palette.Primary, false, engine::FontFace::Icons);
@@ -366,6 +371,7 @@ Sorbel::UiElement& BuildSectionCompletePanel(std::shared_ptr<const UiTemplates> 
                                          Vector2(0.0f, t.Sizes.Padding), t.Palette.Primary,
                                          t.Palette.TextOnPrimary, t);
     collect.onClick.Subscribe([&panel] { panel.CloseCommand(); });
+    Elements::Ftue::MarkFtueTarget(collect.gameObject(), Elements::Ftue::FtueTargetIds::SectionClaim, Elements::Ftue::FtueTargetIds::SectionGroup, &collect);
     return panel;
 }
 

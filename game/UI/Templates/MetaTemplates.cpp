@@ -1,5 +1,6 @@
 // The object selection panel's builder. Sizes are in the canvas's reference units (1080 x 1920):
 // a card along the bottom leaves the bookstore and the item being placed in view above it.
+#include "game/UI/Elements/Ftue/FtueTargetMark.h"
 #include "game/UI/Templates/MetaTemplates.h"
 
 #include "engine/core/GameObject.h"
@@ -57,6 +58,8 @@ ObjectContainerUI& BuildTile(const UiTemplates& templates, engine::RectTransform
     button.SetTargetGraphic(&card);
     button.onClick.Subscribe([&tile] { tile.SelectObject(); });
     tile.selectButton = &button;
+    Elements::Ftue::MarkFtueTarget(card.gameObject(), Elements::Ftue::FtueTargetIds::SelectionOption, Elements::Ftue::FtueTargetIds::SelectionGroup, &button,
+                                  true);
 
     const Vector2 pictureSize(190.0f, 170.0f);
     engine::RectTransform& picture = UiFactory::CreateRect("ObjectImage", card.transform());
@@ -125,6 +128,7 @@ Sorbel::UiElement& BuildObjectSelectionPanel(std::shared_ptr<const UiTemplates> 
                                          t.Palette.Primary, t);
     place.onClick.Subscribe([&panel] { panel.PlaceObjectCommand(); });
     panel.placeButton = place.gameObject();
+    Elements::Ftue::MarkFtueTarget(place.gameObject(), Elements::Ftue::FtueTargetIds::SelectionPlace, Elements::Ftue::FtueTargetIds::SelectionGroup, &place);
     engine::Button& commit = ActionButton(card.transform(), "CommitEditButton",
                                           c.Text("BUTTON_SAVE"), t.Palette.Primary, t);
     commit.onClick.Subscribe([&panel] { panel.CommitEditCommand(); });

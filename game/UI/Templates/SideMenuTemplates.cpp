@@ -1,5 +1,6 @@
 // The side bars, their widget buttons and the cash-register and piggy-bank popups. Sizes are
 // in the canvas's reference units (1080 x 1920).
+#include "game/UI/Elements/Ftue/FtueTargetMark.h"
 #include "game/UI/Templates/SideMenuTemplates.h"
 
 #include "commons/piggybanksystem/Ui/PiggyBankPanel.h"
@@ -112,7 +113,9 @@ Metagame::WidgetHandle BuildIdleCoinButton(engine::Transform& parent, const UiTh
     button.percentFillImage = parts.fill;
     button.readyObjects = parts.glow;
     button.pressFeedback = PressFeedback(GameFxEvents::UiButtonPressed);
-    ButtonOn(*parts.card).onClick.Subscribe([&button] { button.ShowPanelButton(); });
+    engine::Button& press = ButtonOn(*parts.card);
+    press.onClick.Subscribe([&button] { button.ShowPanelButton(); });
+    Elements::Ftue::MarkFtueTarget(parts.card->gameObject(), Elements::Ftue::FtueTargetIds::IdleCoinButton, Elements::Ftue::FtueTargetIds::IdleCoinGroup, &press);
     return Metagame::WidgetHandle(&button);
 }
 
@@ -254,6 +257,7 @@ Sorbel::UiElement& BuildIdleCoinPanel(const UiTemplates& templates, GameObject& 
                                          t.Palette.Primary, t.Palette.TextOnPrimary, t);
     collect.onClick.Subscribe([&panel] { panel.CollectButton(); });
     panel.collectCoinButton = &collect;
+    Elements::Ftue::MarkFtueTarget(collect.gameObject(), Elements::Ftue::FtueTargetIds::IdleCoinCollect, Elements::Ftue::FtueTargetIds::IdleCoinGroup, &collect);
     for (bool skip : {false, true}) {
         engine::Button& video = PillButton(card.transform(),
                                            skip ? "SkipRvButton" : "WatchRvAndCollectCoinButton",

@@ -30,6 +30,15 @@ std::shared_ptr<FtueView> FtueView::Create(korvel::Commons::Sorbel::Sorbel& root
                 live->OnPlovetPlacedWithSuccess();
             }
         });
+    // A panel opened by the press a tutorial just waited for builds its targets a moment
+    // after the tutorial starts listening for them: they are armed as they come.
+    auto armLate = [self](Elements::Ftue::FtueTarget& target) {
+        if (auto live = self.lock(); live && live->uiActionIdListeners.count(target.id) != 0) {
+            target.ArmForFeedback();
+        }
+    };
+    view->lateTarget_ = Elements::Ftue::FtueTarget::OnRegisterFtueTarget.SubscribeScoped(armLate);
+    view->lateVisibleTarget_ = Elements::Ftue::FtueTarget::OnTargetIsVisible.SubscribeScoped(armLate);
     return view;
 }
 

@@ -106,6 +106,8 @@ private:
     std::unique_ptr<Elements::Ftue::FtueTargetHandler> targetHandler;
     bool hasActiveFtue = false;
     engine::Subscription piecePlaced_;
+    engine::Subscription lateTarget_;
+    engine::Subscription lateVisibleTarget_;
 };
 
 }  // namespace korvel::Plovets::UI::Views

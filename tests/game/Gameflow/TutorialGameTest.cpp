@@ -38,6 +38,7 @@
 #include "game/UI/PlovetsUiInitializer.h"
 #include "game/UI/Elements/Narrative/CharacterDialogPanel.h"
 #include "game/UI/Screens/BoosterScreen.h"
+#include "game/UI/Elements/Ftue/FtueTargetIds.h"
 #include "game/Monetization/MonetizationFeature.h"
 #include "game/Gameflow/FtueFlow/RecordingPlovetsFtueControl.h"
 
@@ -197,7 +198,8 @@ TEST_F(TutorialGameTest, TheFirstLevelShowsTheFirstDragOnceAndTheFlowIsSavedAsDo
     EXPECT_FALSE(Screen().IsPlaying(FtueAnimationTypes::BlockDrag));
     EXPECT_FALSE(hand->gameObject().activeInHierarchy());
     Click(*Dialog()->nextButtonGo.Get()->GetComponent<engine::Button>());
-    ASSERT_TRUE(Run([] { return !Ftue()->HasActiveFtue(); }, 60));
+    // The first piece may finish the level, and the success screen's flow then follows.
+    ASSERT_TRUE(Run([] { return Ftue()->ActiveFtueId() != "FIRST_DRAG"; }, 60));
     Frames(5);
     EXPECT_EQ(Dialog(), nullptr);
     EXPECT_EQ(Saved()->CompletedTutorialsList(), std::vector<std::string>{"FIRST_DRAG"});
@@ -287,6 +289,17 @@ TEST_F(TutorialGameTest, EachBoosterIsIntroducedOnceAtItsLevelAndItsFirstPressIs
     }
 }
 
+// The targets of screens that are not open on the first level (the success screen, the
+// bookstore and its panels); the whole-game runs below press the main ones for real.
+const std::set<std::string>& LaterTargets() {
+    namespace Ids = korvel::Plovets::UI::Elements::Ftue::FtueTargetIds;
+    static const std::set<std::string> ids{
+        Ids::SuccessCollect, Ids::SuccessHome, Ids::SuccessNext, Ids::HomeBuild,
+        Ids::TaskComplete, Ids::TasksClose, Ids::SelectionOption, Ids::SelectionPlace,
+        Ids::SectionClaim, Ids::IdleCoinButton, Ids::IdleCoinCollect};
+    return ids;
+}
+
 TEST_F(TutorialGameTest, EveryTargetAnimationIndicatorAndLineAShippedScriptNamesExists) {
     Launch();
     EXPECT_TRUE(Ftue()->LoadProblems().empty());
@@ -316,7 +329,7 @@ TEST_F(TutorialGameTest, EveryTargetAnimationIndicatorAndLineAShippedScriptNames
             words >> command >> parameter;
             if (targetCommands.count(command) != 0) {
                 ++checked;
-                EXPECT_TRUE(registry.Find(parameter) != nullptr ||
+                EXPECT_TRUE(registry.Find(parameter) != nullptr || LaterTargets().count(parameter) != 0 ||
                             (command == "WaitForUiInputId" &&
                              parameter == korvel::Plovets::UI::Views::NarrativeView::NextInputId));
             } else if (groupCommands.count(command) != 0) {
@@ -329,7 +342,7 @@ TEST_F(TutorialGameTest, EveryTargetAnimationIndicatorAndLineAShippedScriptNames
                 ASSERT_TRUE(type.has_value());
                 EXPECT_TRUE(Screen().HasAnimation(*type));
                 for (const auto& id : Screen().TargetIdsOf(*type)) {
-                    EXPECT_NE(registry.Find(id), nullptr) << id;
+                    EXPECT_TRUE(registry.Find(id) != nullptr || LaterTargets().count(id) != 0) << id;
                 }
             } else if (command == "DisplayIndicator" || command == "HideIndicator") {
                 ++checked;
@@ -341,6 +354,100 @@ TEST_F(TutorialGameTest, EveryTargetAnimationIndicatorAndLineAShippedScriptNames
         }
     }
     EXPECT_GE(checked, 30);
+}
+
+// A fresh game from its first scene, through the player's presses and drags only: the first
+// level's drag, the success screen's coin collection and the way home, then the first
+// bookstore visit up to an item placed. Each flow is saved as done and none comes back after a
+// restart, neither in the level nor in the bookstore.
+TEST_F(TutorialGameTest, AFreshGameIsGuidedFromTheFirstLevelToItsFirstItemPlacedInTheBookstore) {
+    namespace Ids = korvel::Plovets::UI::Elements::Ftue::FtueTargetIds;
+    using korvel::Plovets::Gameflow::GameFlowState;
+    auto next = [this] {
+        ASSERT_NE(Dialog(), nullptr);
+        Click(*Dialog()->nextButtonGo.Get()->GetComponent<engine::Button>());
+    };
+    auto says = [](const char* words) {
+        return [words] { return DialogText().find(words) != std::string::npos; };
+    };
+    auto target = [](const std::string& id) {
+        return Ui().GetUiMain()->GetFtueView()->Targets().Registry()->Find(id);
+    };
+    // Waits for the hand, takes a picture of the step and presses what the hand shows.
+    auto press = [&](FtueAnimationTypes hand, const std::string& id, const std::string& shot) {
+        ASSERT_TRUE(Run([&] {
+            auto* live = target(id);
+            return Screen().IsPlaying(hand) && live != nullptr &&
+                   live->gameObject().activeInHierarchy() && live->IsArmed();
+        }, 900)) << id;
+        Frames(20);
+        EXPECT_TRUE(game.platform.SaveScreenshot(
+            (std::filesystem::temp_directory_path() / ("plovets-tutorial-" + shot + ".png")).string()));
+        Click(*target(id)->targetButton.Get());
+        ASSERT_TRUE(Run([&] { return !Screen().IsPlaying(hand); }, 120)) << id;
+    };
+
+    Launch();
+    ASSERT_TRUE(Run([] { return Dialog() != nullptr; }));
+    next();
+    ASSERT_TRUE(Run(says("drag it onto the board")));
+    game_test::LevelHand player(*game.engine, game.platform);
+    auto& grid = game_test::RunningLevelManager()->GetStageController().Grid();
+    player.DragToItsPlace(*std::as_const(grid).RemainingPlovetsOnBlockArea().front().Get());
+    ASSERT_TRUE(Run(says("Well done!")));
+    next();
+    ASSERT_TRUE(Run([] { return Ftue()->ActiveFtueId() != "FIRST_DRAG"; }, 60));
+    // The rest of the level, when the first piece did not already finish it.
+    if (game_test::RunningLevelManager()->State() ==
+        korvel::Plovets::CoreGameplay::Systems::LevelManagers::LevelState::Started) {
+        ASSERT_EQ(player.PlayToResult([this](auto done) { return Run(done); }),
+                  std::optional<bool>(true));
+    }
+
+    // The success screen: the coins, the welcome gift, then home.
+    ASSERT_TRUE(Run([] { return Ftue()->ActiveFtueId() == "SUCCESS_COLLECTION"; }, 600));
+    press(FtueAnimationTypes::CoinCollection, Ids::SuccessCollect, "success-collect");
+    ASSERT_TRUE(Run(says("welcome gift")));
+    ASSERT_TRUE(Run([&] {
+        auto* collect = target(Ids::SuccessCollect);
+        return collect != nullptr && collect->gameObject().activeInHierarchy();
+    }, 900));
+    Frames(30);
+    Click(*target(Ids::SuccessCollect)->targetButton.Get());
+    press(FtueAnimationTypes::HomeButtonFinger, Ids::SuccessHome, "success-home");
+
+    // The bookstore: its first room, the build button, the task, a look and Place.
+    ASSERT_TRUE(Run(says("Welcome to our bookstore"), 900));
+    EXPECT_EQ(Ftue()->ActiveFtueId(), "FIRST_BOOKSTORE");
+    EXPECT_EQ(GameSystems::Flux()->GameFlow(), GameFlowState::MetaLoaded);
+    Frames(20);
+    EXPECT_TRUE(game.platform.SaveScreenshot(
+        (std::filesystem::temp_directory_path() / "plovets-tutorial-bookstore-welcome.png").string()));
+    next();
+    press(FtueAnimationTypes::BuildButtonFinger, Ids::HomeBuild, "bookstore-build");
+    press(FtueAnimationTypes::CompleteTaskFinger, Ids::TaskComplete, "bookstore-task");
+    press(FtueAnimationTypes::ItemCustomizationSelection, Ids::SelectionOption, "bookstore-look");
+    press(FtueAnimationTypes::PlaceItemFinger, Ids::SelectionPlace, "bookstore-place");
+    ASSERT_TRUE(Run(says("It looks great"), 600));
+    next();
+    ASSERT_TRUE(Run([] { return !Ftue()->HasActiveFtue(); }, 120));
+    EXPECT_EQ(GameSystems::Meta()->TaskSystem->GetTasksData().completed, 1);
+    const auto done = Saved()->CompletedTutorialsList();
+    for (const char* flow : {"FIRST_DRAG", "SUCCESS_COLLECTION", "FIRST_BOOKSTORE"}) {
+        EXPECT_NE(std::find(done.begin(), done.end(), flow), done.end()) << flow;
+    }
+    EXPECT_TRUE(Saved()->ActiveTutorialList().empty());
+    Quit();
+
+    // After a restart: the next level without tutorials, and the bookstore without its visit.
+    Launch();
+    Frames(200);
+    EXPECT_FALSE(Ftue()->HasActiveFtue());
+    GameSystems::Flux()->ReturnToMetaCommand({});
+    ASSERT_TRUE(Run([] { return GameSystems::Flux()->GameFlow() == GameFlowState::MetaLoaded; }, 900));
+    Frames(200);
+    EXPECT_FALSE(Ftue()->HasActiveFtue());
+    EXPECT_EQ(Dialog(), nullptr);
 }
 
 }  // namespace

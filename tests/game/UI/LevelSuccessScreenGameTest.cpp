@@ -23,6 +23,8 @@
 #include "game/Monetization/MonetizationFeature.h"
 #include "game/UI/PlovetsUiInitializer.h"
 #include "game/UI/Screens/LevelSuccessScreen.h"
+#include "game/Gameflow/FtueFlow/FtueFlags.h"
+#include "game/Gameflow/FtueFlow/FtueInterrupts.h"
 #include "game/UI/UIElementNames.h"
 #include "game/UI/UIEvents.h"
 #include "game/UI/UiMain.h"
@@ -359,6 +361,54 @@ TEST_F(LevelSuccessScreenGameTest, HomeLeavesTheLevelForTheHomeScreen) {
     ASSERT_TRUE(RunUntil([this] { return Root().IsActive(Names::HomeScreen); }, 600));
     EXPECT_FALSE(Root().IsActive(Names::LevelSuccessScreen));
     EXPECT_EQ(Missing("coin"), 0.0f) << "nothing is held back on the bar once the screen is gone";
+}
+
+}  // namespace
+
+namespace {
+
+namespace FtueFlow = korvel::Plovets::Gameflow::FtueFlow;
+using FtueFlow::Domain::FlagTypes;
+using FtueFlow::Domain::FtueInterruptTypes;
+
+// The points a tutorial may wait at or take over: the coins offered after the hammers raise
+// their flag, each Collect raises the navigation flag with the way on shown; an armed
+// collection point takes the coins in without the button, an armed bonus point holds the way
+// on back once and lets the next Collect go its normal way.
+TEST_F(LevelSuccessScreenGameTest, ATutorialCanWaitForTheCollectionAndHoldTheWayOnBack) {
+    std::vector<FlagTypes> raised;
+    auto heard = FtueFlow::FtueFlags::Instance().OnFlagUpdated.SubscribeScoped(
+        [&raised](FlagTypes flag, bool on) {
+            if (on)
+                raised.push_back(flag);
+        });
+    WinLevel(0);
+    RunToCollect();
+    EXPECT_EQ(raised, std::vector<FlagTypes>{FlagTypes::AtSuccessPanelCoinCollection});
+
+    FtueFlow::FtueInterrupts::Instance().SetFlag(FtueInterruptTypes::BonusCoinFlow);
+    Click(Screen().collectButton);
+    EXPECT_FALSE(Shown(Screen().homeButton)) << "held back by the tutorial";
+    EXPECT_FALSE(FtueFlow::FtueInterrupts::Instance().IsArmed(FtueInterruptTypes::BonusCoinFlow));
+    EXPECT_EQ(raised.size(), 1U);
+    // The gift's Collect goes the normal way.
+    ASSERT_TRUE(RunUntil([this] { return Shown(Screen().startingGiftText); }, 600));
+    RunToCollect();
+    Click(Screen().collectButton);
+    EXPECT_TRUE(Shown(Screen().homeButton));
+    EXPECT_EQ(raised.back(), FlagTypes::AtSuccessPanelNavigation);
+    for (auto flag : {FlagTypes::AtSuccessPanelCoinCollection, FlagTypes::AtSuccessPanelNavigation})
+        FtueFlow::FtueFlags::Instance().ClearFlag(flag);
+}
+
+TEST_F(LevelSuccessScreenGameTest, AnArmedCollectionPointTakesTheCoinsInWithoutTheButton) {
+    FtueFlow::FtueInterrupts::Instance().SetFlag(FtueInterruptTypes::CoinCollectionAtStage1Success);
+    WinLevel(4);
+    ASSERT_TRUE(RunUntil([this] { return Shown(Screen().homeButton); }, 900));
+    EXPECT_FALSE(Shown(Screen().collectButton));
+    EXPECT_FALSE(
+        FtueFlow::FtueInterrupts::Instance().IsArmed(FtueInterruptTypes::CoinCollectionAtStage1Success));
+    FtueFlow::FtueFlags::Instance().ClearFlag(FlagTypes::AtSuccessPanelNavigation);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/ui/RectTransform.h"
 #include "engine/core/Time.h"
 #include "engine/ui/UiFactory.h"
 
@@ -104,6 +105,8 @@ bool FtueScreen::PlayFtueAnimation(AnimationType type) {
         return false;
     }
     clock_ = 0.0f;
+    // Popups opened since the screen did (the tasks panel, say) would hide the hand.
+    transform().SetAsLastSibling();
     for (const Placement& placement : placements) {
         Position(placement, 0.0f);
         if (auto* object = placement.object->animationObject.Get()) {
@@ -131,6 +134,20 @@ void FtueScreen::StopAnimation(AnimationType type) { Hide(type); }
 
 bool FtueScreen::IsPlaying(AnimationType type) const { return playingAnimations.count(type) != 0; }
 
+namespace {
+
+// Where a hand points on a target: the middle of a UI rect, whatever its pivot (a button
+// pinned by its bottom edge is pressed in its middle), else the object's own point.
+engine::Vector3 PointOf(const FtueTarget& target) {
+    if (const auto* rect = dynamic_cast<const engine::RectTransform*>(&target.transform())) {
+        const auto corners = rect->GetWorldCorners();
+        return (corners[0] + corners[2]) * 0.5f;
+    }
+    return target.transform().position();
+}
+
+}  // namespace
+
 void FtueScreen::Position(const Placement& placement, float phase) const {
     const FtueTarget* from = placement.from.Get();
     engine::Transform* root = placement.object->animationRoot.Get();
@@ -138,14 +155,14 @@ void FtueScreen::Position(const Placement& placement, float phase) const {
         return;
     }
     const engine::Vector3 offset(placement.object->offset.x, placement.object->offset.y, 0.0f);
-    engine::Vector3 at = from->transform().position() + offset;
+    engine::Vector3 at = PointOf(*from) + offset;
     float scale = 1.0f;
     if (placement.object->motion == HandMotion::Drag) {
         if (const FtueTarget* to = placement.to.Get()) {
             // Rest, travel with an ease in and out, rest at the end.
             const float travel = std::clamp((phase - 0.15f) / 0.6f, 0.0f, 1.0f);
             const float eased = travel * travel * (3.0f - 2.0f * travel);
-            at = at + (to->transform().position() + offset - at) * eased;
+            at = at + (PointOf(*to) + offset - at) * eased;
         }
         scale = phase < 0.15f ? 1.0f - 0.12f * (phase / 0.15f) : 0.88f;
     } else {
@@ -200,6 +217,9 @@ bool FtueScreen::HideFtueIndicator(const std::string& typeId) {
 }
 
 void FtueScreen::ShowSelectiveOverlay(bool shown) {
+    if (shown) {
+        transform().SetAsLastSibling();
+    }
     if (auto* overlay = selectiveOverlay.Get()) {
         overlay->SetActive(shown);
     }

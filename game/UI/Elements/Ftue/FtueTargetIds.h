@@ -31,4 +31,29 @@ inline std::string Booster(CoreGameplay::Systems::Boosters::BoosterType type) {
 inline std::string Piece(int index) { return "Level.Piece." + std::to_string(index); }
 inline std::string PieceGoal(int index) { return Piece(index) + ".Goal"; }
 
+// The success screen's buttons.
+inline constexpr const char* SuccessGroup = "LevelSuccess";
+inline constexpr const char* SuccessCollect = "LevelSuccess.Collect";
+inline constexpr const char* SuccessHome = "LevelSuccess.Home";
+inline constexpr const char* SuccessNext = "LevelSuccess.Next";
+
+// The bookstore's home screen, its tasks panel and the option choice of a new item.
+inline constexpr const char* HomeGroup = "Bookstore.Home";
+inline constexpr const char* HomeBuild = "Home.Build";
+inline constexpr const char* TasksGroup = "Tasks";
+inline constexpr const char* TaskComplete = "Tasks.Complete";
+inline constexpr const char* TasksClose = "Tasks.Close";
+inline constexpr const char* SelectionGroup = "ObjectSelection";
+inline constexpr const char* SelectionOption = "ObjectSelection.Option";
+inline constexpr const char* SelectionPlace = "ObjectSelection.Place";
+
+// The section-complete panel's claim button.
+inline constexpr const char* SectionGroup = "SectionComplete";
+inline constexpr const char* SectionClaim = "SectionComplete.Claim";
+
+// The cash register's side-bar button and its panel's collect button.
+inline constexpr const char* IdleCoinGroup = "IdleCoin";
+inline constexpr const char* IdleCoinButton = "IdleCoin.Button";
+inline constexpr const char* IdleCoinCollect = "IdleCoin.Collect";
+
 }  // namespace korvel::Plovets::UI::Elements::Ftue::FtueTargetIds

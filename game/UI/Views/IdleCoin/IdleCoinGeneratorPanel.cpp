@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "game/Gameflow/FtueFlow/FtueFlags.h"
 #include "game/UI/Feedback/PoolableUISpawnerParameters.h"
 
 namespace korvel::Plovets::UI::Views::IdleCoin {
@@ -42,6 +43,9 @@ void IdleCoinGeneratorPanel::OnOpened() {
     }
     UpdatePanel();
     UiPanel::OnOpened();
+    // A tutorial may wait for the cash register to be opened.
+    Gameflow::FtueFlow::FtueFlags::Instance().SetFlag(
+        Gameflow::FtueFlow::Domain::FlagTypes::IdleCoinGeneratorPanel);
 }
 
 void IdleCoinGeneratorPanel::OnClosed() {
