@@ -475,8 +475,12 @@ TEST_F(GameStartupTest, ATaskBoughtWithHammersInTheBookstoreIsPlacedAndKeptAcros
 
     auto* collect = panel->transform().Find("Card/CollectButton");
     ASSERT_NE(collect, nullptr);
-    game_test::ClickUi(*engine_, platform_, collect->gameObject().transform());
-    Step(60);
+    // The shipped section-complete tutorial cheers first: a press on its dialog goes on to
+    // the hand on Collect, so the player presses until the panel has been collected.
+    for (int press = 0; press < 4 && panel->gameObject().activeInHierarchy(); ++press) {
+        game_test::ClickUi(*engine_, platform_, collect->gameObject().transform());
+        Step(60);
+    }
     EXPECT_FALSE(panel->gameObject().activeInHierarchy());
     ASSERT_NE(again.Bookstore->Current(), nullptr);
     EXPECT_EQ(again.Bookstore->Current()->name, "Section_2");
