@@ -387,6 +387,8 @@ void UiMain::InitializeNavigation() {
         if (auto* flux = Init::GameSystems::Flux())
             flux->OnCompleteTaskCommand(task, onResult);
     };
+    // The side bars stand beside the home tab only: the shop and the other tabs cover them.
+    tabs.homeTabShown = [this](bool homeShown) { OpenSideMenus(homeShown); };
     navigation_ = std::make_unique<Navigation::NavigationView>();
     navigation_->Initialize(*root_, this, std::move(tabs));
 }

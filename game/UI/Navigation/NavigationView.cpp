@@ -13,6 +13,7 @@ void NavigationView::Initialize(korvel::Commons::Sorbel::Sorbel& root, IUIMain* 
     root_ = &root;
     uiMain_ = uiMain;
     haptics_ = tabs.haptics;
+    homeTabShown_ = std::move(tabs.homeTabShown);
     property_->OnNavigationButtonPressed = [this](NavigationPanelType panel) {
         OnNavigationButtonPressed(panel);
     };
@@ -44,6 +45,9 @@ void NavigationView::SwitchToPanel(NavigationPanelType panel) {
     CloseTab(previousPanel_);
     OpenTab(activePanel_);
     property_->TriggerActivePanelChanged(activePanel_);
+    if (homeTabShown_ && (previousPanel_ == NavigationPanelType::Home ||
+                          activePanel_ == NavigationPanelType::Home))
+        homeTabShown_(activePanel_ == NavigationPanelType::Home);
 }
 
 void NavigationView::OpenTab(NavigationPanelType panel) {

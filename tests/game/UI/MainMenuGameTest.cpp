@@ -212,6 +212,8 @@ TEST_F(MainMenuGameTest, TheBarComesWithTheBookstoreGoesWithALevelAndItsTabsSwit
         EXPECT_EQ(navigation.ActivePanel(), tab.panel);
         for (const char* id : tabPanels)
             EXPECT_EQ(Open(id), tab.opened != nullptr && std::string(id) == tab.opened) << id;
+        // The bookstore's side bars stand beside the home tab only.
+        EXPECT_EQ(Open(Names::RightSideMenuPanel), tab.panel == NavigationPanelType::Home);
         int selected = 0;
         for (auto* button : bar.Buttons()) {
             if (button->IsSelected()) {
