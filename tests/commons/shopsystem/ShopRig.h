@@ -168,14 +168,24 @@ public:
                          gameContents ? gameContents : contents, record, iap, videos, timers);
     }
     // Buys the offer; returns the answer's message, with "ok: " before a success.
+    // The answer given before the call returns; a held payment answers later, into
+    // lateAnswer, as the buy's own answer is gone by then.
     std::string Buy(const std::string& id) {
-        std::string answer = "no answer";
+        auto answer = std::make_shared<std::string>("no answer");
+        auto answered = std::make_shared<bool>(false);
         shop->ShopOfferProcessor().ProcessOffer(
-            shop->GetShopOfferWithId(id), [&](bool ok, const std::string& message) {
-                answer = (ok ? "ok: " : "") + message;
+            shop->GetShopOfferWithId(id),
+            [this, answer, answered](bool ok, const std::string& message) {
+                const std::string text = (ok ? "ok: " : "") + message;
+                if (*answered)
+                    lateAnswer = text;
+                else
+                    *answer = text;
             });
-        return answer;
+        *answered = true;
+        return *answer;
     }
+    std::string lateAnswer;
     [[nodiscard]] int Price(const std::string& id) const {
         return shop->GetShopOfferWithId(id)->Cost().optionalCostAmount;
     }

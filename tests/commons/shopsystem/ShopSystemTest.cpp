@@ -93,6 +93,7 @@ TEST(ShopSystemTest, OnePurchaseAtATime) {
     EXPECT_TRUE(rig.shop->ShopOfferProcessor().IsProcessing());
     EXPECT_EQ(rig.Buy("b"), "Error: Already Processing Another Payment");
     rig.payment->held(true, "Payment Successful");
+    EXPECT_EQ(rig.lateAnswer, "ok: Payment Successful") << "the first buy is answered once paid";
     EXPECT_FALSE(rig.shop->ShopOfferProcessor().IsProcessing());
     EXPECT_EQ(rig.contents->granted, std::vector<std::string>{"a"});
 }
