@@ -64,8 +64,9 @@ protected:
         engine = std::make_unique<engine::Engine>(
             platform, engine::EngineOptions{folder.Path().string(), PLOVETS_DEFAULT_ASSETS_DIR});
         engine->Service<engine::UiModule>();
-        game_test::StartGame(*engine, *store, settings.Path(), {}, {},
-                             game_test::ConsentQuestion::AnsweredBefore, build);
+        game_test::LaunchOptions launch;
+        launch.build = build;
+        game_test::StartGame(*engine, *store, settings.Path(), launch);
         ASSERT_TRUE(RunUntil([] {
             auto* manager = game_test::RunningLevelManager();
             return game_test::LaunchScreenClosed() && manager != nullptr &&

@@ -60,8 +60,11 @@ public:
         engine = std::make_unique<engine::Engine>(
             platform, engine::EngineOptions{folder.Path().string(), PLOVETS_DEFAULT_ASSETS_DIR});
         engine->Service<engine::UiModule>();
-        StartGame(*engine, *store, settings.Path(), adjust, {}, consent,
-                  korvel::Plovets::Infrastructure::CurrentBuildKind, network);
+        LaunchOptions launch;
+        launch.adjust = adjust;
+        launch.consent = consent;
+        launch.network = network;
+        StartGame(*engine, *store, settings.Path(), launch);
     }
     // The bookstore opens from its shipped level on, as for a player (set before Launch; the
     // runs otherwise keep it out of the way).
