@@ -29,6 +29,7 @@
 #include "game/UI/UIElementNames.h"
 #include "tests/game/support/GameLaunch.h"
 #include "tests/game/support/TempFolder.h"
+#include "tests/game/support/UiClick.h"
 
 namespace {
 
@@ -118,14 +119,7 @@ protected:
     void Press(const char* panel, const std::string& name) {
         engine::GameObject* part = Part(panel, name);
         ASSERT_NE(part, nullptr) << name << " of " << panel;
-        const auto corners = engine::UiFactory::RectOf(*part).GetWorldCorners();
-        const engine::Vector3 middle = (corners[0] + corners[2]) * 0.5f;
-        const float y = static_cast<float>(platform.ScreenHeight()) - middle.y;
-        using Type = engine::PlatformPointerEvent::Type;
-        platform.QueuePointer({Type::Down, middle.x, y, 0});
-        engine->Step();
-        platform.QueuePointer({Type::Up, middle.x, y, 0});
-        Frames(2);
+        game_test::ClickUi(*engine, platform, part->transform());
     }
     DeveloperMenu* Menu() { return engine::Object::FindObjectOfType<DeveloperMenu>(true); }
 
