@@ -27,8 +27,7 @@
 #include "game/Monetization/MonetizationFeature.h"
 #include "game/UI/PlovetsUiInitializer.h"
 #include "game/UI/UIElementNames.h"
-#include "tests/game/support/GameLaunch.h"
-#include "tests/game/support/TempFolder.h"
+#include "tests/game/support/GameRun.h"
 #include "tests/game/support/UiClick.h"
 
 namespace {
@@ -44,7 +43,6 @@ namespace Names = korvel::Plovets::UI::UIElementNames;
 class DeveloperMenuGameTest : public ::testing::Test {
 protected:
     DeveloperMenuGameTest() {
-        game_test::WriteLevelSettings(settings.Path());
         // The player's A/B group comes from the remote values.
         const auto values = settings.Path() / "RemoteValues.json";
         std::ofstream(values) << R"({"Utility.ABTest.GroupName": "GroupB"})";
@@ -55,19 +53,9 @@ protected:
         text.replace(text.find(empty), empty.size(), "\"ValuesFile\": \"" + values.string() + "\"");
         std::ofstream(support) << text;
     }
-    ~DeveloperMenuGameTest() override {
-        if (engine)
-            engine->Shutdown();
-    }
-
     void Launch(BuildKind build) {
-        store = std::make_unique<Persistence>(folder.Path());
-        engine = std::make_unique<engine::Engine>(
-            platform, engine::EngineOptions{folder.Path().string(), PLOVETS_DEFAULT_ASSETS_DIR});
-        engine->Service<engine::UiModule>();
-        game_test::LaunchOptions launch;
-        launch.build = build;
-        game_test::StartGame(*engine, *store, settings.Path(), launch);
+        run.build = build;
+        run.Launch();
         ASSERT_TRUE(RunUntil([] {
             auto* manager = game_test::RunningLevelManager();
             return game_test::LaunchScreenClosed() && manager != nullptr &&
@@ -76,14 +64,9 @@ protected:
     }
     template <class Condition>
     bool RunUntil(Condition done, int maxFrames = 1200) {
-        for (int frame = 0; frame < maxFrames && !done(); ++frame)
-            engine->Step();
-        return done();
+        return run.RunUntil(done, maxFrames);
     }
-    void Frames(int count) {
-        for (int i = 0; i < count; ++i)
-            engine->Step();
-    }
+    void Frames(int count) { run.Frames(count); }
     korvel::Commons::Sorbel::Sorbel& Ui() {
         return *engine::Object::FindObjectOfType<korvel::Plovets::UI::PlovetsUiInitializer>(true)
                     ->Sorbel();
@@ -123,11 +106,11 @@ protected:
     }
     DeveloperMenu* Menu() { return engine::Object::FindObjectOfType<DeveloperMenu>(true); }
 
-    game_test::TempFolder folder;
-    game_test::TempFolder settings;
-    engine::HeadlessPlatform platform;
-    std::unique_ptr<Persistence> store;
-    std::unique_ptr<engine::Engine> engine;
+    game_test::GameRun run;
+    game_test::TempFolder& settings = run.settings;
+    engine::HeadlessPlatform& platform = run.platform;
+    std::unique_ptr<Persistence>& store = run.store;
+    std::unique_ptr<engine::Engine>& engine = run.engine;
 };
 
 TEST_F(DeveloperMenuGameTest, GrantsCoinsThroughTheWalletAndJumpsToATypedLevel) {

@@ -64,6 +64,7 @@ public:
         launch.adjust = adjust;
         launch.consent = consent;
         launch.network = network;
+        launch.build = build;
         StartGame(*engine, *store, settings.Path(), launch);
     }
     // The bookstore opens from its shipped level on, as for a player (set before Launch; the
@@ -123,6 +124,9 @@ public:
     TempFolder folder;
     TempFolder settings;
     engine::HeadlessPlatform platform;
+    // The kind of program the game believes it is (set before Launch).
+    korvel::Plovets::Infrastructure::BuildKind build =
+        korvel::Plovets::Infrastructure::CurrentBuildKind;
     // Set before Launch for an online run (the game then reaches the network through it).
     std::shared_ptr<engine::DesktopReachabilityService> network;
     std::unique_ptr<korvel::Commons::Persistence> store;
