@@ -109,9 +109,10 @@ void RunLevelFrames(benchmark::State& state, FrameShape shape) {
         engine::Engine engine(platform, {data.string(), PLOVETS_DEFAULT_ASSETS_DIR});
         engine.Service<engine::UiModule>();
         game_test::WriteLevelSettings(data / "Settings");
-        game_test::StartGame(engine, store, data / "Settings", {},
-                             shipped ? std::filesystem::path{}
-                                     : WriteSquareLevel(data, shape.gridSize));
+        game_test::LaunchOptions launch;
+        if (!shipped)
+            launch.levelsFolder = WriteSquareLevel(data, shape.gridSize);
+        game_test::StartGame(engine, store, data / "Settings", launch);
         auto started = [] {
             auto* manager = game_test::RunningLevelManager();
             return manager != nullptr && manager->State() == LevelState::Started &&

@@ -1,7 +1,6 @@
-// Cost of writing and reading a save that holds a record under every key of the
-// game's key table (the game's own records, and stand-ins with the fields their
-// owners will keep for the few the game does not keep yet), in memory and
-// through the save store with its flushed file replace.
+// Cost of writing and reading a save that holds one of the game's records under
+// every key of its key table, in memory and through the save store with its
+// flushed file replace.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -11,11 +10,15 @@
 #include "commons/activitytrackersystem/Data/ActivityTrackerPersistenceData.h"
 #include "commons/fakeracesystem/FakeRacePersistenceData.h"
 #include "commons/ftue/FtuePersistence.h"
+#include "commons/iapsystem/IAPPersistence.h"
+#include "commons/metagame/blueprint/BlueprintPersistentData.h"
 #include "commons/monetization/MonetizationPersistence.h"
+#include "commons/monetization/RVSystemPersistence.h"
 #include "commons/multiplecurrencysystem/ExtendedCurrencySystemPersistence.h"
+#include "commons/piggybanksystem/PiggyBankPersistence.h"
+#include "commons/shopsystem/ShopPersistence.h"
 #include "commons/timersystem/SerializableDateTime.h"
 #include "commons/timersystem/TimerSystemPersistenceData.h"
-#include "engine/serialization/NrbfArrayOf.h"
 #include "engine/serialization/NrbfDictionary.h"
 #include "engine/serialization/NrbfDocument.h"
 #include "engine/serialization/NrbfFile.h"
@@ -32,14 +35,19 @@
 
 namespace bench_save {
 
-using engine::NrbfArrayOf;
 using engine::NrbfDateTime;
 using Stamp = korvel::Commons::TimerSystem::SerializableDateTime;
 using korvel::Commons::ActivityTrackerSystem::Data::ActivityTrackerPersistenceData;
 using korvel::Commons::FakeRaceSystem::FakeRacePersistenceData;
 using korvel::Commons::Ftue::FtuePersistence;
+using korvel::Commons::IapSystem::IAPPersistence;
+using korvel::Commons::MetaGame::Blueprint::BlueprintPersistentData;
+using korvel::Commons::MetaGame::Blueprint::CurrentItemData;
 using korvel::Commons::Monetization::MonetizationPersistence;
+using korvel::Commons::Monetization::RVSystemPersistence;
 using korvel::Commons::MultipleCurrencySystem::ExtendedCurrencySystemPersistence;
+using korvel::Commons::PiggyBankSystem::PiggyBankPersistence;
+using korvel::Commons::ShopSystem::ShopPersistence;
 using korvel::Commons::TimerSystem::TimerSystemPersistenceData;
 using korvel::Plovets::CoreGameplay::Systems::LevelManagers::LevelDataPersistence;
 using korvel::Plovets::CoreGameplay::Systems::LivesSystem::PlayerLivesPersistenceData;
@@ -48,130 +56,6 @@ using korvel::Plovets::Infrastructure::Analytic::PVAnalyticsPersistence;
 using korvel::Plovets::Infrastructure::GameplayRecording::GameplayActionType;
 using korvel::Plovets::Infrastructure::GameplayRecording::GameplayRecorderPersistence;
 using korvel::Plovets::Metagame::TasksPersistentData;
-
-// Stand-ins for the records of the rewarded videos, purchases, shop, piggy
-// bank and bookstore, with the fields their owners will keep: the game keeps
-// none of them in this form yet.
-#define PLOVETS_BENCH_TYPE(Name) \
-    static constexpr std::string_view TypeName = "korvel.Plovets.Bench." #Name;
-
-struct SkipLevelPersistence {
-    PLOVETS_BENCH_TYPE(SkipLevelPersistence)
-    std::int32_t skipLevelUsageCounter = 0;
-    template <class V>
-    void Fields(V& v) {
-        v("skipLevelUsageCounter", skipLevelUsageCounter);
-    }
-};
-struct GoldOfferPersistence {
-    PLOVETS_BENCH_TYPE(GoldOfferPersistence)
-    NrbfDateTime lastUsageTime;
-    template <class V>
-    void Fields(V& v) {
-        v("lastUsageTime", lastUsageTime);
-    }
-};
-struct RVSystemPersistence {
-    PLOVETS_BENCH_TYPE(RVSystemPersistence)
-    NrbfDateTime today;
-    SkipLevelPersistence skipLevelPersistence;
-    GoldOfferPersistence goldOfferPersistence;
-    template <class V>
-    void Fields(V& v) {
-        v("today", today);
-        v("skipLevelPersistence", skipLevelPersistence);
-        v("goldOfferPersistence", goldOfferPersistence);
-    }
-};
-struct IAPPersistence {
-    PLOVETS_BENCH_TYPE(IAPPersistence)
-    std::vector<std::string> purchasedProducts, purchasePendingProducts;
-    bool isNoAdsEnabled = false;
-    template <class V>
-    void Fields(V& v) {
-        v("purchasedProducts", purchasedProducts);
-        v("purchasePendingProducts", purchasePendingProducts);
-        v("isNoAdsEnabled", isNoAdsEnabled);
-    }
-};
-struct ShopOfferPersistence {
-    PLOVETS_BENCH_TYPE(ShopOfferPersistence)
-    std::string Id;
-    std::int32_t PurchaseCountTotal = 0, PurchaseCountSinceCostResetTimerStart = 0;
-    bool IsUnlocked = false;
-    template <class V>
-    void Fields(V& v) {
-        v("Id", Id);
-        v("PurchaseCountTotal", PurchaseCountTotal);
-        v("PurchaseCountSinceCostResetTimerStart", PurchaseCountSinceCostResetTimerStart);
-        v("IsUnlocked", IsUnlocked);
-    }
-};
-struct ShopPersistence {
-    PLOVETS_BENCH_TYPE(ShopPersistence)
-    std::vector<ShopOfferPersistence> OfferPersistences;
-    template <class V>
-    void Fields(V& v) {
-        v("OfferPersistences", OfferPersistences);
-    }
-};
-struct PiggyBankCurrencyPersistence {
-    PLOVETS_BENCH_TYPE(PiggyBankCurrencyPersistence)
-    std::string id;
-    std::int32_t amount = 0;
-    template <class V>
-    void Fields(V& v) {
-        v("id", id);
-        v("amount", amount);
-    }
-};
-struct PiggyBankPersistence {
-    PLOVETS_BENCH_TYPE(PiggyBankPersistence)
-    std::vector<PiggyBankCurrencyPersistence> currencyPersistenceList;
-    template <class V>
-    void Fields(V& v) {
-        v("currencyPersistenceList", currencyPersistenceList);
-    }
-};
-struct SerializableVector3 {
-    PLOVETS_BENCH_TYPE(SerializableVector3)
-    float x = 0, y = 0, z = 0;
-    template <class V>
-    void Fields(V& v) {
-        v("x", x);
-        v("y", y);
-        v("z", z);
-    }
-};
-struct CurrentItemData {
-    PLOVETS_BENCH_TYPE(CurrentItemData)
-    std::string itemId, containerId, customizationOptionId;
-    NrbfArrayOf<std::string> ownedCustomizations;
-    template <class V>
-    void Fields(V& v) {
-        v("itemId", itemId);
-        v("containerId", containerId);
-        v("customizationOptionId", customizationOptionId);
-        v("ownedCustomizations", ownedCustomizations);
-    }
-};
-struct BlueprintPersistentData {
-    PLOVETS_BENCH_TYPE(BlueprintPersistentData)
-    NrbfArrayOf<std::string> stagesUnderConstruction, unlockableItems, unlockedStages;
-    NrbfArrayOf<CurrentItemData> activeItems;
-    std::optional<SerializableVector3> lastCameraPosition;
-    bool hasEverLaunchedMeta = false;
-    template <class V>
-    void Fields(V& v) {
-        v("stagesUnderConstruction", stagesUnderConstruction);
-        v("unlockableItems", unlockableItems);
-        v("unlockedStages", unlockedStages);
-        v("activeItems", activeItems);
-        v("lastCameraPosition", lastCameraPosition);
-        v("hasEverLaunchedMeta", hasEverLaunchedMeta);
-    }
-};
-#undef PLOVETS_BENCH_TYPE
 
 std::string Id(const char* prefix, int i) {
     return prefix + std::to_string(i);
@@ -257,14 +141,16 @@ void Fill(korvel::Commons::Persistence& store) {
     store.SetData(1000, std::make_shared<MonetizationPersistence>(
                             MonetizationPersistence{31, 120, 12, 4, 118}));
     auto meta = std::make_shared<BlueprintPersistentData>();
-    meta->stagesUnderConstruction = {"section_4"};
+    meta->Init();
+    meta->StagesUnderConstructionList() = {"section_4"};
     for (int i = 0; i < 4; ++i)
-        meta->unlockedStages.push_back(Id("section_", i));
-    for (int i = 0; i < 30; ++i)
-        meta->activeItems.push_back(
-            {Id("item_", i), Id("slot-guid-", i), "Variant_B", {"Variant_A", "Variant_B"}});
-    meta->lastCameraPosition = SerializableVector3{1.5f, 0, -12};
-    meta->hasEverLaunchedMeta = true;
+        meta->UnlockedStageList().push_back(Id("section_", i));
+    for (int i = 0; i < 30; ++i) {
+        meta->ActiveItemList().push_back(std::make_shared<CurrentItemData>(CurrentItemData{
+            Id("item_", i), Id("slot-guid-", i), "Variant_B", {"Variant_A", "Variant_B"}}));
+    }
+    meta->SetLastCameraPosition({1.5f, 0, -12});
+    meta->SetHasEverLaunchedMeta(true);
     store.SetData(900, meta);
     store.SetData<bool>(1088, true);
     store.SetData<bool>(1089, false);

@@ -1,8 +1,6 @@
 // The notification wrapper's start-up and forwarding.
 #include "commons/localnotifications/LocalNotificationsSupportSystem.h"
 
-#include <stdexcept>
-
 #include "commons/localnotifications/NotificatorFactory.h"
 #include "commons/support/SupportSystem.h"
 #include "engine/serialization/JsonFieldReader.h"
@@ -35,11 +33,7 @@ void LocalNotificationsSupportSystem::Register(Support::SupportSystemFactory& fa
 LocalNotificationsSupportSystem::LocalNotificationsSupportSystem(
     std::shared_ptr<engine::ILocalNotificationService> serviceValue,
     std::shared_ptr<const engine::IDeviceClock> clockValue)
-    : service(std::move(serviceValue)), clock(std::move(clockValue)) {
-    if (!service || !clock)
-        throw std::invalid_argument(
-            "[LocalNotificationsSupportSystem] needs the notification service and the clock");
-}
+    : service(std::move(serviceValue)), clock(std::move(clockValue)) {}
 
 void LocalNotificationsSupportSystem::SetParameters(
     const std::shared_ptr<korvel::Commons::ISystemParameters>& record) {
@@ -59,13 +53,11 @@ void LocalNotificationsSupportSystem::Init(OnDone onDoneValue) {
 void LocalNotificationsSupportSystem::Initialize(
     std::shared_ptr<const LocalNotificationsSystemParameters> value) {
     parameters = std::move(value);
-    if (notificationProviderImplementation)
-        notificationProviderImplementation->Initialize(parameters);
+    Forward([this](INotificationProvider& provider) { provider.Initialize(parameters); });
 }
 
 void LocalNotificationsSupportSystem::AskForPermissionIfApplicable() {
-    if (notificationProviderImplementation)
-        notificationProviderImplementation->AskForPermissionIfApplicable();
+    Forward([](INotificationProvider& provider) { provider.AskForPermissionIfApplicable(); });
 }
 
 void LocalNotificationsSupportSystem::Schedule(int key, const std::string& title,
@@ -73,19 +65,17 @@ void LocalNotificationsSupportSystem::Schedule(int key, const std::string& title
                                                const std::string& body,
                                                const std::string& category,
                                                double triggerSpanSeconds) {
-    if (notificationProviderImplementation)
-        notificationProviderImplementation->Schedule(key, title, sub, body, category,
-                                                     triggerSpanSeconds);
+    Forward([&](INotificationProvider& provider) {
+        provider.Schedule(key, title, sub, body, category, triggerSpanSeconds);
+    });
 }
 
 void LocalNotificationsSupportSystem::Cancel(int key) {
-    if (notificationProviderImplementation)
-        notificationProviderImplementation->Cancel(key);
+    Forward([key](INotificationProvider& provider) { provider.Cancel(key); });
 }
 
 void LocalNotificationsSupportSystem::UpdateFrame(float deltaTime) {
-    if (notificationProviderImplementation)
-        notificationProviderImplementation->UpdateFrame(deltaTime);
+    Forward([deltaTime](INotificationProvider& provider) { provider.UpdateFrame(deltaTime); });
 }
 
 }  // namespace korvel::Commons::LocalNotifications

@@ -27,6 +27,8 @@ public:
     static void Register(korvel::Commons::Support::SupportSystemFactory& factory,
                          const engine::PlatformServices& services);
 
+    // The platform provider built at Init needs both; without one, Init throws and the
+    // registry reports the start as failed.
     LocalNotificationsSupportSystem(std::shared_ptr<engine::ILocalNotificationService> service,
                                     std::shared_ptr<const engine::IDeviceClock> clock);
     LocalNotificationsSupportSystem(const LocalNotificationsSupportSystem&) = delete;
@@ -46,6 +48,13 @@ public:
     void UpdateFrame(float deltaTime) override;
 
 private:
+    // The calls of the interface reach the platform provider once Init has built it.
+    template <class Call>
+    void Forward(Call call) {
+        if (notificationProviderImplementation)
+            call(*notificationProviderImplementation);
+    }
+
     std::shared_ptr<engine::ILocalNotificationService> service;
     std::shared_ptr<const engine::IDeviceClock> clock;
     OnDone onDone;

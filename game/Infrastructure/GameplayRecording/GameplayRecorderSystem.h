@@ -69,8 +69,9 @@ private:
 
     korvel::Commons::Persistence& store_;
     GameClock clock_;
-    // Held weakly: the analytics tracker owns this recorder (it reads the recording for its
-    // phase reports), and a strong hold back would keep both alive for ever.
+    // The tracker and the wallet are kept as the start-up hands them over; the recorder reads
+    // neither yet. The tracker is held weakly: it owns this recorder (it reads the recording
+    // for its phase reports), and a strong hold back would keep both alive for ever.
     std::weak_ptr<Analytic::PlovetsAnalyticTracker> analyticTracker_;
     std::shared_ptr<korvel::Commons::MultipleCurrencySystem::IMultipleCurrencySystem>
         currencySystem_;

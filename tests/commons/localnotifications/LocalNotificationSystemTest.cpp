@@ -199,6 +199,21 @@ TEST_F(LocalNotificationSystemTest, PermissionIsAskedAtMostOncePerRun) {
     EXPECT_EQ(device->PermissionRequests(), 1);
 }
 
+// A bundle without the device's services: the start fails (the registry reports it) rather
+// than the wrapper's creation, and the calls and frames that still come reach no provider.
+TEST(LocalNotificationsSupportSystemTest,
+     WithoutTheDeviceServicesTheStartFailsAndNothingIsForwarded) {
+    LocalNotificationsSupportSystem bare(nullptr, nullptr);
+    int done = 0;
+    EXPECT_THROW(bare.Init([&done](Support::ISupportSystem&) { ++done; }), std::invalid_argument);
+    EXPECT_EQ(done, 0);
+    bare.AskForPermissionIfApplicable();
+    bare.Schedule(11, "Title", std::nullopt, "Body", "Default", 60.0);
+    bare.Cancel(11);
+    bare.Initialize(std::make_shared<LocalNotificationsSystemParameters>());
+    Support::SupportSystem::OnUpdateFrame.Raise(0.1f);
+}
+
 TEST(NotificationValidatorTest, RefusesIncompleteRequests) {
     const struct {
         const char* title;

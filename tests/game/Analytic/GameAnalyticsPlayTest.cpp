@@ -13,23 +13,20 @@
 
 #include <nlohmann/json.hpp>
 
-#include "commons/Persistence/CommonData.h"
 #include "commons/Persistence/Persistence.h"
 #include "commons/analytics/Providers/AmplitudeSupportSystem.h"
 #include "commons/analytics/Providers/GameAnalyticsSupportSystem.h"
 #include "commons/gdpr/ConsentStore.h"
 #include "commons/gdpr/GdprConsentSupportSystem.h"
 #include "commons/monetization/Attribution/DesktopAttributionSdk.h"
-#include "engine/ui/UiModule.h"
 #include "game/CoreGameplay/GameplayEvents.h"
 #include "game/Infrastructure/Analytic/PVAnalyticsPersistence.h"
 #include "game/UI/PlovetsUiInitializer.h"
+#include "tests/game/support/GameRun.h"
 #include "tests/game/support/LevelHand.h"
-#include "tests/game/support/TempFolder.h"
 
 namespace {
 
-using korvel::Commons::CommonData;
 using korvel::Commons::Persistence;
 using korvel::Commons::Analytics::Providers::AmplitudeSupportSystem;
 using korvel::Commons::Analytics::Providers::GameAnalyticsSupportSystem;
@@ -40,7 +37,6 @@ constexpr int kTwoPhaseLevel = 14;
 
 class GameAnalyticsPlayTest : public ::testing::Test {
 protected:
-    GameAnalyticsPlayTest() { game_test::WriteLevelSettings(settings.Path()); }
     ~GameAnalyticsPlayTest() override { Quit(); }
 
     // The answer a player gave on an earlier launch.
@@ -54,12 +50,7 @@ protected:
 
     void Launch(int levelIndex) {
         korvel::Commons::Gdpr::GdprConsentSupportSystem::ResetConsent();
-        store = std::make_unique<Persistence>(folder.Path());
-        store->SetData<std::int32_t>(CommonData::LevelIndex, levelIndex);
-        engine = std::make_unique<engine::Engine>(
-            platform, engine::EngineOptions{folder.Path().string(), PLOVETS_DEFAULT_ASSETS_DIR});
-        engine->Service<engine::UiModule>();
-        game_test::StartGame(*engine, *store, settings.Path());
+        run.Launch(levelIndex);
         hand = std::make_unique<game_test::LevelHand>(*engine, platform);
         RunUntil([] {
             auto* manager = game_test::RunningLevelManager();
@@ -71,10 +62,7 @@ protected:
 
     void Quit() {
         hand.reset();
-        if (engine)
-            engine->Shutdown();
-        engine.reset();
-        store.reset();
+        run.Quit();
     }
 
     template <class Condition>
@@ -112,11 +100,10 @@ protected:
         return lines;
     }
 
-    game_test::TempFolder folder;
-    game_test::TempFolder settings;
-    engine::HeadlessPlatform platform;
-    std::unique_ptr<Persistence> store;
-    std::unique_ptr<engine::Engine> engine;
+    game_test::GameRun run;
+    game_test::TempFolder& folder = run.folder;
+    engine::HeadlessPlatform& platform = run.platform;
+    std::unique_ptr<engine::Engine>& engine = run.engine;
     std::unique_ptr<game_test::LevelHand> hand;
 };
 

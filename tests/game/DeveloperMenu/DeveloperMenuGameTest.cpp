@@ -27,8 +27,8 @@
 #include "game/Monetization/MonetizationFeature.h"
 #include "game/UI/PlovetsUiInitializer.h"
 #include "game/UI/UIElementNames.h"
-#include "tests/game/support/GameLaunch.h"
-#include "tests/game/support/TempFolder.h"
+#include "tests/game/support/GameRun.h"
+#include "tests/game/support/UiClick.h"
 
 namespace {
 
@@ -43,7 +43,6 @@ namespace Names = korvel::Plovets::UI::UIElementNames;
 class DeveloperMenuGameTest : public ::testing::Test {
 protected:
     DeveloperMenuGameTest() {
-        game_test::WriteLevelSettings(settings.Path());
         // The player's A/B group comes from the remote values.
         const auto values = settings.Path() / "RemoteValues.json";
         std::ofstream(values) << R"({"Utility.ABTest.GroupName": "GroupB"})";
@@ -54,18 +53,9 @@ protected:
         text.replace(text.find(empty), empty.size(), "\"ValuesFile\": \"" + values.string() + "\"");
         std::ofstream(support) << text;
     }
-    ~DeveloperMenuGameTest() override {
-        if (engine)
-            engine->Shutdown();
-    }
-
     void Launch(BuildKind build) {
-        store = std::make_unique<Persistence>(folder.Path());
-        engine = std::make_unique<engine::Engine>(
-            platform, engine::EngineOptions{folder.Path().string(), PLOVETS_DEFAULT_ASSETS_DIR});
-        engine->Service<engine::UiModule>();
-        game_test::StartGame(*engine, *store, settings.Path(), {}, {},
-                             game_test::ConsentQuestion::AnsweredBefore, build);
+        run.build = build;
+        run.Launch();
         ASSERT_TRUE(RunUntil([] {
             auto* manager = game_test::RunningLevelManager();
             return game_test::LaunchScreenClosed() && manager != nullptr &&
@@ -74,14 +64,9 @@ protected:
     }
     template <class Condition>
     bool RunUntil(Condition done, int maxFrames = 1200) {
-        for (int frame = 0; frame < maxFrames && !done(); ++frame)
-            engine->Step();
-        return done();
+        return run.RunUntil(done, maxFrames);
     }
-    void Frames(int count) {
-        for (int i = 0; i < count; ++i)
-            engine->Step();
-    }
+    void Frames(int count) { run.Frames(count); }
     korvel::Commons::Sorbel::Sorbel& Ui() {
         return *engine::Object::FindObjectOfType<korvel::Plovets::UI::PlovetsUiInitializer>(true)
                     ->Sorbel();
@@ -117,22 +102,15 @@ protected:
     void Press(const char* panel, const std::string& name) {
         engine::GameObject* part = Part(panel, name);
         ASSERT_NE(part, nullptr) << name << " of " << panel;
-        const auto corners = engine::UiFactory::RectOf(*part).GetWorldCorners();
-        const engine::Vector3 middle = (corners[0] + corners[2]) * 0.5f;
-        const float y = static_cast<float>(platform.ScreenHeight()) - middle.y;
-        using Type = engine::PlatformPointerEvent::Type;
-        platform.QueuePointer({Type::Down, middle.x, y, 0});
-        engine->Step();
-        platform.QueuePointer({Type::Up, middle.x, y, 0});
-        Frames(2);
+        game_test::ClickUi(*engine, platform, part->transform());
     }
     DeveloperMenu* Menu() { return engine::Object::FindObjectOfType<DeveloperMenu>(true); }
 
-    game_test::TempFolder folder;
-    game_test::TempFolder settings;
-    engine::HeadlessPlatform platform;
-    std::unique_ptr<Persistence> store;
-    std::unique_ptr<engine::Engine> engine;
+    game_test::GameRun run;
+    game_test::TempFolder& settings = run.settings;
+    engine::HeadlessPlatform& platform = run.platform;
+    std::unique_ptr<Persistence>& store = run.store;
+    std::unique_ptr<engine::Engine>& engine = run.engine;
 };
 
 TEST_F(DeveloperMenuGameTest, GrantsCoinsThroughTheWalletAndJumpsToATypedLevel) {

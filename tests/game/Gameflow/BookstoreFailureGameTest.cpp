@@ -4,7 +4,6 @@
 // lands in a level again, and the save keeps the section it named.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -30,15 +29,9 @@ Record& BookstoreRecord() {
 
 TEST(BookstoreFailureGameTest, ASaveTheBookstoreCannotOpenPlaysTheNextLevelInstead) {
     game_test::GameRun run;
-    const auto parameters = run.settings.Path() / "BookstoreParameters.json";
-    auto bookstore = engine::JsonSettingsReader::ParseFile(parameters);
-    bookstore["BookstoreStartupLevelIndex"] = 5;
-    std::ofstream(parameters) << bookstore.dump(2);
 
     // A first visit, whose save is then damaged: the section being built is one no data has.
-    run.Launch(5);
-    ASSERT_TRUE(run.RunUntil([] { return game_test::LaunchScreenClosed(); }));
-    ASSERT_TRUE(run.RunUntil([] { return GameSystems::Flux()->GameFlow() == State::MetaLoaded; }));
+    ASSERT_TRUE(run.LaunchInTheBookstore(5));
     BookstoreRecord().StagesUnderConstructionList() = {"Section_9"};
     BookstoreRecord().RequestSave();
     run.Quit();

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "commons/fx/FxSystem.h"
-#include "commons/timersystem/ITimerSystem.h"
 #include "engine/audio/AudioModule.h"
 #include "game/CoreGameplay/GameplayEvents.h"
 #include "game/Gameflow/GameFx/BgmSoundController.h"
@@ -17,6 +16,7 @@
 #include "game/Gameflow/GameFx/MetaSoundHandler.h"
 #include "game/Gameflow/GameFx/UiSoundHandler.h"
 #include "tests/commons/audio/AudioTestKit.h"
+#include "tests/game/support/ManualTimers.h"
 
 namespace {
 
@@ -25,38 +25,7 @@ using korvel::Commons::Fx::FxSystem;
 using korvel::Plovets::Gameflow::GameFlowState;
 using namespace korvel::Plovets::Gameflow::GameFx;
 
-// Game-time countdowns, ended by the test.
-struct ManualTimers final : korvel::Commons::TimerSystem::ITimerSystem {
-    std::vector<std::pair<std::string, EndCallback>> pending;
-    std::string RegisterTimer(float, EndCallback callback, ProgressCallback,
-                              SecondsCallback) override {
-        pending.emplace_back("t" + std::to_string(pending.size()), std::move(callback));
-        return pending.back().first;
-    }
-    std::string RegisterScaleIndependentTimer(float, EndCallback, ProgressCallback,
-                                              SecondsCallback) override {
-        return {};
-    }
-    std::string RegisterPersistentTimer(float, EndCallback, ProgressCallback, SecondsCallback,
-                                        bool, bool) override {
-        return {};
-    }
-    std::string RegisterPersistentTimer(const std::string&, float, EndCallback, ProgressCallback,
-                                        SecondsCallback, bool, bool) override {
-        return {};
-    }
-    float GetRemainingTimeOfPersistentTimer(const std::string&) const override { return -1.0f; }
-    void PauseTimer(const std::string&) override {}
-    void ResumeTimer(const std::string&) override {}
-    void CancelTimer(const std::string&) override {}
-    void EndAll() {
-        auto ended = std::move(pending);
-        pending.clear();
-        for (auto& [id, callback] : ended) {
-            callback(id);
-        }
-    }
-};
+using game_test::ManualTimers;
 
 class GameSoundHandlersTest : public ::testing::Test {
 protected:

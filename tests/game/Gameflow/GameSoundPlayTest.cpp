@@ -11,26 +11,22 @@
 #include <string>
 #include <vector>
 
-#include "commons/Persistence/CommonData.h"
 #include "commons/Persistence/Persistence.h"
 #include "commons/audio/AudioSystem.h"
 #include "engine/audio/AudioModule.h"
 #include "engine/audio/RecordingAudioDevice.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/headless/HeadlessPlatform.h"
-#include "engine/ui/UiModule.h"
 #include "game/CoreGameplay/GameplayEvents.h"
 #include "game/CoreGameplay/LevelSystems/Blocks/Plovet.h"
 #include "game/Gameflow/GameFx/GameFxEvents.h"
 #include "game/Gameflow/GameflowFeature.h"
 #include "game/Infrastructure/InfrastructureFeature.h"
-#include "tests/game/support/GameLaunch.h"
+#include "tests/game/support/GameRun.h"
 #include "tests/game/support/LevelHand.h"
-#include "tests/game/support/TempFolder.h"
 
 namespace {
 
-using korvel::Commons::CommonData;
 using korvel::Commons::Persistence;
 using korvel::Plovets::CoreGameplay::LevelSystems::Blocks::Plovet;
 using korvel::Plovets::CoreGameplay::Systems::LevelManagers::LevelState;
@@ -41,16 +37,8 @@ constexpr int kTwoPhaseLevel = 14;
 
 class GameSoundPlayTest : public ::testing::Test {
 protected:
-    GameSoundPlayTest() { game_test::WriteLevelSettings(settings.Path()); }
-    ~GameSoundPlayTest() override { Quit(); }
-
     void Launch() {
-        store = std::make_unique<Persistence>(folder.Path());
-        store->SetData<std::int32_t>(CommonData::LevelIndex, kTwoPhaseLevel);
-        engine = std::make_unique<engine::Engine>(
-            platform, engine::EngineOptions{folder.Path().string(), PLOVETS_DEFAULT_ASSETS_DIR});
-        engine->Service<engine::UiModule>();
-        game_test::StartGame(*engine, *store, settings.Path());
+        run.Launch(kTwoPhaseLevel);
         // Until the level has started and the launch screen has given the screen to it.
         RunUntil([] {
             auto* manager = game_test::RunningLevelManager();
@@ -58,12 +46,7 @@ protected:
                    game_test::LaunchScreenClosed();
         });
     }
-    void Quit() {
-        if (engine)
-            engine->Shutdown();
-        engine.reset();
-        store.reset();
-    }
+    void Quit() { run.Quit(); }
     template <class Condition>
     void RunUntil(Condition done, int maxFrames = 1200) {
         for (int frame = 0; frame < maxFrames && !done(); ++frame)
@@ -89,11 +72,10 @@ protected:
     }
     game_test::LevelHand Hand() { return game_test::LevelHand(*engine, platform); }
 
-    game_test::TempFolder folder;
-    game_test::TempFolder settings;
-    engine::HeadlessPlatform platform;
-    std::unique_ptr<Persistence> store;
-    std::unique_ptr<engine::Engine> engine;
+    game_test::GameRun run;
+    game_test::TempFolder& folder = run.folder;
+    engine::HeadlessPlatform& platform = run.platform;
+    std::unique_ptr<engine::Engine>& engine = run.engine;
 };
 
 TEST_F(GameSoundPlayTest, APlayedLevelSoundsItsMusicPiecesWordsAndWin) {

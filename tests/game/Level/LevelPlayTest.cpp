@@ -137,12 +137,13 @@ protected:
         engine = std::make_unique<engine::Engine>(
             platform, engine::EngineOptions{folder.Path().string(), PLOVETS_DEFAULT_ASSETS_DIR});
         engine->Service<engine::UiModule>();
-        game_test::StartGame(
-            *engine, *store, settings.Path(), [this](korvel::Plovets::Init::GameFeatureFactory& f) {
-                f.core = [this](const korvel::Plovets::Init::GameFeatureFactory::Args& args) {
-                    return std::make_shared<ReportingCore>(args, *store, calls);
-                };
-            });
+        game_test::LaunchOptions launch;
+        launch.adjust = [this](korvel::Plovets::Init::GameFeatureFactory& f) {
+            f.core = [this](const korvel::Plovets::Init::GameFeatureFactory::Args& args) {
+                return std::make_shared<ReportingCore>(args, *store, calls);
+            };
+        };
+        game_test::StartGame(*engine, *store, settings.Path(), launch);
         // The events go to both journals: alone, and among the receivers' calls.
         auto note = [this](const std::string& entry) {
             journal.push_back(entry);

@@ -21,6 +21,7 @@
 #include "game/Metagame/Blueprint/DecoPickerPooler.h"
 #include "game/Metagame/Blueprint/ItemUiPanel.h"
 #include "game/Metagame/Blueprint/UiDecoOptionPicker.h"
+#include "tests/game/support/BlueprintDoubles.h"
 
 namespace korvel::Plovets::Metagame::Blueprint {
 namespace {
@@ -28,37 +29,8 @@ namespace {
 namespace Plugin = korvel::Commons::MetaGame::Blueprint;
 using Strings = std::vector<std::string>;
 
-// A slot whose attachment point is a plain object.
-class AttachedSlot final : public Plugin::IItemSlotController {
-public:
-    void Init() override {}
-    void Kill() override {}
-    void SetupItem(Plugin::ItemController*) override {}
-    void EnterItem(bool, Callback) override {}
-    void ExitCurrentItem(Callback) override {}
-    void ReplaceItemWith(Plugin::ItemController*, Callback) override {}
-    void SetCustomizationOptionTo(int) override {}
-    const std::string& Guid() const override { return guid; }
-    const std::string& ItemClass() const override { return guid; }
-    bool IsBusy() const override { return false; }
-    void SetEditModeStatus(bool, SelectedCallback) override {}
-    void RevertCustomizationOption() override {}
-    Plugin::ItemController* CurrentItem() const override { return nullptr; }
-    const std::vector<std::string>& AvailableCustomizationOptions() const override {
-        return options;
-    }
-    void UpdateItemData(const std::shared_ptr<Plugin::CurrentItemData>&) override {}
-    std::shared_ptr<Plugin::CurrentItemData> GetItemData() override { return nullptr; }
-    engine::Transform* UiAttachmentTarget() const override { return target; }
-    void Expedite() override {}
-    void RevertPlacement() override {}
-    std::string guid = "Section_1/till";
-    std::vector<std::string> options{"brass", "silver"};
-    engine::Transform* target = nullptr;
-};
-
 // The game's display as the layer reaches it: each call with whether the camera was focused.
-class Display final : public Plugin::IBlueprintUiController {
+class Display final : public game_test::BlueprintUiControllerStub {
 public:
     void PrepareCustomizationOptionsFor(Plugin::IItemSlotController&, std::function<void(int)>,
                                         Plugin::ItemCustomizationMode) override {
@@ -66,16 +38,8 @@ public:
     }
     void DisplayCustomizationOptions(bool) override { Note("display"); }
     void CloseCustomizationOptions() override { Note("close"); }
-    void SetupScene() override {}
-    void HandlePostPluginExecution() override {}
-    void EnableSceneUi() override {}
-    void RegisterItemController(Plugin::IItemSlotController&) override {}
-    void RevertToNormalUi() override {}
-    void SetUiDelegationTo(IBlueprintUiController*) override {}
-    void DisplayStageCompletion(std::function<void()>) override {}
     void ForceFocusAt(engine::Vector3, Plugin::CameraFocusType) override { Note("focus"); }
     void ReleaseFocus() override { Note("release"); }
-    void HideNormalUi() override {}
     void Note(const std::string& what) {
         calls.push_back(what + (camera->CurrentFocus() ? " focused" : " free"));
     }
@@ -99,7 +63,8 @@ protected:
     BlueprintUiMain layer;
     BookstoreCamera* camera = nullptr;
     Display display;
-    AttachedSlot slot;
+    // A slot whose attachment point is a plain object.
+    game_test::StubItemSlot slot{"Section_1/till", {"brass", "silver"}};
     engine::Transform* target = nullptr;
 };
 

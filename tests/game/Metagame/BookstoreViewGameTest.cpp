@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "engine/core/Object.h"
@@ -43,18 +42,7 @@ namespace Names = korvel::Plovets::UI::UIElementNames;
 class BookstoreViewGameTest : public ::testing::Test {
 protected:
     void StartInTheBookstore() {
-        const auto parameters = run.settings.Path() / "BookstoreParameters.json";
-        auto bookstore = engine::JsonSettingsReader::ParseFile(parameters);
-        bookstore["BookstoreStartupLevelIndex"] = 5;
-        std::ofstream(parameters) << bookstore.dump(2);
-        run.Launch(5);
-        ASSERT_TRUE(run.RunUntil([] { return game_test::LaunchScreenClosed(); }));
-        ASSERT_TRUE(run.RunUntil([] {
-            auto* camera = Camera();
-            // In, faded in, and back from the zoom on the section's free item.
-            return GameSystems::Flux()->GameFlow() == State::MetaLoaded && camera != nullptr &&
-                   camera->CanDrag() && !camera->AutoZoom()->IsAutoZooming();
-        }));
+        ASSERT_TRUE(run.LaunchInTheBookstore(5, game_test::BookstoreSettled));
     }
     static BookstoreCamera* Camera() { return engine::Object::FindObjectOfType<BookstoreCamera>(); }
     static const engine::TiltedBoxRenderer& Drawn() {

@@ -6,28 +6,21 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/render/TiltedBoxRenderer.h"
-#include "engine/serialization/JsonSettingsReader.h"
-#include "game/Gameflow/GameflowFeature.h"
-#include "game/Metagame/Blueprint/BookstoreCamera.h"
 #include "game/Metagame/Blueprint/BookstoreDrawer.h"
 #include "game/Metagame/Roaming/RoamingEntity.h"
 #include "tests/game/support/GameRun.h"
 
 namespace {
 
-using korvel::Plovets::Init::GameSystems;
-using korvel::Plovets::Metagame::Blueprint::BookstoreCamera;
 using korvel::Plovets::Metagame::Blueprint::BookstoreDrawer;
 using korvel::Plovets::Metagame::Roaming::RoamingEntity;
 using korvel::Plovets::Metagame::Roaming::RoamingEntityState;
-using State = korvel::Plovets::Gameflow::GameFlowState;
 
 RoamingEntity* Character(const std::string& name) {
     for (auto* character : engine::Object::FindObjectsOfType<RoamingEntity>(true)) {
@@ -54,17 +47,7 @@ bool Drawn(const engine::TiltedBox& box) {
 
 TEST(RoamingCharactersGameTest, TheOpenSectionsCharactersWalkDrawnAmongTheRoom) {
     game_test::GameRun run;
-    const auto parameters = run.settings.Path() / "BookstoreParameters.json";
-    auto bookstore = engine::JsonSettingsReader::ParseFile(parameters);
-    bookstore["BookstoreStartupLevelIndex"] = 5;
-    std::ofstream(parameters) << bookstore.dump(2);
-    run.Launch(5);
-    ASSERT_TRUE(run.RunUntil([] { return game_test::LaunchScreenClosed(); }));
-    ASSERT_TRUE(run.RunUntil([] {
-        auto* camera = engine::Object::FindObjectOfType<BookstoreCamera>();
-        return GameSystems::Flux()->GameFlow() == State::MetaLoaded && camera != nullptr &&
-               camera->CanDrag() && !camera->AutoZoom()->IsAutoZooming();
-    }));
+    ASSERT_TRUE(run.LaunchInTheBookstore(5, game_test::BookstoreSettled));
 
     const std::vector<std::string> inTheFirstRoom{"Shopkeeper", "Reader", "Cat"};
     std::vector<engine::Vector3> before;

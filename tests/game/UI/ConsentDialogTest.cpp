@@ -52,17 +52,9 @@ protected:
         for (int i = 0; i < count; ++i)
             run.engine->Step();
     }
-    // Clicks the middle of a UI part as the player's pointer would (the UI's world corners are
-    // screen pixels from the bottom-left).
+    // Clicks the middle of a UI part as the player's pointer would.
     void Click(const engine::Component& part) {
-        const auto corners = engine::UiFactory::RectOf(part.gameObject()).GetWorldCorners();
-        const engine::Vector3 middle = (corners[0] + corners[2]) * 0.5f;
-        const float y = static_cast<float>(run.platform.ScreenHeight()) - middle.y;
-        using Type = engine::PlatformPointerEvent::Type;
-        run.platform.QueuePointer({Type::Down, middle.x, y, 0});
-        run.engine->Step();
-        run.platform.QueuePointer({Type::Up, middle.x, y, 0});
-        Frames(2);
+        game_test::ClickUi(*run.engine, run.platform, part);
     }
     void ClickSwitch(int row) { Click(*Dialog()->rows.at(row).toggle.Get()); }
     void ClickContinue() { Click(*Dialog()->closeButton.Get()); }

@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "engine/core/Object.h"
@@ -94,14 +93,8 @@ TEST_F(HomeScreenTest, GoingHomeFromALevelShowsTheNextLevelAndPlayStartsIt) {
 }
 
 TEST_F(HomeScreenTest, StartingInTheBookstoreOnAHardLevelShowsItsRibbonAndPlaysTheBuildProgress) {
-    // The shipped start of the bookstore, which the test runs otherwise move out of the way.
-    const auto parameters = run.settings.Path() / "BookstoreParameters.json";
-    auto bookstore = engine::JsonSettingsReader::ParseFile(parameters);
-    bookstore["BookstoreStartupLevelIndex"] = 5;
-    std::ofstream(parameters) << bookstore.dump(2);
-    run.Launch(kHardLevel);
-    ASSERT_TRUE(run.RunUntil([] { return game_test::LaunchScreenClosed(); }));
-    ASSERT_TRUE(run.RunUntil([] { return InBookstore() && Open(Names::HomeScreen); }));
+    ASSERT_TRUE(run.LaunchInTheBookstore(kHardLevel,
+                                         [] { return InBookstore() && Open(Names::HomeScreen); }));
     Frames(30);
     HomeScreen& home = Home();
     EXPECT_EQ(TextOf(home.levelText), "Level 83");

@@ -17,8 +17,7 @@
 #include "game/Infrastructure/InfrastructureFeature.h"
 #include "game/UI/Launch/LaunchScreen.h"
 #include "game/UI/PlovetsUiInitializer.h"
-#include "tests/game/support/GameLaunch.h"
-#include "tests/game/support/TempFolder.h"
+#include "tests/game/support/GameRun.h"
 
 namespace korvel::Plovets::UI {
 namespace {
@@ -28,18 +27,7 @@ using Gameflow::GameFx::GameFxEvents;
 
 class LaunchFlowTest : public ::testing::Test {
 protected:
-    LaunchFlowTest() {
-        game_test::WriteLevelSettings(settings.Path());
-        store = std::make_unique<korvel::Commons::Persistence>(folder.Path());
-        engine = std::make_unique<engine::Engine>(
-            platform, engine::EngineOptions{folder.Path().string(), PLOVETS_DEFAULT_ASSETS_DIR});
-        engine->Service<engine::UiModule>();
-        game_test::StartGame(*engine, *store, settings.Path());
-    }
-    ~LaunchFlowTest() override {
-        engine->Shutdown();
-        engine.reset();
-    }
+    LaunchFlowTest() { run.Launch(); }
     PlovetsUiInitializer& Ui() {
         return *engine::Object::FindObjectOfType<PlovetsUiInitializer>(true);
     }
@@ -49,11 +37,8 @@ protected:
         return screen->loadingAnimation->Fill();
     }
 
-    game_test::TempFolder folder;
-    game_test::TempFolder settings;
-    engine::HeadlessPlatform platform{720, 1280};
-    std::unique_ptr<korvel::Commons::Persistence> store;
-    std::unique_ptr<engine::Engine> engine;
+    game_test::GameRun run;
+    std::unique_ptr<engine::Engine>& engine = run.engine;
 };
 
 TEST_F(LaunchFlowTest, TheLaunchScreenFillsThenGivesTheScreenToTheLevel) {

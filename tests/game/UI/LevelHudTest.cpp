@@ -23,9 +23,9 @@
 #include "game/Monetization/MonetizationFeature.h"
 #include "game/UI/Elements/Boosters/BoosterContainerUI.h"
 #include "game/UI/Elements/Pause/LevelPausePanel.h"
-#include "game/UI/Elements/TimeText.h"
 #include "game/UI/Elements/PlayerLives/LifeLossWarningPopup.h"
 #include "game/UI/Elements/PlayerLives/LivesPopup.h"
+#include "game/UI/Elements/TimeText.h"
 #include "game/UI/Elements/TopIndicators/TopIndicatorsPanel.h"
 #include "game/UI/PlovetsUiInitializer.h"
 #include "game/UI/Screens/BoosterScreen.h"
@@ -34,6 +34,7 @@
 #include "tests/game/support/GameLaunch.h"
 #include "tests/game/support/LevelHand.h"
 #include "tests/game/support/TempFolder.h"
+#include "tests/game/support/UiClick.h"
 
 namespace {
 
@@ -103,16 +104,7 @@ protected:
         throw std::logic_error("no such booster button");
     }
     // Clicks the middle of a UI part as the player's pointer would.
-    void Click(const engine::Component& part) {
-        const auto corners = engine::UiFactory::RectOf(part.gameObject()).GetWorldCorners();
-        const engine::Vector3 middle = (corners[0] + corners[2]) * 0.5f;
-        const float y = static_cast<float>(platform->ScreenHeight()) - middle.y;
-        using Type = engine::PlatformPointerEvent::Type;
-        platform->QueuePointer({Type::Down, middle.x, y, 0});
-        engine->Step();
-        platform->QueuePointer({Type::Up, middle.x, y, 0});
-        Frames(2);
-    }
+    void Click(const engine::Component& part) { game_test::ClickUi(*engine, *platform, part); }
     static korvel::Commons::MultipleCurrencySystem::MultipleCurrencySystem& Wallet() {
         return *GameSystems::Moneta()->MultipleCurrencySystem;
     }

@@ -117,13 +117,8 @@ protected:
     void Screenshot(const std::string& name) { EXPECT_TRUE(run.Screenshot("main-menu-" + name)); }
     // The shipped bookstore start (the test runs otherwise move it out of the way).
     void StartInTheBookstore() {
-        const auto parameters = run.settings.Path() / "BookstoreParameters.json";
-        auto bookstore = engine::JsonSettingsReader::ParseFile(parameters);
-        bookstore["BookstoreStartupLevelIndex"] = 5;
-        std::ofstream(parameters) << bookstore.dump(2);
-        run.Launch(5);
-        ASSERT_TRUE(run.RunUntil([] { return game_test::LaunchScreenClosed(); }));
-        ASSERT_TRUE(run.RunUntil([] { return InBookstore() && Open(Names::HomeScreen); }));
+        ASSERT_TRUE(
+            run.LaunchInTheBookstore(5, [] { return InBookstore() && Open(Names::HomeScreen); }));
         Frames(10);
     }
     static korvel::Commons::MultipleCurrencySystem::MultipleCurrencySystem& Wallet() {

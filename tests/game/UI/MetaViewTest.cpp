@@ -15,6 +15,7 @@
 #include "commons/metagame/blueprint/IItemSlotController.h"
 #include "game/UI/UIElementNames.h"
 #include "tests/commons/sorbel/SorbelFixture.h"
+#include "tests/game/support/BlueprintDoubles.h"
 
 namespace korvel::Plovets::UI::Views {
 namespace {
@@ -35,51 +36,10 @@ public:
     std::vector<std::string>& journal;
 };
 
-// A slot with no item: the choice it opens has no tiles.
-class BareSlot final : public Plugin::IItemSlotController {
-public:
-    void Init() override {}
-    void Kill() override {}
-    void SetupItem(Plugin::ItemController*) override {}
-    void EnterItem(bool, Callback) override {}
-    void ExitCurrentItem(Callback) override {}
-    void ReplaceItemWith(Plugin::ItemController*, Callback) override {}
-    void SetCustomizationOptionTo(int) override {}
-    const std::string& Guid() const override { return guid; }
-    const std::string& ItemClass() const override { return guid; }
-    bool IsBusy() const override { return false; }
-    void SetEditModeStatus(bool, SelectedCallback) override {}
-    void RevertCustomizationOption() override {}
-    Plugin::ItemController* CurrentItem() const override { return nullptr; }
-    const std::vector<std::string>& AvailableCustomizationOptions() const override {
-        return options;
-    }
-    void UpdateItemData(const std::shared_ptr<Plugin::CurrentItemData>&) override {}
-    std::shared_ptr<Plugin::CurrentItemData> GetItemData() override { return nullptr; }
-    engine::Transform* UiAttachmentTarget() const override { return nullptr; }
-    void Expedite() override {}
-    void RevertPlacement() override {}
-    std::string guid = "Section_1/counter";
-    std::vector<std::string> options{"oak"};
-};
-
 // The plugin's UI layer as the view sees it: only the registration matters here.
-class RecordingLayer final : public Plugin::IBlueprintUiController {
+class RecordingLayer final : public game_test::BlueprintUiControllerStub {
 public:
-    void PrepareCustomizationOptionsFor(Plugin::IItemSlotController&, std::function<void(int)>,
-                                        Mode) override {}
-    void DisplayCustomizationOptions(bool) override {}
-    void CloseCustomizationOptions() override {}
-    void SetupScene() override {}
-    void HandlePostPluginExecution() override {}
-    void EnableSceneUi() override {}
-    void RegisterItemController(Plugin::IItemSlotController&) override {}
-    void RevertToNormalUi() override {}
     void SetUiDelegationTo(IBlueprintUiController* to) override { delegate = to; }
-    void DisplayStageCompletion(std::function<void()>) override {}
-    void ForceFocusAt(engine::Vector3, Plugin::CameraFocusType) override {}
-    void ReleaseFocus() override {}
-    void HideNormalUi() override {}
     IBlueprintUiController* delegate = nullptr;
 };
 
@@ -137,7 +97,8 @@ protected:
     std::vector<std::function<void()>> sectionClosers;
     MetaView::CommitResult commitResult;
     std::vector<std::pair<std::string, std::function<void(bool, int)>>> purchases;
-    BareSlot slot;
+    // A slot with no item: the choice it opens has no tiles.
+    game_test::StubItemSlot slot{"Section_1/counter", {"oak"}};
     std::unique_ptr<MetaView> view;
 };
 

@@ -38,18 +38,9 @@ namespace Names = korvel::Plovets::UI::UIElementNames;
 
 class ObjectSelectionGameTest : public ::testing::Test {
 protected:
-    ObjectSelectionGameTest() {
-        // The shipped start of the bookstore, which the test runs otherwise move out of the way.
-        const auto parameters = run.settings.Path() / "BookstoreParameters.json";
-        auto bookstore = engine::JsonSettingsReader::ParseFile(parameters);
-        bookstore["BookstoreStartupLevelIndex"] = 5;
-        std::ofstream(parameters) << bookstore.dump(2);
-    }
-
     void StartInTheBookstore() {
-        run.Launch(5);
-        ASSERT_TRUE(run.RunUntil([] { return game_test::LaunchScreenClosed(); }));
-        ASSERT_TRUE(run.RunUntil([] { return InBookstore() && Open(Names::HomeScreen); }));
+        ASSERT_TRUE(
+            run.LaunchInTheBookstore(5, [] { return InBookstore() && Open(Names::HomeScreen); }));
         Frames(30);
     }
     static korvel::Plovets::UI::UiMain& Ui() {

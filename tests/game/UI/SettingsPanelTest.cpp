@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "commons/Persistence/CommonData.h"
 #include "commons/Persistence/Persistence.h"
 #include "commons/audio/AudioSystem.h"
 #include "engine/audio/AudioModule.h"
@@ -25,38 +24,21 @@
 #include "game/UI/PlovetsUiInitializer.h"
 #include "game/UI/UIElementNames.h"
 #include "game/UI/UiMain.h"
-#include "tests/game/support/GameLaunch.h"
-#include "tests/game/support/TempFolder.h"
+#include "tests/game/support/GameRun.h"
 #include "tests/game/support/UiClick.h"
 
 namespace {
 
-using korvel::Commons::Persistence;
 using korvel::Plovets::Infrastructure::SettingType;
 using korvel::Plovets::UI::Elements::Settings::SettingsPanel;
 
 class SettingsPanelTest : public ::testing::Test {
 protected:
-    SettingsPanelTest() { game_test::WriteLevelSettings(settings.Path()); }
-    ~SettingsPanelTest() override { Quit(); }
-
     void Launch() {
-        store = std::make_unique<Persistence>(folder.Path());
-        store->SetData<std::int32_t>(korvel::Commons::CommonData::LevelIndex, 14);
-        engine = std::make_unique<engine::Engine>(
-            platform, engine::EngineOptions{folder.Path().string(), PLOVETS_DEFAULT_ASSETS_DIR});
-        engine->Service<engine::UiModule>();
-        game_test::StartGame(*engine, *store, settings.Path());
-        for (int frame = 0; frame < 1200 && !game_test::LaunchScreenClosed(); ++frame)
-            engine->Step();
-        ASSERT_TRUE(game_test::LaunchScreenClosed());
+        run.Launch(14);
+        ASSERT_TRUE(run.RunUntil([] { return game_test::LaunchScreenClosed(); }));
     }
-    void Quit() {
-        if (engine)
-            engine->Shutdown();
-        engine.reset();
-        store.reset();
-    }
+    void Quit() { run.Quit(); }
     korvel::Plovets::UI::UiMain& Ui() {
         auto* ui = engine::Object::FindObjectOfType<korvel::Plovets::UI::PlovetsUiInitializer>(true);
         return *ui->GetUiMain();
@@ -79,11 +61,9 @@ protected:
         return *korvel::Plovets::Init::GameSystems::Infra()->SettingSystem;
     }
 
-    game_test::TempFolder folder;
-    game_test::TempFolder settings;
-    engine::HeadlessPlatform platform;
-    std::unique_ptr<Persistence> store;
-    std::unique_ptr<engine::Engine> engine;
+    game_test::GameRun run;
+    engine::HeadlessPlatform& platform = run.platform;
+    std::unique_ptr<engine::Engine>& engine = run.engine;
 };
 
 TEST_F(SettingsPanelTest, TheSwitchesActAtOnceAndAreBackAfterARestart) {

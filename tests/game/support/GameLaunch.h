@@ -65,42 +65,40 @@ inline korvel::Plovets::Init::GameScenes::Options OfflineOptions(
 // game starts without stopping at the question).
 enum class ConsentQuestion { AnsweredBefore, Asked };
 
-// Registers the game's scenes and loads the first one; frames are stepped by the caller.
-// adjust may replace features of the default factory before the game starts; levelsFolder
-// replaces the shipped levels when given; consent says whether an unanswered consent question
-// is asked; build is the kind of program the game believes it
-// is; network, when given, is the reachability the game sees (online runs), else it is
-// offline. Forced crashes are only recorded.
-inline void StartGame(
-    engine::Engine& engine, korvel::Commons::Persistence& store,
-    const std::filesystem::path& settingsFolder,
-    const std::function<void(korvel::Plovets::Init::GameFeatureFactory&)>& adjust = {},
-    const std::filesystem::path& levelsFolder = {},
-    ConsentQuestion consent = ConsentQuestion::AnsweredBefore,
+// How a test's game starts, beside the store and the settings folder.
+struct LaunchOptions {
+    // May replace features of the default factory before the game starts.
+    std::function<void(korvel::Plovets::Init::GameFeatureFactory&)> adjust;
+    // Replaces the shipped levels when given.
+    std::filesystem::path levelsFolder;
+    // Whether an unanswered consent question is asked.
+    ConsentQuestion consent = ConsentQuestion::AnsweredBefore;
+    // The kind of program the game believes it is.
     korvel::Plovets::Infrastructure::BuildKind build =
-        korvel::Plovets::Infrastructure::CurrentBuildKind,
-    std::shared_ptr<engine::IReachabilityService> network = nullptr) {
+        korvel::Plovets::Infrastructure::CurrentBuildKind;
+    // The reachability the game sees in an online run; offline when none.
+    std::shared_ptr<engine::IReachabilityService> network;
+};
+
+// Registers the game's scenes and loads the first one; frames are stepped by the caller.
+// Forced crashes are only recorded.
+inline void StartGame(engine::Engine& engine, korvel::Commons::Persistence& store,
+                      const std::filesystem::path& settingsFolder,
+                      const LaunchOptions& launch = {}) {
     using korvel::Plovets::Init::GameScenes;
-    GameScenes::Options options;
-    options.store = &store;
-    options.services = engine::PlatformServices::Desktop(true);
-    options.services.http = std::make_shared<engine::FakeHttpService>();
-    options.services.reachability =
-        network ? network : std::make_shared<engine::DesktopReachabilityService>(false);
-    if (network)
-        options.services.ping = std::make_shared<engine::ReachabilityPingService>(network);
+    GameScenes::Options options = OfflineOptions(store, settingsFolder);
+    if (launch.network) {
+        options.services.reachability = launch.network;
+        options.services.ping = std::make_shared<engine::ReachabilityPingService>(launch.network);
+    }
     options.services.forcedCrashes = std::make_shared<engine::RecordingForcedCrashService>();
-    options.build = build;
-    options.settingsFolder = settingsFolder;
-    options.levelsFolder = levelsFolder.empty()
-                               ? std::filesystem::path(PLOVETS_DEFAULT_ASSETS_DIR) / "Levels"
-                               : levelsFolder;
-    if (consent == ConsentQuestion::AnsweredBefore)
+    options.build = launch.build;
+    if (!launch.levelsFolder.empty())
+        options.levelsFolder = launch.levelsFolder;
+    if (launch.consent == ConsentQuestion::AnsweredBefore)
         options.consentAnsweredBeforehand = false;
-    options.features =
-        korvel::Plovets::Init::GameFeatureFactory::Default(store, options.services.deviceClock);
-    if (adjust)
-        adjust(options.features);
+    if (launch.adjust)
+        launch.adjust(options.features);
     GameScenes::Register(GameScenes::Load(std::move(options)));
     engine.LoadFirstScene(GameScenes::BootScene);
 }

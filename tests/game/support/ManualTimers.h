@@ -3,6 +3,7 @@
 
 #include <map>
 #include <string>
+#include <utility>
 
 #include "commons/timersystem/ITimerSystem.h"
 
@@ -44,6 +45,14 @@ public:
             pending.erase(found);
             callback(id);
         }
+    }
+
+    // Ends every countdown still running.
+    void EndAll() {
+        auto ended = std::move(pending);
+        pending.clear();
+        for (auto& [id, callback] : ended)
+            callback(id);
     }
 
     std::map<std::string, float> durations;

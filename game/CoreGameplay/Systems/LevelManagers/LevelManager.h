@@ -135,6 +135,9 @@ private:
     ICoreAnalytics* pvAnalytics = nullptr;
     ICoreGameplayView* coreGameplayView = nullptr;
     ILevelIndexProvider* levelIndexProvider = nullptr;
+    // The game flow's form keeps its provider (the game flow) alive for the board looks, which
+    // read the level index by reference. No cycle: the game flow reaches the core game by
+    // plain pointer and owns nothing of it, so both go when the game's systems do.
     std::shared_ptr<ILevelIndexProvider> sharedIndexProvider;
     GameplayAreaSystem ownGameplayArea;
     bool usesOwnGameplayArea = false;

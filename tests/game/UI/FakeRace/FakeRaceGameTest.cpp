@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "commons/fakeracesystem/Ui/FakeRacePanel.h"
@@ -40,14 +39,8 @@ constexpr const char* kPanel = "FakeRacePanel";
 class FakeRaceGameTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        const auto parameters = run.settings.Path() / "BookstoreParameters.json";
-        auto bookstore = engine::JsonSettingsReader::ParseFile(parameters);
-        bookstore["BookstoreStartupLevelIndex"] = 5;
-        std::ofstream(parameters) << bookstore.dump(2);
-        run.Launch(40);
-        ASSERT_TRUE(run.RunUntil([] { return game_test::LaunchScreenClosed(); }));
-        ASSERT_TRUE(run.RunUntil([] {
-            return GameSystems::Flux()->GameFlow() == korvel::Plovets::Gameflow::GameFlowState::MetaLoaded &&
+        ASSERT_TRUE(run.LaunchInTheBookstore(40, [] {
+            return game_test::InTheBookstore() &&
                    Root().IsActive(korvel::Plovets::UI::UIElementNames::LeftSideMenuPanel);
         }));
         Frames(10);

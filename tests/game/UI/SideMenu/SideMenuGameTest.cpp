@@ -6,22 +6,20 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "commons/monetization/Ads/AdEvents.h"
 #include "commons/piggybanksystem/Ui/PiggyBankPanel.h"
 #include "engine/core/Object.h"
-#include "engine/serialization/JsonSettingsReader.h"
 #include "game/Gameflow/GameflowFeature.h"
 #include "game/Metagame/MetaFeature.h"
 #include "game/Monetization/MonetizationFeature.h"
-#include "game/UI/PiggyBank/PiggyBankButton.h"
 #include "game/UI/Elements/Shop/StoreDialog.h"
+#include "game/UI/PiggyBank/PiggyBankButton.h"
 #include "game/UI/PlovetsUiInitializer.h"
+#include "game/UI/Screens/HomeScreen.h"
 #include "game/UI/UIElementNames.h"
 #include "game/UI/UiMain.h"
-#include "game/UI/Screens/HomeScreen.h"
 #include "game/UI/Views/Backdrops/BannerBackgroundScreen.h"
 #include "game/UI/Views/IdleCoin/IdleCoinGeneratorButton.h"
 #include "game/UI/Views/IdleCoin/IdleCoinGeneratorPanel.h"
@@ -48,20 +46,12 @@ class SideMenuGameTest : public ::testing::Test {
 protected:
     // Level 41, in the bookstore; debugging: the item edit is open whatever the progress.
     void Launch(bool editDebugging = false) {
-        const auto widgetFile = run.settings.Path() / "WidgetSystemParameters.json";
-        auto widgetSettings = engine::JsonSettingsReader::ParseFile(widgetFile);
-        widgetSettings["itemEditSettings"]["IsDebugging"] = editDebugging;
-        std::ofstream(widgetFile) << widgetSettings.dump(2);
-        const auto parameters = run.settings.Path() / "BookstoreParameters.json";
-        auto bookstore = engine::JsonSettingsReader::ParseFile(parameters);
-        bookstore["BookstoreStartupLevelIndex"] = 5;
-        std::ofstream(parameters) << bookstore.dump(2);
-        run.Launch(40);
-        ASSERT_TRUE(run.RunUntil([] { return game_test::LaunchScreenClosed(); }));
-        ASSERT_TRUE(run.RunUntil([] {
-            return GameSystems::Flux()->GameFlow() == korvel::Plovets::Gameflow::GameFlowState::MetaLoaded &&
-                   Open(Names::RightSideMenuPanel);
-        }));
+        game_test::PatchSettings(run.settings.Path() / "WidgetSystemParameters.json",
+                                 [editDebugging](nlohmann::json& json) {
+                                     json["itemEditSettings"]["IsDebugging"] = editDebugging;
+                                 });
+        ASSERT_TRUE(run.LaunchInTheBookstore(
+            40, [] { return game_test::InTheBookstore() && Open(Names::RightSideMenuPanel); }));
         Frames(10);
     }
     static korvel::Commons::Sorbel::Sorbel& Root() {
