@@ -31,6 +31,7 @@
 #include "game/CoreGameplay/Systems/LevelManagers/LevelState.h"
 #include "game/UI/UIButtonData.h"
 #include "game/UI/UIElementNames.h"
+#include "game/UI/UIEvents.h"
 #include "game/UI/Views/BookstoreOptionPictures.h"
 #include "game/UI/Views/SideMenu/NoAdsWidgetView.h"
 #include "game/UI/Views/ItemEdit/MetaItemEditEditView.h"
@@ -858,6 +859,9 @@ void UiMain::OnLevelStarted(const CoreGameplay::LevelParameters& level) {
             korvel::Commons::Utility::Debug::DebugWrapper::LogError(
                 std::string(name) +
                 " did not close successfully. Error: " + closed.error().message());
+        } else if (std::string(id) == UIElementNames::NoAdsOfferPopup) {
+            // Those hiding behind the no-ads offer hear it is gone, as they would from its view.
+            UIEvents::TriggerNoAdsOfferPopupStatusChanged(false);
         }
     }
 }
