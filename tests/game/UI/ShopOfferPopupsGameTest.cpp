@@ -96,6 +96,24 @@ protected:
         wallet.RemoveCurrency("coin", wallet.GetCurrencyBalance("coin"), false);
         Frames(2);
     }
+    // The bookstore, as its start-up level sends the game there; returns the shipped settings
+    // to put back.
+    nlohmann::json LaunchInTheBookstore() {
+        const auto parameters = run.settings.Path() / "BookstoreParameters.json";
+        const auto shipped = engine::JsonSettingsReader::ParseFile(parameters);
+        auto bookstore = shipped;
+        bookstore["BookstoreStartupLevelIndex"] = 5;
+        std::ofstream(parameters) << bookstore.dump(2);
+        run.Launch(5);
+        EXPECT_TRUE(run.RunUntil([] { return game_test::LaunchScreenClosed(); }));
+        EXPECT_TRUE(run.RunUntil([] {
+            return GameSystems::Flux()->GameFlow() ==
+                       korvel::Plovets::Gameflow::GameFlowState::MetaLoaded &&
+                   Open(Names::HomeScreen) && GameSystems::Moneta()->ShopSystem->IsInitialized();
+        }));
+        Frames(10);
+        return shipped;
+    }
     static BoosterContainerUI& Booster(BoosterType type) {
         for (const auto& handle : Shown<korvel::Plovets::UI::Screens::BoosterScreen>()->boosters) {
             if (handle.Get() != nullptr && handle.Get()->type == type)
@@ -347,20 +365,8 @@ TEST_F(ShopOfferPopupsGameTest, TheNoAdsOfferWaitsToOfferNoThanksAndItsPurchaseT
 }
 
 TEST_F(ShopOfferPopupsGameTest, TheCoinCounterSendsToTheShopTabInTheBookstoreAndToTheOfferInALevel) {
-    // In the bookstore first: its start-up level sends the game there.
-    const auto parameters = run.settings.Path() / "BookstoreParameters.json";
-    const auto shipped = engine::JsonSettingsReader::ParseFile(parameters);
-    auto bookstore = shipped;
-    bookstore["BookstoreStartupLevelIndex"] = 5;
-    std::ofstream(parameters) << bookstore.dump(2);
-    run.Launch(5);
-    ASSERT_TRUE(run.RunUntil([] { return game_test::LaunchScreenClosed(); }));
-    ASSERT_TRUE(run.RunUntil([] {
-        return GameSystems::Flux()->GameFlow() ==
-                   korvel::Plovets::Gameflow::GameFlowState::MetaLoaded &&
-               Open(Names::HomeScreen) && GameSystems::Moneta()->ShopSystem->IsInitialized();
-    }));
-    Frames(10);
+    // In the bookstore first.
+    const auto shipped = LaunchInTheBookstore();
     auto* counter = TopBar().topCoinIndicator.Get();
     ASSERT_TRUE(Visible(counter));
     run.Click(counter->gameObject());
@@ -369,13 +375,31 @@ TEST_F(ShopOfferPopupsGameTest, TheCoinCounterSendsToTheShopTabInTheBookstoreAnd
     run.Quit();
 
     // In a level the navigation bar is gone: the coin offer opens over the level.
-    std::ofstream(parameters) << shipped.dump(2);
+    std::ofstream(run.settings.Path() / "BookstoreParameters.json") << shipped.dump(2);
     LaunchLevelWithoutCoins();
     counter = TopBar().botCoinIndicator.Get();
     ASSERT_TRUE(Visible(counter));
     run.Click(counter->gameObject());
     ASSERT_TRUE(run.RunUntil([] { return Open(Names::CoinOfferPopup); }, 60));
     EXPECT_FALSE(Open(Names::ShopPanel));
+}
+
+TEST_F(ShopOfferPopupsGameTest, InTheBookstoreTheCoinOfferLeavesTheBookstoresBarAlone) {
+    (void)LaunchInTheBookstore();
+    ASSERT_TRUE(Visible(TopBar().hammerIndicator.Get()));
+    Ui().GetShopOfferPopupView()->OpenPanel("Coin");
+    ASSERT_TRUE(run.RunUntil([] { return Shown<CoinOfferPopup>() != nullptr; }, 60));
+    Frames(10);
+    EXPECT_TRUE(Visible(TopBar().hammerIndicator.Get())) << "no level's bar in the bookstore";
+    run.Click(engine::Object::FindObjectOfType<CoinOfferPopup>()
+                  ->transform()
+                  .Find("Card/CloseButton")
+                  ->gameObject());
+    ASSERT_TRUE(run.RunUntil([] { return !Open(Names::CoinOfferPopup); }, 60));
+    Frames(10);
+    EXPECT_TRUE(Visible(TopBar().hammerIndicator.Get()));
+    EXPECT_TRUE(Visible(TopBar().topCoinIndicator.Get()));
+    EXPECT_FALSE(Visible(TopBar().botCoinIndicator.Get())) << "the level's coin counter stays away";
 }
 
 }  // namespace
