@@ -787,6 +787,8 @@ void UiMain::OnExitedTheLevel() {
         offerView_->OnReturnedToMainMenu();
     if (shopPurchaseCompletedView_)
         shopPurchaseCompletedView_->ReturnedToMainMenu();
+    if (shopOfferPopupView_)
+        shopOfferPopupView_->ReturnedToMainMenu();
 }
 
 void UiMain::StageStarted(CoreGameplay::LevelType type, int currentStage, int totalStage) {

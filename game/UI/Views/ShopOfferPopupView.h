@@ -55,6 +55,8 @@ public:
     void ClosePanel(const std::string& offerType) { OnClosePanelCommand(offerType, false); }
     void LevelStarted() { inLevel_ = true; }
     void LevelResulting() { inLevel_ = false; }
+    // A level left without a result (its home button) is left all the same.
+    void ReturnedToMainMenu() { inLevel_ = false; }
 
     void OnIAPPurchased(const std::string&, korvel::Commons::IapSystem::ProductActivationType) override {}
     void OnNoAdsUnlocked() override {}

@@ -25,6 +25,7 @@
 #include "game/UI/Elements/TopIndicators/TopIndicatorsPanel.h"
 #include "game/UI/PlovetsUiInitializer.h"
 #include "game/UI/Screens/BoosterScreen.h"
+#include "game/UI/Screens/LevelScreen.h"
 #include "game/UI/UIElementNames.h"
 #include "game/UI/UIEvents.h"
 #include "game/UI/UiMain.h"
@@ -400,6 +401,24 @@ TEST_F(ShopOfferPopupsGameTest, InTheBookstoreTheCoinOfferLeavesTheBookstoresBar
     EXPECT_TRUE(Visible(TopBar().hammerIndicator.Get()));
     EXPECT_TRUE(Visible(TopBar().topCoinIndicator.Get()));
     EXPECT_FALSE(Visible(TopBar().botCoinIndicator.Get())) << "the level's coin counter stays away";
+}
+
+TEST_F(ShopOfferPopupsGameTest, ALevelLeftByItsHomeButtonSendsTheCoinCounterToTheShopTabAgain) {
+    LaunchLevelWithoutCoins();
+    auto* screen = engine::Object::FindObjectOfType<korvel::Plovets::UI::Screens::LevelScreen>();
+    ASSERT_NE(screen, nullptr);
+    run.Click(*screen->returnHomeButton.Get());
+    ASSERT_TRUE(run.RunUntil([] {
+        return GameSystems::Flux()->GameFlow() ==
+                   korvel::Plovets::Gameflow::GameFlowState::MetaLoaded &&
+               Open(Names::HomeScreen);
+    }, 1200));
+    Frames(30);
+    auto* counter = TopBar().topCoinIndicator.Get();
+    ASSERT_TRUE(Visible(counter));
+    run.Click(counter->gameObject());
+    ASSERT_TRUE(run.RunUntil([] { return Open(Names::ShopPanel); }, 120));
+    EXPECT_FALSE(Open(Names::CoinOfferPopup));
 }
 
 }  // namespace
