@@ -36,9 +36,9 @@ void UiMain::InitializeShopOfferPopupView() {
     }
     shopOfferPopupView_ = std::make_shared<Views::ShopOfferPopupView>(*root_, std::move(services));
     shopNavigationRelay_ = std::make_shared<Views::ShopNavigationRelay>();
-    // In a level the navigation bar is gone: a player short of coins gets the coin offer.
+    // In a level's scene the navigation bar is gone: a player short of coins gets the coin offer.
     shopNavigationRelay_->SetTarget([this](const std::string& currencyId) {
-        if (shopOfferPopupView_->InLevel())
+        if (inLevel_)
             shopOfferPopupView_->OpenPanel("Coin");
         else if (navigation_)
             navigation_->OpenSpecificSectionInShopPanel(currencyId);
