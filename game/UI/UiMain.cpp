@@ -31,6 +31,7 @@
 #include "game/CoreGameplay/Systems/LevelManagers/LevelState.h"
 #include "game/UI/UIButtonData.h"
 #include "game/UI/UIElementNames.h"
+#include "game/UI/UIEvents.h"
 #include "game/UI/Views/BookstoreOptionPictures.h"
 #include "game/UI/Views/SideMenu/NoAdsWidgetView.h"
 #include "game/UI/Views/ItemEdit/MetaItemEditEditView.h"
@@ -77,7 +78,7 @@ void UiMain::InitializeViews(korvel::Commons::Support::SupportSystem* support) {
     launchView_ =
         std::make_unique<Launch::LaunchView>(*root_, support, [this] { OnLoadingComplete(); });
     levelLoadingView_ = std::make_unique<Views::Blockers::LevelLoadingView>(*root_);
-    inputBlockerView_ = std::make_unique<Views::Blockers::InputBlockerView>(*root_);
+    inputBlockerView_ = std::make_shared<Views::Blockers::InputBlockerView>(*root_);
     Feedback::UIFeedbackController::Services feedback;
     if (auto* infra = Init::GameSystems::Infra())
         feedback.pools = infra->PoolSystem;
@@ -95,6 +96,7 @@ void UiMain::InitializeViews(korvel::Commons::Support::SupportSystem* support) {
         };
     }
     feedback_ = std::make_shared<Feedback::UIFeedbackController>(*root_, std::move(feedback));
+    InitializeShopOfferPopupView();
     InitializeLevelViews();
     InitializeNavigation();
     InitializeSectionCompletePanelView();
@@ -128,10 +130,7 @@ void UiMain::InitializeBackdrops() {
         return moneta != nullptr && moneta->ForcedAdController &&
                moneta->ForcedAdController->BannersActiveInMeta();
     };
-    banner.openNoAdsOffer = [root = root_] {
-        if (!root->IsActive(UIElementNames::NoAdsOfferPopup))
-            (void)root->Open(UIElementNames::NoAdsOfferPopup);
-    };
+    banner.openNoAdsOffer = [offers = shopOfferPopupView_] { offers->OpenPanel("NoAds"); };
     banner.buttonFeedback = buttonFeedback;
     bannerBackground_ =
         std::make_unique<Views::Backdrops::BannerBackgroundView>(*root_, std::move(banner));
@@ -521,7 +520,8 @@ void UiMain::InitializeMetaView() {
 void UiMain::InitializeLevelViews() {
     // The top bar, booster bar, lives, pause and warning first: the level screen and the
     // extra-time offer reach into them.
-    levelHud_ = std::make_unique<Views::LevelHudViews>(*root_, *this, feedback_);
+    levelHud_ = std::make_unique<Views::LevelHudViews>(*root_, *this, feedback_, shopOfferPopupView_,
+                                                       shopNavigationRelay_);
     // Flying rewards are held back on the top bar and counted in as they land.
     feedback_->SetHelperViews(levelHud_->TopIndicatorsHandle());
     auto* infra = Init::GameSystems::Infra();
@@ -785,6 +785,10 @@ void UiMain::OnExitedTheLevel() {
         feedback_->LevelDestroying();
     if (offerView_)
         offerView_->OnReturnedToMainMenu();
+    if (shopPurchaseCompletedView_)
+        shopPurchaseCompletedView_->ReturnedToMainMenu();
+    if (shopOfferPopupView_)
+        shopOfferPopupView_->ReturnedToMainMenu();
 }
 
 void UiMain::StageStarted(CoreGameplay::LevelType type, int currentStage, int totalStage) {
@@ -801,6 +805,8 @@ void UiMain::StageCompleted(CoreGameplay::LevelType type, int currentStage, int 
 
 void UiMain::OnLevelResulting(const CoreGameplay::LevelParameters&,
                               const CoreGameplay::LevelResultParameters&) {
+    if (shopOfferPopupView_)
+        shopOfferPopupView_->LevelResulting();
     if (levelView_)
         levelView_->LevelResulting();
     if (levelHud_) {
@@ -831,6 +837,8 @@ void UiMain::OnLevelStarted(const CoreGameplay::LevelParameters& level) {
     if (root_ == nullptr) {
         return;
     }
+    if (shopOfferPopupView_)
+        shopOfferPopupView_->LevelStarted();
     levelView_->LevelStarted(level);
     if (levelHud_) {
         levelHud_->LevelStarted(level);
@@ -839,6 +847,8 @@ void UiMain::OnLevelStarted(const CoreGameplay::LevelParameters& level) {
         feedback_->LevelStarted();
     if (offerView_)
         offerView_->LevelStarted();
+    if (shopPurchaseCompletedView_)
+        shopPurchaseCompletedView_->LevelStarted();
     const std::pair<const char*, const char*> popups[] = {
         {UIElementNames::NoAdsOfferPopup, "No Ads Offer Panel"},
         {UIElementNames::IdleCoinGeneratorPanel, "Idle Coin Generator Panel"}};
@@ -851,6 +861,9 @@ void UiMain::OnLevelStarted(const CoreGameplay::LevelParameters& level) {
             korvel::Commons::Utility::Debug::DebugWrapper::LogError(
                 std::string(name) +
                 " did not close successfully. Error: " + closed.error().message());
+        } else if (std::string(id) == UIElementNames::NoAdsOfferPopup) {
+            // Those hiding behind the no-ads offer hear it is gone, as they would from its view.
+            UIEvents::TriggerNoAdsOfferPopupStatusChanged(false);
         }
     }
 }

@@ -34,6 +34,8 @@
 #include "game/UI/Views/MetaView.h"
 #include "game/UI/Views/StoreDialogPresenter.h"
 #include "game/UI/Views/ShopView.h"
+#include "game/UI/Views/ShopNavigationRelay.h"
+#include "game/UI/Views/ShopOfferPopupView.h"
 #include "game/UI/Views/ShopPurchaseCompletedView.h"
 #include "game/UI/Views/SettingsView.h"
 #include "game/UI/Views/FtueView.h"
@@ -117,6 +119,9 @@ public:
     }
     // Null until the shop exists; then the shop tab's presenter.
     const std::shared_ptr<Views::ShopView>& GetShopView() const { return shopView_; }
+    const std::shared_ptr<Views::ShopOfferPopupView>& GetShopOfferPopupView() const {
+        return shopOfferPopupView_;
+    }
     const std::shared_ptr<Views::ShopPurchaseCompletedView>& GetShopPurchaseCompletedView() const {
         return shopPurchaseCompletedView_;
     }
@@ -185,6 +190,7 @@ private:
     void InitializeBackdrops();
     // The shop tab and the purchase-completed popup, once the shop exists.
     void AttachShop();
+    void InitializeShopOfferPopupView();
     void SetupPiggyBank();
     // Both bars open (home shown) or closed (a level under way).
     void OpenSideMenus(bool open);
@@ -194,7 +200,7 @@ private:
     korvel::Commons::Sorbel::Sorbel* root_ = nullptr;
     std::unique_ptr<Launch::LaunchView> launchView_;
     std::unique_ptr<Views::Blockers::LevelLoadingView> levelLoadingView_;
-    std::unique_ptr<Views::Blockers::InputBlockerView> inputBlockerView_;
+    std::shared_ptr<Views::Blockers::InputBlockerView> inputBlockerView_;
     std::unique_ptr<Views::LevelView> levelView_;
     std::unique_ptr<Navigation::NavigationView> navigation_;
     std::unique_ptr<Views::SectionCompletePanelView> sectionCompletePanelView_;
@@ -220,6 +226,8 @@ private:
     void AttachStoreDialog();
     std::shared_ptr<Views::StoreDialogPresenter> storeDialog_;
     std::shared_ptr<Views::ShopView> shopView_;
+    std::shared_ptr<Views::ShopOfferPopupView> shopOfferPopupView_;
+    std::shared_ptr<Views::ShopNavigationRelay> shopNavigationRelay_;
     std::shared_ptr<Views::ShopPurchaseCompletedView> shopPurchaseCompletedView_;
     std::weak_ptr<engine::IStoreService> storeNetwork_;
     bool blockerAttached_ = false;

@@ -1,5 +1,7 @@
-// The UI root's shop: the shop tab's presenter in the navigation bar and the purchase-completed
-// popup, made once the monetization feature has its shop.
+// The UI root's shop: the coin and no-ads offer popups' presenter, made with the UI, and the
+// shop tab's presenter in the navigation bar and the purchase-completed popup, made once the
+// monetization feature has its shop (the offer popups get the shop then).
+#include "game/CoreGameplay/CoreFeature.h"
 #include "game/Infrastructure/InfrastructureFeature.h"
 #include "game/Init/GameSystems.h"
 #include "game/Monetization/MonetizationFeature.h"
@@ -8,6 +10,40 @@
 #include "game/UI/UiMain.h"
 
 namespace korvel::Plovets::UI {
+
+namespace {
+
+bool IsTestDevice() {
+    auto* infra = Init::GameSystems::Infra();
+    return infra != nullptr && infra->DeveloperSystem && infra->DeveloperSystem->IsTestDevice();
+}
+
+}  // namespace
+
+void UiMain::InitializeShopOfferPopupView() {
+    Views::ShopOfferPopupView::Services services;
+    services.isTestDevice = IsTestDevice;
+    if (auto* infra = Init::GameSystems::Infra()) {
+        services.haptics = infra->HapticSystem;
+        services.timers = infra->TimerSystem;
+    }
+    if (auto* core = Init::GameSystems::Core(); core != nullptr && core->LevelManager) {
+        std::weak_ptr<CoreGameplay::Systems::LevelManagers::LevelManager> level = core->LevelManager;
+        services.pauseLevelTimer = [level](bool pause) {
+            if (auto manager = level.lock())
+                manager->PauseLevelTimer(pause);
+        };
+    }
+    shopOfferPopupView_ = std::make_shared<Views::ShopOfferPopupView>(*root_, std::move(services));
+    shopNavigationRelay_ = std::make_shared<Views::ShopNavigationRelay>();
+    // In a level's scene the navigation bar is gone: a player short of coins gets the coin offer.
+    shopNavigationRelay_->SetTarget([this](const std::string& currencyId) {
+        if (inLevel_)
+            shopOfferPopupView_->OpenPanel("Coin");
+        else if (navigation_)
+            navigation_->OpenSpecificSectionInShopPanel(currencyId);
+    });
+}
 
 void UiMain::AttachShop() {
     auto* moneta = Init::GameSystems::Moneta();
@@ -31,21 +67,9 @@ void UiMain::AttachShop() {
 
     Views::ShopView::Services shop;
     shop.shop = moneta->ShopSystem;
-    auto* root = root_;
-    shop.openInputBlocker = [root] {
-        if (root->IsActive(UIElementNames::InputBlockerPanel))
-            return;
-        auto opened = root->Open(UIElementNames::InputBlockerPanel);
-        if (!opened.IsSuccess())
-            korvel::Commons::Utility::Debug::DebugWrapper::Log(
-                "Input Blocker Panel did not open successfully. Error: " + opened.error().message());
-    };
-    shop.closeInputBlocker = [root] { root->CloseIfOpen({UIElementNames::InputBlockerPanel}); };
+    shop.inputBlocker = inputBlockerView_;
     shop.buttonFeedback = buttonFeedback;
-    shop.isTestDevice = [] {
-        auto* infra = Init::GameSystems::Infra();
-        return infra != nullptr && infra->DeveloperSystem && infra->DeveloperSystem->IsTestDevice();
-    };
+    shop.isTestDevice = IsTestDevice;
     std::weak_ptr<korvel::Commons::IapSystem::IAPSystem> iap = moneta->IAPSystem;
     shop.isNoAdsEnabled = [iap] {
         auto system = iap.lock();
@@ -56,6 +80,12 @@ void UiMain::AttachShop() {
     if (moneta->IAPSystem)
         moneta->IAPSystem->RegisterPurchaseListener(shopView_);
     navigation_->SetShopView(shopView_);
+
+    shopOfferPopupView_->Initialize(feedback_, inputBlockerView_,
+                                    levelHud_ ? levelHud_->TopIndicatorsHandle() : nullptr,
+                                    shopPurchaseCompletedView_, moneta->ShopSystem);
+    if (moneta->IAPSystem)
+        moneta->IAPSystem->RegisterPurchaseListener(shopOfferPopupView_);
 }
 
 }  // namespace korvel::Plovets::UI

@@ -10,6 +10,7 @@
 #include "engine/ui/UiFactory.h"
 #include "game/UI/Feedback/PoolableUIDisplayPanel.h"
 #include "game/UI/Feedback/RewardIconPools.h"
+#include "game/UI/Templates/TemplateParts.h"
 
 namespace korvel::Plovets::UI::Templates {
 
@@ -17,21 +18,7 @@ namespace Sorbel = korvel::Commons::Sorbel;
 using engine::UiFactory;
 using engine::Vector2;
 using Feedback::PoolableUIType;
-
-namespace {
-
-// A point of the screen: anchored at `anchor`, nudged by `offset`.
-engine::Transform& Point(engine::Transform& parent, const char* name, Vector2 anchor,
-                         Vector2 offset = Vector2::zero()) {
-    engine::RectTransform& rect = UiFactory::CreateRect(name, parent);
-    rect.SetAnchors(anchor, anchor);
-    rect.SetPivot(anchor);
-    rect.SetSizeDelta(Vector2(1.0f, 1.0f));
-    rect.SetAnchoredPosition(offset);
-    return rect;
-}
-
-}  // namespace
+using TemplateParts::Point;
 
 Sorbel::UiElementBuilder FeedbackTemplates::Element(std::shared_ptr<const UiTemplates> table,
                                                     const std::string& name) {
@@ -71,23 +58,9 @@ Sorbel::UiElementBuilder FeedbackTemplates::Element(std::shared_ptr<const UiTemp
                      {PoolableUIType::InfiniteLife, "infinite_life", true}};
         const float scatter = t.Sizes.IconFontSize * 2.5f;
         for (const auto& kind : kinds) {
-            auto settings = std::make_shared<Feedback::PoolableUISpawnerSettings>();
-            settings->type = kind.type;
-            settings->poolableId = kind.pool;
-            settings->spawnRadius = scatter;
-            settings->initialDelayForSpawn = t.Motion.LaunchBarStepSeconds * 0.3f;
-            settings->minDelayBeforeMovement = 0.25f;
-            settings->maxDelayBeforeMovement = 0.4f;
-            settings->coinAmountToMove = 4;
-            settings->minMoveDuration = 0.55f;
-            settings->maxMoveDuration = 0.8f;
-            settings->minDelayForNextCurrencyMovement = 0.05f;
-            settings->maxDelayForNextCurrencyMovement = 0.1f;
-            settings->movementEase = engine::Ease::InOutSine;
             engine::Transform& bend = kind.right ? rightBend : leftBend;
             engine::Transform& target = kind.right ? rightTarget : leftTarget;
-            settings->pathContainers = {Feedback::PathContainer{{&bend, &target}}};
-            panel.spawnerSettings.push_back(std::move(settings));
+            panel.spawnerSettings.push_back(FlightSettings(t, kind.type, kind.pool, bend, target));
         }
 
         // The "+N" of a burst, under its icons.
@@ -122,6 +95,26 @@ Sorbel::UiElementBuilder FeedbackTemplates::Element(std::shared_ptr<const UiTemp
         panel.bundleDelayBetweenRewardAnimations = 1.0f;
         return panel;
     };
+}
+
+std::shared_ptr<Feedback::PoolableUISpawnerSettings> FeedbackTemplates::FlightSettings(
+    const UiTheme& t, PoolableUIType type, const char* poolId, engine::Transform& bend,
+    engine::Transform& target) {
+    auto settings = std::make_shared<Feedback::PoolableUISpawnerSettings>();
+    settings->type = type;
+    settings->poolableId = poolId;
+    settings->spawnRadius = t.Sizes.IconFontSize * 2.5f;
+    settings->initialDelayForSpawn = t.Motion.LaunchBarStepSeconds * 0.3f;
+    settings->minDelayBeforeMovement = 0.25f;
+    settings->maxDelayBeforeMovement = 0.4f;
+    settings->coinAmountToMove = 4;
+    settings->minMoveDuration = 0.55f;
+    settings->maxMoveDuration = 0.8f;
+    settings->minDelayForNextCurrencyMovement = 0.05f;
+    settings->maxDelayForNextCurrencyMovement = 0.1f;
+    settings->movementEase = engine::Ease::InOutSine;
+    settings->pathContainers = {Feedback::PathContainer{{&bend, &target}}};
+    return settings;
 }
 
 }  // namespace korvel::Plovets::UI::Templates

@@ -5,7 +5,11 @@
 
 #include <string>
 
+#include <memory>
+
 #include "commons/sorbel/Data/UiElementTemplate.h"
+#include "engine/core/Transform.h"
+#include "game/UI/Feedback/PoolableUISpawnerSettings.h"
 #include "game/UI/Templates/UiTemplates.h"
 
 namespace korvel::Plovets::UI::Templates {
@@ -15,6 +19,11 @@ public:
     // Empty for a name that is not one of these templates.
     static korvel::Commons::Sorbel::UiElementBuilder Element(std::shared_ptr<const UiTemplates> table,
                                                              const std::string& name);
+    // How one kind of reward icon bursts and flies: scattered around its spawn point, then
+    // through `bend` to `target`, a few at a time.
+    static std::shared_ptr<Feedback::PoolableUISpawnerSettings> FlightSettings(
+        const UiTheme& t, Feedback::PoolableUIType type, const char* poolId,
+        engine::Transform& bend, engine::Transform& target);
 };
 
 }  // namespace korvel::Plovets::UI::Templates

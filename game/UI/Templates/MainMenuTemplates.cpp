@@ -267,28 +267,11 @@ Sorbel::UiElement& BuildTasksPanel(std::shared_ptr<const UiTemplates> templates,
     panel.noTasksObject = soon.gameObject();
 
     // Why a task cannot be bought, pulsing in when it is asked.
-    engine::Text& message = Label(card.transform(), "NotificationMessage", "",
-                                  t.Sizes.BodyFontSize * 0.9f, t.Palette.Danger,
-                                  engine::FontFace::Display, true);
-    Place(message, Vector2(0.5f, 0.0f), Vector2(inner, 70.0f), Vector2(0.0f, t.Sizes.Padding));
-    message.gameObject().SetActive(false);
-    panel.notificationMsgTxt = &message;
-    auto& animator = message.gameObject().AddComponent<engine::Animator>();
-    engine::Handle<GameObject> target = message.gameObject();
-    animator.AddState({"Idle", 0.0f, true, "", [target](GameObject&, float) {
-                           if (auto* m = target.Get())
-                               m->transform().SetLocalScale(engine::Vector3(1.0f, 1.0f, 1.0f));
-                       }});
-    animator.AddState({Elements::Tasks::TasksPanel::DisplayTrigger, 0.4f, false, "Idle",
-                       [target](GameObject&, float p) {
-                           const float s = 1.0f + 0.15f * std::max(0.0f, 1.0f - std::abs(2.0f * p - 1.0f));
-                           if (auto* m = target.Get())
-                               m->transform().SetLocalScale(engine::Vector3(s, s, 1.0f));
-                       }});
-    animator.AddTransition(Elements::Tasks::TasksPanel::DisplayTrigger, "",
-                           Elements::Tasks::TasksPanel::DisplayTrigger);
-    animator.SetDefaultState("Idle");
-    panel.notificationMsgAnimator = &animator;
+    auto line = NotificationMessageLine(card.transform(), Elements::Tasks::TasksPanel::DisplayTrigger,
+                                        t.Sizes.BodyFontSize * 0.9f, t);
+    Place(line.text, Vector2(0.5f, 0.0f), Vector2(inner, 70.0f), Vector2(0.0f, t.Sizes.Padding));
+    panel.notificationMsgTxt = &line.text;
+    panel.notificationMsgAnimator = &line.animator;
     return panel;
 }
 

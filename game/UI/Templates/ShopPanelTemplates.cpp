@@ -26,9 +26,6 @@ using namespace TemplateParts;
 
 namespace {
 
-constexpr float TileWidth = 300.0f;
-constexpr float TileHeight = 380.0f;
-
 // The theme icon of what an offer gives.
 const char* IconOf(const std::string& offerType) {
     if (offerType == "Coin")
@@ -99,13 +96,14 @@ Shop::CostDisplayElement& CostDisplay(const UiTheme& t, engine::Transform& butto
     return display;
 }
 
+}  // namespace
+
 Shop::ShopOfferDisplayElement& BuildTile(const UiTemplates& templates, engine::Transform& parent,
-                                         const Shop::ShopOfferDisplayElement::Offer& offer) {
+                                         const std::string& type, const std::string& name) {
     const UiTheme& t = templates.Theme();
     const Vector2 size(TileWidth, TileHeight);
-    const std::string type = offer ? offer->OfferType() : std::string();
-    engine::Image& card = UiFactory::CreateRoundedImage("Tile_" + (offer ? offer->Id() : type),
-                                                        parent, size, t.Palette.Surface, 0.12f, true);
+    engine::Image& card = UiFactory::CreateRoundedImage(name, parent, size, t.Palette.Surface,
+                                                        0.12f, true);
     auto& tile = card.gameObject().AddComponent<Shop::ShopOfferDisplayElement>();
     const Color iconColor = type == "Coin" ? t.Palette.Coin
                             : type == "Infinite_Lives" ? t.Palette.Heart
@@ -154,8 +152,6 @@ Shop::ShopOfferDisplayElement& BuildTile(const UiTemplates& templates, engine::T
     return tile;
 }
 
-}  // namespace
-
 Shop::ShopOfferSection& BuildSection(const UiTemplates& templates, engine::Transform& parent,
                                      const char* name, const std::string& title,
                                      std::vector<std::string> offerTypes, int columns) {
@@ -179,7 +175,10 @@ Shop::ShopOfferSection& BuildSection(const UiTemplates& templates, engine::Trans
     const UiTemplates* owner = &templates;
     section.tileTemplate = [owner](engine::Transform& where,
                                    const Shop::ShopOfferDisplayElement::Offer& offer)
-        -> Shop::ShopOfferDisplayElement& { return BuildTile(*owner, where, offer); };
+        -> Shop::ShopOfferDisplayElement& {
+        const std::string type = offer ? offer->OfferType() : std::string();
+        return BuildTile(*owner, where, type, "Tile_" + (offer ? offer->Id() : type));
+    };
     return section;
 }
 
@@ -244,28 +243,12 @@ Sorbel::UiElement& BuildShopPanel(const UiTemplates& templates, GameObject& root
     testDevice.gameObject().SetActive(false);
     panel.testDeviceIndicator = testDevice.gameObject();
 
-    engine::Text& message = Label(root.transform(), "NotificationMessage", "",
-                                  t.Sizes.BodyFontSize, t.Palette.Danger,
-                                  engine::FontFace::Display, true);
-    Place(message, Vector2(0.5f, 0.0f), Vector2(t.Sizes.PopupWidth, 70.0f),
+    auto line = NotificationMessageLine(root.transform(), Shop::ShopPanel::DisplayTrigger,
+                                        t.Sizes.BodyFontSize, t);
+    Place(line.text, Vector2(0.5f, 0.0f), Vector2(t.Sizes.PopupWidth, 70.0f),
           Vector2(0.0f, bottom + t.Sizes.Padding));
-    message.gameObject().SetActive(false);
-    panel.notificationMsgTxt = &message;
-    auto& animator = message.gameObject().AddComponent<engine::Animator>();
-    engine::Handle<GameObject> target = message.gameObject();
-    animator.AddState({"Idle", 0.0f, true, "", [target](GameObject&, float) {
-                           if (auto* m = target.Get())
-                               m->transform().SetLocalScale(engine::Vector3(1.0f, 1.0f, 1.0f));
-                       }});
-    animator.AddState({Shop::ShopPanel::DisplayTrigger, 0.4f, false, "Idle",
-                       [target](GameObject&, float p) {
-                           const float s = 1.0f + 0.15f * std::max(0.0f, 1.0f - std::abs(2.0f * p - 1.0f));
-                           if (auto* m = target.Get())
-                               m->transform().SetLocalScale(engine::Vector3(s, s, 1.0f));
-                       }});
-    animator.AddTransition(Shop::ShopPanel::DisplayTrigger, "", Shop::ShopPanel::DisplayTrigger);
-    animator.SetDefaultState("Idle");
-    panel.notificationMsgAnimator = &animator;
+    panel.notificationMsgTxt = &line.text;
+    panel.notificationMsgAnimator = &line.animator;
     return panel;
 }
 

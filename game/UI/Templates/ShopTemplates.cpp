@@ -4,6 +4,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/UiFactory.h"
 #include "game/UI/Elements/Shop/StoreDialog.h"
+#include "game/UI/Templates/ShopOfferPopupTemplates.h"
 #include "game/UI/Templates/ShopPanelTemplates.h"
 #include "game/UI/Templates/TemplateParts.h"
 #include "game/UI/Templates/UiTemplates.h"
@@ -82,7 +83,8 @@ namespace ShopTemplates {
 
 const std::vector<std::string>& Names() {
     static const std::vector<std::string> names{"StoreDialog", "ShopPanel",
-                                                "ShopPurchaseCompletedPopup"};
+                                                "ShopPurchaseCompletedPopup", "CoinOfferPopup",
+                                                "NoAdsOfferPopup"};
     return names;
 }
 
@@ -95,6 +97,14 @@ Sorbel::UiElementBuilder Element(std::shared_ptr<const UiTemplates> templates,
     if (name == "ShopPurchaseCompletedPopup")
         return [templates](GameObject& root) -> Sorbel::UiElement& {
             return ShopPanelTemplates::BuildPurchaseCompletedPopup(*templates, root);
+        };
+    if (name == "CoinOfferPopup")
+        return [templates](GameObject& root) -> Sorbel::UiElement& {
+            return ShopOfferPopupTemplates::BuildCoinOfferPopup(*templates, root);
+        };
+    if (name == "NoAdsOfferPopup")
+        return [templates](GameObject& root) -> Sorbel::UiElement& {
+            return ShopOfferPopupTemplates::BuildNoAdsOfferPopup(*templates, root);
         };
     if (name != "StoreDialog")
         return {};

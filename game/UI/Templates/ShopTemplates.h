@@ -1,5 +1,6 @@
 // The element templates of the shop's screens: "StoreDialog" (the desktop store's own purchase
-// sheet). Colours, sizes and icons come from the theme, words from the language table.
+// sheet), "ShopPanel", "ShopPurchaseCompletedPopup", "CoinOfferPopup" and "NoAdsOfferPopup".
+// Colours, sizes and icons come from the theme, words from the language table.
 #pragma once
 
 #include <memory>

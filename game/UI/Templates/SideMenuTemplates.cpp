@@ -27,6 +27,7 @@
 #include "game/UI/Views/ItemEdit/EditModeSelectionOverlay.h"
 #include "game/UI/Views/ItemEdit/EditModeUnlockWarningDialog.h"
 #include "game/UI/Views/ItemEdit/MetaItemEditButton.h"
+#include "game/UI/Views/SideMenu/NoAdsButton.h"
 #include "game/UI/Views/SideMenu/SideMenuPanel.h"
 
 namespace korvel::Plovets::UI::Templates::SideMenuTemplates {
@@ -130,22 +131,14 @@ Metagame::WidgetHandle BuildPiggyBankButton(engine::Transform& parent, const UiT
     return Metagame::WidgetHandle(&button);
 }
 
-// The no-ads offer's button: its icon and "No Ads" under it.
-class NoAdsButton final : public engine::Component, public Metagame::IWidget {
-public:
-    void Show() override { gameObject().SetActive(true); }
-    void Hide() override { gameObject().SetActive(false); }
-    void SetStatus(std::shared_ptr<const Metagame::WidgetStatus>) override {}
-    Metagame::WidgetType Type() const override { return Metagame::WidgetType::NoAds; }
-};
-
 Metagame::WidgetHandle BuildNoAdsButton(engine::Transform& parent, const UiTheme& t,
                                         const UiTemplates& templates) {
     WidgetCard parts = BuildWidgetCard(parent, "NoAdsButton", "no_ads", t.Palette.Danger, t);
     parts.fill->transform().parent()->gameObject().SetActive(false);
     parts.caption->SetText(templates.Text("SIDE_NO_ADS"));
-    auto& button = parts.card->gameObject().AddComponent<NoAdsButton>();
-    ButtonOn(*parts.card).onClick.Subscribe(PressFeedback(GameFxEvents::UiButtonPressed));
+    auto& button = parts.card->gameObject().AddComponent<Views::SideMenu::NoAdsButton>();
+    button.buttonFeedback = PressFeedback(GameFxEvents::UiButtonPressed);
+    ButtonOn(*parts.card).onClick.Subscribe([&button] { button.OpenNoAdsOfferPopup(); });
     return Metagame::WidgetHandle(&button);
 }
 

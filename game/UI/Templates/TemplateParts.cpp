@@ -1,6 +1,9 @@
 // The template builders' shared pieces.
 #include "game/UI/Templates/TemplateParts.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/ui/UiFactory.h"
 #include "game/UI/Elements/Settings/SettingsSwitch.h"
 #include "game/UI/Templates/UiTemplates.h"
@@ -17,6 +20,16 @@ engine::RectTransform& Place(engine::Component& part, Vector2 anchor, Vector2 si
     rect.SetAnchors(anchor, anchor);
     rect.SetPivot(anchor);
     rect.SetSizeDelta(size);
+    rect.SetAnchoredPosition(offset);
+    return rect;
+}
+
+engine::RectTransform& Point(engine::Transform& parent, const char* name, Vector2 anchor,
+                             Vector2 offset) {
+    engine::RectTransform& rect = UiFactory::CreateRect(name, parent);
+    rect.SetAnchors(anchor, anchor);
+    rect.SetPivot(anchor);
+    rect.SetSizeDelta(Vector2(1.0f, 1.0f));
     rect.SetAnchoredPosition(offset);
     return rect;
 }
@@ -175,6 +188,26 @@ engine::GameObject& TaskNotificationDot(engine::Transform& button, const UiTheme
     Words(notice.transform(), "Mark", "!", t.Sizes.SmallFontSize, t.Palette.TextOnPrimary, true);
     notice.gameObject().SetActive(false);
     return notice.gameObject();
+}
+
+NotificationLine NotificationMessageLine(engine::Transform& parent, const std::string& trigger,
+                                         float fontSize, const UiTheme& t) {
+    engine::Text& message = Label(parent, "NotificationMessage", "", fontSize, t.Palette.Danger,
+                                  engine::FontFace::Display, true);
+    message.gameObject().SetActive(false);
+    auto& animator = message.gameObject().AddComponent<engine::Animator>();
+    engine::Handle<engine::GameObject> target = message.gameObject();
+    auto scale = [target](float s) {
+        if (auto* m = target.Get())
+            m->transform().SetLocalScale(engine::Vector3(s, s, 1.0f));
+    };
+    animator.AddState({"Idle", 0.0f, true, "", [scale](engine::GameObject&, float) { scale(1.0f); }});
+    animator.AddState({trigger, 0.4f, false, "Idle", [scale](engine::GameObject&, float p) {
+                           scale(1.0f + 0.15f * std::max(0.0f, 1.0f - std::abs(2.0f * p - 1.0f)));
+                       }});
+    animator.AddTransition(trigger, "", trigger);
+    animator.SetDefaultState("Idle");
+    return {message, animator};
 }
 
 }  // namespace korvel::Plovets::UI::Templates::TemplateParts

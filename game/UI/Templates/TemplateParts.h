@@ -1,7 +1,7 @@
 // The small pieces every element template is built from: a rectangle placed
 // at a point of its parent, a label in one of the theme's faces, a plain
-// background, a card's round close button, a pill-shaped text button and a
-// switch row (icon, name and an on/off switch).
+// background, a card's round close button, a pill-shaped text button, a
+// switch row (icon, name and an on/off switch) and a refusal's message line.
 #pragma once
 
 #include <string>
@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
+#include "engine/ui/Animator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -21,6 +22,11 @@ namespace korvel::Plovets::UI::Templates::TemplateParts {
 
 // A rectangle of the given size at a point of its parent (anchor = pivot).
 engine::RectTransform& Place(engine::Component& part, engine::Vector2 anchor, engine::Vector2 size,
+                             engine::Vector2 offset = engine::Vector2::zero());
+
+// An empty 1 x 1 rectangle at a point of its parent (anchored and pivoted at `anchor`, nudged
+// by `offset`): a waypoint or spawn point for flying icons.
+engine::RectTransform& Point(engine::Transform& parent, const char* name, engine::Vector2 anchor,
                              engine::Vector2 offset = engine::Vector2::zero());
 
 engine::Text& Label(engine::Transform& parent, const char* name, std::string text, float size,
@@ -66,5 +72,14 @@ engine::Toggle& Switch(engine::Transform& line, engine::Vector2 track, const UiT
 engine::Toggle& SwitchRow(engine::Transform& parent, const char* name, const char* icon,
                           std::string text, float top, float width, float rowHeight,
                           const UiTheme& t);
+
+// A hidden bold line in the danger colour, named "NotificationMessage", whose animator swells it
+// once when `trigger` is set (the panel shows it through Elements::NotificationMessage).
+struct NotificationLine {
+    engine::Text& text;
+    engine::Animator& animator;
+};
+NotificationLine NotificationMessageLine(engine::Transform& parent, const std::string& trigger,
+                                         float fontSize, const UiTheme& t);
 
 }  // namespace korvel::Plovets::UI::Templates::TemplateParts

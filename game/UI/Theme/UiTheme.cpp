@@ -131,6 +131,10 @@ UiTheme UiTheme::Load(const std::filesystem::path& file) {
         engine::JsonSettingsReader::Fail(file.string(), "Offers.NoThanksButtonDelaySeconds",
                                          "must not be negative");
     }
+    if (theme.Offers.NoAdsNoThanksButtonDelaySeconds < 0.0f) {
+        engine::JsonSettingsReader::Fail(file.string(), "Offers.NoAdsNoThanksButtonDelaySeconds",
+                                         "must not be negative");
+    }
     if (theme.Offers.SkipTokenAnimationSeconds <= 0.0f) {
         engine::JsonSettingsReader::Fail(file.string(), "Offers.SkipTokenAnimationSeconds",
                                          "must be above 0");

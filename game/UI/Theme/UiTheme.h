@@ -145,6 +145,8 @@ struct UiOffers {
     float SkipTokenAnimationSeconds = 0;
     std::string GoldenHammerShopOfferId;
     int GoldenHammersPerIcon = 1;
+    // Seconds before the no-ads offer's no-thanks button shows.
+    float NoAdsNoThanksButtonDelaySeconds = 0;
 
     template <class V>
     void Fields(V& v) {
@@ -153,6 +155,7 @@ struct UiOffers {
         v("SkipTokenAnimationSeconds", SkipTokenAnimationSeconds);
         v("GoldenHammerShopOfferId", GoldenHammerShopOfferId);
         v("GoldenHammersPerIcon", GoldenHammersPerIcon);
+        v("NoAdsNoThanksButtonDelaySeconds", NoAdsNoThanksButtonDelaySeconds);
     }
 };
 

@@ -21,8 +21,10 @@ bool HasActiveFtue() {
 }  // namespace
 
 LevelHudViews::LevelHudViews(korvel::Commons::Sorbel::Sorbel& root, IUIMain& uiMain,
-                             std::shared_ptr<ILivesFeedback> livesFeedback)
-    : shop_(std::make_shared<ShopStandIn>(root)) {
+                             std::shared_ptr<ILivesFeedback> livesFeedback,
+                             std::shared_ptr<IShopOfferPopupView> shopOfferPopupView,
+                             std::shared_ptr<IShopNavigation> shopNavigation)
+    : shopOfferPopupView_(std::move(shopOfferPopupView)) {
     auto* core = GameSystems::Core();
     auto* moneta = GameSystems::Moneta();
     auto* infra = GameSystems::Infra();
@@ -33,14 +35,15 @@ LevelHudViews::LevelHudViews(korvel::Commons::Sorbel::Sorbel& root, IUIMain& uiM
     const auto haptics = infra != nullptr ? infra->HapticSystem : nullptr;
 
     playerLives_ = std::make_shared<PlayerLivesView>(PlayerLivesView::Services{lives, wallet, haptics});
-    playerLives_->Initialize(root, std::move(livesFeedback), shop_);
+    playerLives_->Initialize(root, std::move(livesFeedback), shopNavigation);
 
     TopIndicatorsView::Services top{lives, wallet, timers, haptics, HasActiveFtue, 1};
     if (moneta != nullptr && moneta->CurrencyTrackerSystem) {
         top.levelNumberToStartEarningCoin =
             moneta->CurrencyTrackerSystem->LevelNumberToStartEarningCoin();
     }
-    topIndicators_ = TopIndicatorsView::Create(root, playerLives_, shop_, shop_, std::move(top));
+    topIndicators_ = TopIndicatorsView::Create(root, playerLives_, shopOfferPopupView_, shopNavigation,
+                                              std::move(top));
     playerLives_->SetTopIndicatorsView(topIndicators_);
 
     lifeLossWarning_ = LifeLossWarningView::Create(
@@ -83,7 +86,7 @@ LevelHudViews::LevelHudViews(korvel::Commons::Sorbel::Sorbel& root, IUIMain& uiM
             return visuals->BoosterHalfCircleColor();
         };
     }
-    boosters_ = std::make_unique<BoosterView>(root, shop_, std::move(boosters));
+    boosters_ = std::make_unique<BoosterView>(root, shopOfferPopupView_, std::move(boosters));
 }
 
 void LevelHudViews::LevelStarted(const CoreGameplay::LevelParameters& level) {

@@ -14,7 +14,8 @@
 #include "game/UI/Views/LevelPauseView.h"
 #include "game/UI/Views/LifeLossWarningView.h"
 #include "game/UI/Views/PlayerLivesView.h"
-#include "game/UI/Views/ShopStandIn.h"
+#include "game/UI/Views/IShopNavigation.h"
+#include "game/UI/Views/IShopOfferPopupView.h"
 #include "game/UI/Views/TopIndicatorsView.h"
 
 namespace korvel::Plovets::UI::Views {
@@ -22,9 +23,12 @@ namespace korvel::Plovets::UI::Views {
 class LevelHudViews final {
 public:
     // Takes the systems from the running game; a game without them gets views that do
-    // nothing. uiMain owns this and outlives it.
+    // nothing. uiMain owns this and outlives it. The coin offer opens through
+    // shopOfferPopupView; a player short of a currency is sent on through shopNavigation.
     LevelHudViews(korvel::Commons::Sorbel::Sorbel& root, IUIMain& uiMain,
-                  std::shared_ptr<ILivesFeedback> livesFeedback = nullptr);
+                  std::shared_ptr<ILivesFeedback> livesFeedback,
+                  std::shared_ptr<IShopOfferPopupView> shopOfferPopupView,
+                  std::shared_ptr<IShopNavigation> shopNavigation);
     LevelHudViews(const LevelHudViews&) = delete;
     LevelHudViews& operator=(const LevelHudViews&) = delete;
 
@@ -42,10 +46,13 @@ public:
     LevelPauseView& LevelPause() { return *levelPause_; }
     BoosterView& Boosters() { return *boosters_; }
     // The coin offer, for the level's other popups when the coins do not reach.
-    void OpenCoinOffer() { shop_->OpenPanel("Coin"); }
+    void OpenCoinOffer() {
+        if (shopOfferPopupView_)
+            shopOfferPopupView_->OpenPanel("Coin");
+    }
 
 private:
-    std::shared_ptr<ShopStandIn> shop_;
+    std::shared_ptr<IShopOfferPopupView> shopOfferPopupView_;
     std::shared_ptr<PlayerLivesView> playerLives_;
     std::shared_ptr<TopIndicatorsView> topIndicators_;
     std::shared_ptr<LifeLossWarningView> lifeLossWarning_;

@@ -98,8 +98,8 @@ void ShopView::OnPurchaseAttempted(const Offer& offer,
         property_->TriggerPurchaseAttemptCompleted(false, "");
         return;
     }
-    if (services_.openInputBlocker)
-        services_.openInputBlocker();
+    if (services_.inputBlocker)
+        services_.inputBlocker->Open(true, false);
     purchasingOffer_ = offer;
     onPurchaseComplete_ = std::move(onComplete);
     processor->ProcessOffer(offer, [this](bool success, const std::string& message) {
@@ -112,8 +112,8 @@ void ShopView::OnPurchaseAnswered(bool success, const std::string& message) {
     if (auto done = std::exchange(onPurchaseComplete_, {}))
         done(success, message);
     property_->TriggerPurchaseAttemptCompleted(success, message);
-    if (services_.closeInputBlocker)
-        services_.closeInputBlocker();
+    if (services_.inputBlocker)
+        services_.inputBlocker->Close();
     if (!success || !offer)
         return;
     const Feedback::ShopOfferFeedback feedback = FeedbackOf(*offer);

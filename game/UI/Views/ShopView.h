@@ -17,6 +17,7 @@
 #include "game/UI/Feedback/ShopOfferFeedback.h"
 #include "game/UI/Feedback/UIFeedbackController.h"
 #include "game/UI/Navigation/IShopTabView.h"
+#include "game/UI/Views/Blockers/InputBlockerView.h"
 #include "game/UI/Views/ShopProcessorConnection.h"
 #include "game/UI/Views/ShopPurchaseCompletedView.h"
 
@@ -29,8 +30,8 @@ public:
 
     struct Services {
         std::shared_ptr<korvel::Commons::ShopSystem::ShopSystem> shop;
-        std::function<void()> openInputBlocker;
-        std::function<void()> closeInputBlocker;
+        // Takes the presses while the store answers; may be null.
+        std::shared_ptr<Blockers::InputBlockerView> inputBlocker;
         // The haptic and the UI's button-press effect.
         std::function<void()> buttonFeedback;
         std::function<bool()> isTestDevice;

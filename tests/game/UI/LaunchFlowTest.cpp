@@ -17,6 +17,7 @@
 #include "game/Infrastructure/InfrastructureFeature.h"
 #include "game/UI/Launch/LaunchScreen.h"
 #include "game/UI/PlovetsUiInitializer.h"
+#include "game/UI/UIEvents.h"
 #include "tests/game/support/GameRun.h"
 
 namespace korvel::Plovets::UI {
@@ -106,7 +107,11 @@ TEST_F(LaunchFlowTest, ALevelStartClosesTheSidePanelPopupsInOrder) {
     };
     auto order = std::make_shared<Order>();
     ASSERT_TRUE(root.SubscribeToUiEvents(order).IsSuccess());
+    std::vector<bool> noAdsOffer;
+    auto heard = korvel::Plovets::UI::UIEvents::OnNoAdsOfferPopupStatusChanged.SubscribeScoped(
+        [&noAdsOffer](bool open) { noAdsOffer.push_back(open); });
     Ui().GetUiMain()->OnLevelStarted(CoreGameplay::LevelParameters{});
+    EXPECT_EQ(noAdsOffer, std::vector<bool>{false}) << "what hid behind the offer comes back";
     EXPECT_EQ(order->closing,
               (std::vector<std::string>{"NoAdsOfferPopup", "IdleCoinGeneratorPanel"}));
     EXPECT_TRUE(root.IsActive("SettingsPanel"));

@@ -19,6 +19,7 @@
 #include "game/Gameflow/GameFx/TimedLevelFxArgs.h"
 #include "game/Gameflow/GameflowFeature.h"
 #include "game/Monetization/MonetizationFeature.h"
+#include "game/UI/Elements/Shop/CoinOfferPopup.h"
 #include "game/UI/Elements/TimeIndicators/ExtraTimeOfferPopup.h"
 #include "game/UI/PlovetsUiInitializer.h"
 #include "game/UI/Screens/LevelFailureScreen.h"
@@ -305,6 +306,13 @@ TEST_F(LevelScreenTest, TooFewCoinsOrNoVideoKeepTheOfferOpenAndTheLevelWaiting) 
         SCOPED_TRACE(button);
         Click(Part<ExtraTimeOfferPopup>(button));
         Frames(30);
+        if (std::string(button) == "Card/PurchaseButton") {
+            // Too few coins: the coin offer opens over the offer; turned down, the offer waits.
+            ASSERT_TRUE(Open(Names::CoinOfferPopup));
+            Click(Part<korvel::Plovets::UI::Elements::Shop::CoinOfferPopup>("Card/CloseButton"));
+            Frames(30);
+            EXPECT_FALSE(Open(Names::CoinOfferPopup));
+        }
         EXPECT_TRUE(Open(Names::ExtraTimeOfferPopup));
         EXPECT_EQ(Manager().State(), LevelState::Started);
         EXPECT_LT(Manager().GetStageController().TimeController().RemainingTime(), 0.0f);

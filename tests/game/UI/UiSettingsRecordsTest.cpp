@@ -205,6 +205,9 @@ TEST(UiSettingsRecordsTest, TheThemeNamesEveryIconAndABadOneIsRefused) {
         {"hammer offer selling nothing",
          [](nlohmann::json& j) { j["Offers"]["GoldenHammerShopOfferId"] = ""; },
          "Offers.GoldenHammerShopOfferId", "must name a shop offer"},
+        {"no-ads refusal before its offer",
+         [](nlohmann::json& j) { j["Offers"]["NoAdsNoThanksButtonDelaySeconds"] = -1; },
+         "Offers.NoAdsNoThanksButtonDelaySeconds", "must not be negative"},
     };
     ExpectEachRefused(file, shipped, cases, [](const fs::path& f) { (void)UiTheme::Load(f); });
     // A font file that is not there is no error: its face falls back to DejaVu.

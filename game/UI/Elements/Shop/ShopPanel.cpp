@@ -4,6 +4,8 @@
 #include <algorithm>
 
 #include "engine/ui/UiFactory.h"
+#include "game/UI/Elements/Common/NotificationMessage.h"
+#include "game/UI/Elements/Shop/ShopOfferCommands.h"
 
 namespace korvel::Plovets::UI::Elements::Shop {
 
@@ -21,19 +23,8 @@ void ShopPanel::InitializeSections() {
     if (isInitialized_ || !property)
         return;
     isInitialized_ = true;
-    std::weak_ptr<ShopPanelProperty> weak = property;
-    auto purchase = [weak](const ShopOfferDisplayElement::Offer& offer,
-                           ShopOfferDisplayElement::PurchaseCompleted onComplete) {
-        auto model = weak.lock();
-        if (model && model->OnPurchaseAttempted)
-            model->OnPurchaseAttempted(offer, std::move(onComplete));
-        else if (onComplete)
-            onComplete(false, "");
-    };
-    auto price = [weak](const std::string& key) {
-        auto model = weak.lock();
-        return model && model->GetIapPrice ? model->GetIapPrice(key) : std::string();
-    };
+    const auto purchase = ShopOfferCommands::PurchaseOf(property);
+    const auto price = ShopOfferCommands::PriceOf(property);
     for (auto* section : {noAdsOfferPanel.Get(), bundleOfferPanel.Get(), coinOfferPanel.Get(),
                           hammerOfferPanel.Get(), skipItOfferPanel.Get()}) {
         if (section != nullptr)
@@ -147,14 +138,7 @@ void ShopPanel::PurchaseAttemptCompleted(bool isSuccessful, const std::string& m
     RebuildLayout();
     if (isSuccessful || message.empty())
         return;
-    if (auto* text = notificationMsgTxt.Get()) {
-        text->SetText(message);
-        text->gameObject().SetActive(true);
-    }
-    if (auto* animator = notificationMsgAnimator.Get()) {
-        animator->ResetTrigger(DisplayTrigger);
-        animator->SetTrigger(DisplayTrigger);
-    }
+    NotificationMessage::Show(notificationMsgTxt, notificationMsgAnimator, DisplayTrigger, message);
 }
 
 void ShopPanel::OnClosed() {

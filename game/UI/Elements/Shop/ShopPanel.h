@@ -14,6 +14,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "game/UI/Elements/Common/NotificationMessage.h"
 #include "game/UI/Elements/Shop/ShopOfferSection.h"
 #include "game/UI/Elements/Shop/ShopPanelProperty.h"
 
@@ -21,7 +22,7 @@ namespace korvel::Plovets::UI::Elements::Shop {
 
 class ShopPanel final : public korvel::Commons::Sorbel::UiPanel<ShopPanelProperty> {
 public:
-    static constexpr const char* DisplayTrigger = "Display";
+    static constexpr const char* DisplayTrigger = NotificationMessage::DefaultDisplayTrigger;
 
     engine::Handle<ShopOfferSection> noAdsOfferPanel;
     engine::Handle<ShopOfferSection> bundleOfferPanel;

@@ -1,6 +1,8 @@
 // The tasks panel's rows, progress and failure message.
 #include "game/UI/Elements/Tasks/TasksPanel.h"
 
+#include "game/UI/Elements/Common/NotificationMessage.h"
+
 #include <algorithm>
 
 #include <fmt/format.h>
@@ -75,14 +77,7 @@ void TasksPanel::CompleteTaskCommand(const std::shared_ptr<Metagame::Task>& task
 }
 
 void TasksPanel::ShowFailure(const std::string& message) {
-    if (auto* text = notificationMsgTxt.Get()) {
-        text->SetText(message);
-        text->gameObject().SetActive(true);
-    }
-    if (auto* animator = notificationMsgAnimator.Get()) {
-        animator->ResetTrigger(DisplayTrigger);
-        animator->SetTrigger(DisplayTrigger);
-    }
+    NotificationMessage::Show(notificationMsgTxt, notificationMsgAnimator, DisplayTrigger, message);
 }
 
 void TasksPanel::OnClosed() {

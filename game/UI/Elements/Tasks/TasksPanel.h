@@ -15,6 +15,7 @@
 #include "engine/ui/Animator.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/UI/Elements/Common/NotificationMessage.h"
 #include "game/UI/Elements/Tasks/TaskIndicator.h"
 #include "game/UI/Elements/Tasks/TasksPanelProperty.h"
 
@@ -22,7 +23,7 @@ namespace korvel::Plovets::UI::Elements::Tasks {
 
 class TasksPanel final : public korvel::Commons::Sorbel::UiPanel<TasksPanelProperty> {
 public:
-    static constexpr const char* DisplayTrigger = "Display";
+    static constexpr const char* DisplayTrigger = NotificationMessage::DefaultDisplayTrigger;
     static constexpr int MaxRows = 2;
 
     engine::Handle<engine::GameObject> noTasksObject;
