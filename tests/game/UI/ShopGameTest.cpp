@@ -282,4 +282,47 @@ TEST_F(ShopGameTest, DraggingTheOfferListScrollsItAndTheSparklesFollow) {
     EXPECT_NEAR(ContentTop() - top, 3.0f * step * scale, 1.0f);
 }
 
+// The shop tab asks whether a rewarded video can show when it opens and when the ads report a
+// change, not frame by frame, and loses no change: opened offline, it hears the video become
+// available once the network comes and the video loads.
+TEST_F(ShopGameTest, TheShopHearsTheRewardedVideoComeWithoutAskingEveryFrame) {
+    run.network = std::make_shared<engine::DesktopReachabilityService>(false);
+    OpenTheShop();
+    ASSERT_NE(shop, nullptr);
+    auto& view = *Initializer().GetUiMain()->GetShopView();
+    auto& processor = GameSystems::Moneta()->ShopSystem->ShopOfferProcessor();
+    using Placement = korvel::Commons::Monetization::AttributionAdPlacementType;
+    ASSERT_FALSE(processor.IsAdPlacementAvailable(Placement::GenericRewarded)) << "offline";
+    const int askedAtOpen = view.RvAvailabilityQueries();
+    EXPECT_GE(askedAtOpen, 1);
+    std::vector<bool> told;
+    auto heard = view.Property()->OnRvStateChanged.SubscribeScoped(
+        [&](bool available) { told.push_back(available); });
+    int reports = 0;
+    auto reported = processor.OnAdAvailabilityChanged.SubscribeScoped([&] { ++reports; });
+    Frames(180);
+    EXPECT_EQ(view.RvAvailabilityQueries() - askedAtOpen, reports)
+        << "one question per change report";
+    EXPECT_LT(reports, 30) << "and no question per frame";
+
+    run.network->SetReachable(true);
+    ASSERT_TRUE(run.RunUntil(
+        [&] { return processor.IsAdPlacementAvailable(Placement::GenericRewarded); }, 1800));
+    Frames(5);
+    ASSERT_FALSE(told.empty());
+    EXPECT_TRUE(told.back()) << "the panel heard the video come";
+    EXPECT_EQ(view.RvAvailabilityQueries() - askedAtOpen, reports);
+
+    // Closed, it asks nothing; opened again, it asks at once.
+    view.ClosePanel();
+    Frames(10);
+    const int askedWhileClosed = view.RvAvailabilityQueries();
+    run.network->SetReachable(false);
+    Frames(300);
+    EXPECT_EQ(view.RvAvailabilityQueries(), askedWhileClosed);
+    view.OpenPanel("");
+    ASSERT_TRUE(run.RunUntil([] { return Open(Names::ShopPanel); }, 60));
+    EXPECT_EQ(view.RvAvailabilityQueries(), askedWhileClosed + 1);
+}
+
 }  // namespace
