@@ -60,17 +60,6 @@ protected:
         });
         return dialog;
     }
-    // The player's press and release on a part, stepping one frame after each.
-    void Press(const engine::Component& part) {
-        const auto corners = engine::UiFactory::RectOf(part.gameObject()).GetWorldCorners();
-        const engine::Vector3 middle = (corners[0] + corners[2]) * 0.5f;
-        const float y = static_cast<float>(platform.ScreenHeight()) - middle.y;
-        using Type = engine::PlatformPointerEvent::Type;
-        platform.QueuePointer({Type::Down, middle.x, y, 0});
-        engine->Step();
-        platform.QueuePointer({Type::Up, middle.x, y, 0});
-        engine->Step();
-    }
 };
 
 TEST_P(PiggyBankPurchaseGameTest, TheBuyOutIsPaidExactlyOnce) {
@@ -87,7 +76,7 @@ TEST_P(PiggyBankPurchaseGameTest, TheBuyOutIsPaidExactlyOnce) {
     if (outcome.answer == Answer::Cancel) {
         game_test::ClickUi(*engine, platform, *sheet->cancelButton);
     } else {
-        Press(*sheet->buyButton);
+        game_test::PressUi(*engine, platform, *sheet->buyButton);
     }
     if (outcome.answer == Answer::BuyThenQuitBeforePayout) {
         // The store has the payment and its receipt the moment the player confirms; the game
