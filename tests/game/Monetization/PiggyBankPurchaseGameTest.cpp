@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
 #include <string>
 #include <utility>
 
@@ -33,6 +34,8 @@ struct Outcome {
     // Whether the wallet gains the bank's coins (once) over the purchase and two more starts.
     bool paysOut;
 };
+
+void PrintTo(const Outcome& outcome, std::ostream* out) { *out << outcome.name; }
 
 class PiggyBankPurchaseGameTest : public ::testing::TestWithParam<Outcome>,
                                   protected game_test::GameRun {
