@@ -104,10 +104,21 @@ void AdSupportSystem::Init(OnDone onDone) {
             } else {
                 onNetworkDisconnected_.Raise();
             }
+            OnAdAvailabilityChanged.Raise();
         },
         checker_, [] { return engine::Time::time(); });
     if (!NoLogging) {
         ads_->SetLogger([](const std::string& text) { engine::Debug::Log(text); });
+    }
+    // The video handlers report each unit's loads and plays; the listeners only need to know
+    // that something changed.
+    if (auto* rewarded = dynamic_cast<Ads::VideoAdsBase*>(ads_->RewardedAd())) {
+        rewardedAvailability_ = rewarded->OnUpdateAdAvailability.SubscribeScoped(
+            [this](const std::string&, bool) { OnAdAvailabilityChanged.Raise(); });
+    }
+    if (auto* interstitial = dynamic_cast<Ads::VideoAdsBase*>(ads_->Interstitial())) {
+        interstitialAvailability_ = interstitial->OnUpdateAdAvailability.SubscribeScoped(
+            [this](const std::string&, bool) { OnAdAvailabilityChanged.Raise(); });
     }
     ads_->SetConsent(consent_.value_or(Gdpr::GdprConsentSupportSystem::GdprConsent()));
     ads_->Initialize();

@@ -30,6 +30,9 @@ namespace korvel::Commons::Monetization {
 class IAdSupport {
 public:
     virtual ~IAdSupport() = default;
+    // Raised when an ad may have become available or stopped being so (a video loaded, one
+    // taken or failed, the network come or gone): whoever shows availability asks again.
+    engine::Event<> OnAdAvailabilityChanged;
     virtual engine::Event<>& OnNetworkConnected() = 0;
     virtual engine::Event<>& OnNetworkDisconnected() = 0;
     virtual void RefreshSettings() = 0;
@@ -148,6 +151,8 @@ private:
     engine::Event<> onNetworkDisconnected_;
     engine::Handle<Utility::Timer::Updater> updater_;
     engine::Handle<Utility::Timer::Updater> pump_;
+    engine::Subscription rewardedAvailability_;
+    engine::Subscription interstitialAvailability_;
 };
 
 }  // namespace korvel::Commons::Monetization

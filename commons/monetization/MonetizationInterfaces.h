@@ -7,6 +7,7 @@
 
 #include "commons/monetization/AttributionAdPlacementType.h"
 #include "commons/monetization/MonetizationPersistence.h"
+#include "engine/core/Event.h"
 
 namespace korvel::Commons::Support {
 class ISupportSystem;
@@ -19,6 +20,8 @@ class IAdSupport;
 class IMonetizationSystem {
 public:
     virtual ~IMonetizationSystem() = default;
+    // Raised when a placement's IsPlacementAvailable may answer differently than before.
+    engine::Event<> OnPlacementAvailabilityChanged;
     // onDone (may be empty) hears exactly once whether the ad was shown or watched.
     virtual void MarkAdOpportunity(AttributionAdPlacementType placement,
                                    std::function<void(bool)> onDone) = 0;

@@ -82,9 +82,13 @@ void MonetizationSystem::Initialize(IMonetizationAnalytics* monetizationAnalytic
                 ads->Banner()->Reload();
             }
         });
+        availability_ = adSupport_->OnAdAvailabilityChanged.SubscribeScoped(
+            [this] { OnPlacementAvailabilityChanged.Raise(); });
         adSupport_->RefreshSettings();
     }
     initialized_ = true;
+    // Nothing was available before; now it may be.
+    OnPlacementAvailabilityChanged.Raise();
 }
 
 void MonetizationSystem::MarkAdOpportunity(AttributionAdPlacementType placement,

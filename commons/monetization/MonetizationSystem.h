@@ -86,6 +86,7 @@ private:
     std::string expectedBreakId_;
     bool initialized_ = false;
     engine::Subscription connected_;
+    engine::Subscription availability_;
     std::shared_ptr<MonetizationSystem*> self_ = std::make_shared<MonetizationSystem*>(this);
 };
 

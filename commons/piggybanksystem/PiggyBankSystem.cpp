@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <map>
 #include <stdexcept>
+#include <utility>
 
 #include "commons/utilities/Debug/DebugWrapper.h"
 
@@ -45,6 +46,8 @@ void PiggyBankSystem::Initialize(
     persistence_ = std::make_unique<PiggyBankPersistenceController>(persistenceProvider_);
     UpdateState();
     initialized_ = true;
+    if (std::exchange(paidPurchaseWaiting_, false))
+        CollectPaidPurchase();
 }
 
 bool PiggyBankSystem::IsFull() const {
@@ -147,8 +150,20 @@ void PiggyBankSystem::OnPurchaseAnswer(bool success, const std::string& message)
     pendingPurchase_ = nullptr;
     if (callback)
         callback(success, message);
-    if (!success)
+    if (success)
+        PayOut();
+}
+
+void PiggyBankSystem::CollectPaidPurchase() {
+    if (!initialized_) {
+        paidPurchaseWaiting_ = true;
         return;
+    }
+    DebugWrapper::Log("[PiggyBank] Paying out a buy-out paid before the game quit");
+    PayOut();
+}
+
+void PiggyBankSystem::PayOut() {
     rewardHandler_->Collect(GetRewards());
     persistence_->Clear();
     persistence_->Save(true);

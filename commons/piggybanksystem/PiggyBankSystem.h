@@ -38,6 +38,10 @@ public:
     void SetUIController(std::shared_ptr<IPiggyBankUIController> uiController) override;
     bool TryToAddCurrency(const std::string& currencyId, int earnedAmount) override;
     void TryToCollect(PurchaseCallback onPurchaseCallback) override;
+    // The store took the payment for a buy-out in an earlier run and the game quit before the
+    // bank paid out: pays the saved coins now and empties the bank, as the buy-out would have.
+    // Heard before the bank is set up, it waits for the saved coins.
+    void CollectPaidPurchase();
     [[nodiscard]] PiggyBankState State() const override { return state_; }
     [[nodiscard]] PiggyBankRewardHolder GetRewards() const override;
     [[nodiscard]] std::string GetIAPPrice() const override;
@@ -57,6 +61,8 @@ private:
     void UpdateState();
     void OnCheckUnlockStatus();
     void OnPurchaseAnswer(bool success, const std::string& message);
+    // Hands the saved coins to the wallet and empties the bank.
+    void PayOut();
     void TellFill();
 
     PiggyBankState state_ = PiggyBankState::NA;
@@ -69,6 +75,7 @@ private:
     std::shared_ptr<IPiggyBankUIController> uiController_;
     PurchaseCallback pendingPurchase_;
     bool purchaseRunning_ = false;
+    bool paidPurchaseWaiting_ = false;
     bool initialized_ = false;
 };
 

@@ -19,6 +19,8 @@ public:
     virtual ~IShopOfferProcessor() = default;
 
     engine::Event<> OnProcessorInitialized;
+    // Raised when IsAdPlacementAvailable may answer differently than before.
+    engine::Event<> OnAdAvailabilityChanged;
 
     virtual void ProcessOffer(const std::shared_ptr<ShopOfferBase>& offer,
                               ProcessingCompleteCallback processingCompleteCallback) = 0;

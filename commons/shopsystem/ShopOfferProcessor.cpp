@@ -23,6 +23,10 @@ void ShopOfferProcessor::Initialize(
     contentHandler_ = std::move(contentHandler);
     iapSystem_ = std::move(iapSystem);
     monetizationSystem_ = std::move(monetizationSystem);
+    if (monetizationSystem_) {
+        adAvailability_ = monetizationSystem_->OnPlacementAvailabilityChanged.SubscribeScoped(
+            [this] { OnAdAvailabilityChanged.Raise(); });
+    }
     if (!iapSystem_ || iapSystem_->IsInitialized()) {
         isInitialized_ = true;
         OnProcessorInitialized.Raise();

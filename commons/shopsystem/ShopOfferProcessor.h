@@ -46,6 +46,7 @@ private:
     std::shared_ptr<IapSystem::IIAPSystem> iapSystem_;
     std::shared_ptr<Monetization::IMonetizationSystem> monetizationSystem_;
     engine::EventToken storeReady_ = 0;
+    engine::Subscription adAvailability_;
     bool isInitialized_ = false;
     bool isProcessing_ = false;
     // Answers that arrive after the processor is gone are dropped.

@@ -146,6 +146,19 @@ void ScrollRect::OnDrag(PointerEventData& data) {
 
 void ScrollRect::OnEndDrag(PointerEventData&) {}
 
+void ScrollRect::OnScroll(PointerEventData& data) {
+    // Away from the player (positive y) shows what lies above, so the content
+    // goes down; to the right shows what lies there, so it goes left.
+    const Vector2 move(horizontal_ ? -data.scrollDelta.x : 0.0f,
+                       vertical_ ? -data.scrollDelta.y : 0.0f);
+    if (move.x == 0.0f && move.y == 0.0f) {
+        return;
+    }
+    MoveContent(move * scrollSensitivity_);
+    ClampContent();
+    NotifyIfMoved();
+}
+
 void ScrollRect::LateUpdate() {
     // Content may have grown or shrunk (rows added); keep it inside.
     ClampContent();

@@ -1,5 +1,5 @@
-// A scroll view: content larger than its viewport, moved by dragging and
-// kept inside the viewport's edges. The normalised position reads 0..1 on
+// A scroll view: content larger than its viewport, moved by dragging or by
+// the mouse wheel and kept inside the viewport's edges. The normalised position reads 0..1 on
 // each axis (0 = left or bottom edge shown, 1 = right or top edge shown);
 // onValueChanged reports it whenever the content moves.
 #pragma once
@@ -17,7 +17,8 @@ class RectTransform;
 class ScrollRect : public Component,
                    public IBeginDragHandler,
                    public IDragHandler,
-                   public IEndDragHandler {
+                   public IEndDragHandler,
+                   public IScrollHandler {
 public:
     Event<Vector2> onValueChanged;
 
@@ -41,6 +42,11 @@ public:
     void OnBeginDrag(PointerEventData& data) override;
     void OnDrag(PointerEventData& data) override;
     void OnEndDrag(PointerEventData& data) override;
+    // A wheel notch away from the player shows what lies above (or to the
+    // left), by scrollSensitivity viewport units per notch.
+    void OnScroll(PointerEventData& data) override;
+    float scrollSensitivity() const { return scrollSensitivity_; }
+    void SetScrollSensitivity(float unitsPerNotch) { scrollSensitivity_ = unitsPerNotch; }
 
 protected:
     void Awake() override;
@@ -58,6 +64,7 @@ private:
     Handle<RectTransform> viewport_;
     bool horizontal_ = false;
     bool vertical_ = true;
+    float scrollSensitivity_ = 40.0f;
     Vector2 lastReported_{-1.0f, -1.0f};
 };
 

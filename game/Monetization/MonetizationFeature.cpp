@@ -239,10 +239,23 @@ void MonetizationFeature::SupportInitialization(
         analyticsPack.monetizationAnalytics, analyticsPack.blueprintAnalytics, developerSystem);
     WirePurchases(args);
     WireShop(args, timerSystem, livesSystem, levelIndexProvider);
-    // A full bank is bought out as a store product, on the store's sheet.
+    // A full bank is bought out as a store product, on the store's sheet; one paid before a
+    // quit is paid out when the store delivers it at the next start.
+    auto piggyBankShop = std::make_shared<PiggyBankStoreShop>(IAPSystem);
+    std::weak_ptr<Commons::PiggyBankSystem::PiggyBankSystem> bank = PiggyBankSystem;
+    const auto piggySettings =
+        std::dynamic_pointer_cast<Commons::PiggyBankSystem::PiggyBankSystemParameters>(
+            args.At(GameSystemArgs::PiggyBankSystemParameters));
+    piggyBankShop->SetOnPaidBeforeQuit(
+        [bank, buyOut = piggySettings ? piggySettings->shopOffer.iapType : std::string()](
+            const std::string& iapType) {
+            auto piggy = bank.lock();
+            if (piggy && !buyOut.empty() && iapType == buyOut)
+                piggy->CollectPaidPurchase();
+        });
+    IAPSystem->RegisterPurchaseListener(piggyBankShop);
     PiggyBankSystem->Initialize(
-        args.At(GameSystemArgs::PiggyBankSystemParameters),
-        std::make_shared<PiggyBankStoreShop>(IAPSystem),
+        args.At(GameSystemArgs::PiggyBankSystemParameters), piggyBankShop,
         std::make_shared<PiggyBankUnlockStatusProvider>(levelIndexProvider),
         std::make_shared<PiggyBankPersistenceProvider>(store),
         std::make_shared<PiggyBankRewardHandler>(MultipleCurrencySystem));

@@ -15,8 +15,11 @@ using E = AnalyticEventIDs;
 MetaAnalytics::MetaAnalytics(
     std::weak_ptr<korvel::Commons::Analytics::IAnalyticsTracker> analyticsTracker,
     std::weak_ptr<const Interfaces::IPlovetsAnalyticsSystem> system,
-    const std::vector<std::pair<std::string, std::string>>& slotTasks)
-    : analyticsTracker_(std::move(analyticsTracker)), system_(std::move(system)) {
+    const std::vector<std::pair<std::string, std::string>>& slotTasks,
+    const std::vector<std::string>& freeSlots)
+    : analyticsTracker_(std::move(analyticsTracker)),
+      system_(std::move(system)),
+      freeSlots_(freeSlots.begin(), freeSlots.end()) {
     for (const auto& [slot, task] : slotTasks) {
         if (!slotGuidToTaskIdMap_.emplace(slot, task).second) {
             throw std::invalid_argument("[MetaAnalytics] item slot \"" + slot +
@@ -41,6 +44,16 @@ std::vector<std::pair<std::string, std::string>> MetaAnalytics::SlotTasksOf(
         }
     }
     return slotTasks;
+}
+
+std::vector<std::string> MetaAnalytics::FreeSlotsOf(const Metagame::SectionDataHolder& sections) {
+    std::vector<std::string> slots;
+    for (const auto& section : sections.All) {
+        if (section && !section->ItemControllerToAutoUnlock.empty()) {
+            slots.push_back(section->ItemControllerToAutoUnlock);
+        }
+    }
+    return slots;
 }
 
 int MetaAnalytics::LevelNumber() const {
@@ -69,6 +82,10 @@ void MetaAnalytics::ItemPlaced(const std::string& slotId, const std::string&,
                                const std::string& customizationOptionId) {
     auto found = slotGuidToTaskIdMap_.find(slotId);
     if (found == slotGuidToTaskIdMap_.end()) {
+        // A section's free item has no task to report; only a slot nobody knows is a fault.
+        if (freeSlots_.contains(slotId)) {
+            return;
+        }
         korvel::Commons::Utility::Debug::DebugWrapper::LogError("Slot id not found");
         return;
     }

@@ -72,11 +72,12 @@ void PlovetsAnalyticTracker::Initialize(
         parameters_->coreAnalyticParameters, self, self, std::move(settingsHolder),
         gameplayRecorder_, gameFlowStateChanged,
         [] { return engine::Time::realtimeSinceStartupAsDouble(); });
+    const auto* sections = parameters_->sectionDataHolder.get();
     metaAnalytics_ = std::make_shared<MetaAnalytics>(
         self, self,
-        parameters_->sectionDataHolder
-            ? MetaAnalytics::SlotTasksOf(*parameters_->sectionDataHolder)
-            : std::vector<std::pair<std::string, std::string>>{});
+        sections != nullptr ? MetaAnalytics::SlotTasksOf(*sections)
+                            : std::vector<std::pair<std::string, std::string>>{},
+        sections != nullptr ? MetaAnalytics::FreeSlotsOf(*sections) : std::vector<std::string>{});
     uiAnalytics_ = std::make_shared<UIAnalytics>(self);
     // The panel reports hear the screen framework the UI initializer made.
     if (auto* ui = dynamic_cast<UI::PlovetsUiInitializer*>(viewInitializer);

@@ -1,5 +1,6 @@
 // The game's veto over ads: nothing forced after the no-ads purchase (while that check is on),
-// and no commercial break over the open shop.
+// and no commercial break over the open shop. The no-ads purchase takes away the ads that
+// interrupt the player; a rewarded video the player asks for stays available.
 #pragma once
 
 #include <functional>
@@ -24,7 +25,8 @@ public:
         isElementActive_ = std::move(isElementActive);
     }
     bool CanShowAd(Placement placement) override {
-        if (shouldCheckIAP_ && iapSystem_ && iapSystem_->IsNoAdsEnabled()) {
+        if (!IsRewarded(placement) && shouldCheckIAP_ && iapSystem_ &&
+            iapSystem_->IsNoAdsEnabled()) {
             return false;
         }
         if (placement == Placement::CommercialBreak) {
@@ -36,6 +38,12 @@ public:
         return !(isElementActive_ && isElementActive_(UI::UIElementNames::ShopPanel));
     }
     void ToggleIAPCheck(bool check) { shouldCheckIAP_ = check; }
+    // The videos the player chooses to watch for a reward.
+    [[nodiscard]] static bool IsRewarded(Placement placement) {
+        return placement == Placement::GenericRewarded ||
+               placement == Placement::SkipLevelRewarded ||
+               placement == Placement::GoldOfferRewarded;
+    }
 
 private:
     std::shared_ptr<korvel::Commons::IapSystem::IIAPSystem> iapSystem_;

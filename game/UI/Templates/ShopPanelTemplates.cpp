@@ -10,6 +10,7 @@
 #include "engine/ui/UiFactory.h"
 #include "game/UI/Elements/Common/CustomButtonAnimator.h"
 #include "game/UI/Elements/Shop/ShopPanel.h"
+#include "game/UI/Elements/Shop/ShopTileSparkles.h"
 #include "game/UI/Elements/Shop/ShopPurchaseCompletedPopup.h"
 #include "game/UI/Templates/TemplateParts.h"
 #include "game/UI/Templates/UiTemplates.h"
@@ -108,9 +109,27 @@ Shop::ShopOfferDisplayElement& BuildTile(const UiTemplates& templates, engine::T
     const Color iconColor = type == "Coin" ? t.Palette.Coin
                             : type == "Infinite_Lives" ? t.Palette.Heart
                                                        : t.Palette.Primary;
+    const Vector2 pictureSize(size.x, 130.0f);
+    const Vector2 picturePlace(0.0f, -18.0f);
+    // Coin packs and bundles sparkle behind their picture while it is wholly in view.
+    engine::GameObject* sparkles = nullptr;
+    if (type == "Coin" || type == "Bundle") {
+        engine::RectTransform& sparkleRect = UiFactory::CreateRect("Sparkles", card.transform());
+        Place(sparkleRect, Vector2(0.5f, 1.0f), pictureSize, picturePlace);
+        auto& sparkle = sparkleRect.gameObject().AddComponent<Shop::ShopTileSparkles>();
+        sparkle.burst = t.Shop.Sparkle;
+        sparkle.intervalSeconds = t.Shop.SparkleIntervalSeconds;
+        sparkles = &sparkleRect.gameObject();
+    }
     engine::Text& glyph = Label(card.transform(), "Icon", t.Icon(IconOf(type)),
                                 t.Sizes.IconFontSize * 1.8f, iconColor, engine::FontFace::Icons);
-    Place(glyph, Vector2(0.5f, 1.0f), Vector2(size.x, 130.0f), Vector2(0.0f, -18.0f));
+    Place(glyph, Vector2(0.5f, 1.0f), pictureSize, picturePlace);
+    if (sparkles != nullptr) {
+        auto& displayer = card.gameObject().AddComponent<Shop::IAPProductParticleDisplayer>();
+        displayer.particle = *sparkles;
+        displayer.imageRect = &UiFactory::RectOf(glyph.gameObject());
+        displayer.bottomOffset = t.Shop.SparkleBottomOffset;
+    }
     engine::Text& amount = Label(card.transform(), "Amount", "", t.Sizes.HeadingFontSize * 0.8f,
                                  t.Palette.Text, engine::FontFace::Display, true);
     Place(amount, Vector2(0.5f, 1.0f), Vector2(size.x - 20.0f, 64.0f), Vector2(0.0f, -150.0f));
@@ -217,6 +236,7 @@ Sorbel::UiElement& BuildShopPanel(const UiTemplates& templates, GameObject& root
     scroll.SetViewport(&viewport);
     scroll.SetHorizontal(false);
     scroll.SetVertical(true);
+    scroll.SetScrollSensitivity(t.Shop.ListWheelStep);
     panel.scrollRect = &scroll;
     panel.contentLayout = &content;
     panel.spacing = t.Sizes.Padding;

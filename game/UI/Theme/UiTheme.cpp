@@ -139,6 +139,14 @@ UiTheme UiTheme::Load(const std::filesystem::path& file) {
         engine::JsonSettingsReader::Fail(file.string(), "Offers.SkipTokenAnimationSeconds",
                                          "must be above 0");
     }
+    if (!(theme.Shop.ListWheelStep > 0.0f)) {
+        engine::JsonSettingsReader::Fail(file.string(), "Shop.ListWheelStep", "must be above 0");
+    }
+    if (!(theme.Shop.SparkleIntervalSeconds > 0.0f)) {
+        engine::JsonSettingsReader::Fail(file.string(), "Shop.SparkleIntervalSeconds",
+                                         "must be above 0");
+    }
+    theme.Shop.Sparkle.Check(file.string(), "Shop.Sparkle");
     WarnIfMissing(theme.Fonts.Display, "display");
     WarnIfMissing(theme.Fonts.Icons, "icon");
     return theme;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/math/Color.h"
+#include "engine/render/ParticleBurstSettings.h"
 
 namespace korvel::Plovets::UI {
 
@@ -159,6 +160,25 @@ struct UiOffers {
     }
 };
 
+// The shop tab's list: how far (canvas units) one wheel notch scrolls it, and the sparkle of
+// its coin and bundle tiles: one burst around the tile's picture every so many real seconds
+// while the picture is wholly in the visible part of the list, and how far (world units, screen
+// pixels) the picture's bottom may dip under the list's bottom edge and still count.
+struct UiShop {
+    float ListWheelStep = 40.0f;
+    float SparkleIntervalSeconds = 1.0f;
+    float SparkleBottomOffset = 0.0f;
+    engine::ParticleBurstSettings Sparkle;
+
+    template <class V>
+    void Fields(V& v) {
+        v("ListWheelStep", ListWheelStep);
+        v("SparkleIntervalSeconds", SparkleIntervalSeconds);
+        v("SparkleBottomOffset", SparkleBottomOffset);
+        v("Sparkle", Sparkle);
+    }
+};
+
 // One button of the booster bar: the booster kind it sells (1 block placer, 2 letter
 // indicator, 3 extra time, 4 freeze time), its icon's name and the first level number it
 // shows on.
@@ -189,6 +209,7 @@ struct UiTheme {
     // The booster bar's buttons, left to right.
     std::vector<UiBoosterButton> BoosterButtons;
     UiOffers Offers;
+    UiShop Shop;
 
     // Reads and checks the record: a missing or ill-typed field, an icon
     // without a glyph or a code point that is not hex stops with a
@@ -209,6 +230,7 @@ struct UiTheme {
         v("Motion", Motion);
         v("BoosterButtons", BoosterButtons);
         v("Offers", Offers);
+        v("Shop", Shop);
     }
 };
 

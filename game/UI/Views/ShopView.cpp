@@ -31,6 +31,9 @@ void ShopView::Initialize(std::weak_ptr<Feedback::UIFeedbackController> feedback
     processor_.Connect(services_.shop, [this] {
         property_->IsShopOfferProcessorInitialized = true;
         property_->TriggerShopOfferProcessorInitialized();
+        // The panel may have opened before the shop was up.
+        if (isPanelOpen_)
+            AskRvAvailability();
     });
 }
 
@@ -43,9 +46,13 @@ void ShopView::OpenPanel(const std::string& shopSectionToOpen) {
         property_->IsNoAdsEnabled = true;
     auto opened = root_.Open(UIElementNames::ShopPanel, property_);
     isPanelOpen_ = opened.IsSuccess();
-    if (!isPanelOpen_)
+    if (!isPanelOpen_) {
         DebugWrapper::LogError("Shop Panel did not open successfully. Error: " +
                                opened.error().message());
+        return;
+    }
+    // Whatever changed while the panel was closed is read now.
+    AskRvAvailability();
 }
 
 void ShopView::ClosePanel() {
@@ -57,10 +64,21 @@ void ShopView::ClosePanel() {
                                closed.error().message());
 }
 
-void ShopView::Update() {
+// The availability is asked on open and on the ads' change reports, not every frame.
+void ShopView::Update() {}
+
+void ShopView::AskRvAvailability() {
     auto* processor = processor_.Get();
-    if (!isPanelOpen_ || processor == nullptr)
+    if (processor == nullptr)
         return;
+    if (availabilitySource_ != processor) {
+        availabilitySource_ = processor;
+        adAvailabilityChanged_ = processor->OnAdAvailabilityChanged.SubscribeScoped([this] {
+            if (isPanelOpen_)
+                AskRvAvailability();
+        });
+    }
+    ++rvQueries_;
     const bool available = processor->IsAdPlacementAvailable(
         korvel::Commons::Monetization::AttributionAdPlacementType::GenericRewarded);
     if (isRvAvailable_ == available)

@@ -1,5 +1,6 @@
 // Presents the shop tab: opens "ShopPanel" at a currency's section, follows the rewarded
-// video's availability every frame, and buys a tile's offer through the shop behind the input
+// video's availability (asked when the panel opens and whenever the ads report a change while it
+// is open, never frame by frame), and buys a tile's offer through the shop behind the input
 // blocker. A purchase that went through reserves its amounts on the top bar, shows the
 // purchase-completed popup and, once that is closed, flies the rewards into the top bar.
 #pragma once
@@ -58,6 +59,8 @@ public:
         return property_;
     }
     [[nodiscard]] bool IsPanelOpen() const { return isPanelOpen_; }
+    // How often the view has asked for the rewarded video's availability.
+    [[nodiscard]] int RvAvailabilityQueries() const { return rvQueries_; }
     [[nodiscard]] std::string GetIapPrice(const std::string& productKey) const {
         return processor_.PriceText(productKey);
     }
@@ -70,6 +73,8 @@ private:
     void OnPurchaseAttempted(const Offer& offer,
                              Elements::Shop::ShopPanelProperty::PurchaseCompleted onComplete);
     void OnPurchaseAnswered(bool success, const std::string& message);
+    // Asks whether a rewarded video can show now and tells the panel when that changed.
+    void AskRvAvailability();
 
     korvel::Commons::Sorbel::Sorbel& root_;
     Services services_;
@@ -79,6 +84,10 @@ private:
     std::function<void()> onPurchaseCompletedPopupClosed_;
     ShopProcessorConnection processor_;
     std::optional<bool> isRvAvailable_;
+    engine::Subscription adAvailabilityChanged_;
+    // The processor whose change reports it hears (set at the first question).
+    const void* availabilitySource_ = nullptr;
+    int rvQueries_ = 0;
     bool isPanelOpen_ = false;
     Offer purchasingOffer_;
     Elements::Shop::ShopPanelProperty::PurchaseCompleted onPurchaseComplete_;

@@ -104,6 +104,33 @@ TEST_F(ControlsTest, ScrollViewNormalisedPositionMovesTheContent) {
     EXPECT_NEAR(scroll.content()->WorldRect().yMax() - topBefore, 346 + 300, 1e-3f);
 }
 
+// The wheel over the list scrolls it by the sensitivity per notch: towards the player shows
+// what lies below, away shows what lies above, and it stops at either end.
+TEST_F(ControlsTest, TheWheelOverAScrollViewScrollsItWithinItsEnds) {
+    ScrollRect& scroll =
+        UiFactory::CreateScrollView("List", canvas_.transform(), Vector2(216, 316));
+    for (int i = 0; i < 10; ++i) {
+        RectTransform& row = UiFactory::CreateRect("Row", *scroll.content());
+        row.gameObject().AddComponent<LayoutElement>().SetPreferredHeight(92);
+    }
+    scroll.SetScrollSensitivity(50.0f);
+    Step();
+    const float topBefore = scroll.content()->WorldRect().yMax();
+    auto wheel = [&](float notches) {
+        platform_.QueueWheel({180.0f, 320.0f, 0.0f, notches});
+        Step();
+        return scroll.content()->WorldRect().yMax() - topBefore;
+    };
+    EXPECT_NEAR(wheel(-2.0f), 100.0f, 1e-3f) << "two notches towards the player";
+    EXPECT_NEAR(wheel(0.5f), 75.0f, 1e-3f) << "half a notch back";
+    EXPECT_NEAR(wheel(-100.0f), 692.0f, 1e-3f) << "held at the bottom";
+    EXPECT_NEAR(wheel(100.0f), 0.0f, 1e-3f) << "held at the top";
+    // Beside the list the wheel reaches nothing of it.
+    platform_.QueueWheel({10.0f, 10.0f, 0.0f, -3.0f});
+    Step();
+    EXPECT_NEAR(scroll.content()->WorldRect().yMax(), topBefore, 1e-3f);
+}
+
 TEST_F(ControlsTest, LayoutGroupSpacingShowsOnTheNextFrame) {
     RectTransform& row = UiFactory::CreateRect("Row", canvas_.transform());
     HorizontalLayoutGroup& layout = row.gameObject().AddComponent<HorizontalLayoutGroup>();

@@ -18,6 +18,7 @@
 #include "game/Infrastructure/Analytic/AnalyticUtility.h"
 #include "game/Infrastructure/Analytic/PlovetsAnalyticTracker.h"
 #include "game/Metagame/Tasks/UnlockableItemTask.h"
+#include "tests/engine/support/EngineFixture.h"
 #include "tests/game/support/TempFolder.h"
 
 namespace korvel::Plovets::Infrastructure::Analytic {
@@ -210,7 +211,9 @@ TEST(MetaAndUIAnalyticsTest, PanelsAndPlacedItems) {
 }
 
 // The shipped settings name the bookstore's section file, so every placed item's report names
-// the task that unlocked it; a bad file name stops the start naming the field.
+// the task that unlocked it; a section's free item (placed when the section opens, owned by no
+// task) reports nothing and is no error, while a slot no section knows is; a bad file name
+// stops the start naming the field.
 TEST(MetaAndUIAnalyticsTest, PlacedItemsNameTheirTaskFromTheShippedSections) {
     const auto settings = std::filesystem::path(PLOVETS_DEFAULT_ASSETS_DIR) / "Settings";
     const auto parameters =
@@ -238,6 +241,21 @@ TEST(MetaAndUIAnalyticsTest, PlacedItemsNameTheirTaskFromTheShippedSections) {
     ASSERT_EQ(fanOut->Names(), std::vector<std::string>{"ITEM_PLACED"});
     EXPECT_EQ(fanOut->sent[0].Text("TASK_NAME"), expected.at("Section_1/counter"));
     EXPECT_EQ(fanOut->sent[0].Text("COLOR_SCHEME"), "walnut");
+    const auto freeSlots = MetaAnalytics::FreeSlotsOf(*parameters->sectionDataHolder);
+    ASSERT_FALSE(freeSlots.empty());
+    EXPECT_EQ(freeSlots.front(), "Section_1/welcome_sign");
+    fanOut->sent.clear();
+    const struct {
+        const char* slot;
+        bool error;
+    } placements[] = {{"Section_1/welcome_sign", false}, {"Section_2/welcome_sign", false},
+                      {"Section_1/no_such_slot", true}};
+    for (const auto& placement : placements) {
+        engine::testing::LogCapture log;
+        tracker->GetMetaAnalytics()->ItemPlaced(placement.slot, "item", "");
+        EXPECT_EQ(log.Contains("Slot id not found"), placement.error) << placement.slot;
+    }
+    EXPECT_TRUE(fanOut->sent.empty()) << "none of them has a task to name";
     store.SaveOnPauseOrQuit();
 
     for (const char* name : {"../BookstoreSections.json", "NoSuchSections.json"}) {

@@ -144,6 +144,37 @@ TEST(ForcedAdsTest, NoAdsPurchaseTurnsForcedAdsOffAndTheShopVetoesOnlyCommercial
     EXPECT_TRUE(rig.rules[1]->CanIShowTheAd());
 }
 
+// No-ads takes away the ads that interrupt the player, every one of them; the videos a player
+// chooses to watch for a reward stay, so the shop's and the offers' video prices still work.
+TEST(ForcedAdsTest, NoAdsKeepsTheRewardedVideosThePlayerAsksFor) {
+    TempFolder folder;
+    ForcedAdsRig rig(folder.Path());
+    rig.iap->owned = true;
+    const struct {
+        P placement;
+        bool allowed;
+    } cases[] = {
+        {P::Banner, false},
+        {P::CommercialBreak, false},
+        {P::StageEndMrec, false},
+        {P::InterstageCommercialBreak, false},
+        {P::CommercialBreakDuringPhase, false},
+        {P::CommercialBreakMeta, false},
+        {P::CommercialBreakEarlyLevels, false},
+        {P::GenericRewarded, true},
+        {P::SkipLevelRewarded, true},
+        {P::GoldOfferRewarded, true},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(rig.ruleController->CanShowAd(c.placement), c.allowed)
+            << korvel::Commons::Monetization::PlacementName(c.placement);
+    }
+    // With the purchase check off (a developer switch) nothing is vetoed for no-ads.
+    rig.ruleController->ToggleIAPCheck(false);
+    for (const auto& c : cases)
+        EXPECT_TRUE(rig.ruleController->CanShowAd(c.placement));
+}
+
 TEST(ForcedAdsTest, IdlePlayerDuringAStageGetsACommercialBreakWithinASecond) {
     TempFolder folder;
     ForcedAdsRig rig(folder.Path());

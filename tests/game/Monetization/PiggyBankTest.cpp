@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -63,11 +64,15 @@ public:
 
 class PiggyBankTest : public ::testing::Test {
 protected:
-    std::shared_ptr<PiggyBankSystem> Start(Persistence& store, const std::string& criteria = "Level_30") {
+    std::shared_ptr<PiggyBankSystem> Start(
+        Persistence& store, const std::string& criteria = "Level_30",
+        const std::function<void(PiggyBankSystem&)>& beforeInitialize = {}) {
         auto settings = std::make_shared<PiggyBankSystemParameters>();
         settings->unlockCriteria = criteria;
         settings->shopOffer.iapType = "piggy_bank";
         auto bank = PiggyBankSystem::Create();
+        if (beforeInitialize)
+            beforeInitialize(*bank);
         bank->Initialize(settings, shop, std::make_shared<PiggyBankUnlockStatusProvider>(levels),
                          std::make_shared<PiggyBankPersistenceProvider>(store),
                          std::make_shared<PiggyBankRewardHandler>(wallet));
@@ -221,6 +226,33 @@ TEST_F(PiggyBankTest, WhatIsSavedComesBackFullAfterARestart) {
     EXPECT_EQ(bank->State(), PiggyBankState::Full);
     EXPECT_EQ(bank->GetRewards().Rewards["coin"], 2000);
     EXPECT_FLOAT_EQ(bank->Fill(), 1.0f);
+}
+
+// A buy-out the store was paid for before a quit is paid out from what the bank saved, once,
+// also when the store's delivery comes before the bank is set up.
+TEST_F(PiggyBankTest, ABuyOutPaidBeforeAQuitIsPaidOutOnceFromTheSavedBank) {
+    for (const bool early : {false, true}) {
+        SCOPED_TRACE(early ? "heard before the set-up" : "heard after it");
+        game_test::TempFolder data;
+        wallet->balances.clear();
+        {
+            Persistence store(data.Path());
+            auto bank = Start(store);
+            ASSERT_TRUE(bank->TryToAddCurrency("coin", 10000));
+            store.SaveOnPauseOrQuit();
+        }
+        Persistence store(data.Path());
+        auto bank = Start(store, "Level_30", [early](PiggyBankSystem& fresh) {
+            if (early)
+                fresh.CollectPaidPurchase();
+        });
+        if (!early)
+            bank->CollectPaidPurchase();
+        EXPECT_EQ(wallet->balances["coin"], 2000);
+        EXPECT_EQ(bank->State(), PiggyBankState::Collecting);
+        EXPECT_EQ(Saved(store), -1) << "the emptied bank is saved";
+        EXPECT_TRUE(shop->offers.empty()) << "nothing is bought again";
+    }
 }
 
 TEST_F(PiggyBankTest, ASavedListWithACurrencyTwiceIsSetAsideAndTheBankStartsEmpty) {

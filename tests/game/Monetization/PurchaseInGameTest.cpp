@@ -96,6 +96,9 @@ TEST_F(PurchaseInGameTest, NoAdsSwitchesForcedAdsOffAndSurvivesARestartAndAResto
     EXPECT_TRUE(answer->first);
     EXPECT_TRUE(Moneta().IAPSystem->IsNoAdsEnabled());
     EXPECT_FALSE(Moneta().AdRuleController->CanShowAd(Placement::CommercialBreak));
+    EXPECT_FALSE(Moneta().AdRuleController->CanShowAd(Placement::Banner));
+    EXPECT_TRUE(Moneta().AdRuleController->CanShowAd(Placement::GenericRewarded))
+        << "a video the player asks for is not a forced ad";
 
     Quit();
     LaunchGame();

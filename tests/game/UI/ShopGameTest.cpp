@@ -13,12 +13,15 @@
 #include "engine/ui/UiFactory.h"
 #include "game/Gameflow/GameflowFeature.h"
 #include "game/Monetization/MonetizationFeature.h"
+#include "game/UI/Elements/Shop/IAPProductParticleDisplayer.h"
 #include "game/UI/Elements/Shop/ShopPanel.h"
+#include "game/UI/Elements/Shop/ShopTileSparkles.h"
 #include "game/UI/Elements/Shop/ShopPurchaseCompletedPopup.h"
 #include "game/UI/Elements/Shop/StoreDialog.h"
 #include "game/UI/Elements/TopIndicators/TopIndicatorsPanel.h"
 #include "game/UI/Navigation/NavigationBar.h"
 #include "game/UI/PlovetsUiInitializer.h"
+#include "game/UI/Theme/UiTheme.h"
 #include "game/UI/UIElementNames.h"
 #include "game/UI/UiMain.h"
 #include "tests/game/support/GameRun.h"
@@ -28,11 +31,14 @@ namespace {
 
 using korvel::Plovets::Init::GameSystems;
 using korvel::Plovets::UI::Elements::Shop::CostDisplayElement;
+using korvel::Plovets::UI::Elements::Shop::IAPProductParticleDisplayer;
+using korvel::Plovets::UI::Elements::Shop::ShopTileSparkles;
 using korvel::Plovets::UI::Elements::Shop::ShopOfferDisplayElement;
 using korvel::Plovets::UI::Elements::Shop::ShopPanel;
 using korvel::Plovets::UI::Elements::Shop::ShopPurchaseCompletedPopup;
 using korvel::Plovets::UI::Elements::Shop::StoreDialog;
 namespace Names = korvel::Plovets::UI::UIElementNames;
+using korvel::Plovets::UI::UiTheme;
 
 class ShopGameTest : public ::testing::Test {
 protected:
@@ -127,6 +133,39 @@ protected:
         return rect[0].y >= view[0].y && rect[1].y <= view[1].y;
     }
 
+    // The player's finger on the lower part of the list, dragged up by `pixels` (down when
+    // negative) in small steps, a frame each, then let go.
+    void DragTheListUp(float pixels) {
+        const auto view =
+            engine::UiFactory::RectOf(shop->scrollRect->gameObject()).GetWorldCorners();
+        const float x = (view[0].x + view[2].x) * 0.5f;
+        const float height = static_cast<float>(run.platform.ScreenHeight());
+        const float start = height - (view[0].y + (view[1].y - view[0].y) * 0.3f);
+        using Type = engine::PlatformPointerEvent::Type;
+        run.platform.QueuePointer({Type::Down, x, start, 0});
+        run.engine->Step();
+        constexpr int Steps = 12;
+        for (int i = 1; i <= Steps; ++i) {
+            run.platform.QueuePointer(
+                {Type::Move, x, start - pixels * static_cast<float>(i) / Steps, 0});
+            run.engine->Step();
+        }
+        run.platform.QueuePointer({Type::Up, x, start - pixels, 0});
+        run.engine->Step();
+        run.engine->Step();
+    }
+    // Whether the tile's sparkle shows, and how many bursts it has played.
+    std::pair<bool, int> Sparkle(const std::string& offerId) const {
+        auto* displayer = Tile(offerId)->gameObject().GetComponent<IAPProductParticleDisplayer>();
+        if (displayer == nullptr || !displayer->particle)
+            return {false, -1};
+        auto* sparkles = displayer->particle->GetComponent<ShopTileSparkles>();
+        return {displayer->particle->activeInHierarchy(), sparkles ? sparkles->Played() : -1};
+    }
+    float ContentTop() const {
+        return engine::UiFactory::RectOf(shop->contentLayout->gameObject()).GetWorldCorners()[1].y;
+    }
+
     game_test::GameRun run;
     ShopPanel* shop = nullptr;
 };
@@ -197,6 +236,93 @@ TEST_F(ShopGameTest, ACoinPackBoughtFromItsTileIsConfirmedAndFliesIntoTheTopBar)
     EXPECT_EQ(ShownCoins(), std::to_string(before + 1000));
     EXPECT_EQ(Coins(), before + 1000) << "delivered once";
     EXPECT_TRUE(Open(Names::ShopPanel));
+}
+
+// The offer list scrolls under the player's finger: a drag up brings the coin packs into view
+// and takes the no-ads tile out of it, their sparkles following, and a drag back down returns
+// to the top. A drag buys nothing.
+TEST_F(ShopGameTest, DraggingTheOfferListScrollsItAndTheSparklesFollow) {
+    OpenTheShop();
+    ASSERT_NE(shop, nullptr);
+    const float top = ContentTop();
+    ASSERT_TRUE(InsideTheList(Tile("noads")->gameObject()));
+    ASSERT_FALSE(InsideTheList(Tile("coins_small")->gameObject()));
+    EXPECT_EQ(Sparkle("coins_small").first, false) << "out of view";
+    EXPECT_EQ(Sparkle("starter_bundle").first, true) << "in view";
+    EXPECT_EQ(Sparkle("noads").second, -1) << "only coin packs and bundles sparkle";
+    const float below = engine::UiFactory::RectOf(Tile("coins_small")->gameObject())
+                            .GetWorldCorners()[0].y;
+    const auto view = engine::UiFactory::RectOf(shop->scrollRect->gameObject()).GetWorldCorners();
+    // Enough to lift the first coin pack's bottom a little above the list's bottom.
+    const float lift = view[0].y - below + 40.0f;
+    DragTheListUp(lift);
+    Frames(5);
+    EXPECT_NEAR(ContentTop() - top, lift, 1.0f);
+    EXPECT_TRUE(InsideTheList(Tile("coins_small")->gameObject()));
+    EXPECT_FALSE(InsideTheList(Tile("noads")->gameObject()));
+    EXPECT_TRUE(Sparkle("coins_small").first);
+    Frames(60);
+    EXPECT_GE(Sparkle("coins_small").second, 1) << "and it sparkles";
+    EXPECT_FALSE(Open(Names::InputBlockerPanel)) << "a drag buys nothing";
+    ASSERT_TRUE(run.Screenshot("shop-tab-scrolled"));
+
+    DragTheListUp(-lift - 200.0f);
+    Frames(5);
+    EXPECT_NEAR(ContentTop(), top, 1.0f) << "held at the top";
+    EXPECT_TRUE(InsideTheList(Tile("noads")->gameObject()));
+    EXPECT_FALSE(Sparkle("coins_small").first);
+
+    // The mouse wheel scrolls it too, a step of the theme's per notch, and not the bookstore.
+    const float middleX = (view[0].x + view[2].x) * 0.5f;
+    const float middleY = static_cast<float>(run.platform.ScreenHeight()) - (view[0].y + view[1].y) * 0.5f;
+    run.platform.QueueWheel({middleX, middleY, 0.0f, -3.0f});
+    Frames(3);
+    const float step = UiTheme::Load(run.settings.Path() / "UiTheme.json").Shop.ListWheelStep;
+    const float scale = shop->transform().lossyScale().y;
+    EXPECT_NEAR(ContentTop() - top, 3.0f * step * scale, 1.0f);
+}
+
+// The shop tab asks whether a rewarded video can show when it opens and when the ads report a
+// change, not frame by frame, and loses no change: opened offline, it hears the video become
+// available once the network comes and the video loads.
+TEST_F(ShopGameTest, TheShopHearsTheRewardedVideoComeWithoutAskingEveryFrame) {
+    run.network = std::make_shared<engine::DesktopReachabilityService>(false);
+    OpenTheShop();
+    ASSERT_NE(shop, nullptr);
+    auto& view = *Initializer().GetUiMain()->GetShopView();
+    auto& processor = GameSystems::Moneta()->ShopSystem->ShopOfferProcessor();
+    using Placement = korvel::Commons::Monetization::AttributionAdPlacementType;
+    ASSERT_FALSE(processor.IsAdPlacementAvailable(Placement::GenericRewarded)) << "offline";
+    const int askedAtOpen = view.RvAvailabilityQueries();
+    EXPECT_GE(askedAtOpen, 1);
+    std::vector<bool> told;
+    auto heard = view.Property()->OnRvStateChanged.SubscribeScoped(
+        [&](bool available) { told.push_back(available); });
+    int reports = 0;
+    auto reported = processor.OnAdAvailabilityChanged.SubscribeScoped([&] { ++reports; });
+    Frames(180);
+    EXPECT_EQ(view.RvAvailabilityQueries() - askedAtOpen, reports)
+        << "one question per change report";
+    EXPECT_LT(reports, 30) << "and no question per frame";
+
+    run.network->SetReachable(true);
+    ASSERT_TRUE(run.RunUntil(
+        [&] { return processor.IsAdPlacementAvailable(Placement::GenericRewarded); }, 1800));
+    Frames(5);
+    ASSERT_FALSE(told.empty());
+    EXPECT_TRUE(told.back()) << "the panel heard the video come";
+    EXPECT_EQ(view.RvAvailabilityQueries() - askedAtOpen, reports);
+
+    // Closed, it asks nothing; opened again, it asks at once.
+    view.ClosePanel();
+    Frames(10);
+    const int askedWhileClosed = view.RvAvailabilityQueries();
+    run.network->SetReachable(false);
+    Frames(300);
+    EXPECT_EQ(view.RvAvailabilityQueries(), askedWhileClosed);
+    view.OpenPanel("");
+    ASSERT_TRUE(run.RunUntil([] { return Open(Names::ShopPanel); }, 60));
+    EXPECT_EQ(view.RvAvailabilityQueries(), askedWhileClosed + 1);
 }
 
 }  // namespace

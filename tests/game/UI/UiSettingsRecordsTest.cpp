@@ -208,6 +208,14 @@ TEST(UiSettingsRecordsTest, TheThemeNamesEveryIconAndABadOneIsRefused) {
         {"no-ads refusal before its offer",
          [](nlohmann::json& j) { j["Offers"]["NoAdsNoThanksButtonDelaySeconds"] = -1; },
          "Offers.NoAdsNoThanksButtonDelaySeconds", "must not be negative"},
+        {"wheel that scrolls nothing", [](nlohmann::json& j) { j["Shop"]["ListWheelStep"] = 0; },
+         "Shop.ListWheelStep", "must be above 0"},
+        {"sparkle that never ends",
+         [](nlohmann::json& j) { j["Shop"]["SparkleIntervalSeconds"] = 0; },
+         "Shop.SparkleIntervalSeconds", "must be above 0"},
+        {"sparkle of an unknown shape",
+         [](nlohmann::json& j) { j["Shop"]["Sparkle"]["shape"] = "Star"; },
+         "Shop.Sparkle.shape", "must be \"Circle\", \"Rect\" or \"RoundedRect\""},
     };
     ExpectEachRefused(file, shipped, cases, [](const fs::path& f) { (void)UiTheme::Load(f); });
     // A font file that is not there is no error: its face falls back to DejaVu.

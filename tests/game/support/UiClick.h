@@ -10,7 +10,9 @@
 
 namespace game_test {
 
-inline void ClickUi(engine::Engine& engine, engine::HeadlessPlatform& platform,
+// Down on the part's middle, one frame, up, one frame: the frame that hears the click and no
+// more (for a test that must look at what the click did before the next frame moves on).
+inline void PressUi(engine::Engine& engine, engine::HeadlessPlatform& platform,
                     const engine::Component& part) {
     const auto corners = engine::UiFactory::RectOf(part.gameObject()).GetWorldCorners();
     const engine::Vector3 middle = (corners[0] + corners[2]) * 0.5f;
@@ -20,6 +22,11 @@ inline void ClickUi(engine::Engine& engine, engine::HeadlessPlatform& platform,
     engine.Step();
     platform.QueuePointer({Type::Up, middle.x, y, 0});
     engine.Step();
+}
+
+inline void ClickUi(engine::Engine& engine, engine::HeadlessPlatform& platform,
+                    const engine::Component& part) {
+    PressUi(engine, platform, part);
     engine.Step();
 }
 

@@ -37,7 +37,10 @@ public:
 
 protected:
     void Awake() override {
+        // The animator needs a button to ask; an object without one gets it.
         button = gameObject().GetComponent<engine::Button>();
+        if (!button)
+            button = &gameObject().AddComponent<engine::Button>();
         if (auto* tween = buttonPressTween.Get())
             SetPressTween(*tween);
     }
