@@ -75,14 +75,15 @@ Sorbel::UiElementBuilder FeedbackTemplates::Element(std::shared_ptr<const UiTemp
             settings->type = kind.type;
             settings->poolableId = kind.pool;
             settings->spawnRadius = scatter;
-            settings->initialDelayForSpawn = t.Motion.LaunchBarStepSeconds * 0.3f;
-            settings->minDelayBeforeMovement = 0.25f;
-            settings->maxDelayBeforeMovement = 0.4f;
-            settings->coinAmountToMove = 4;
-            settings->minMoveDuration = 0.55f;
-            settings->maxMoveDuration = 0.8f;
-            settings->minDelayForNextCurrencyMovement = 0.05f;
-            settings->maxDelayForNextCurrencyMovement = 0.1f;
+            const UiRewardBursts& bursts = t.RewardBursts;
+            settings->initialDelayForSpawn = bursts.InitialDelayForSpawn;
+            settings->minDelayBeforeMovement = bursts.MinDelayBeforeMovement;
+            settings->maxDelayBeforeMovement = bursts.MaxDelayBeforeMovement;
+            settings->coinAmountToMove = bursts.IconsToMove;
+            settings->minMoveDuration = bursts.MinMoveDuration;
+            settings->maxMoveDuration = bursts.MaxMoveDuration;
+            settings->minDelayForNextCurrencyMovement = bursts.MinDelayForNextMovement;
+            settings->maxDelayForNextCurrencyMovement = bursts.MaxDelayForNextMovement;
             settings->movementEase = engine::Ease::InOutSine;
             engine::Transform& bend = kind.right ? rightBend : leftBend;
             engine::Transform& target = kind.right ? rightTarget : leftTarget;
@@ -119,7 +120,8 @@ Sorbel::UiElementBuilder FeedbackTemplates::Element(std::shared_ptr<const UiTemp
         bundleRect.SetAnchoredPosition(Vector2(0.0f, -scatter - t.Sizes.HeadingFontSize));
         bundleCoins.gameObject().SetActive(false);
         panel.bundleCoinAmountText = &bundleCoins;
-        panel.bundleDelayBetweenRewardAnimations = 1.0f;
+        panel.bundleDelayBetweenRewardAnimations =
+            t.RewardBursts.BundleDelayBetweenRewardAnimations;
         return panel;
     };
 }
