@@ -182,15 +182,15 @@ GameInitializer& GameScenes::CreateInitializer(const Setup& setup) {
 void GameScenes::Register(const Setup& setup) {
     engine::SceneManager::RegisterScene(BootScene,
                                         [setup](engine::Scene&) { CreateInitializer(setup); });
+    // The theme's paper, behind the level, the bookstore and the home screen alike.
+    const engine::Color paper = setup.uiTheme ? setup.uiTheme->Palette.Paper : engine::Color{};
     engine::SceneManager::RegisterScene(
-        setup.sceneControllerSettings.MainSceneName, [](engine::Scene&) {
+        setup.sceneControllerSettings.MainSceneName, [paper](engine::Scene&) {
             auto& camera = engine::GameObject::Create("Main Camera");
             camera.SetTag(engine::Camera::kMainCameraTag);
-            // The same paper colour the level is played on, behind the bookstore and the home
-            // screen.
-            camera.AddComponent<engine::Camera>().SetBackgroundColor({0.93f, 0.91f, 0.86f, 1.0f});
+            camera.AddComponent<engine::Camera>().SetBackgroundColor(paper);
         });
-    Level::LevelScene::Register(LevelScene);
+    Level::LevelScene::Register(LevelScene, paper);
     // The bookstore is built from the layout read with the meta settings.
     std::shared_ptr<const Metagame::Blueprint::BookstoreLayout> layout;
     std::shared_ptr<const Metagame::Roaming::RoamingCharacters> characters;

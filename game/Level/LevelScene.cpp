@@ -35,9 +35,9 @@ CoreGameplay::AreaBorders LevelScene::ViewBorders() {
     return {-CameraSize * aspect, CameraSize * aspect, CameraSize, -CameraSize};
 }
 
-void LevelScene::Register(const std::string& sceneName) {
+void LevelScene::Register(const std::string& sceneName, engine::Color paper) {
     RegisterLayers();
-    engine::SceneManager::RegisterScene(sceneName, [](engine::Scene&) {
+    engine::SceneManager::RegisterScene(sceneName, [paper](engine::Scene&) {
         // The level is seen through the game's main camera; a level played on its own brings
         // a camera of its own.
         engine::Camera* camera = engine::Camera::main();
@@ -49,7 +49,7 @@ void LevelScene::Register(const std::string& sceneName) {
         camera->transform().SetPosition({0.0f, 0.0f, CameraDepth});
         camera->SetOrthographic(true);
         camera->SetOrthographicSize(CameraSize);
-        camera->SetBackgroundColor({0.93f, 0.91f, 0.86f, 1.0f});
+        camera->SetBackgroundColor(paper);
         auto* raycaster = camera->GetComponent<engine::Physics2DRaycaster>();
         if (raycaster == nullptr) {
             raycaster = &camera->gameObject().AddComponent<engine::Physics2DRaycaster>();

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "engine/math/Color.h"
 #include "game/CoreGameplay/AreaBorders.h"
 
 namespace korvel::Plovets::Level {
@@ -22,8 +23,8 @@ public:
 
     // Names the level's layers in the engine's layer table.
     static void RegisterLayers();
-    // Registers the scene's builder under the given name.
-    static void Register(const std::string& sceneName);
+    // Registers the scene's builder under the given name; the camera clears to `paper`.
+    static void Register(const std::string& sceneName, engine::Color paper);
     // What the level camera shows, for the play-area borders, at the running screen's aspect.
     static CoreGameplay::AreaBorders ViewBorders();
     // Every layer the piece picker looks at: all but the play area's and "Ignore Raycast".

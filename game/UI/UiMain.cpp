@@ -185,6 +185,9 @@ void UiMain::InitializeSideMenus() {
     leftSideMenu_ = Views::SideMenu::SideMenuView::Create(
         *root_, Metagame::WidgetTarget::LeftBar, {itemEdit}, UIElementNames::LeftSideMenuPanel,
         widgets);
+    // The side bars stand beside the home tab only: the shop and the other tabs cover them.
+    for (auto* bar : {rightSideMenu_.get(), leftSideMenu_.get()})
+        bar->FollowNavigation(navigation_->Property()->OnActivePanelChanged);
     // The game flow has changed state before the UI came up: bind the back end now.
     if (flux != nullptr)
         itemEdit->OnFirstGameFlowChange(flux->GameFlow());
@@ -386,8 +389,6 @@ void UiMain::InitializeNavigation() {
         if (auto* flux = Init::GameSystems::Flux())
             flux->OnCompleteTaskCommand(task, onResult);
     };
-    // The side bars stand beside the home tab only: the shop and the other tabs cover them.
-    tabs.homeTabShown = [this](bool homeShown) { OpenSideMenus(homeShown); };
     navigation_ = std::make_unique<Navigation::NavigationView>();
     navigation_->Initialize(*root_, this, std::move(tabs));
 }

@@ -35,6 +35,13 @@ void DrawMesh(SDL_Renderer* renderer, const ShapeMesh& mesh, const DrawColor& co
                        mesh.indices.data(), static_cast<int>(mesh.indices.size()));
 }
 
+// The rectangle with its edges moved to the nearest whole pixels.
+DrawRect WholePixels(const DrawRect& r) {
+    const float left = std::round(r.x);
+    const float top = std::round(r.y);
+    return DrawRect{left, top, std::round(r.Right()) - left, std::round(r.Bottom()) - top};
+}
+
 }  // namespace
 
 void SdlPainter::TextureDeleter::operator()(SDL_Texture* texture) const {
@@ -165,22 +172,26 @@ void SdlPainter::PaintShape(const DrawItem& item) {
     constexpr float kLargeShape = 48.0f;  // smaller shapes are cheap as triangles
     if (item.shape == ShapeKind::RoundedRect && whole && item.color.a == 255 &&
         item.rect.width >= kLargeShape && item.rect.height >= kLargeShape) {
+        // On whole pixels: the software renderer puts triangle corners on whole pixels while
+        // the bands are rounded to them, so a shape on a fractional pixel had its soft edge
+        // a pixel off its body, a faint line along its top. Whole-pixel edges also keep a
+        // large panel crisp.
+        const DrawRect rect = WholePixels(item.rect);
         // The bands reach a pixel into the corners so that rectangle and
         // triangle edges, which renderers round differently, leave no seam;
         // the overlap only shows on see-through shapes, which take the
         // triangle path below.
-        std::vector<DrawRect> bands = ShapeGeometry::RoundedBands(item.rect, item.cornerRadius);
+        std::vector<DrawRect> bands = ShapeGeometry::RoundedBands(rect, item.cornerRadius);
         for (DrawRect& band : bands) {
             band = DrawRect{band.x - 1.0f, band.y - 1.0f, band.width + 2.0f, band.height + 2.0f}
-                       .Intersect(item.rect);
+                       .Intersect(rect);
         }
         FillRects(bands, item.color);
-        for (const ShapePolygon& corner :
-             ShapeGeometry::RoundedCorners(item.rect, item.cornerRadius)) {
+        for (const ShapePolygon& corner : ShapeGeometry::RoundedCorners(rect, item.cornerRadius)) {
             DrawMesh(renderer_, ShapeGeometry::Mesh(corner, 0.0f), item.color);
         }
         const ShapePolygon outline =
-            ShapeGeometry::Outline(ShapeKind::RoundedRect, item.rect, item.cornerRadius);
+            ShapeGeometry::Outline(ShapeKind::RoundedRect, rect, item.cornerRadius);
         DrawMesh(renderer_, ShapeGeometry::Mesh(outline, 1.0f, false), item.color);
         return;
     }

@@ -97,6 +97,13 @@ std::shared_ptr<PlovetsMetaSection> BookstoreSystem::Section(const std::string& 
     return found->second;
 }
 
+std::string BookstoreSystem::SectionDisplayName(const std::string& sectionId) const {
+    const auto found = sectionDataMap.find(sectionId);
+    if (found == sectionDataMap.end() || found->second->displayName.empty())
+        return sectionId;
+    return found->second->displayName;
+}
+
 void BookstoreSystem::OnMetaSceneIsOpen() {
     auto& plugin = RequirePlugin("Opening the bookstore");
     auto& record = *plugin.Persistence();

@@ -91,6 +91,9 @@ public:
     [[nodiscard]] int ItemCountToHideWorkbench() const { return parameters->ItemCountToHideWorkbench; }
     [[nodiscard]] bool HasEverOpenedMeta() const override;
     [[nodiscard]] bool IsEditModeOn() const { return editModeOn; }
+    // The name a section is shown by; a section without one, or an id the bookstore does not
+    // hold, reads as its id.
+    [[nodiscard]] std::string SectionDisplayName(const std::string& sectionId) const;
 
     // ITaskCompletionHandler
     void SetTaskIsPending(const std::shared_ptr<Task>& task) override;

@@ -40,6 +40,12 @@ std::shared_ptr<const WidgetStatus> MetaItemEditWidgetBackend::EvaluateStatus() 
     return std::make_shared<MetaItemEditStatus::Disabled>();
 }
 
+std::string MetaItemEditWidgetBackend::SectionToCompleteName() const {
+    const std::string& id = settings_.SectionToCompleteForEditToActivate;
+    auto bookstore = bookstore_.lock();
+    return bookstore ? bookstore->SectionDisplayName(id) : id;
+}
+
 void MetaItemEditWidgetBackend::OnWidgetCreated(WidgetHandle widget) {
     if (auto view = editView_.lock()) {
         view->SetWidget(widget);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "game/Gameflow/GameFlowState.h"
 #include "game/Metagame/Bookstore/ISectionCompletedEventObserver.h"
@@ -36,6 +37,8 @@ public:
 
     // The status the widget should show now.
     [[nodiscard]] std::shared_ptr<const WidgetStatus> EvaluateStatus() const;
+    // The shown name of the section whose completion unlocks editing.
+    [[nodiscard]] std::string SectionToCompleteName() const;
 
 private:
     void OnWidgetCreated(WidgetHandle widget);

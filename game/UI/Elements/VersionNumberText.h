@@ -1,5 +1,6 @@
 // A label that shows the game's version as "v1.2.3"; it writes the text as soon as it is
-// given one, so whoever builds a screen only places the label.
+// given one, so whoever builds a screen only places the label. A screen that shows the label
+// again (the settings panel on each opening) asks it to write itself once more.
 #pragma once
 
 #include <string>
@@ -19,8 +20,14 @@ public:
     static VersionNumberText& AddTo(engine::Text& label) {
         auto& version = label.gameObject().AddComponent<VersionNumberText>();
         version.versionText = &label;
-        label.SetText(VersionString());
+        version.Refresh();
         return version;
+    }
+
+    // Writes the version into the label again.
+    void Refresh() {
+        if (auto* label = versionText.Get())
+            label->SetText(VersionString());
     }
 
     engine::Handle<engine::Text> versionText;

@@ -13,7 +13,6 @@ void NavigationView::Initialize(korvel::Commons::Sorbel::Sorbel& root, IUIMain* 
     root_ = &root;
     uiMain_ = uiMain;
     haptics_ = tabs.haptics;
-    homeTabShown_ = std::move(tabs.homeTabShown);
     property_->OnNavigationButtonPressed = [this](NavigationPanelType panel) {
         OnNavigationButtonPressed(panel);
     };
@@ -44,10 +43,8 @@ void NavigationView::SwitchToPanel(NavigationPanelType panel) {
     activePanel_ = panel;
     CloseTab(previousPanel_);
     OpenTab(activePanel_);
+    // The open bar and the side bars follow the new tab.
     property_->TriggerActivePanelChanged(activePanel_);
-    if (homeTabShown_ && (previousPanel_ == NavigationPanelType::Home ||
-                          activePanel_ == NavigationPanelType::Home))
-        homeTabShown_(activePanel_ == NavigationPanelType::Home);
 }
 
 void NavigationView::OpenTab(NavigationPanelType panel) {

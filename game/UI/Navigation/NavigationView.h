@@ -6,8 +6,6 @@
 // until then the tab's place stays empty.
 #pragma once
 
-#include <functional>
-
 #include <memory>
 #include <string>
 
@@ -33,9 +31,6 @@ public:
         std::shared_ptr<Infrastructure::HapticSystem> haptics;
         Views::HomeView::Services home;
         Views::SettingsView::Services settings;
-        // Told after every tab switch whether the home tab is now shown: the bookstore's side
-        // bars stand beside the home tab only.
-        std::function<void(bool homeShown)> homeTabShown;
     };
 
     NavigationView() = default;
@@ -96,7 +91,6 @@ private:
     std::unique_ptr<BookQuestsView> bookQuestsView_;
     std::unique_ptr<Views::SettingsView> settingsView_;
     std::string shopSectionToOpen_;
-    std::function<void(bool)> homeTabShown_;
 };
 
 }  // namespace korvel::Plovets::UI::Navigation

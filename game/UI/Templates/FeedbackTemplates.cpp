@@ -92,7 +92,8 @@ Sorbel::UiElementBuilder FeedbackTemplates::Element(std::shared_ptr<const UiTemp
         bundleRect.SetAnchoredPosition(Vector2(0.0f, -scatter - t.Sizes.HeadingFontSize));
         bundleCoins.gameObject().SetActive(false);
         panel.bundleCoinAmountText = &bundleCoins;
-        panel.bundleDelayBetweenRewardAnimations = 1.0f;
+        panel.bundleDelayBetweenRewardAnimations =
+            t.RewardBursts.BundleDelayBetweenRewardAnimations;
         return panel;
     };
 }
@@ -104,14 +105,15 @@ std::shared_ptr<Feedback::PoolableUISpawnerSettings> FeedbackTemplates::FlightSe
     settings->type = type;
     settings->poolableId = poolId;
     settings->spawnRadius = t.Sizes.IconFontSize * 2.5f;
-    settings->initialDelayForSpawn = t.Motion.LaunchBarStepSeconds * 0.3f;
-    settings->minDelayBeforeMovement = 0.25f;
-    settings->maxDelayBeforeMovement = 0.4f;
-    settings->coinAmountToMove = 4;
-    settings->minMoveDuration = 0.55f;
-    settings->maxMoveDuration = 0.8f;
-    settings->minDelayForNextCurrencyMovement = 0.05f;
-    settings->maxDelayForNextCurrencyMovement = 0.1f;
+    const UiRewardBursts& bursts = t.RewardBursts;
+    settings->initialDelayForSpawn = bursts.InitialDelayForSpawn;
+    settings->minDelayBeforeMovement = bursts.MinDelayBeforeMovement;
+    settings->maxDelayBeforeMovement = bursts.MaxDelayBeforeMovement;
+    settings->coinAmountToMove = bursts.IconsToMove;
+    settings->minMoveDuration = bursts.MinMoveDuration;
+    settings->maxMoveDuration = bursts.MaxMoveDuration;
+    settings->minDelayForNextCurrencyMovement = bursts.MinDelayForNextMovement;
+    settings->maxDelayForNextCurrencyMovement = bursts.MaxDelayForNextMovement;
     settings->movementEase = engine::Ease::InOutSine;
     settings->pathContainers = {Feedback::PathContainer{{&bend, &target}}};
     return settings;

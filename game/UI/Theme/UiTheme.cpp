@@ -59,6 +59,47 @@ void WarnIfMissing(const UiFontFiles& files, const char* face) {
     }
 }
 
+// A burst with no icon, a flight of no length or a range upside down would stall or jump.
+void CheckRewardBursts(const UiRewardBursts& bursts, const std::string& file) {
+    const struct {
+        const char* field;
+        float value;
+    } pauses[] = {
+        {"InitialDelayForSpawn", bursts.InitialDelayForSpawn},
+        {"MinDelayBeforeMovement", bursts.MinDelayBeforeMovement},
+        {"MinDelayForNextMovement", bursts.MinDelayForNextMovement},
+        {"BundleDelayBetweenRewardAnimations", bursts.BundleDelayBetweenRewardAnimations}};
+    for (const auto& pause : pauses) {
+        if (!(pause.value >= 0.0f)) {
+            engine::JsonSettingsReader::Fail(file, std::string("RewardBursts.") + pause.field,
+                                             "must not be negative");
+        }
+    }
+    if (bursts.IconsToMove < 1) {
+        engine::JsonSettingsReader::Fail(file, "RewardBursts.IconsToMove", "must be 1 or more");
+    }
+    if (!(bursts.MinMoveDuration > 0.0f)) {
+        engine::JsonSettingsReader::Fail(file, "RewardBursts.MinMoveDuration", "must be above 0");
+    }
+    const struct {
+        const char* field;
+        float max;
+        float min;
+        const char* minField;
+    } ranges[] = {{"MaxDelayBeforeMovement", bursts.MaxDelayBeforeMovement,
+                   bursts.MinDelayBeforeMovement, "MinDelayBeforeMovement"},
+                  {"MaxMoveDuration", bursts.MaxMoveDuration, bursts.MinMoveDuration,
+                   "MinMoveDuration"},
+                  {"MaxDelayForNextMovement", bursts.MaxDelayForNextMovement,
+                   bursts.MinDelayForNextMovement, "MinDelayForNextMovement"}};
+    for (const auto& range : ranges) {
+        if (!(range.max >= range.min)) {
+            engine::JsonSettingsReader::Fail(file, std::string("RewardBursts.") + range.field,
+                                             std::string("must not be below ") + range.minField);
+        }
+    }
+}
+
 }  // namespace
 
 const std::vector<std::string>& UiTheme::RequiredIcons() {
@@ -147,6 +188,7 @@ UiTheme UiTheme::Load(const std::filesystem::path& file) {
                                          "must be above 0");
     }
     theme.Shop.Sparkle.Check(file.string(), "Shop.Sparkle");
+    CheckRewardBursts(theme.RewardBursts, file.string());
     WarnIfMissing(theme.Fonts.Display, "display");
     WarnIfMissing(theme.Fonts.Icons, "icon");
     return theme;

@@ -35,6 +35,8 @@ struct UiPalette {
     engine::Color Hard;
     engine::Color VeryHard;
     engine::Color Frost;
+    // The paper the level and the bookstore's home screen lie on: the cameras' background.
+    engine::Color Paper;
 
     template <class V>
     void Fields(V& v) {
@@ -56,6 +58,7 @@ struct UiPalette {
         v("Hard", Hard);
         v("VeryHard", VeryHard);
         v("Frost", Frost);
+        v("Paper", Paper);
     }
 };
 
@@ -136,6 +139,35 @@ struct UiMotion {
     }
 };
 
+// How the reward layer's bursts fly, in seconds: the pause before a burst appears, the wait
+// of each icon before it sets off (between a minimum and a maximum), how many icons of a
+// burst fly, how long one flight lasts, the gap before the next icon follows, and the pause
+// between the items of a bundle.
+struct UiRewardBursts {
+    float InitialDelayForSpawn = 0;
+    float MinDelayBeforeMovement = 0;
+    float MaxDelayBeforeMovement = 0;
+    int IconsToMove = 1;
+    float MinMoveDuration = 0;
+    float MaxMoveDuration = 0;
+    float MinDelayForNextMovement = 0;
+    float MaxDelayForNextMovement = 0;
+    float BundleDelayBetweenRewardAnimations = 0;
+
+    template <class V>
+    void Fields(V& v) {
+        v("InitialDelayForSpawn", InitialDelayForSpawn);
+        v("MinDelayBeforeMovement", MinDelayBeforeMovement);
+        v("MaxDelayBeforeMovement", MaxDelayBeforeMovement);
+        v("IconsToMove", IconsToMove);
+        v("MinMoveDuration", MinMoveDuration);
+        v("MaxMoveDuration", MaxMoveDuration);
+        v("MinDelayForNextMovement", MinDelayForNextMovement);
+        v("MaxDelayForNextMovement", MaxDelayForNextMovement);
+        v("BundleDelayBetweenRewardAnimations", BundleDelayBetweenRewardAnimations);
+    }
+};
+
 // The in-level offers' timing: how long a video offer waits before it shows its no-thanks
 // button, how many coins one flying coin of the gold offer stands for, how long the
 // skip-token animation plays, and the golden-hammer offer: the shop offer it sells and how many
@@ -210,6 +242,7 @@ struct UiTheme {
     std::vector<UiBoosterButton> BoosterButtons;
     UiOffers Offers;
     UiShop Shop;
+    UiRewardBursts RewardBursts;
 
     // Reads and checks the record: a missing or ill-typed field, an icon
     // without a glyph or a code point that is not hex stops with a
@@ -231,6 +264,7 @@ struct UiTheme {
         v("BoosterButtons", BoosterButtons);
         v("Offers", Offers);
         v("Shop", Shop);
+        v("RewardBursts", RewardBursts);
     }
 };
 

@@ -74,6 +74,30 @@ TEST(SoftwareScreenshotTest, LargeRoundedShapesPaintWithoutSeams) {
     EXPECT_EQ(PixelAt(rgba, 200, 40, 30), (DrawColor{0, 200, 0, 255}));  // inside the arc
 }
 
+TEST(SoftwareScreenshotTest, ALargePillHasNoGapBetweenItsSoftEdgeAndItsBody) {
+    // A button wide enough to be painted in bands, at every part of a pixel: down its middle
+    // column, once the soft top edge starts, the page never shows through again before the
+    // body, and the same going up from the bottom.
+    const DrawColor page{255, 253, 248, 255};
+    const DrawColor body{47, 125, 109, 255};
+    for (const float top : {20.0f, 20.25f, 20.5f, 20.75f, 20.9f}) {
+        SCOPED_TRACE(top);
+        DrawList list;
+        list.SetClearColor(page);
+        list.AddShape(DrawSortKey{}, DrawRect{10.3f, top, 300.0f, 88.0f}, ShapeKind::RoundedRect,
+                      body, 44.0f);
+        const auto rgba = SoftwareScreenshot::Render(list, 320, 140);
+        for (const int step : {1, -1}) {
+            int y = step > 0 ? 0 : 139;
+            while (PixelAt(rgba, 320, 160, y) == page)
+                y += step;
+            for (; PixelAt(rgba, 320, 160, y) != body; y += step)
+                ASSERT_NE(PixelAt(rgba, 320, 160, y), page) << "a gap at row " << y;
+            EXPECT_NEAR(y, step > 0 ? top : top + 88.0f, 2.0f);
+        }
+    }
+}
+
 TEST(SoftwareScreenshotTest, WritesPngAndBmpFiles) {
     const auto dir = std::filesystem::temp_directory_path() / "plovets_shot_test";
     std::filesystem::create_directories(dir);

@@ -1,5 +1,6 @@
 // The widget back ends: the no-ads widget follows the purchase and the level reached, and the
-// item-edit widget's status follows the feature's switches.
+// item-edit widget's status follows the feature's switches and names the section that
+// unlocks it.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -7,6 +8,8 @@
 #include <vector>
 
 #include "game/CoreGameplay/GameplayEvents.h"
+#include "game/Metagame/Bookstore/BookstoreParameters.h"
+#include "game/Metagame/Bookstore/BookstoreSystem.h"
 #include "game/Metagame/Widgets/MetaItemEditStatus.h"
 #include "game/Metagame/Widgets/MetaItemEditWidgetBackend.h"
 #include "game/Metagame/Widgets/NoAdsWidgetBackend.h"
@@ -94,6 +97,34 @@ TEST(MetaItemEditWidgetBackendTest, TheStatusFollowsTheFeatureSwitchesEachTimeTh
                                ? "Disabled"
                                : "other";
         EXPECT_STREQ(name, c.expected);
+    }
+}
+
+TEST(MetaItemEditWidgetBackendTest, NamesTheUnlockingSectionAsTheBookstoreShowsIt) {
+    auto parameters = std::make_shared<BookstoreParameters>();
+    parameters->Sections = std::make_shared<SectionDataHolder>();
+    const std::pair<const char*, const char*> sections[] = {{"Section_1", "The Front Room"},
+                                                            {"Section_2", ""}};
+    for (const auto& [id, shown] : sections) {
+        auto section = std::make_shared<PlovetsMetaSection>();
+        section->name = id;
+        section->displayName = shown;
+        parameters->Sections->All.push_back(section);
+    }
+    auto bookstore = std::make_shared<BookstoreSystem>(parameters);
+    const struct {
+        const char* section;
+        const char* expected;
+    } cases[] = {{"Section_1", "The Front Room"},
+                 {"Section_2", "Section_2"},   // no shown name: its id
+                 {"Section_9", "Section_9"}};  // not a section of this bookstore
+    for (const auto& c : cases) {
+        MetaItemEditSettings settings;
+        settings.IsMetaItemEditAvailable = true;
+        settings.SectionToCompleteForEditToActivate = c.section;
+        MetaItemEditWidgetBackend backend(std::make_shared<RecordingWidgets>(), bookstore,
+                                          settings);
+        EXPECT_EQ(backend.SectionToCompleteName(), c.expected);
     }
 }
 

@@ -1,8 +1,9 @@
 // The settings panel in the running game, headless, with real clicks: it opens with the
 // player's switches, a click on the sound or music switch silences them at once and plays the
 // button feedback after the change, the haptics switch stops haptics, all three are back after
-// a restart, opening it again while open does not refresh it, and a click on the overlay or the
-// close button closes it. The last frame is kept as a screenshot to look at.
+// a restart, opening it again while open does not refresh it (a later opening writes the
+// version again), and a click on the overlay or the close button closes it. The last frame is
+// kept as a screenshot to look at.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -114,6 +115,8 @@ TEST_F(SettingsPanelTest, ReopeningWhileOpenKeepsItsSwitchesAndTheOverlayOrClose
     Ui().GetSettingsView()->OpenPanel();
     Frames(5);
     EXPECT_TRUE(Panel()->musicToggle.Get()->isOn());
+    // The version label is written again at the next open, by the label's own element.
+    Panel()->versionDisplay.Get()->SetText("");
 
     // A click outside the card, on the overlay.
     using Type = engine::PlatformPointerEvent::Type;
@@ -125,6 +128,7 @@ TEST_F(SettingsPanelTest, ReopeningWhileOpenKeepsItsSwitchesAndTheOverlayOrClose
 
     Open();
     EXPECT_FALSE(Panel()->musicToggle.Get()->isOn()) << "read again at the next open";
+    EXPECT_EQ(Panel()->versionDisplay.Get()->text(), "v" + engine::Application::version());
     auto* close = Panel()->gameObject().transform().Find("Card/CloseButton");
     ASSERT_NE(close, nullptr);
     Click(*close);

@@ -216,6 +216,22 @@ TEST(UiSettingsRecordsTest, TheThemeNamesEveryIconAndABadOneIsRefused) {
         {"sparkle of an unknown shape",
          [](nlohmann::json& j) { j["Shop"]["Sparkle"]["shape"] = "Star"; },
          "Shop.Sparkle.shape", "must be \"Circle\", \"Rect\" or \"RoundedRect\""},
+        {"no paper", [](nlohmann::json& j) { j["Palette"].erase("Paper"); }, "Palette.Paper", ""},
+        {"no burst timings", [](nlohmann::json& j) { j.erase("RewardBursts"); }, "RewardBursts",
+         ""},
+        {"burst of no icon", [](nlohmann::json& j) { j["RewardBursts"]["IconsToMove"] = 0; },
+         "RewardBursts.IconsToMove", "must be 1 or more"},
+        {"burst waiting back in time",
+         [](nlohmann::json& j) { j["RewardBursts"]["MinDelayBeforeMovement"] = -0.1; },
+         "RewardBursts.MinDelayBeforeMovement", "must not be negative"},
+        {"flight of no length", [](nlohmann::json& j) { j["RewardBursts"]["MinMoveDuration"] = 0; },
+         "RewardBursts.MinMoveDuration", "must be above 0"},
+        {"flight range upside down",
+         [](nlohmann::json& j) { j["RewardBursts"]["MaxMoveDuration"] = 0.1; },
+         "RewardBursts.MaxMoveDuration", "must not be below MinMoveDuration"},
+        {"gap range upside down",
+         [](nlohmann::json& j) { j["RewardBursts"]["MaxDelayForNextMovement"] = 0.01; },
+         "RewardBursts.MaxDelayForNextMovement", "must not be below MinDelayForNextMovement"},
     };
     ExpectEachRefused(file, shipped, cases, [](const fs::path& f) { (void)UiTheme::Load(f); });
     // A font file that is not there is no error: its face falls back to DejaVu.

@@ -42,10 +42,6 @@ public:
     }
     // Hands the view this clock at once.
     void SetExtraTimeOfferView(IExtraTimeOfferView* view);
-    // The rewarded video that buys extra time, once the game's videos exist.
-    void SetExtraTimeVideo(std::function<void(std::function<void(bool)>)> showVideo) {
-        links.showExtraTimeVideo = std::move(showVideo);
-    }
 
     // A level was created; datum null or with a limit of 0 or less makes it untimed. A timed
     // level starts from the record's time left.

@@ -1,7 +1,7 @@
 // The settings panel's switches and buttons.
 #include "game/UI/Elements/Settings/SettingsPanel.h"
 
-#include "engine/core/Application.h"
+#include "game/UI/Elements/VersionNumberText.h"
 
 namespace korvel::Plovets::UI::Elements::Settings {
 
@@ -16,8 +16,10 @@ void SettingsPanel::OnOpened() {
                            property->OnChangeSettingValueCommand(type);
                        }
                    });
-    if (auto* version = versionDisplay.Get()) {
-        version->SetText("v" + engine::Application::version());
+    // The label's own version element writes the text: one place knows how it reads.
+    if (auto* display = versionDisplay.Get()) {
+        if (auto* version = display->gameObject().GetComponent<VersionNumberText>())
+            version->Refresh();
     }
     UiPanel::OnOpened();
 }

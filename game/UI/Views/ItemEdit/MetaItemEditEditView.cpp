@@ -89,6 +89,12 @@ void MetaItemEditEditView::SetStatus(std::shared_ptr<const Metagame::WidgetStatu
     }
 }
 
+std::string MetaItemEditEditView::WarningContent(const std::string& sectionName) {
+    if (sectionName.empty())
+        return "You must complete more of the bookstore to unlock item edit mode.";
+    return "You must complete " + sectionName + " to unlock item edit mode.";
+}
+
 void MetaItemEditEditView::OnMetaEditButtonPressed() {
     if (!status_)
         return;
@@ -99,7 +105,8 @@ void MetaItemEditEditView::OnMetaEditButtonPressed() {
     } else if (Is<Status::Disabled>(status_) && sorbel_ != nullptr) {
         auto property = std::make_shared<EditModeUnlockWarningProperty>();
         property->SetTitle(WarningTitle);
-        property->SetContent(WarningContent);
+        auto backend = backend_.lock();
+        property->SetContent(WarningContent(backend ? backend->SectionToCompleteName() : ""));
         auto opened = sorbel_->OpenWith(kWarning, property, "", false, {});
         if (!opened.IsSuccess())
             DebugWrapper::Log(opened.error().message());

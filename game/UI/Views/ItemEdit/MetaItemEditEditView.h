@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "commons/sorbel/Core/Sorbel.h"
 #include "engine/core/Event.h"
@@ -19,8 +20,8 @@ class MetaItemEditEditView final : public SideMenu::IWidgetView,
                                    public std::enable_shared_from_this<MetaItemEditEditView> {
 public:
     static constexpr const char* WarningTitle = "Not there yet.";
-    static constexpr const char* WarningContent =
-        "You must complete Section 3 to unlock item edit mode.";
+    // What the warning says, naming the section that unlocks editing.
+    [[nodiscard]] static std::string WarningContent(const std::string& sectionName);
 
     // gameFlowChanged: the game flow's state event, heard until its first change; backend:
     // how the back end is found then.

@@ -96,11 +96,17 @@ void SideMenuView::CloseSideMenuPanel() {
     }
 }
 
-void SideMenuView::OnNavigationPanelTypeChanged(bool isHome) {
-    if (isHome)
+void SideMenuView::OnNavigationPanelTypeChanged(Navigation::NavigationPanelType type) {
+    if (type == Navigation::NavigationPanelType::Home)
         OpenSideMenuPanel();
     else
         CloseSideMenuPanel();
+}
+
+void SideMenuView::FollowNavigation(
+    engine::Event<Navigation::NavigationPanelType>& activePanelChanged) {
+    navigation_ = activePanelChanged.SubscribeScoped(
+        [this](Navigation::NavigationPanelType type) { OnNavigationPanelTypeChanged(type); });
 }
 
 void SideMenuView::OnReturnedToMainMenu(const CoreGameplay::LevelParameters& parameters) {

@@ -10,9 +10,11 @@
 #include <vector>
 
 #include "commons/sorbel/Core/Sorbel.h"
+#include "engine/core/Event.h"
 #include "game/CoreGameplay/LevelParameters.h"
 #include "game/Metagame/Widgets/IWidgetUIEndpoint.h"
 #include "game/Metagame/Widgets/WidgetSystem.h"
+#include "game/UI/Navigation/NavigationPanelType.h"
 #include "game/UI/Views/SideMenu/IWidgetView.h"
 #include "game/UI/Views/SideMenu/SideMenuPanelProperty.h"
 
@@ -33,7 +35,9 @@ public:
     void HideWidget(Metagame::WidgetType widgetType) override;
 
     // Home opens the bar, any other tab closes it.
-    void OnNavigationPanelTypeChanged(bool isHome);
+    void OnNavigationPanelTypeChanged(Navigation::NavigationPanelType type);
+    // Follows the navigation bar's active tab from now on (until this view goes).
+    void FollowNavigation(engine::Event<Navigation::NavigationPanelType>& activePanelChanged);
     void OnReturnedToMainMenu(const CoreGameplay::LevelParameters& parameters);
     void LevelStarted();
     void OnObjectSelectionPanelOpened();
@@ -57,6 +61,7 @@ private:
     Metagame::WidgetTarget targetType_;
     std::vector<std::shared_ptr<IWidgetView>> widgetViews_;
     std::string panelPrefabName_;
+    engine::Subscription navigation_;
 };
 
 }  // namespace korvel::Plovets::UI::Views::SideMenu

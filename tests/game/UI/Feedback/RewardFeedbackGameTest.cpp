@@ -1,12 +1,14 @@
 // Reward icons in the running game, headless: a piggy-bank coin payout bursts coin badges in
 // the middle of the screen, they fly up to the top-left counter and every one is back in the
-// game's "coin" pool at the end; a level start ends a burst in flight. A frame with icons in
-// flight is kept as a screenshot to look at.
+// game's "coin" pool at the end; a level start ends a burst in flight; the bursts' timings
+// and the paper behind the screens come from the theme file. A frame with icons in flight is
+// kept as a screenshot to look at.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <memory>
 
+#include "engine/core/Camera.h"
 #include "engine/core/Object.h"
 #include "engine/platform/headless/HeadlessPlatform.h"
 #include "game/Infrastructure/InfrastructureFeature.h"
@@ -15,6 +17,7 @@
 #include "game/UI/PlovetsUiInitializer.h"
 #include "game/UI/UiMain.h"
 #include "tests/game/support/GameRun.h"
+#include "tests/game/support/SettingsPatch.h"
 
 namespace {
 
@@ -71,6 +74,44 @@ TEST_F(RewardFeedbackGameTest, CoinsBurstInTheMiddleAndFlyToTheTopCounterAndGoBa
     EXPECT_TRUE(Panel()->ActiveSpawners().empty());
     EXPECT_NE(CoinPool().find("InUse:0 "), std::string::npos) << CoinPool();
     EXPECT_EQ(burst->SpawnAmount(), 40);
+}
+
+TEST_F(RewardFeedbackGameTest, TheBurstTimingsAndThePaperAreTheThemes) {
+    game_test::PatchSettings(run.settings.Path() / "UiTheme.json", [](nlohmann::json& theme) {
+        theme["Palette"]["Paper"] = "#102030FF";
+        theme["RewardBursts"] = {{"InitialDelayForSpawn", 0.5},
+                                 {"MinDelayBeforeMovement", 0.125},
+                                 {"MaxDelayBeforeMovement", 0.75},
+                                 {"IconsToMove", 7},
+                                 {"MinMoveDuration", 1.25},
+                                 {"MaxMoveDuration", 1.5},
+                                 {"MinDelayForNextMovement", 0.25},
+                                 {"MaxDelayForNextMovement", 0.375},
+                                 {"BundleDelayBetweenRewardAnimations", 2.5}};
+    });
+    run.Launch(3);
+    // The main scene's camera clears to the paper until a level brings its own background.
+    ASSERT_TRUE(run.RunUntil([] { return engine::Camera::main() != nullptr; }, 60));
+    EXPECT_EQ(engine::Camera::main()->backgroundColor(),
+              engine::Color(0x10 / 255.0f, 0x20 / 255.0f, 0x30 / 255.0f, 1.0f));
+    ASSERT_TRUE(run.RunUntil([] { return game_test::LaunchScreenClosed(); }));
+    auto* feedback = Ui().GetFeedbackController();
+    ASSERT_NE(feedback, nullptr);
+    feedback->OnRewardReceived(RewardSource::PiggyBank, "coin", 8);
+    Frames(2);
+    ASSERT_NE(Panel(), nullptr);
+    EXPECT_EQ(Panel()->bundleDelayBetweenRewardAnimations, 2.5f);
+    ASSERT_FALSE(Panel()->spawnerSettings.empty());
+    for (const auto& kind : Panel()->spawnerSettings) {
+        EXPECT_EQ(kind->InitialDelayForSpawn(), 0.5f) << kind->PoolableId();
+        EXPECT_EQ(kind->MinDelayBeforeMovement(), 0.125f);
+        EXPECT_EQ(kind->MaxDelayBeforeMovement(), 0.75f);
+        EXPECT_EQ(kind->CoinAmountToMove(), 7);
+        EXPECT_EQ(kind->MinMoveDuration(), 1.25f);
+        EXPECT_EQ(kind->MaxMoveDuration(), 1.5f);
+        EXPECT_EQ(kind->MinDelayForNextCurrencyMovement(), 0.25f);
+        EXPECT_EQ(kind->MaxDelayForNextCurrencyMovement(), 0.375f);
+    }
 }
 
 }  // namespace

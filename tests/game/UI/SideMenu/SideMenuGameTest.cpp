@@ -180,6 +180,11 @@ TEST_F(SideMenuGameTest, TheCashRegisterAppearsWithItsSectionAndPaysFromItsPopup
 }
 
 TEST_F(SideMenuGameTest, TheLockedEditButtonExplainsWhatUnlocksIt) {
+    // The warning names the section the settings ask for, by the name the bookstore shows.
+    const auto widgetFile = run.settings.Path() / "WidgetSystemParameters.json";
+    auto widgetSettings = engine::JsonSettingsReader::ParseFile(widgetFile);
+    widgetSettings["itemEditSettings"]["SectionToCompleteForEditToActivate"] = "Section_3";
+    std::ofstream(widgetFile) << widgetSettings.dump(2);
     Launch();
     ASSERT_TRUE(run.RunUntil([] { return Open(Names::LeftSideMenuPanel); }, 60));
     Frames(5);
@@ -191,6 +196,8 @@ TEST_F(SideMenuGameTest, TheLockedEditButtonExplainsWhatUnlocksIt) {
     auto* dialog = Find<EditModeUnlockWarningDialog>();
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(TextOf(dialog->titleDisplay), "Not there yet.");
+    EXPECT_EQ(TextOf(dialog->contentDisplay),
+              "You must complete The Children's Nook to unlock item edit mode.");
     EXPECT_FALSE(GameSystems::Meta()->Bookstore->IsEditModeOn());
     Screenshot("edit-warning");
 }

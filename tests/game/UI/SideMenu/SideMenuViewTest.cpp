@@ -1,6 +1,7 @@
 // A side bar over the real UI framework: widget requests made while it is closed wait for it
 // to open, a hide cancels a waiting creation, an open that fails keeps what waits, and a
-// level start tells the widget views before the bar closes. The widget registry keeps
+// level start tells the widget views before the bar closes, and the bar follows the
+// navigation bar's active tab (open on home only). The widget registry keeps
 // requests for a bar whose UI is not built yet.
 #include "game/UI/Views/SideMenu/SideMenuView.h"
 
@@ -22,6 +23,7 @@ using korvel::Plovets::Metagame::WidgetStatus;
 using korvel::Plovets::Metagame::WidgetSystem;
 using korvel::Plovets::Metagame::WidgetTarget;
 using korvel::Plovets::Metagame::WidgetType;
+using korvel::Plovets::UI::Navigation::NavigationPanelType;
 
 class TestWidget final : public engine::Component, public IWidget {
 public:
@@ -136,15 +138,37 @@ TEST_F(SideMenuViewTest, AFailedOpenKeepsTheWaitingCreationsForTheNextOpen) {
 TEST_F(SideMenuViewTest, ALevelStartTellsTheWidgetViewsThenClosesTheBar) {
     InitializeBar();
     auto bar = Bar();
-    bar->OnNavigationPanelTypeChanged(true);
+    bar->OnNavigationPanelTypeChanged(NavigationPanelType::Home);
     ASSERT_TRUE(bar->IsOpen());
     bar->LevelStarted();
     EXPECT_EQ(log, (std::vector<std::string>{"setup", "level start"}));
     EXPECT_FALSE(bar->IsOpen());
     bar->OnReturnedToMainMenu({});
     EXPECT_TRUE(bar->IsOpen());
-    bar->OnNavigationPanelTypeChanged(false);
+    bar->OnNavigationPanelTypeChanged(NavigationPanelType::Shop);
     EXPECT_FALSE(bar->IsOpen());
+}
+
+TEST_F(SideMenuViewTest, TheBarFollowsTheActiveTabWithoutTellingTheWidgetsALevelStarted) {
+    InitializeBar();
+    auto bar = Bar();
+    engine::Event<NavigationPanelType> activePanelChanged;
+    bar->FollowNavigation(activePanelChanged);
+    const struct {
+        NavigationPanelType tab;
+        bool open;
+    } steps[] = {{NavigationPanelType::Home, true},     {NavigationPanelType::Settings, false},
+                 {NavigationPanelType::Events, false},  {NavigationPanelType::Home, true},
+                 {NavigationPanelType::Shop, false},    {NavigationPanelType::BookQuests, false},
+                 {NavigationPanelType::Home, true}};
+    for (const auto& step : steps) {
+        activePanelChanged.Raise(step.tab);
+        EXPECT_EQ(bar->IsOpen(), step.open) << static_cast<int>(step.tab);
+    }
+    EXPECT_EQ(log, std::vector<std::string>{"setup"}) << "a tab switch is no level start";
+    // A view that is gone no longer hears the bar.
+    bar.reset();
+    activePanelChanged.Raise(NavigationPanelType::Shop);
 }
 
 TEST_F(SideMenuViewTest, TheRegistryKeepsRequestsForABarNotBuiltYetAndRefusesASecondBar) {

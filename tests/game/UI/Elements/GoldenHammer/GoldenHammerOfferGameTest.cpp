@@ -215,7 +215,10 @@ TEST_F(GoldenHammerOfferGameTest, ACancelledPurchaseGivesNothingAndABoughtOneLet
     EXPECT_FALSE(offer->IsAdNotReadyShown()) << "opened again in its first state";
     const int pack = GameSystems::Moneta()->ShopSystem->GetShopOfferWithId("golden_hammers_pack")
                          ->ItemAmount();
-    Click(*StoreSheet(*offer).buyButton);
+    StoreDialog& sheet = StoreSheet(*offer);
+    Frames(20);
+    Screenshot("store-sheet");
+    Click(*sheet.buyButton);
     ASSERT_TRUE(run.RunUntil([] { return !Open(Names::GoldenHammerOfferPopup); }, 60));
     EXPECT_EQ(Hammers(), pack);
     EXPECT_EQ(Ui().GetMetaView()->HammerFlights().ActiveFlights(), 1) << "the hammers fly";
