@@ -427,8 +427,25 @@ void UiMain::InitializeSectionCompletePanelView() {
 // keeps the purchase from running answers "not bought".
 void UiMain::BuyGoldenHammers(const std::string& offerId, std::function<void(bool, int)> onDone) {
     auto* moneta = Init::GameSystems::Moneta();
+    int amount = 0;
+    if (moneta != nullptr && moneta->ShopSystem && moneta->ShopSystem->IsInitialized()) {
+        try {
+            amount = moneta->ShopSystem->GetShopOfferWithId(offerId)->ItemAmount();
+        } catch (const std::exception&) {
+            // BuyNamedShopOffer names the setting.
+        }
+    }
+    BuyNamedShopOffer(offerId, "Offers.GoldenHammerShopOfferId",
+                      [onDone = std::move(onDone), amount](bool success, const std::string&) {
+                          onDone(success, success ? amount : 0);
+                      });
+}
+
+void UiMain::BuyNamedShopOffer(const std::string& offerId, const std::string& setting,
+                               std::function<void(bool, const std::string&)> onDone) {
+    auto* moneta = Init::GameSystems::Moneta();
     if (moneta == nullptr || !moneta->ShopSystem || !moneta->ShopSystem->IsInitialized()) {
-        onDone(false, 0);
+        onDone(false, "");
         return;
     }
     std::shared_ptr<korvel::Commons::ShopSystem::ShopOfferBase> offer;
@@ -436,18 +453,13 @@ void UiMain::BuyGoldenHammers(const std::string& offerId, std::function<void(boo
         offer = moneta->ShopSystem->GetShopOfferWithId(offerId);
     } catch (const std::exception& error) {
         korvel::Commons::Utility::Debug::DebugWrapper::LogError(
-            "UiTheme.json: Offers.GoldenHammerShopOfferId names no shop offer: " +
-            std::string(error.what()));
+            "UiTheme.json: " + setting + " names no shop offer: " + std::string(error.what()));
     }
     if (!offer) {
-        onDone(false, 0);
+        onDone(false, "");
         return;
     }
-    const int amount = offer->ItemAmount();
-    moneta->ShopSystem->ShopOfferProcessor().ProcessOffer(
-        offer, [onDone = std::move(onDone), amount](bool success, const std::string&) {
-            onDone(success, success ? amount : 0);
-        });
+    moneta->ShopSystem->ShopOfferProcessor().ProcessOffer(offer, std::move(onDone));
 }
 
 void UiMain::InitializeMetaView() {
@@ -704,6 +716,12 @@ void UiMain::AttachAdViews() {
             root_->TriggerSubElementEvent(UIElementNames::PlaneModeBlocker, "ManualRetryCommand",
                                           UIElementNames::SubElementEvents::GenericButtonPress);
         };
+        if (moneta->ShopSystem) {
+            property->PurchaseNoAds = [](const std::string& offerId,
+                                         std::function<void(bool, const std::string&)> onDone) {
+                BuyNamedShopOffer(offerId, "Offers.NoInternetNoAdsShopOfferId", std::move(onDone));
+            };
+        }
         auto opened = root_->OpenWith(UIElementNames::PlaneModeBlocker, property, "", true, {});
         if (!opened.IsSuccess()) {
             korvel::Commons::Utility::Debug::DebugWrapper::LogError(

@@ -185,6 +185,10 @@ private:
     [[nodiscard]] Feedback::Controllers::GoldOfferUIFeedbackController::CreateSpawner SpawnerRequest()
         const;
     static void BuyGoldenHammers(const std::string& offerId, std::function<void(bool, int)> onDone);
+    // Buys the shop offer a theme setting names through the shop's processor; `setting` names
+    // that setting in the error logged when no such offer exists.
+    static void BuyNamedShopOffer(const std::string& offerId, const std::string& setting,
+                                  std::function<void(bool, const std::string&)> onDone);
     void InitializeTutorialViews();
     void InitializeSideMenus();
     void InitializeBackdrops();

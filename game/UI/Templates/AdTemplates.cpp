@@ -294,6 +294,7 @@ Sorbel::UiElement& BuildBlocker(const Kit& k, GameObject& root) {
     blocker.popUpBlocker = &popup.gameObject();
     blocker.popupTryAgainButton = &UiFactory::RectOf(retry.gameObject());
     blocker.popupNoAdsButton = &noAds.gameObject();
+    blocker.noAdsOffer = t.Offers.NoInternetNoAdsShopOfferId;
     blocker.card = &UiFactory::RectOf(card.gameObject());
     blocker.noAdsRowHeight = buttonHeight + pad * 0.5f;
     return blocker;

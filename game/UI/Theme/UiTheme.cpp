@@ -168,6 +168,10 @@ UiTheme UiTheme::Load(const std::filesystem::path& file) {
         engine::JsonSettingsReader::Fail(file.string(), "Offers.GoldenHammerShopOfferId",
                                          "must name a shop offer");
     }
+    if (theme.Offers.NoInternetNoAdsShopOfferId.empty()) {
+        engine::JsonSettingsReader::Fail(file.string(), "Offers.NoInternetNoAdsShopOfferId",
+                                         "must name a shop offer");
+    }
     if (theme.Offers.NoThanksButtonDelaySeconds < 0.0f) {
         engine::JsonSettingsReader::Fail(file.string(), "Offers.NoThanksButtonDelaySeconds",
                                          "must not be negative");

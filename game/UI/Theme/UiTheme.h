@@ -180,6 +180,8 @@ struct UiOffers {
     int GoldenHammersPerIcon = 1;
     // Seconds before the no-ads offer's no-thanks button shows.
     float NoAdsNoThanksButtonDelaySeconds = 0;
+    // The shop offer the no-internet blocker's no-ads button buys.
+    std::string NoInternetNoAdsShopOfferId;
 
     template <class V>
     void Fields(V& v) {
@@ -189,6 +191,7 @@ struct UiOffers {
         v("GoldenHammerShopOfferId", GoldenHammerShopOfferId);
         v("GoldenHammersPerIcon", GoldenHammersPerIcon);
         v("NoAdsNoThanksButtonDelaySeconds", NoAdsNoThanksButtonDelaySeconds);
+        v("NoInternetNoAdsShopOfferId", NoInternetNoAdsShopOfferId);
     }
 };
 

@@ -34,6 +34,7 @@
 #include "game/UI/Elements/Ads/AdOverlayScreen.h"
 #include "game/UI/Elements/Ads/HouseAdScreen.h"
 #include "game/UI/Elements/Ads/PlaneModeControllerUI.h"
+#include "game/UI/Elements/Shop/StoreDialog.h"
 #include "game/UI/PlovetsUiInitializer.h"
 #include "game/UI/Screens/LevelSuccessScreen.h"
 #include "game/UI/UIElementNames.h"
@@ -48,6 +49,7 @@ namespace {
 
 using korvel::Plovets::CoreGameplay::Systems::LevelManagers::LevelState;
 using korvel::Plovets::Init::GameSystems;
+using korvel::Plovets::UI::Elements::Shop::StoreDialog;
 namespace Names = korvel::Plovets::UI::UIElementNames;
 namespace Ads = korvel::Plovets::UI::Elements::Ads;
 
@@ -333,21 +335,23 @@ TEST_F(AdScreensGameTest, TheBlockerComesWhenTheNetworkGoesAndTryAgainLiftsItWhe
     blocker->HideInGamePopup();
     EXPECT_FLOAT_EQ(retry->anchoredPosition().x, before);
 
-    // The no-ads button shows only where the offer can be bought; a purchase lifts the blocker.
+    // The no-ads button buys the shop's no-ads offer on the store's sheet, and the bought
+    // offer lifts the blocker for good.
     blocker->ShowInGamePopup();
-    EXPECT_FALSE(blocker->popupNoAdsButton.Get()->activeSelf());
-    int purchases = 0;
-    blocker->PanelProperty()->PurchaseNoAds =
-        [&purchases](std::function<void(bool, const std::string&)> done) {
-            ++purchases;
-            done(true, "");
-        };
-    blocker->ShowInGamePopup();
-    ASSERT_TRUE(blocker->popupNoAdsButton.Get()->activeSelf());
+    Frames(2);
+    ASSERT_TRUE(blocker->popupNoAdsButton.Get()->activeSelf()) << "the run sells the offer";
+    EXPECT_EQ(blocker->noAdsOffer, "noads");
     Click(
         *blocker->popupNoAdsButton.Get()->transform().gameObject().GetComponent<engine::Button>());
-    EXPECT_EQ(purchases, 1);
-    EXPECT_FALSE(blocker->IsInGamePopupOpen());
+    StoreDialog* sheet = nullptr;
+    ASSERT_TRUE(RunUntil([&] {
+        sheet = engine::Object::FindObjectOfType<StoreDialog>(false);
+        return sheet != nullptr && sheet->gameObject().activeInHierarchy();
+    }, 120));
+    EXPECT_TRUE(blocker->IsInGamePopupOpen()) << "nothing is lifted before the payment";
+    Click(*sheet->buyButton.Get());
+    ASSERT_TRUE(RunUntil([&] { return !blocker->IsInGamePopupOpen(); }, 120));
+    EXPECT_TRUE(GameSystems::Moneta()->IAPSystem->IsNoAdsEnabled());
     EXPECT_FALSE(blocker->popUpBlocker.Get()->activeSelf());
 }
 

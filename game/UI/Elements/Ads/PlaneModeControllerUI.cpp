@@ -87,7 +87,7 @@ void PlaneModeControllerUI::TryToPurchaseNoAds() {
         return;
     }
     engine::Handle<PlaneModeControllerUI> self(this);
-    property->PurchaseNoAds([self](bool success, const std::string&) {
+    property->PurchaseNoAds(noAdsOffer, [self](bool success, const std::string&) {
         auto* blocker = self.Get();
         if (success && blocker != nullptr) {
             blocker->HidePopup();

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "commons/internetconnectivity/PlaneModeFighterSystem.h"
 #include "commons/sorbel/Elements/UiPanel.h"
@@ -28,6 +29,8 @@ public:
     engine::Handle<engine::GameObject> popUpBlocker;
     engine::Handle<engine::RectTransform> popupTryAgainButton;
     engine::Handle<engine::GameObject> popupNoAdsButton;
+    // The id of the shop offer the no-ads button buys.
+    std::string noAdsOffer;
     // The card shrinks by the no-ads button's row when that button is not offered.
     engine::Handle<engine::RectTransform> card;
     float noAdsRowHeight = 0.0f;

@@ -17,8 +17,9 @@ public:
 
     std::shared_ptr<korvel::Commons::InternetConnectivity::PlaneModeFighterSystem> Guard;
     std::function<void()> ButtonFeedback;
-    // Buys the no-ads offer; the answer is (success, message).
-    std::function<void(std::function<void(bool, const std::string&)>)> PurchaseNoAds;
+    // Buys the shop offer of the given id; the answer is (success, message).
+    std::function<void(const std::string&, std::function<void(bool, const std::string&)>)>
+        PurchaseNoAds;
 };
 
 }  // namespace korvel::Plovets::UI::Elements::Ads
