@@ -33,6 +33,7 @@ void Component::SetEnabled(bool enabled) {
     }
     enabled_ = enabled;
     if (gameObject_ != nullptr && gameObject_->world_ != nullptr) {
+        gameObject_->world_->NoteStructureChanged();
         gameObject_->world_->RefreshComponent(*this);
     }
 }

@@ -125,6 +125,7 @@ void GameObject::RefreshActiveState() {
         return;
     }
     activeInHierarchy_ = now;
+    world_->NoteStructureChanged();
     for (std::size_t i = 0; i < components_.size(); ++i) {
         world_->RefreshComponent(*components_[i]);
     }
@@ -184,6 +185,9 @@ Transform& GameObject::SwapTransform(std::unique_ptr<Transform> replacement) {
     components_[0] = std::move(replacement);
     transform_->dirty_ = false;
     transform_->MarkDirty();
+    // The children now measure themselves in a different kind of parent.
+    world_->NoteRectsChanged();
+    world_->NoteStructureChanged();
     return *transform_;
 }
 

@@ -3,6 +3,7 @@
 // world, never by the caller); destroyed with Object::Destroy.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -114,6 +115,8 @@ private:
     World* world_ = nullptr;
     Transform* transform_ = nullptr;
     std::vector<std::unique_ptr<Component>> components_;
+    // Bit i: a live component of the world's registry i is on this object.
+    std::uint32_t liveRegistries_ = 0;
 };
 
 }  // namespace engine

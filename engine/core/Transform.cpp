@@ -3,12 +3,25 @@
 #include "engine/core/Transform.h"
 
 #include <algorithm>
+#include <cstring>
 #include <stdexcept>
 #include <string>
 
 #include "engine/core/Debug.h"
+#include "engine/core/World.h"
 
 namespace engine {
+
+namespace {
+// Setting what a transform already holds changes nothing a matrix or a layout
+// could see; the UI's per-frame passes set most of their values again each
+// frame, so such a set must not mark whole subtrees for recomputing. Bits, not
+// ==, so a sign of zero or a NaN still counts as a change.
+template <class T>
+bool SameBits(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+}  // namespace
 
 Transform::Transform() {
     isTransform_ = true;
@@ -57,6 +70,8 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
                        divide(worldScale.z, parentScale.z)};
     }
     MarkDirty();
+    NoteRectsChanged();
+    NoteStructureChanged();
     GameObject& object = gameObject();
     if (newParent != nullptr) {
         object.SetSceneRecursive(newParent->gameObject().scene());
@@ -104,6 +119,7 @@ void Transform::SetSiblingIndex(int index) {
     siblings.erase(std::find(siblings.begin(), siblings.end(), this));
     index = std::clamp(index, 0, static_cast<int>(siblings.size()));
     siblings.insert(siblings.begin() + index, this);
+    NoteStructureChanged();
     parent_->OnChildrenChanged();
 }
 
@@ -147,23 +163,37 @@ bool Transform::IsChildOf(const Transform& other) const {
 }
 
 void Transform::SetLocalPosition(Vector3 value) {
+    if (SameBits(value, localPosition_)) {
+        return;
+    }
     localPosition_ = value;
     LocalChanged();
 }
 
 void Transform::SetLocalRotation(Quaternion value) {
-    localRotation_ = Quaternion::Normalize(value);
+    const Quaternion normalized = Quaternion::Normalize(value);
+    if (SameBits(normalized, localRotation_)) {
+        return;
+    }
+    localRotation_ = normalized;
     LocalChanged();
 }
 
 void Transform::SetLocalScale(Vector3 value) {
+    if (SameBits(value, localScale_)) {
+        return;
+    }
     localScale_ = value;
     LocalChanged();
 }
 
 void Transform::SetLocalPositionAndRotation(Vector3 position, Quaternion rotation) {
+    const Quaternion normalized = Quaternion::Normalize(rotation);
+    if (SameBits(position, localPosition_) && SameBits(normalized, localRotation_)) {
+        return;
+    }
     localPosition_ = position;
-    localRotation_ = Quaternion::Normalize(rotation);
+    localRotation_ = normalized;
     LocalChanged();
 }
 
@@ -207,6 +237,7 @@ const Matrix4x4& Transform::localToWorldMatrix() const {
         Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
         localToWorld_ = parent_ != nullptr ? parent_->localToWorldMatrix() * local : local;
         dirty_ = false;
+        ++matrixVersion_;
     }
     return localToWorld_;
 }
@@ -240,6 +271,25 @@ void Transform::CopyPlacementFrom(const Transform& previous) {
     localRotation_ = previous.localRotation_;
     localScale_ = previous.localScale_;
     MarkDirty();
+}
+
+std::uint64_t Transform::rectGeneration() const {
+    const GameObject* object = gameObject_;
+    return object != nullptr && object->world_ != nullptr ? object->world_->rectGeneration() : 0;
+}
+
+void Transform::NoteRectsChanged() const {
+    const GameObject* object = gameObject_;
+    if (object != nullptr && object->world_ != nullptr) {
+        object->world_->NoteRectsChanged();
+    }
+}
+
+void Transform::NoteStructureChanged() const {
+    const GameObject* object = gameObject_;
+    if (object != nullptr && object->world_ != nullptr) {
+        object->world_->NoteStructureChanged();
+    }
 }
 
 void Transform::MarkDirty() {

@@ -10,6 +10,7 @@
 // through the ordinary setters.
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -105,6 +106,24 @@ protected:
     // transform may extend this to carry its own fields across.
     virtual void CopyPlacementFrom(const Transform& previous);
 
+    // The world's count of rect changes (World::rectGeneration), and a note
+    // that one happened.
+    [[nodiscard]] std::uint64_t rectGeneration() const;
+    void NoteRectsChanged() const;
+    // A note to the world that the hierarchy changed (World::structureGeneration).
+    void NoteStructureChanged() const;
+
+public:
+    // Counts, on a root, the moves of UI rects below it made from outside
+    // their layout, so a layout pass can tell when a tree needs placing again.
+    [[nodiscard]] std::uint32_t movesBelow() const { return movesBelow_; }
+
+protected:
+    void NoteMovedBelowRoot() { ++root().movesBelow_; }
+    // Grows each time the world matrix is worked out again, so what is
+    // measured from it can be kept until it does.
+    [[nodiscard]] std::uint32_t matrixVersion() const { return matrixVersion_; }
+
 private:
     friend class GameObject;
     friend class World;
@@ -121,6 +140,8 @@ private:
     std::vector<Transform*> children_;
     mutable Matrix4x4 localToWorld_;
     mutable bool dirty_ = true;
+    mutable std::uint32_t matrixVersion_ = 0;
+    std::uint32_t movesBelow_ = 0;
 };
 
 }  // namespace engine

@@ -56,6 +56,7 @@ World::World() {
 }
 
 World::~World() {
+    extensions_.clear();
     registries_.clear();
     // Links first, so no destructor walks into an object already freed.
     for (auto& object : objects_) {
@@ -95,6 +96,7 @@ void World::RegisterComponent(Component& component) {
     if (component.isTransform_) {
         return;
     }
+    NoteStructureChanged();
     behaviours_.push_back(&component);
     updaters_.push_back(&component);
     lateUpdaters_.push_back(&component);
@@ -105,7 +107,7 @@ void World::RegisterComponent(Component& component) {
     }
 }
 
-ComponentRegistryBase& World::AddRegistry(std::type_index type,
+ComponentRegistryBase& World::AddRegistry(const std::type_info& info,
                                           std::unique_ptr<ComponentRegistryBase> registry) {
     const std::size_t index = registries_.size();
     if (index >= 32) {
@@ -116,15 +118,30 @@ ComponentRegistryBase& World::AddRegistry(std::type_index type,
             component->registries_ |= 1u << index;
             if (component->live_) {
                 registry->Add(*component);
+                component->gameObject_->liveRegistries_ |= 1u << index;
             }
         }
     }
-    registries_.push_back({type, std::move(registry)});
+    registries_.push_back({&info, std::type_index(info), std::move(registry)});
     return *registries_.back().registry;
+}
+
+void World::RefreshLiveMask(GameObject& object) {
+    std::uint32_t mask = 0;
+    for (const auto& component : object.components_) {
+        if (component->live_) {
+            mask |= component->registries_;
+        }
+    }
+    object.liveRegistries_ = mask;
 }
 
 void World::SetLive(Component& component, bool live) {
     component.live_ = live;
+    NoteStructureChanged();
+    if (component.registries_ != 0) {
+        RefreshLiveMask(*component.gameObject_);
+    }
     for (std::uint32_t bits = component.registries_, i = 0; bits != 0; bits >>= 1, ++i) {
         if ((bits & 1u) != 0) {
             if (live) {
@@ -174,6 +191,7 @@ void World::RequestDestroy(Object& object) {
         return;
     }
     object.destroying_ = true;
+    NoteStructureChanged();
     if (dynamic_cast<GameObject*>(&object) != nullptr) {
         objectDestroysPending_ = true;
     }
@@ -225,6 +243,9 @@ void World::ApplyDestroys() {
     while (!destroyQueue_.empty()) {
         std::vector<Handle<Object>> batch;
         batch.swap(destroyQueue_);
+        // Orphans lose the rectangle they were measured in.
+        NoteRectsChanged();
+        NoteStructureChanged();
         std::vector<std::unique_ptr<Component>> graveyard;
         std::vector<Handle<GameObject>> orphans;
         for (const auto& handle : batch) {

@@ -44,6 +44,9 @@ void EventSystem::UnregisterRaycaster(BaseRaycaster& raycaster) {
 }
 
 std::vector<BaseRaycaster*> EventSystem::raycasters() const {
+    if (asking_ != nullptr) {
+        return *asking_;
+    }
     struct Ranked {
         BaseRaycaster* raycaster;
         float priority;
@@ -70,7 +73,15 @@ std::vector<BaseRaycaster*> EventSystem::raycasters() const {
 void EventSystem::RaycastAll(const PointerEventData& data,
                              std::vector<RaycastResult>& results) const {
     results.clear();
-    for (BaseRaycaster* raycaster : raycasters()) {
+    // Raycasters ask for the order themselves (the UI's lead raycaster does);
+    // nothing they run can change it, so it is ranked once per raycast.
+    const std::vector<BaseRaycaster*> ordered = raycasters();
+    struct Asking {
+        const std::vector<BaseRaycaster*>*& slot;
+        ~Asking() { slot = nullptr; }
+    } asking{asking_};
+    asking_ = &ordered;
+    for (BaseRaycaster* raycaster : ordered) {
         raycaster->Raycast(data, results);
     }
 }

@@ -81,6 +81,8 @@ private:
     void Release(Vector2 point);
 
     std::vector<Registered> raycasters_;
+    // The order of the raycast under way, while RaycastAll asks its raycasters.
+    mutable const std::vector<BaseRaycaster*>* asking_ = nullptr;
     std::uint64_t nextRegistration_ = 1;
     float dragThreshold_ = kDefaultDragThreshold;
 

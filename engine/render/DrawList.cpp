@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <tuple>
 #include <utility>
 
@@ -99,6 +101,27 @@ void DrawList::AddRotatedRect(const DrawSortKey& key, float centerX, float cente
     AddQuad(key, corners, color);
 }
 
+namespace {
+
+// An int in an unsigned order: flipping the sign bit keeps < as it was.
+std::uint64_t Ordered(int value) {
+    return static_cast<std::uint32_t>(value) ^ 0x80000000u;
+}
+
+// A finite or infinite float in an unsigned order (both zeros the same),
+// turned round so greater depths come first.
+std::uint64_t FartherFirst(float depth) {
+    if (depth == 0.0f) {
+        depth = 0.0f;
+    }
+    std::uint32_t bits = 0;
+    std::memcpy(&bits, &depth, sizeof bits);
+    const std::uint32_t ordered = (bits & 0x80000000u) != 0 ? ~bits : bits | 0x80000000u;
+    return ~ordered;
+}
+
+}  // namespace
+
 void DrawList::Sort() {
     // Greater depth is farther away and paints first.
     const auto before = [](const DrawSortKey& a, const DrawSortKey& b) {
@@ -106,26 +129,43 @@ void DrawList::Sort() {
                std::tie(b.camera, b.sortingLayer, b.sortingOrder, a.depth);
     };
     // Items are big; order their places by key, then move each item once.
-    std::vector<std::pair<DrawSortKey, std::size_t>> order;
+    // The key packs into two words compared as numbers, with the place last,
+    // which gives the stable order at the cost of a plain sort. A NaN depth
+    // has no place among numbers, so such a list takes the general path.
+    struct Place {
+        std::uint64_t high;  // camera, sorting layer
+        std::uint64_t low;   // sorting order, depth
+        std::size_t index;
+    };
+    std::vector<Place> order;
     order.reserve(items_.size());
+    bool sorted = true;
+    bool numeric = true;
     for (std::size_t i = 0; i < items_.size(); ++i) {
-        order.emplace_back(items_[i].key, i);
+        const DrawSortKey& key = items_[i].key;
+        numeric = numeric && !std::isnan(key.depth);
+        sorted = sorted && (i == 0 || !before(key, items_[i - 1].key));
+        order.push_back({Ordered(key.camera) << 32 | Ordered(key.sortingLayer),
+                         Ordered(key.sortingOrder) << 32 | FartherFirst(key.depth), i});
     }
-    std::stable_sort(order.begin(), order.end(),
-                     [&](const auto& a, const auto& b) { return before(a.first, b.first); });
-    bool inPlace = true;
-    for (std::size_t i = 0; i < order.size() && inPlace; ++i) {
-        inPlace = order[i].second == i;
-    }
-    if (inPlace) {
+    if (sorted) {
         return;
     }
-    std::vector<DrawItem> sorted;
-    sorted.reserve(items_.size());
-    for (const auto& entry : order) {
-        sorted.push_back(std::move(items_[entry.second]));
+    if (numeric) {
+        std::sort(order.begin(), order.end(), [](const Place& a, const Place& b) {
+            return std::tie(a.high, a.low, a.index) < std::tie(b.high, b.low, b.index);
+        });
+    } else {
+        std::stable_sort(order.begin(), order.end(), [&](const Place& a, const Place& b) {
+            return before(items_[a.index].key, items_[b.index].key);
+        });
     }
-    items_.swap(sorted);
+    std::vector<DrawItem> moved;
+    moved.reserve(items_.size());
+    for (const Place& place : order) {
+        moved.push_back(std::move(items_[place.index]));
+    }
+    items_.swap(moved);
 }
 
 std::vector<const DrawItem*> DrawList::FindByName(std::string_view name) const {

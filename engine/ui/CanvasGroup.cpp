@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 
 namespace engine {
 
@@ -16,14 +17,19 @@ namespace {
 // after one that ignores its parents or when visit returns false.
 template <class Visit>
 void ForEachGroup(const Component& component, Visit visit) {
+    // Asked by every selectable each frame: the world's group bit finds the
+    // groups on each object without a cast or a list per object.
+    const std::uint32_t bit = World::Of(component.gameObject()).RegistryBit<CanvasGroup>();
     for (const Transform* t = &component.transform(); t != nullptr; t = t->parent()) {
-        for (CanvasGroup* group : t->gameObject().GetComponents<CanvasGroup>()) {
-            if (!group->enabled()) {
-                continue;
+        const bool goOn = World::ForEachOn<CanvasGroup>(t->gameObject(), bit,
+                                                       [&](CanvasGroup& group) {
+            if (!group.enabled()) {
+                return true;
             }
-            if (!visit(*group) || group->ignoreParentGroups()) {
-                return;
-            }
+            return visit(group) && !group.ignoreParentGroups();
+        });
+        if (!goOn) {
+            return;
         }
     }
 }

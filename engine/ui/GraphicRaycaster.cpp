@@ -4,6 +4,7 @@
 #include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
+#include "engine/core/World.h"
 #include "engine/input/EventSystem.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiSystem.h"
@@ -11,7 +12,10 @@
 namespace engine {
 
 Camera* GraphicRaycaster::eventCamera() const {
-    const Canvas* canvas = GetComponent<Canvas>();
+    // Asked for every raycaster on every raycast: the world's canvas bit
+    // finds the canvas without a cast per component.
+    const Canvas* canvas =
+        World::FirstOn<Canvas>(gameObject(), World::Of(gameObject()).RegistryBit<Canvas>());
     return canvas != nullptr ? canvas->worldCamera() : nullptr;
 }
 

@@ -2,60 +2,63 @@
 #include "engine/ui/RectTransform.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace engine {
 
+bool RectTransform::SameInputs(const RectLayoutInput& a, const RectLayoutInput& b) {
+    // Bits, not ==: a sign of zero or a NaN still counts as a change.
+    static_assert(sizeof(RectLayoutInput) == 10 * sizeof(float), "inputs are plain floats");
+    return std::memcmp(&a, &b, sizeof(RectLayoutInput)) == 0;
+}
+
 void RectTransform::SetAnchorMin(Vector2 value) {
-    in_.anchorMin = value;
-    Changed();
+    SetInputs([&](RectLayoutInput& in) { in.anchorMin = value; });
 }
 void RectTransform::SetAnchorMax(Vector2 value) {
-    in_.anchorMax = value;
-    Changed();
+    SetInputs([&](RectLayoutInput& in) { in.anchorMax = value; });
 }
 void RectTransform::SetAnchors(Vector2 min, Vector2 max) {
-    in_.anchorMin = min;
-    in_.anchorMax = max;
-    Changed();
+    SetInputs([&](RectLayoutInput& in) {
+        in.anchorMin = min;
+        in.anchorMax = max;
+    });
 }
 void RectTransform::SetAnchoredPosition(Vector2 value) {
-    in_.anchoredPosition = value;
-    Changed();
+    SetInputs([&](RectLayoutInput& in) { in.anchoredPosition = value; });
 }
 void RectTransform::SetSizeDelta(Vector2 value) {
-    in_.sizeDelta = value;
-    Changed();
+    SetInputs([&](RectLayoutInput& in) { in.sizeDelta = value; });
 }
 void RectTransform::SetPivot(Vector2 value) {
-    in_.pivot = value;
-    Changed();
+    SetInputs([&](RectLayoutInput& in) { in.pivot = value; });
 }
 void RectTransform::SetOffsetMin(Vector2 value) {
-    RectLayout::SetOffsetMin(in_, value);
-    Changed();
+    SetInputs([&](RectLayoutInput& in) { RectLayout::SetOffsetMin(in, value); });
 }
 void RectTransform::SetOffsetMax(Vector2 value) {
-    RectLayout::SetOffsetMax(in_, value);
-    Changed();
+    SetInputs([&](RectLayoutInput& in) { RectLayout::SetOffsetMax(in, value); });
 }
 
 void RectTransform::Stretch(Vector2 insetMin, Vector2 insetMax) {
-    in_.anchorMin = Vector2::zero();
-    in_.anchorMax = Vector2::one();
-    RectLayout::SetOffsetMin(in_, insetMin);
-    RectLayout::SetOffsetMax(in_, -insetMax);
-    Changed();
+    SetInputs([&](RectLayoutInput& in) {
+        in.anchorMin = Vector2::zero();
+        in.anchorMax = Vector2::one();
+        RectLayout::SetOffsetMin(in, insetMin);
+        RectLayout::SetOffsetMax(in, -insetMax);
+    });
 }
 
 void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
     const RectTransform* parent = ParentRect();
     const Vector2 parentSize = parent != nullptr ? parent->rect().size() : Vector2::zero();
-    if (axis == Axis::Horizontal) {
-        in_.sizeDelta.x = size - parentSize.x * (in_.anchorMax.x - in_.anchorMin.x);
-    } else {
-        in_.sizeDelta.y = size - parentSize.y * (in_.anchorMax.y - in_.anchorMin.y);
-    }
-    Changed();
+    SetInputs([&](RectLayoutInput& in) {
+        if (axis == Axis::Horizontal) {
+            in.sizeDelta.x = size - parentSize.x * (in.anchorMax.x - in.anchorMin.x);
+        } else {
+            in.sizeDelta.y = size - parentSize.y * (in.anchorMax.y - in.anchorMin.y);
+        }
+    });
 }
 
 const RectTransform* RectTransform::ParentRect() const {
@@ -63,10 +66,20 @@ const RectTransform* RectTransform::ParentRect() const {
 }
 
 Rect RectTransform::rect() const {
+    const std::uint64_t generation = rectGeneration();
+    if (measuredGeneration_ == generation && generation != 0) {
+        return measured_;
+    }
     const RectTransform* parent = ParentRect();
     // A rect with no rect above it (a canvas root) measures its size delta alone.
     const Rect parentRect = parent != nullptr ? parent->rect() : Rect();
-    return RectLayout::Compute(parentRect, in_).localRect;
+    Remember(RectLayout::Compute(parentRect, in_).localRect, generation);
+    return measured_;
+}
+
+void RectTransform::Remember(const Rect& local, std::uint64_t generation) const {
+    measured_ = local;
+    measuredGeneration_ = generation;
 }
 
 std::array<Vector3, 4> RectTransform::GetWorldCorners() const {
@@ -79,6 +92,13 @@ std::array<Vector3, 4> RectTransform::GetWorldCorners() const {
 }
 
 Rect RectTransform::WorldRect() const {
+    // Brings the matrix up to date first, so its version says whether it moved.
+    localToWorldMatrix();
+    const std::uint64_t generation = rectGeneration();
+    if (worldGeneration_ == generation && generation != 0 &&
+        worldMatrixVersion_ == matrixVersion()) {
+        return world_;
+    }
     const auto corners = GetWorldCorners();
     float minX = corners[0].x, maxX = corners[0].x, minY = corners[0].y, maxY = corners[0].y;
     for (const Vector3& c : corners) {
@@ -87,7 +107,10 @@ Rect RectTransform::WorldRect() const {
         minY = std::min(minY, c.y);
         maxY = std::max(maxY, c.y);
     }
-    return Rect::MinMaxRect(minX, minY, maxX, maxY);
+    world_ = Rect::MinMaxRect(minX, minY, maxX, maxY);
+    worldGeneration_ = generation;
+    worldMatrixVersion_ = matrixVersion();
+    return world_;
 }
 
 void RectTransform::PlaceInParent() {
@@ -98,6 +121,7 @@ void RectTransform::PlaceInParent() {
 
 Rect RectTransform::PlaceWithin(const Rect& parentRect) {
     const RectLayoutResult placed = RectLayout::Compute(parentRect, in_);
+    Remember(placed.localRect, rectGeneration());
     const Vector3 local = localPosition();
     if (!placed_ || local.x != placed.pivotInParent.x || local.y != placed.pivotInParent.y) {
         writing_ = true;
@@ -152,6 +176,7 @@ void RectTransform::RefreshActiveLayout() {
 }
 
 void RectTransform::Changed() {
+    NoteRectsChanged();
     RefreshLayout();
 }
 
@@ -159,11 +184,17 @@ void RectTransform::OnParentChanged() {
     // Anchors, size and anchored position keep their values and now read
     // against the new parent's rectangle, as a freshly made child's do.
     placed_ = false;
+    NoteRectsChanged();
     RefreshLayout();
 }
 
 void RectTransform::OnLocalPlacementChanged() {
-    if (writing_ || !placed_) {
+    if (writing_) {
+        return;
+    }
+    // Moved from outside the layout: the next layout pass must look again.
+    NoteMovedBelowRoot();
+    if (!placed_) {
         return;
     }
     // Someone moved the object through its local position (a tween, game
@@ -182,6 +213,7 @@ void RectTransform::CopyPlacementFrom(const Transform& previous) {
         in_ = rect->in_;
     }
     placed_ = false;
+    NoteRectsChanged();
 }
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 
 #include "engine/core/Transform.h"
 #include "engine/math/Rect.h"
@@ -86,11 +87,33 @@ private:
     void RefreshWithin(const Rect& parentRect, bool activeOnly);
     const RectTransform* ParentRect() const;
     void Changed();
+    // Applies a change to the inputs. A placed rect given the values it
+    // already has changes nothing and re-places nothing: layout passes set
+    // the same anchors and sizes every frame.
+    template <class Change>
+    void SetInputs(Change change) {
+        RectLayoutInput next = in_;
+        change(next);
+        if (placed_ && SameInputs(next, in_)) {
+            return;
+        }
+        in_ = next;
+        Changed();
+    }
+    static bool SameInputs(const RectLayoutInput& a, const RectLayoutInput& b);
+    void Remember(const Rect& local, std::uint64_t generation) const;
 
     RectLayoutInput in_;
     Vector2 writtenPosition_;  // the local x, y this rect last wrote
     bool placed_ = false;      // writtenPosition_ is meaningful
     bool writing_ = false;
+    // The last measures, kept while the world's rect generation (and, for
+    // the world rectangle, the world matrix) stays the same.
+    mutable Rect measured_;
+    mutable std::uint64_t measuredGeneration_ = 0;
+    mutable Rect world_;
+    mutable std::uint64_t worldGeneration_ = 0;
+    mutable std::uint32_t worldMatrixVersion_ = 0;
 };
 
 }  // namespace engine

@@ -2,6 +2,9 @@
 #include "engine/ui/UiSystem.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <memory>
 #include <tuple>
 
 #include "engine/core/GameObject.h"
@@ -23,16 +26,6 @@ namespace {
 
 // Overlay canvases paint over everything a camera draws.
 constexpr int kOverlayCamera = 1 << 20;
-
-std::vector<Canvas*> RootCanvases() {
-    World* world = World::Current();
-    if (world == nullptr) {
-        return {};
-    }
-    std::vector<Canvas*> roots = world->LiveComponents<Canvas>();
-    std::erase_if(roots, [](const Canvas* canvas) { return !canvas->isRootCanvas(); });
-    return roots;
-}
 
 void FitRoot(Canvas& canvas, Vector2 screen) {
     const CanvasScaler* scaler = canvas.GetComponent<CanvasScaler>();
@@ -63,61 +56,6 @@ void FitRoot(Canvas& canvas, Vector2 screen) {
     rect.SetPosition(Vector3(screen.x * 0.5f, screen.y * 0.5f, rect.position().z));
 }
 
-// The live components of one type, found by the object they are on: a frame
-// looks each object of the canvases up here instead of testing every one of
-// its components by cast. Within an object they keep their attach order.
-template <class T>
-class ByObject {
-public:
-    explicit ByObject(World& world) {
-        for (T* component : world.LiveComponents<T>())
-            entries_.push_back({&component->gameObject(), component});
-        std::stable_sort(entries_.begin(), entries_.end(),
-                         [](const Entry& a, const Entry& b) { return a.object < b.object; });
-    }
-    bool empty() const { return entries_.empty(); }
-    template <class Fn>
-    void ForEach(const GameObject& object, Fn&& fn) const {
-        auto it = std::lower_bound(
-            entries_.begin(), entries_.end(), &object,
-            [](const Entry& entry, const GameObject* key) { return entry.object < key; });
-        for (; it != entries_.end() && it->object == &object; ++it)
-            fn(*it->component);
-    }
-    T* First(const GameObject& object) const {
-        T* found = nullptr;
-        ForEach(object, [&found](T& component) {
-            if (found == nullptr)
-                found = &component;
-        });
-        return found;
-    }
-
-private:
-    struct Entry {
-        const GameObject* object;
-        T* component;
-    };
-    std::vector<Entry> entries_;
-};
-
-struct LayoutComponents {
-    explicit LayoutComponents(World& world) : fitters(world), groups(world) {}
-    ByObject<ContentSizeFitter> fitters;
-    ByObject<LayoutGroup> groups;
-};
-
-void ArrangeTree(Transform& node, const LayoutComponents& live) {
-    if (!node.gameObject().activeInHierarchy()) {
-        return;
-    }
-    live.fitters.ForEach(node.gameObject(), [](ContentSizeFitter& fitter) { fitter.Fit(); });
-    live.groups.ForEach(node.gameObject(), [](LayoutGroup& group) { group.Arrange(); });
-    for (Transform* child : node.children()) {
-        ArrangeTree(*child, live);
-    }
-}
-
 Rect Intersect(const Rect& a, const Rect& b) {
     const float xMin = std::max(a.xMin(), b.xMin());
     const float yMin = std::max(a.yMin(), b.yMin());
@@ -138,61 +76,229 @@ struct WalkState {
     std::optional<Rect> clip;
 };
 
-struct DrawComponents {
-    explicit DrawComponents(World& world)
-        : canvases(world), groups(world), masks(world), graphics(world) {}
-    ByObject<Canvas> canvases;
-    ByObject<CanvasGroup> groups;
-    ByObject<RectMask2D> masks;
-    ByObject<Graphic> graphics;
+// What the UI's frame passes do, worked out from the hierarchy once and kept
+// while the world's structure generation stays the same: the root canvases,
+// and for each the fitters and groups to run and the drawing steps in tree
+// order. Objects inactive in the hierarchy and objects with nothing the UI
+// draws or arranges leave no step, so they cost a frame nothing. The steps
+// point at components directly: nothing is freed while the generation holds,
+// as destroys are applied between frames and each one moves it on.
+struct ArrangeStep {
+    ContentSizeFitter* fitter = nullptr;  // one of the two
+    LayoutGroup* group = nullptr;
 };
 
-void Walk(Transform& node, WalkState state, Vector2 screen, const DrawComponents& live,
-          std::vector<UiEntry>& out) {
-    GameObject& object = node.gameObject();
+struct DrawStep {
+    enum class Kind : std::uint8_t { Save, Restore, Canvas, Group, Mask, Graphic };
+    Kind kind = Kind::Save;
+    bool rootCanvas = false;                      // Canvas: no canvas above it
+    Component* component = nullptr;               // Canvas, CanvasGroup or Graphic
+    const GraphicRaycaster* raycaster = nullptr;  // Canvas: its first raycaster, if any
+    const RectTransform* rect = nullptr;          // Mask, Graphic
+};
+
+struct RootPlan {
+    Canvas* canvas = nullptr;
+    std::vector<ArrangeStep> arrange;
+    std::vector<DrawStep> draw;
+    std::size_t graphics = 0;
+};
+
+struct PlanBits {
+    explicit PlanBits(World& world)
+        : fitters(world.RegistryBit<ContentSizeFitter>()),
+          groups(world.RegistryBit<LayoutGroup>()),
+          canvases(world.RegistryBit<Canvas>()),
+          canvasGroups(world.RegistryBit<CanvasGroup>()),
+          masks(world.RegistryBit<RectMask2D>()),
+          graphics(world.RegistryBit<Graphic>()),
+          raycasters(world.RegistryBit<GraphicRaycaster>()) {}
+    std::uint32_t fitters, groups, canvases, canvasGroups, masks, graphics, raycasters;
+};
+
+template <class T>
+T* FirstLive(const GameObject& object, std::uint32_t bit) {
+    T* found = nullptr;
+    World::ForEachLiveOn<T>(object, bit, [&found](T& component) {
+        if (found == nullptr)
+            found = &component;
+    });
+    return found;
+}
+
+void PlanArrange(Transform& node, const PlanBits& bits, std::vector<ArrangeStep>& out) {
+    const GameObject& object = node.gameObject();
     if (!object.activeInHierarchy()) {
         return;
     }
-    if (Canvas* canvas = live.canvases.First(object)) {
-        if (!canvas->isRootCanvas()) {
-            state.key.sortingOrder = canvas->EffectiveSortingOrder();
-        }
-        const GraphicRaycaster* raycaster = object.GetComponent<GraphicRaycaster>();
-        state.raycastCanvas = raycaster != nullptr && raycaster->enabled();
+    World::ForEachLiveOn<ContentSizeFitter>(
+        object, bits.fitters, [&out](ContentSizeFitter& fitter) { out.push_back({&fitter, nullptr}); });
+    World::ForEachLiveOn<LayoutGroup>(object, bits.groups,
+                                      [&out](LayoutGroup& group) { out.push_back({nullptr, &group}); });
+    for (Transform* child : node.children()) {
+        PlanArrange(*child, bits, out);
     }
-    live.groups.ForEach(object, [&state](CanvasGroup& group) {
-        if (group.ignoreParentGroups()) {
-            state.alpha = group.alpha();
-            state.blocks = group.blocksRaycasts();
-        } else {
-            state.alpha *= group.alpha();
-            state.blocks = state.blocks && group.blocksRaycasts();
-        }
+}
+
+void PlanDraw(Transform& node, const PlanBits& bits, RootPlan& plan) {
+    const GameObject& object = node.gameObject();
+    if (!object.activeInHierarchy()) {
+        return;
+    }
+    using Kind = DrawStep::Kind;
+    std::vector<DrawStep>& out = plan.draw;
+    Canvas* canvas = FirstLive<Canvas>(object, bits.canvases);
+    const RectTransform* rect = RectTransform::Of(&node);
+    const bool masks = rect != nullptr && FirstLive<RectMask2D>(object, bits.masks) != nullptr;
+    const bool grouped = FirstLive<CanvasGroup>(object, bits.canvasGroups) != nullptr;
+    // What this object changes holds for its subtree only.
+    const bool changes = canvas != nullptr || grouped || masks;
+    if (changes) {
+        out.push_back({Kind::Save});
+    }
+    if (canvas != nullptr) {
+        DrawStep step{Kind::Canvas};
+        step.component = canvas;
+        step.rootCanvas = canvas->isRootCanvas();
+        step.raycaster = World::FirstOn<GraphicRaycaster>(object, bits.raycasters);
+        out.push_back(step);
+    }
+    World::ForEachLiveOn<CanvasGroup>(object, bits.canvasGroups, [&out](CanvasGroup& group) {
+        DrawStep step{Kind::Group};
+        step.component = &group;
+        out.push_back(step);
     });
-    auto* rect = RectTransform::Of(&node);
-    if (live.masks.First(object) != nullptr && rect != nullptr) {
-        const Rect own = rect->WorldRect();
-        state.clip = state.clip ? Intersect(*state.clip, own) : own;
+    if (masks) {
+        DrawStep step{Kind::Mask};
+        step.rect = rect;
+        out.push_back(step);
     }
     if (rect != nullptr) {
-        live.graphics.ForEach(object, [&](Graphic& graphic) {
-            UiEntry entry;
-            entry.graphic = &graphic;
-            entry.screenRect = rect->WorldRect();
-            entry.screenClip = state.clip;
-            entry.state.key = state.key;
-            entry.state.rect = ToScreen(entry.screenRect, screen.y);
-            entry.state.alpha = state.alpha;
-            entry.state.scale = std::fabs(rect->lossyScale().x);
-            if (state.clip) {
-                entry.state.clip = ToScreen(*state.clip, screen.y);
-            }
-            entry.raycastable = graphic.raycastTarget() && state.blocks && state.raycastCanvas;
-            out.push_back(std::move(entry));
+        World::ForEachLiveOn<Graphic>(object, bits.graphics, [&](Graphic& graphic) {
+            DrawStep step{Kind::Graphic};
+            step.component = &graphic;
+            step.rect = rect;
+            out.push_back(step);
+            ++plan.graphics;
         });
     }
     for (Transform* child : node.children()) {
-        Walk(*child, state, screen, live, out);
+        PlanDraw(*child, bits, plan);
+    }
+    if (changes) {
+        out.push_back({Kind::Restore});
+    }
+}
+
+// Shared, so a pass keeps the plans it runs even if a rebuild happens under it.
+using RootPlans = std::shared_ptr<const std::vector<RootPlan>>;
+
+class UiPlans final : public World::Extension {
+public:
+    RootPlans For(World& world) {
+        if (!roots_ || generation_ != world.structureGeneration()) {
+            roots_ = Build(world);
+            generation_ = world.structureGeneration();
+            // Never placed yet: no count matches.
+            placedAt_.assign(roots_->size(), std::nullopt);
+        }
+        return roots_;
+    }
+
+    // Re-places the active rects of root `index` unless nothing has needed it
+    // since the last time: a rect given new inputs places its own subtree at
+    // once, so only a change of hierarchy or activity (a new plan) or a rect
+    // moved from outside its layout (counted on its root) leaves work here.
+    void PlaceActive(World& world, std::size_t index, RectTransform& root) {
+        const std::uint32_t moves = root.root().movesBelow();
+        if (index < placedAt_.size() && placedAt_[index] == moves &&
+            generation_ == world.structureGeneration()) {
+            return;
+        }
+        root.RefreshActiveLayout();
+        if (index < placedAt_.size() && generation_ == world.structureGeneration()) {
+            placedAt_[index] = root.root().movesBelow();
+        }
+    }
+
+private:
+    static RootPlans Build(World& world) {
+        const PlanBits bits(world);
+        auto roots = std::make_shared<std::vector<RootPlan>>();
+        for (Canvas* canvas : world.LiveComponents<Canvas>()) {
+            if (!canvas->isRootCanvas()) {
+                continue;
+            }
+            RootPlan plan;
+            plan.canvas = canvas;
+            PlanArrange(canvas->transform(), bits, plan.arrange);
+            PlanDraw(canvas->transform(), bits, plan);
+            roots->push_back(std::move(plan));
+        }
+        return roots;
+    }
+
+    std::uint64_t generation_ = 0;
+    RootPlans roots_;
+    std::vector<std::optional<std::uint32_t>> placedAt_;  // per root: its moves when last placed
+};
+
+void RunDraw(const RootPlan& plan, Vector2 screen, std::vector<WalkState>& saved,
+             std::vector<UiEntry>& out) {
+    using Kind = DrawStep::Kind;
+    WalkState state;
+    state.key = UiSystem::KeyOf(*plan.canvas);
+    for (const DrawStep& step : plan.draw) {
+        switch (step.kind) {
+            case Kind::Save:
+                saved.push_back(state);
+                break;
+            case Kind::Restore:
+                state = saved.back();
+                saved.pop_back();
+                break;
+            case Kind::Canvas: {
+                const auto& canvas = static_cast<const Canvas&>(*step.component);
+                if (!step.rootCanvas) {
+                    state.key.sortingOrder = canvas.EffectiveSortingOrder();
+                }
+                state.raycastCanvas = step.raycaster != nullptr && step.raycaster->enabled();
+                break;
+            }
+            case Kind::Group: {
+                const auto& group = static_cast<const CanvasGroup&>(*step.component);
+                if (group.ignoreParentGroups()) {
+                    state.alpha = group.alpha();
+                    state.blocks = group.blocksRaycasts();
+                } else {
+                    state.alpha *= group.alpha();
+                    state.blocks = state.blocks && group.blocksRaycasts();
+                }
+                break;
+            }
+            case Kind::Mask: {
+                const Rect own = step.rect->WorldRect();
+                state.clip = state.clip ? Intersect(*state.clip, own) : own;
+                break;
+            }
+            case Kind::Graphic: {
+                auto& graphic = static_cast<Graphic&>(*step.component);
+                UiEntry entry;
+                entry.graphic = &graphic;
+                entry.screenRect = step.rect->WorldRect();
+                entry.screenClip = state.clip;
+                entry.state.key = state.key;
+                entry.state.rect = ToScreen(entry.screenRect, screen.y);
+                entry.state.alpha = state.alpha;
+                entry.state.scale = std::fabs(step.rect->lossyScale().x);
+                if (state.clip) {
+                    entry.state.clip = ToScreen(*state.clip, screen.y);
+                }
+                entry.raycastable = graphic.raycastTarget() && state.blocks && state.raycastCanvas;
+                out.push_back(std::move(entry));
+                break;
+            }
+        }
     }
 }
 
@@ -216,13 +322,19 @@ void UiSystem::Layout(Vector2 screenSize) {
     if (world == nullptr) {
         return;
     }
-    const LayoutComponents live(*world);
-    for (Canvas* canvas : RootCanvases()) {
-        FitRoot(*canvas, screenSize);
-        if (!live.fitters.empty() || !live.groups.empty()) {
-            ArrangeTree(canvas->transform(), live);
+    UiPlans& plans = world->Extend<UiPlans>();
+    const RootPlans roots = plans.For(*world);
+    for (std::size_t i = 0; i < roots->size(); ++i) {
+        const RootPlan& plan = (*roots)[i];
+        FitRoot(*plan.canvas, screenSize);
+        for (const ArrangeStep& step : plan.arrange) {
+            if (step.fitter != nullptr) {
+                step.fitter->Fit();
+            } else {
+                step.group->Arrange();
+            }
         }
-        canvas->rectTransform().RefreshActiveLayout();
+        plans.PlaceActive(*world, i, plan.canvas->rectTransform());
     }
 }
 
@@ -232,16 +344,23 @@ std::vector<UiEntry> UiSystem::Collect(Vector2 screenSize) {
     if (world == nullptr) {
         return entries;
     }
-    const DrawComponents live(*world);
-    for (Canvas* canvas : RootCanvases()) {
-        WalkState state;
-        state.key = KeyOf(*canvas);
-        Walk(canvas->transform(), state, screenSize, live, entries);
+    const RootPlans roots = world->Extend<UiPlans>().For(*world);
+    std::size_t graphics = 0;
+    for (const RootPlan& plan : *roots) {
+        graphics += plan.graphics;
     }
-    std::stable_sort(entries.begin(), entries.end(), [](const UiEntry& a, const UiEntry& b) {
+    entries.reserve(graphics);
+    std::vector<WalkState> saved;
+    for (const RootPlan& plan : *roots) {
+        RunDraw(plan, screenSize, saved, entries);
+    }
+    const auto before = [](const UiEntry& a, const UiEntry& b) {
         return std::tie(a.state.key.camera, a.state.key.sortingLayer, a.state.key.sortingOrder) <
                std::tie(b.state.key.camera, b.state.key.sortingLayer, b.state.key.sortingOrder);
-    });
+    };
+    if (!std::is_sorted(entries.begin(), entries.end(), before)) {
+        std::stable_sort(entries.begin(), entries.end(), before);
+    }
     return entries;
 }
 
@@ -262,11 +381,19 @@ std::vector<UiRaycastHit> UiSystem::Raycast(Vector2 point, Vector2 screenSize) {
     if (world == nullptr) {
         return {};
     }
+    // Only graphics under a root canvas can be hit, and the plans list them.
+    const RootPlans roots = world->Extend<UiPlans>().For(*world);
     bool anyUnder = false;
-    for (const Graphic* graphic : world->LiveComponents<Graphic>()) {
-        const auto* rect = RectTransform::Of(&graphic->transform());
-        if (graphic->raycastTarget() && rect != nullptr && rect->WorldRect().Contains(point)) {
-            anyUnder = true;
+    for (const RootPlan& plan : *roots) {
+        for (const DrawStep& step : plan.draw) {
+            if (step.kind == DrawStep::Kind::Graphic &&
+                static_cast<const Graphic&>(*step.component).raycastTarget() &&
+                step.rect->WorldRect().Contains(point)) {
+                anyUnder = true;
+                break;
+            }
+        }
+        if (anyUnder) {
             break;
         }
     }
