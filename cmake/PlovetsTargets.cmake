@@ -1,12 +1,14 @@
 # Shared target helpers: one warning policy and glob-based libraries.
 
 function(plovets_warnings target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow=local
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic
     -Wnon-virtual-dtor -Woverloaded-virtual -Wsuggest-override)
   if(PLOVETS_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
   endif()
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    # clang (the fuzz build) spells this warning otherwise and would warn of it in every file.
+    target_compile_options(${target} PRIVATE -Wshadow=local)
     # GCC 12 reports false positives in std::variant / std::optional moves at -O2.
     target_compile_options(${target} PRIVATE -Wno-maybe-uninitialized)
   endif()
