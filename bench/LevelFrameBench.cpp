@@ -21,6 +21,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/headless/HeadlessPlatform.h"
+#include "engine/serialization/JsonSettingsReader.h"
 #include "engine/ui/UiModule.h"
 #include "game/CoreGameplay/LevelSystems/Blocks/BlockPiece.h"
 #include "game/CoreGameplay/LevelSystems/Blocks/Plovet.h"
@@ -109,6 +110,15 @@ void RunLevelFrames(benchmark::State& state, FrameShape shape) {
         engine::Engine engine(platform, {data.string(), PLOVETS_DEFAULT_ASSETS_DIR});
         engine.Service<engine::UiModule>();
         game_test::WriteLevelSettings(data / "Settings");
+        // The session tracker writes the save file every few seconds of play; that write is
+        // the save store's cost (see bench_save_store.cpp), so it is moved out of the run.
+        {
+            const std::filesystem::path tracker =
+                data / "Settings" / "ActivityTrackerSystemParameters.json";
+            auto tracking = engine::JsonSettingsReader::ParseFile(tracker);
+            tracking["sessionTrackingInterval"] = 1.0e9;
+            std::ofstream(tracker) << tracking.dump(2);
+        }
         game_test::LaunchOptions launch;
         if (!shipped)
             launch.levelsFolder = WriteSquareLevel(data, shape.gridSize);

@@ -12,14 +12,26 @@ void Text::AppendDraw(DrawList& list, const UiDrawState& state) const {
     const Color colour = EffectiveColor();
     RichTextStyle style{ToDrawColor(colour, state.alpha), fontSize_ * state.scale, state.scale,
                         bold_};
-    std::vector<TextRun> runs = RichText::Parse(text_, style);
     // Colours given in the markup still fade with the label and its groups.
     const float fade = colour.a * state.alpha;
-    for (TextRun& run : runs) {
-        run.face = face_;
-        if (!(run.color == style.color)) {
-            run.color = run.color.WithAlphaScaled(fade);
+    ParsedRuns& parsed = parsed_;
+    if (!parsed.valid || !(parsed.color == style.color) || parsed.size != style.size ||
+        parsed.unitScale != style.unitScale || parsed.bold != style.bold ||
+        parsed.face != face_ || parsed.fade != fade) {
+        parsed.runs = RichText::Parse(text_, style);
+        for (TextRun& run : parsed.runs) {
+            run.face = face_;
+            if (!(run.color == style.color)) {
+                run.color = run.color.WithAlphaScaled(fade);
+            }
         }
+        parsed.valid = true;
+        parsed.color = style.color;
+        parsed.size = style.size;
+        parsed.unitScale = style.unitScale;
+        parsed.bold = style.bold;
+        parsed.face = face_;
+        parsed.fade = fade;
     }
     DrawItem item;
     item.kind = DrawKind::Text;
@@ -27,7 +39,7 @@ void Text::AppendDraw(DrawList& list, const UiDrawState& state) const {
     item.rect = state.rect;
     item.clip = state.clip;
     item.name = name();
-    item.runs = std::move(runs);
+    item.runs = parsed.runs;
     item.alignment = alignment_;
     item.wrap = wordWrapping_;
     item.lineSpacing = lineSpacing_;

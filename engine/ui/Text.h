@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/render/DrawItem.h"
 #include "engine/ui/Graphic.h"
@@ -15,7 +16,10 @@ public:
     Text() { SetRaycastTarget(false); }
 
     const std::string& text() const { return text_; }
-    void SetText(std::string text) { text_ = std::move(text); }
+    void SetText(std::string text) {
+        text_ = std::move(text);
+        parsed_.valid = false;
+    }
     float fontSize() const { return fontSize_; }
     void SetFontSize(float size) { fontSize_ = size; }
     bool bold() const { return bold_; }
@@ -44,6 +48,19 @@ private:
     bool wordWrapping_ = true;
     bool autoSizing_ = false;
     float lineSpacing_ = 1.0f;
+    // The runs of the last drawing, kept while the text and the look they were parsed with
+    // stay the same: a label is drawn every frame but seldom changes.
+    struct ParsedRuns {
+        bool valid = false;
+        DrawColor color;
+        float size = 0.0f;
+        float unitScale = 0.0f;
+        bool bold = false;
+        FontFace face = FontFace::Body;
+        float fade = 0.0f;
+        std::vector<TextRun> runs;
+    };
+    mutable ParsedRuns parsed_;
 };
 
 }  // namespace engine
