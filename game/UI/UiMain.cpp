@@ -426,40 +426,41 @@ void UiMain::InitializeSectionCompletePanelView() {
 // price, the store's sheet for a real-money one, and its grant to the wallet). Anything that
 // keeps the purchase from running answers "not bought".
 void UiMain::BuyGoldenHammers(const std::string& offerId, std::function<void(bool, int)> onDone) {
-    auto* moneta = Init::GameSystems::Moneta();
-    int amount = 0;
-    if (moneta != nullptr && moneta->ShopSystem && moneta->ShopSystem->IsInitialized()) {
-        try {
-            amount = moneta->ShopSystem->GetShopOfferWithId(offerId)->ItemAmount();
-        } catch (const std::exception&) {
-            // BuyNamedShopOffer names the setting.
-        }
+    auto offer = NamedShopOffer(offerId, "Offers.GoldenHammerShopOfferId");
+    if (!offer) {
+        onDone(false, 0);
+        return;
     }
-    BuyNamedShopOffer(offerId, "Offers.GoldenHammerShopOfferId",
-                      [onDone = std::move(onDone), amount](bool success, const std::string&) {
-                          onDone(success, success ? amount : 0);
-                      });
+    const int amount = offer->ItemAmount();
+    Init::GameSystems::Moneta()->ShopSystem->ShopOfferProcessor().ProcessOffer(
+        offer, [onDone = std::move(onDone), amount](bool success, const std::string&) {
+            onDone(success, success ? amount : 0);
+        });
 }
 
 void UiMain::BuyNamedShopOffer(const std::string& offerId, const std::string& setting,
                                std::function<void(bool, const std::string&)> onDone) {
-    auto* moneta = Init::GameSystems::Moneta();
-    if (moneta == nullptr || !moneta->ShopSystem || !moneta->ShopSystem->IsInitialized()) {
-        onDone(false, "");
-        return;
-    }
-    std::shared_ptr<korvel::Commons::ShopSystem::ShopOfferBase> offer;
-    try {
-        offer = moneta->ShopSystem->GetShopOfferWithId(offerId);
-    } catch (const std::exception& error) {
-        korvel::Commons::Utility::Debug::DebugWrapper::LogError(
-            "UiTheme.json: " + setting + " names no shop offer: " + std::string(error.what()));
-    }
+    auto offer = NamedShopOffer(offerId, setting);
     if (!offer) {
         onDone(false, "");
         return;
     }
-    moneta->ShopSystem->ShopOfferProcessor().ProcessOffer(offer, std::move(onDone));
+    Init::GameSystems::Moneta()->ShopSystem->ShopOfferProcessor().ProcessOffer(offer,
+                                                                              std::move(onDone));
+}
+
+std::shared_ptr<korvel::Commons::ShopSystem::ShopOfferBase> UiMain::NamedShopOffer(
+    const std::string& offerId, const std::string& setting) {
+    auto* moneta = Init::GameSystems::Moneta();
+    if (moneta == nullptr || !moneta->ShopSystem || !moneta->ShopSystem->IsInitialized())
+        return nullptr;
+    try {
+        return moneta->ShopSystem->GetShopOfferWithId(offerId);
+    } catch (const std::exception& error) {
+        korvel::Commons::Utility::Debug::DebugWrapper::LogError(
+            "UiTheme.json: " + setting + " names no shop offer: " + std::string(error.what()));
+    }
+    return nullptr;
 }
 
 void UiMain::InitializeMetaView() {

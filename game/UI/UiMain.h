@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "commons/monetization/RVSystem.h"
+#include "commons/shopsystem/ShopOfferBase.h"
 #include "commons/sorbel/Core/Sorbel.h"
 #include "commons/sorbel/Domain/IUiEventListener.h"
 #include "commons/support/SupportSystem.h"
@@ -189,6 +190,10 @@ private:
     // that setting in the error logged when no such offer exists.
     static void BuyNamedShopOffer(const std::string& offerId, const std::string& setting,
                                   std::function<void(bool, const std::string&)> onDone);
+    // The shop offer of that id once the shop is up; null (logged, naming the setting) when
+    // the shop has no such offer.
+    [[nodiscard]] static std::shared_ptr<korvel::Commons::ShopSystem::ShopOfferBase>
+    NamedShopOffer(const std::string& offerId, const std::string& setting);
     void InitializeTutorialViews();
     void InitializeSideMenus();
     void InitializeBackdrops();
