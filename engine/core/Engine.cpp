@@ -97,9 +97,19 @@ void Engine::Step() {
     scenes_->ApplyPending();
     world_->ApplyDestroys();
 
-    frame_.Clear();
+    const DrawColor background = frame().ClearColor();
+    current_ = 1 - current_;
+    std::shared_ptr<DrawList>& next = frames_[current_];
+    if (next.use_count() > 1) {
+        // The platform still holds it: it must not change under it.
+        next = std::make_shared<DrawList>();
+    } else {
+        next->Clear();
+    }
+    // A frame whose cameras set no background keeps the one before it.
+    next->SetClearColor(background);
     RaisePhase(FramePhase::BuildFrame);
-    platform_.Present(frame_);
+    platform_.Present(next);
     RaisePhase(FramePhase::EndOfFrame);
 }
 

@@ -67,7 +67,8 @@ public:
     SceneSystem& scenes() { return *scenes_; }
     Clock& clock() { return clock_; }
     TemplateRegistry& templates() { return templates_; }
-    DrawList& frame() { return frame_; }
+    // The frame being built while BuildFrame runs, the last one built after.
+    DrawList& frame() { return *frames_[current_]; }
     // What the platform reported at the start of this frame.
     const PlatformFrameInput& frameInput() const { return input_; }
 
@@ -100,7 +101,11 @@ private:
     std::unique_ptr<World> world_;
     std::unique_ptr<SceneSystem> scenes_;
     TemplateRegistry templates_;
-    DrawList frame_;
+    // Built in turn, so the platform can keep the last one shown without a
+    // copy while the next is built in the other.
+    std::array<std::shared_ptr<DrawList>, 2> frames_{std::make_shared<DrawList>(),
+                                                     std::make_shared<DrawList>()};
+    std::size_t current_ = 0;
     PlatformFrameInput input_;
     std::array<Event<Engine&>, static_cast<std::size_t>(FramePhase::Count)> phases_;
     bool paused_ = false;

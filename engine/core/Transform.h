@@ -115,7 +115,9 @@ protected:
 
 public:
     // Counts, on a root, the moves of UI rects below it made from outside
-    // their layout, so a layout pass can tell when a tree needs placing again.
+    // their layout before they were ever placed, so a layout pass can tell
+    // when a tree needs placing again. A placed rect moved from outside keeps
+    // its anchored position in step and needs no pass.
     [[nodiscard]] std::uint32_t movesBelow() const { return movesBelow_; }
 
 protected:

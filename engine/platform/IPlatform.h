@@ -51,8 +51,10 @@ public:
     virtual void PollInput(PlatformFrameInput& out) = 0;
     // Real seconds the frame that just ended took (headless: exactly 1/60).
     virtual double FrameDeltaSeconds() = 0;
-    // Shows a finished frame; the window waits for vsync here.
-    virtual void Present(const DrawList& frame) = 0;
+    // Shows a finished frame; the window waits for vsync here. The platform
+    // may keep the frame (to repaint it, compare it or inspect it) instead of
+    // copying it: the engine never changes a frame a platform still holds.
+    virtual void Present(std::shared_ptr<const DrawList> frame) = 0;
     // Writes the most recently presented frame to a PNG or BMP file.
     virtual bool SaveScreenshot(const std::string& path) = 0;
 

@@ -25,8 +25,12 @@ void DrawList::Clear() {
     items_.clear();
 }
 
-void DrawList::Add(DrawItem item) {
+void DrawList::Add(DrawItem&& item) {
     items_.push_back(std::move(item));
+}
+
+void DrawList::Add(const DrawItem& item) {
+    items_.push_back(item);
 }
 
 void DrawList::AddShape(const DrawSortKey& key, const DrawRect& rect, ShapeKind shape,

@@ -20,7 +20,8 @@ public:
     DrawList& operator=(DrawList&&) = default;
 
     void Clear();
-    void Add(DrawItem item);
+    void Add(DrawItem&& item);
+    void Add(const DrawItem& item);
     // Room for `count` items in all, so a known number of adds moves nothing.
     void Reserve(std::size_t count) { items_.reserve(count); }
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include <optional>
-#include <string>
+#include <string_view>
 
 #include "engine/render/DrawList.h"
 #include "engine/render/Sprite.h"
@@ -16,7 +16,7 @@ struct SpriteDraw {
     DrawColor tint;
     ShapeFill fill;
     std::optional<DrawRect> clip;
-    std::string name;
+    std::string_view name;  // copied into the items; needs to live only through Append
 };
 
 class SpriteDrawing {

@@ -192,9 +192,9 @@ void RectTransform::OnLocalPlacementChanged() {
     if (writing_) {
         return;
     }
-    // Moved from outside the layout: the next layout pass must look again.
-    NoteMovedBelowRoot();
     if (!placed_) {
+        // Moved before its first placement: the next layout pass must place it.
+        NoteMovedBelowRoot();
         return;
     }
     // Someone moved the object through its local position (a tween, game

@@ -207,8 +207,10 @@ public:
 
     // Re-places the active rects of root `index` unless nothing has needed it
     // since the last time: a rect given new inputs places its own subtree at
-    // once, so only a change of hierarchy or activity (a new plan) or a rect
-    // moved from outside its layout (counted on its root) leaves work here.
+    // once and a placed rect moved from outside follows with its anchored
+    // position, so only a change of hierarchy or activity (a new plan) or a
+    // rect moved before it was first placed (counted on its root) leaves work
+    // here.
     void PlaceActive(World& world, std::size_t index, RectTransform& root) {
         const std::uint32_t moves = root.root().movesBelow();
         if (index < placedAt_.size() && placedAt_[index] == moves &&

@@ -72,15 +72,15 @@ std::shared_ptr<IDeviceClock> HeadlessPlatform::DeviceClock() const {
         [polled = polled_] { return *polled * kFrameSeconds; });
 }
 
-void HeadlessPlatform::Present(const DrawList& frame) {
-    lastFrame_ = frame;
+void HeadlessPlatform::Present(std::shared_ptr<const DrawList> frame) {
+    lastFrame_ = std::move(frame);
     ++presented_;
 }
 
 bool HeadlessPlatform::SaveScreenshot(const std::string& path) {
     // Painted off screen by SDL's software renderer: no display needed.
     try {
-        if (WriteFrameImage(lastFrame_, width_, height_, path)) {
+        if (WriteFrameImage(lastFrame(), width_, height_, path)) {
             return true;
         }
         Debug::LogError("[Headless] Cannot write the screenshot " + path);

@@ -32,13 +32,13 @@ public:
 
     void PollInput(PlatformFrameInput& out) override;
     double FrameDeltaSeconds() override { return kFrameSeconds; }
-    void Present(const DrawList& frame) override;
+    void Present(std::shared_ptr<const DrawList> frame) override;
     bool SaveScreenshot(const std::string& path) override;
     int ScreenWidth() const override { return width_; }
     int ScreenHeight() const override { return height_; }
     bool IsHeadless() const override { return true; }
 
-    const DrawList& lastFrame() const { return lastFrame_; }
+    const DrawList& lastFrame() const { return lastFrame_ ? *lastFrame_ : noFrame_; }
     int presentedFrames() const { return presented_; }
     int polledFrames() const { return *polled_; }
     // A device clock that starts at a fixed date and moves one fixed frame
@@ -57,7 +57,8 @@ private:
     bool queuedPaused_ = false;
     bool queuedQuit_ = false;
     bool paused_ = false;
-    DrawList lastFrame_;
+    std::shared_ptr<const DrawList> lastFrame_;
+    DrawList noFrame_;  // what lastFrame() shows before the first present
     int presented_ = 0;
     // Shared with the device clocks handed out.
     std::shared_ptr<int> polled_ = std::make_shared<int>(0);

@@ -230,21 +230,25 @@ double SdlWindowPlatform::FrameDeltaSeconds() {
     return std::clamp(seconds, 0.0, 0.25);
 }
 
-void SdlWindowPlatform::Present(const DrawList& frame) {
-    if (repaint_ || !(frame == lastFrame_)) {
+void SdlWindowPlatform::Present(std::shared_ptr<const DrawList> frame) {
+    if (!frame) {
+        return;
+    }
+    if (repaint_ || !(*frame == LastFrame())) {
         if (!cache_) {
-            painter_->Paint(frame);
+            painter_->Paint(*frame);
         } else {
             if (repaint_) {
                 cache_->Invalidate();
             }
-            cache_->Paint(frame, lastFrame_);
+            cache_->Paint(*frame, LastFrame());
         }
-        lastFrame_ = frame;
         repaint_ = false;
         SDL_RenderPresent(renderer_.get());
         ++presentedFrames_;
     }
+    // Kept even when it matched: the engine builds into the frame let go.
+    lastFrame_ = std::move(frame);
     HoldFrameRate();
 }
 
@@ -264,7 +268,7 @@ void SdlWindowPlatform::HoldFrameRate() {
 std::vector<std::uint8_t> SdlWindowPlatform::CapturePixels() {
     // The presented buffer is gone after a present, so paint the last frame
     // again into the back buffer and read that; the next frame overwrites it.
-    painter_->Paint(lastFrame_);
+    painter_->Paint(LastFrame());
     return ReadBackBuffer();
 }
 

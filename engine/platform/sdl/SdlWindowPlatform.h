@@ -51,7 +51,7 @@ public:
 
     void PollInput(PlatformFrameInput& out) override;
     double FrameDeltaSeconds() override;
-    void Present(const DrawList& frame) override;
+    void Present(std::shared_ptr<const DrawList> frame) override;
     bool SaveScreenshot(const std::string& path) override;
     int ScreenWidth() const override;
     int ScreenHeight() const override;
@@ -74,7 +74,7 @@ public:
     std::size_t reusedItems() const { return cache_ ? cache_->cachedItems() : 0; }
     // Items painted again in the last presented frame (all of them without the cache).
     std::size_t repaintedItems() const {
-        return cache_ ? cache_->paintedItems() : lastFrame_.Size();
+        return cache_ ? cache_->paintedItems() : LastFrame().Size();
     }
     // Pixels put back from the cache in the last presented frame.
     std::size_t repaintedPixels() const { return cache_ ? cache_->paintedPixels() : 0; }
@@ -96,7 +96,10 @@ private:
     std::unique_ptr<SdlFrameCache> cache_;
     void HoldFrameRate();
 
-    DrawList lastFrame_;
+    const DrawList& LastFrame() const { return lastFrame_ ? *lastFrame_ : noFrame_; }
+
+    std::shared_ptr<const DrawList> lastFrame_;  // the last frame painted
+    DrawList noFrame_;
     bool repaint_ = true;  // the window's contents were lost or resized
     std::uint64_t presentedFrames_ = 0;
     std::string rendererName_;
