@@ -12,12 +12,17 @@
 namespace engine {
 
 Camera* Camera::main() {
-    for (Camera* camera : allCameras()) {
-        if (camera->CompareTag(kMainCameraTag)) {
-            return camera;
-        }
+    // Asked many times a frame: read the live list in place.
+    World* world = World::Current();
+    Camera* found = nullptr;
+    if (world != nullptr) {
+        world->ForEachLive<Camera>([&found](Camera& camera) {
+            if (found == nullptr && camera.CompareTag(kMainCameraTag)) {
+                found = &camera;
+            }
+        });
     }
-    return nullptr;
+    return found;
 }
 
 std::vector<Camera*> Camera::allCameras() {

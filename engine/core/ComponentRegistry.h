@@ -53,6 +53,16 @@ public:
         }
         return result;
     }
+    // The same list without the copy, for readers that change nothing: fn must
+    // not add, enable, disable or destroy components.
+    template <class Fn>
+    void ForEachLive(Fn&& fn) const {
+        for (const Entry& entry : entries_) {
+            if (Usable(*entry.component)) {
+                fn(*static_cast<T*>(entry.component));
+            }
+        }
+    }
 };
 
 }  // namespace engine

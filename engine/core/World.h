@@ -72,6 +72,11 @@ public:
     // it costs nothing for objects without a T.
     template <class T>
     [[nodiscard]] std::vector<T*> LiveComponents();
+    // Calls fn(T&) for each of them, in the same order, without the copy:
+    // for readers that change nothing (fn must not add, enable, disable or
+    // destroy components).
+    template <class T, class Fn>
+    void ForEachLive(Fn&& fn);
 
     // The bit of T's registry (made on the first ask), for the per-object
     // tests below: a bit test in place of a cast per component.
@@ -188,6 +193,12 @@ template <class T>
 std::vector<T*> World::LiveComponents() {
     return static_cast<const ComponentRegistry<T>&>(*registries_[RegistryIndex<T>()].registry)
         .Live();
+}
+
+template <class T, class Fn>
+void World::ForEachLive(Fn&& fn) {
+    static_cast<const ComponentRegistry<T>&>(*registries_[RegistryIndex<T>()].registry)
+        .ForEachLive(std::forward<Fn>(fn));
 }
 
 template <class T>

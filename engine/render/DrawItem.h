@@ -3,6 +3,8 @@
 #pragma once
 
 #include <array>
+#include <initializer_list>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -86,6 +88,48 @@ struct TextRun {
     friend bool operator==(const TextRun&, const TextRun&) = default;
 };
 
+// The runs of a text item, read like a vector. A label keeps the runs it
+// parsed and each frame's item shares them, so a frame copies a pointer, not
+// the text; a change makes the item its own copy first.
+class TextRuns {
+public:
+    TextRuns() = default;
+    // Implicit: wherever a vector of runs was given, it still may be.
+    TextRuns(std::vector<TextRun> runs)
+        : runs_(runs.empty() ? nullptr
+                             : std::make_shared<const std::vector<TextRun>>(std::move(runs))) {}
+    TextRuns(std::initializer_list<TextRun> runs) : TextRuns(std::vector<TextRun>(runs)) {}
+
+    const std::vector<TextRun>& get() const { return runs_ ? *runs_ : None(); }
+    operator const std::vector<TextRun>&() const { return get(); }
+
+    std::size_t size() const { return get().size(); }
+    bool empty() const { return get().empty(); }
+    const TextRun& operator[](std::size_t i) const { return get()[i]; }
+    const TextRun& front() const { return get().front(); }
+    const TextRun& back() const { return get().back(); }
+    std::vector<TextRun>::const_iterator begin() const { return get().begin(); }
+    std::vector<TextRun>::const_iterator end() const { return get().end(); }
+
+    void push_back(TextRun run) {
+        std::vector<TextRun> copy = get();
+        copy.push_back(std::move(run));
+        *this = TextRuns(std::move(copy));
+    }
+
+    friend bool operator==(const TextRuns& a, const TextRuns& b) {
+        return a.runs_ == b.runs_ || a.get() == b.get();
+    }
+
+private:
+    static const std::vector<TextRun>& None() {
+        static const std::vector<TextRun> none;
+        return none;
+    }
+
+    std::shared_ptr<const std::vector<TextRun>> runs_;
+};
+
 // A corner of a quad, in screen pixels.
 struct DrawPoint {
     float x = 0.0f;
@@ -118,7 +162,7 @@ struct DrawItem {
     float thickness = 1.0f;
 
     // Text
-    std::vector<TextRun> runs;
+    TextRuns runs;
     TextAlignment alignment = TextAlignment::TopLeft;
     bool wrap = true;
     float lineSpacing = 1.0f;  // multiple of the font's line height

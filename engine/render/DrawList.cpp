@@ -164,12 +164,24 @@ void DrawList::Sort() {
             return before(items_[a.index].key, items_[b.index].key);
         });
     }
-    std::vector<DrawItem> moved;
-    moved.reserve(items_.size());
-    for (const Place& place : order) {
-        moved.push_back(std::move(items_[place.index]));
+    // Put each item where it goes in place, one cycle of the permutation at
+    // a time: place k takes the item at order[k].index. A visited place is
+    // marked by pointing at itself.
+    for (std::size_t start = 0; start < order.size(); ++start) {
+        if (order[start].index == start) {
+            continue;
+        }
+        DrawItem held = std::move(items_[start]);
+        std::size_t at = start;
+        while (order[at].index != start) {
+            const std::size_t from = order[at].index;
+            items_[at] = std::move(items_[from]);
+            order[at].index = at;
+            at = from;
+        }
+        items_[at] = std::move(held);
+        order[at].index = at;
     }
-    items_.swap(moved);
 }
 
 std::vector<const DrawItem*> DrawList::FindByName(std::string_view name) const {

@@ -149,40 +149,42 @@ void SceneRenderer::AppendDraw(DrawList& list) {
     if (world == nullptr) {
         return;
     }
+    // Drawing runs no game code, so the live lists are read in place.
     // Tilted box scenes carry their own view; their key places them among the cameras.
-    for (const TiltedBoxRenderer* tilted : world->LiveComponents<TiltedBoxRenderer>()) {
-        tilted->AppendDraw(list);
-    }
-    const std::vector<SpriteRenderer*> sprites = world->LiveComponents<SpriteRenderer>();
-    const std::vector<TextRenderer*> texts = world->LiveComponents<TextRenderer>();
-    const std::vector<WorldParticleBurst*> bursts = world->LiveComponents<WorldParticleBurst>();
+    world->ForEachLive<TiltedBoxRenderer>(
+        [&list](const TiltedBoxRenderer& tilted) { tilted.AppendDraw(list); });
     for (Camera* camera : cameras) {
         const int key = CameraKey(*camera);
         const CameraView view(*camera);
-        for (SpriteRenderer* sprite : sprites) {
-            if (!Sees(*camera, *sprite)) {
-                continue;
+        world->ForEachLive<SpriteRenderer>([&](SpriteRenderer& sprite) {
+            if (!Sees(*camera, sprite)) {
+                return;
+            }
+            const DrawColor tint = ToBytes(sprite.color());
+            if (tint.a == 0) {
+                return;  // draws nothing
             }
             const std::optional<DrawRect> rect =
-                ScreenBox(view, sprite->transform(), sprite->size(), screenHeight);
+                ScreenBox(view, sprite.transform(), sprite.size(), screenHeight);
             if (!rect) {
-                continue;
+                return;
             }
             SpriteDraw draw;
-            draw.key = DrawSortKey{key, sprite->sortingLayer(), sprite->sortingOrder()};
+            draw.key = DrawSortKey{key, sprite.sortingLayer(), sprite.sortingOrder()};
             draw.rect = *rect;
-            draw.tint = ToBytes(sprite->color());
-            draw.name = sprite->name();
-            SpriteDrawing::Append(list, sprite->sprite().get(), draw);
-        }
-        for (TextRenderer* text : texts) {
+            draw.tint = tint;
+            draw.name = sprite.name();
+            SpriteDrawing::Append(list, sprite.sprite().get(), draw);
+        });
+        world->ForEachLive<TextRenderer>([&](TextRenderer& textRenderer) {
+            const TextRenderer* text = &textRenderer;
             if (text->text().empty() || !Sees(*camera, *text)) {
-                continue;
+                return;
             }
             const std::optional<DrawRect> rect =
                 ScreenBox(view, text->transform(), text->size(), screenHeight);
             if (!rect) {
-                continue;
+                return;
             }
             // Pixels per world unit along the object's up axis, for the font size.
             const Transform& t = text->transform();
@@ -200,13 +202,13 @@ void SceneRenderer::AppendDraw(DrawList& list) {
             item.alignment = text->alignment();
             item.wrap = false;
             list.Add(std::move(item));
-        }
-        for (WorldParticleBurst* burst : bursts) {
-            if (Sees(*camera, *burst))
-                AppendBurst(list, view, *burst, DrawSortKey{key, burst->sortingLayer(),
-                                                            burst->sortingOrder()},
+        });
+        world->ForEachLive<WorldParticleBurst>([&](const WorldParticleBurst& burst) {
+            if (Sees(*camera, burst))
+                AppendBurst(list, view, burst, DrawSortKey{key, burst.sortingLayer(),
+                                                           burst.sortingOrder()},
                             screenHeight);
-        }
+        });
     }
 }
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectTransform.h"
 
@@ -13,14 +14,29 @@ void LayoutGroup::Awake() {
     gameObject().ReplaceTransform<RectTransform>();
 }
 
+namespace {
+
+// The registry bits of what a group asks its children, for a bit test in
+// place of a cast per component (the UI arranges every frame).
+struct ChildBits {
+    explicit ChildBits(const GameObject& object)
+        : elements(World::Of(object).RegistryBit<LayoutElement>()),
+          groups(World::Of(object).RegistryBit<LayoutGroup>()) {}
+    std::uint32_t elements;
+    std::uint32_t groups;
+};
+
+}  // namespace
+
 std::vector<RectTransform*> LayoutGroup::LaidOutChildren() const {
     std::vector<RectTransform*> result;
+    const ChildBits bits(gameObject());
     for (Transform* child : transform().children()) {
         auto* rect = RectTransform::Of(child);
         if (rect == nullptr || !child->gameObject().activeSelf()) {
             continue;
         }
-        const LayoutElement* element = child->gameObject().GetComponent<LayoutElement>();
+        const auto* element = World::FirstOn<LayoutElement>(child->gameObject(), bits.elements);
         if (element != nullptr && element->enabled() && element->ignoreLayout()) {
             continue;
         }
@@ -32,11 +48,13 @@ std::vector<RectTransform*> LayoutGroup::LaidOutChildren() const {
 LayoutChildSizes LayoutGroup::SizesOf(RectTransform& child) {
     LayoutChildSizes sizes;
     sizes.current = child.rect().size();
+    const GameObject& object = child.gameObject();
+    const ChildBits bits(object);
     // A nested group asks for what its own children need.
-    if (const LayoutGroup* nested = child.gameObject().GetComponent<LayoutGroup>()) {
+    if (const auto* nested = World::FirstOn<LayoutGroup>(object, bits.groups)) {
         sizes.preferred = nested->PreferredSize();
     }
-    if (const LayoutElement* e = child.gameObject().GetComponent<LayoutElement>();
+    if (const auto* e = World::FirstOn<LayoutElement>(object, bits.elements);
         e != nullptr && e->enabled()) {
         if (e->minWidth() >= 0)
             sizes.min.x = e->minWidth();

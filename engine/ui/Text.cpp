@@ -18,13 +18,14 @@ void Text::AppendDraw(DrawList& list, const UiDrawState& state) const {
     if (!parsed.valid || !(parsed.color == style.color) || parsed.size != style.size ||
         parsed.unitScale != style.unitScale || parsed.bold != style.bold ||
         parsed.face != face_ || parsed.fade != fade) {
-        parsed.runs = RichText::Parse(text_, style);
-        for (TextRun& run : parsed.runs) {
+        std::vector<TextRun> runs = RichText::Parse(text_, style);
+        for (TextRun& run : runs) {
             run.face = face_;
             if (!(run.color == style.color)) {
                 run.color = run.color.WithAlphaScaled(fade);
             }
         }
+        parsed.runs = std::move(runs);
         parsed.valid = true;
         parsed.color = style.color;
         parsed.size = style.size;

@@ -58,7 +58,7 @@ private:
         bool bold = false;
         FontFace face = FontFace::Body;
         float fade = 0.0f;
-        std::vector<TextRun> runs;
+        TextRuns runs;  // shared with the items drawn from them
     };
     mutable ParsedRuns parsed_;
 };
