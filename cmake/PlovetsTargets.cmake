@@ -11,6 +11,14 @@ function(plovets_warnings target)
     target_compile_options(${target} PRIVATE -Wshadow=local)
     # GCC 12 reports false positives in std::variant / std::optional moves at -O2.
     target_compile_options(${target} PRIVATE -Wno-maybe-uninitialized)
+    # GCC 12, once it inlines at -O2 and above, reports overlapping copies inside std::string's
+    # own operator+ of a literal and a temporary ("[" + name + "] "), which cannot overlap: a
+    # false positive of that release in an idiom the code uses everywhere. Debug builds do not
+    # inline and keep the warning, as do other GCC releases.
+    if(CMAKE_CXX_COMPILER_VERSION VERSION_GREATER_EQUAL 12 AND
+       CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+      target_compile_options(${target} PRIVATE $<$<NOT:$<CONFIG:Debug>>:-Wno-restrict>)
+    endif()
   endif()
 endfunction()
 

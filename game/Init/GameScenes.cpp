@@ -91,7 +91,15 @@ GameScenes::Setup GameScenes::Load(Options options) {
 
 void GameScenes::LoadUi(const std::filesystem::path& folder, Setup& setup) {
     setup.localization = std::make_shared<Commons::Localization::JsonLocalizationEndpoint>();
-    auto theme = std::make_shared<UI::UiTheme>(UI::UiTheme::Load(folder / "UiTheme.json"));
+    const auto themeFile = folder / "UiTheme.json";
+    auto theme = std::make_shared<UI::UiTheme>(UI::UiTheme::Load(themeFile));
+    for (const auto& entry : setup.parameters->Entries()) {
+        if (auto shop = std::dynamic_pointer_cast<Commons::ShopSystem::ShopSystemParameters>(
+                entry.value);
+            shop && entry.id == GameSystemArgs::ShopSystemParameters) {
+            StartupChecks::CheckNamedShopOffers(*theme, *shop, themeFile);
+        }
+    }
     auto templates = std::make_shared<UI::Templates::UiTemplates>(theme, setup.localization);
     templates->SetLevelSuccessSettings(std::make_shared<UI::Screens::LevelSuccessScreenSettings>(
         UI::Screens::LevelSuccessScreenSettings::Load(

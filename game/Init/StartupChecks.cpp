@@ -13,6 +13,8 @@
 #include "engine/serialization/JsonSettingsReader.h"
 #include "game/CoreGameplay/LevelSystems/Validation/WordList.h"
 #include "game/Init/GameSystemArgs.h"
+#include "game/Monetization/Shop/Offers/GoldenHammersShopOffer.h"
+#include "game/Monetization/Shop/Offers/NoAdsShopOffer.h"
 
 namespace korvel::Plovets::Init {
 
@@ -150,6 +152,37 @@ void StartupChecks::CheckLevelScene(const Level::PlovetsWorldParameters& world,
         JsonSettingsReader::Fail(file.string(), "levelSceneName",
                                  "names '" + name + "', which is not a scene of the game (the " +
                                      "level scene is '" + registeredLevelScene + "')");
+    }
+}
+
+void StartupChecks::CheckNamedShopOffers(
+    const UI::UiTheme& theme, const korvel::Commons::ShopSystem::ShopSystemParameters& shop,
+    const std::filesystem::path& themeFile) {
+    namespace Shop = Monetization::Shop;
+    const struct {
+        const char* field;
+        const std::string& offerId;
+        const char* kind;
+    } named[] = {
+        {"Offers.GoldenHammerShopOfferId", theme.Offers.GoldenHammerShopOfferId,
+         Shop::GoldenHammersShopOffer::OfferTypeId},
+        {"Offers.NoInternetNoAdsShopOfferId", theme.Offers.NoInternetNoAdsShopOfferId,
+         Shop::NoAdsShopOffer::OfferTypeId},
+    };
+    for (const auto& [field, offerId, kind] : named) {
+        const auto found = std::find_if(shop.offers.begin(), shop.offers.end(),
+                                        [&](const auto& offer) { return offer->Id() == offerId; });
+        if (found == shop.offers.end()) {
+            JsonSettingsReader::Fail(themeFile.string(), field,
+                                     "names no offer of ShopSystemParameters.json: '" + offerId +
+                                         "'");
+        }
+        if ((*found)->OfferType() != kind) {
+            JsonSettingsReader::Fail(themeFile.string(), field,
+                                     "names '" + offerId + "', which is a '" +
+                                         (*found)->OfferType() + "' offer, not a '" + kind +
+                                         "' one");
+        }
     }
 }
 

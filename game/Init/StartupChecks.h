@@ -10,9 +10,11 @@
 
 #include "commons/Currency/CurrencySystemParameters.h"
 #include "commons/Levels/LevelSystemParameters.h"
+#include "commons/shopsystem/ShopSystemParameters.h"
 #include "game/CoreGameplay/GameParameters.h"
 #include "game/Init/SceneController.h"
 #include "game/Level/PlovetsWorldParameters.h"
+#include "game/UI/Theme/UiTheme.h"
 
 namespace korvel::Plovets::Init {
 
@@ -38,6 +40,12 @@ public:
     static void CheckLevelScene(const Level::PlovetsWorldParameters& world,
                                 const std::filesystem::path& file,
                                 const std::string& registeredLevelScene);
+    // The shop offers the theme's offers name are in the shop, each of the kind its button
+    // sells: the golden-hammer offer grants golden hammers, the no-internet blocker's
+    // offer removes the ads.
+    static void CheckNamedShopOffers(const UI::UiTheme& theme,
+                                     const korvel::Commons::ShopSystem::ShopSystemParameters& shop,
+                                     const std::filesystem::path& themeFile);
     // The word list resource exists and holds at least one word: without it
     // no word is ever accepted. Throws std::runtime_error naming the file.
     static void CheckWordList();

@@ -179,7 +179,13 @@ std::vector<std::uint8_t> SoundSynth::WavBytes() const {
         bytes.push_back(static_cast<std::uint8_t>(v));
         bytes.push_back(static_cast<std::uint8_t>(v >> 8));
     };
-    auto text = [&](const char* id) { bytes.insert(bytes.end(), id, id + 4); };
+    // Byte by byte like the numbers: GCC 12 at -O3 falsely warns of an overflow
+    // on a range insert of a literal here.
+    auto text = [&](const char* id) {
+        for (int i = 0; i < 4; ++i) {
+            bytes.push_back(static_cast<std::uint8_t>(id[i]));
+        }
+    };
     const auto dataBytes = static_cast<std::uint32_t>(samples_.size() * 2);
     text("RIFF");
     put32(36 + dataBytes);

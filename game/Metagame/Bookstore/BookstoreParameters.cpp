@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "commons/multiplecurrencysystem/CurrencyIds.h"
 #include "engine/serialization/JsonSettingsReader.h"
 #include "game/Metagame/Bookstore/BookstoreSectionsLoader.h"
 
@@ -25,6 +26,17 @@ std::shared_ptr<BookstoreParameters> BookstoreParameters::ReadFile(
         record->EditCost.value > std::numeric_limits<std::int32_t>::max()) {
         engine::JsonSettingsReader::Fail(file.string(), "EditCost.value",
                                          "must be between 0 and 2147483647");
+    }
+    // A commit short of its price opens the golden-hammer offer, which sells golden hammers
+    // and flies them to their counter on the top bar: a price in another currency could never
+    // be bought there.
+    const std::string goldenHammer =
+        korvel::Commons::MultipleCurrencySystem::CurrencyIds::GOLDEN_HAMMER;
+    if (record->EditCost.currencyId != goldenHammer) {
+        engine::JsonSettingsReader::Fail(file.string(), "EditCost.currencyId",
+                                         "must be '" + goldenHammer + "', the currency the "
+                                         "golden-hammer offer sells, not '" +
+                                             record->EditCost.currencyId + "'");
     }
     return record;
 }

@@ -142,28 +142,19 @@ void ShopOfferPopupView::PlayButtonFeedback(const char* popup) const {
 void ShopOfferPopupView::OnPurchaseAttempted(const Property::Offer& offer,
                                              Property::PurchaseCompleted onComplete) {
     ButtonFeedback(root_, services_.haptics, "ShopOfferPopup", "OnPurchaseAttempted").Play();
-    auto* processor = processor_.Get();
-    if (processor == nullptr || !offer) {
-        // The shop is not up yet: the tile hears a refusal rather than waiting for ever.
-        if (onComplete)
-            onComplete(false, "");
-        property_->TriggerPurchaseAttemptCompleted(false, "");
-        return;
-    }
-    if (inputBlockerView_)
-        inputBlockerView_->Open(true, false);
-    purchasingOffer_ = offer;
-    onPurchaseComplete_ = std::move(onComplete);
-    processor->ProcessOffer(offer, [this](bool success, const std::string& message) {
-        OnPurchaseAnswered(success, message);
-    });
+    purchase_.Start(
+        processor_.Get(), inputBlockerView_.get(), offer, std::move(onComplete),
+        [this](bool success, const std::string& message) {
+            property_->TriggerPurchaseAttemptCompleted(success, message);
+        },
+        [this](bool success, const std::string& message) { OnPurchaseAnswered(success, message); });
 }
 
 void ShopOfferPopupView::OnPurchaseAnswered(bool success, const std::string& message) {
-    auto offer = std::exchange(purchasingOffer_, nullptr);
+    auto offer = purchase_.TakeOffer();
     spawnerSettings_ = property_->TriggerGetUISpawnerSettings();
     purchaseComplete_ = success;
-    if (auto done = std::exchange(onPurchaseComplete_, {}))
+    if (auto done = purchase_.TakeCompletion())
         done(success, message);
     if (inputBlockerView_)
         inputBlockerView_->Close();

@@ -20,6 +20,7 @@
 #include "game/UI/Views/Blockers/InputBlockerView.h"
 #include "game/UI/Views/IShopOfferPopupView.h"
 #include "game/UI/Views/ShopProcessorConnection.h"
+#include "game/UI/Views/ShopPurchase.h"
 #include "game/UI/Views/ShopPurchaseCompletedView.h"
 #include "game/UI/Views/TopIndicatorsView.h"
 
@@ -88,8 +89,7 @@ private:
     std::weak_ptr<TopIndicatorsView> topIndicatorsView_;
     std::shared_ptr<ShopPurchaseCompletedView> purchaseCompletedView_;
     ShopProcessorConnection processor_;
-    Property::Offer purchasingOffer_;
-    Property::PurchaseCompleted onPurchaseComplete_;
+    ShopPurchase purchase_;
     bool purchaseComplete_ = false;
     bool inLevel_ = false;
     Property::SpawnerSettings spawnerSettings_;

@@ -108,26 +108,17 @@ void ShopView::OnPurchaseAttempted(const Offer& offer,
                                    Elements::Shop::ShopPanelProperty::PurchaseCompleted onComplete) {
     if (services_.buttonFeedback)
         services_.buttonFeedback();
-    auto* processor = processor_.Get();
-    if (processor == nullptr || !offer) {
-        // The shop is not up yet: the tile hears a refusal rather than waiting for ever.
-        if (onComplete)
-            onComplete(false, "");
-        property_->TriggerPurchaseAttemptCompleted(false, "");
-        return;
-    }
-    if (services_.inputBlocker)
-        services_.inputBlocker->Open(true, false);
-    purchasingOffer_ = offer;
-    onPurchaseComplete_ = std::move(onComplete);
-    processor->ProcessOffer(offer, [this](bool success, const std::string& message) {
-        OnPurchaseAnswered(success, message);
-    });
+    purchase_.Start(
+        processor_.Get(), services_.inputBlocker.get(), offer, std::move(onComplete),
+        [this](bool success, const std::string& message) {
+            property_->TriggerPurchaseAttemptCompleted(success, message);
+        },
+        [this](bool success, const std::string& message) { OnPurchaseAnswered(success, message); });
 }
 
 void ShopView::OnPurchaseAnswered(bool success, const std::string& message) {
-    auto offer = std::exchange(purchasingOffer_, nullptr);
-    if (auto done = std::exchange(onPurchaseComplete_, {}))
+    auto offer = purchase_.TakeOffer();
+    if (auto done = purchase_.TakeCompletion())
         done(success, message);
     property_->TriggerPurchaseAttemptCompleted(success, message);
     if (services_.inputBlocker)

@@ -20,6 +20,7 @@
 #include "game/UI/Navigation/IShopTabView.h"
 #include "game/UI/Views/Blockers/InputBlockerView.h"
 #include "game/UI/Views/ShopProcessorConnection.h"
+#include "game/UI/Views/ShopPurchase.h"
 #include "game/UI/Views/ShopPurchaseCompletedView.h"
 
 namespace korvel::Plovets::UI::Views {
@@ -89,8 +90,7 @@ private:
     const void* availabilitySource_ = nullptr;
     int rvQueries_ = 0;
     bool isPanelOpen_ = false;
-    Offer purchasingOffer_;
-    Elements::Shop::ShopPanelProperty::PurchaseCompleted onPurchaseComplete_;
+    ShopPurchase purchase_;
 };
 
 }  // namespace korvel::Plovets::UI::Views

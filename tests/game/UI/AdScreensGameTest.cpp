@@ -5,7 +5,6 @@
 // is kept as a screenshot to look at.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <memory>
@@ -60,16 +59,11 @@ protected:
     AdScreensGameTest() {
         network = std::make_shared<engine::DesktopReachabilityService>(true);
         // Quick house ads that a headless run draws, and forced ads from the first level on.
-        PatchSettings(settings.Path() / "SupportSystemParameters.json", [](nlohmann::json& json) {
-            for (auto& system : json["Record"]) {
-                if (system["TypeName"] == "AdSupportSystem") {
-                    auto& desktop = system["Parameters"]["desktopMediation"];
-                    desktop["loadDelaySeconds"] = 0.1;
-                    desktop["interstitialSeconds"] = 4.0;
-                    desktop["rewardedSeconds"] = 2.0;
-                    desktop["presentWhenHeadless"] = true;
-                }
-            }
+        game_test::PatchDesktopAds(settings.Path(), [](nlohmann::json& desktop) {
+            desktop["loadDelaySeconds"] = 0.1;
+            desktop["interstitialSeconds"] = 4.0;
+            desktop["rewardedSeconds"] = 2.0;
+            desktop["presentWhenHeadless"] = true;
         });
         // The extra-time offer as a timed level would make it.
         PatchSettings(settings.Path() / "LevelManagerParameters.json", [](nlohmann::json& json) {
@@ -110,10 +104,7 @@ protected:
     korvel::Commons::Sorbel::Sorbel& Root() { return game_test::RunningUiRoot(); }
     bool Open(const char* id) { return Root().IsActive(id); }
     void Click(const engine::Component& part) { game_test::ClickUi(*engine, platform, part); }
-    void Shot(const std::string& name) {
-        EXPECT_TRUE(platform.SaveScreenshot(
-            (std::filesystem::temp_directory_path() / ("plovets-" + name + ".png")).string()));
-    }
+    void Shot(const std::string& name) { EXPECT_TRUE(Screenshot(name)); }
     // Both video kinds loaded and ready to be shown.
     bool AdsReady() {
         if (Open(Names::AdOverlayScreen) || Open(Names::HouseAdScreen))

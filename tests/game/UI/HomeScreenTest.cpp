@@ -17,49 +17,26 @@
 #include "game/UI/UiMain.h"
 #include "tests/game/support/GameRun.h"
 #include "tests/game/support/UiClick.h"
+#include "tests/game/support/UiQuery.h"
 
 namespace {
 
-using korvel::Plovets::CoreGameplay::Systems::LevelManagers::LevelState;
-using korvel::Plovets::Init::GameSystems;
 using korvel::Plovets::UI::Screens::HomeScreen;
-using State = korvel::Plovets::Gameflow::GameFlowState;
 namespace Names = korvel::Plovets::UI::UIElementNames;
+using game_test::InTheBookstore;
+using game_test::LevelStarted;
+using game_test::Open;
+using game_test::Part;
+using game_test::RunningUiMain;
+using game_test::Shown;
+using game_test::TextOf;
 
 // Level_080 (index 82) is hard.
 constexpr int kHardLevel = 82;
 
 class HomeScreenTest : public ::testing::Test {
 protected:
-    static bool Started() {
-        auto* manager = game_test::RunningLevelManager();
-        return manager != nullptr && manager->State() == LevelState::Started;
-    }
-    static korvel::Plovets::UI::UiMain& Ui() {
-        auto* ui = engine::Object::FindObjectOfType<korvel::Plovets::UI::PlovetsUiInitializer>(true);
-        return *ui->GetUiMain();
-    }
-    static bool Open(const char* id) {
-        return Ui().IsInitialized() &&
-               engine::Object::FindObjectOfType<korvel::Plovets::UI::PlovetsUiInitializer>(true)
-                   ->Sorbel()
-                   ->IsActive(id);
-    }
-    static bool InBookstore() { return GameSystems::Flux()->GameFlow() == State::MetaLoaded; }
     static HomeScreen& Home() { return *engine::Object::FindObjectOfType<HomeScreen>(); }
-    template <class T>
-    static engine::GameObject& Part(const char* path) {
-        auto* owner = engine::Object::FindObjectOfType<T>();
-        auto* found = owner != nullptr ? owner->transform().Find(path) : nullptr;
-        EXPECT_NE(found, nullptr) << path;
-        return found->gameObject();
-    }
-    static bool Shown(const engine::GameObject* object) {
-        return object != nullptr && object->activeInHierarchy();
-    }
-    static std::string TextOf(const engine::Handle<engine::Text>& text) {
-        return text.Get() != nullptr ? text.Get()->text() : "(none)";
-    }
     void Click(engine::GameObject& part) { run.Click(part); }
     void Frames(int count) { run.Frames(count); }
     void Screenshot(const std::string& name) { EXPECT_TRUE(run.Screenshot(name)); }
@@ -70,12 +47,12 @@ protected:
 TEST_F(HomeScreenTest, GoingHomeFromALevelShowsTheNextLevelAndPlayStartsIt) {
     run.Launch(3);
     ASSERT_TRUE(run.RunUntil([] { return game_test::LaunchScreenClosed(); }));
-    ASSERT_TRUE(run.RunUntil([] { return Started(); }));
+    ASSERT_TRUE(run.RunUntil([] { return LevelStarted(); }));
     Frames(5);
     EXPECT_FALSE(Open(Names::HomeScreen)) << "no home screen over a level";
 
     Click(Part<korvel::Plovets::UI::Screens::LevelScreen>("ReturnHomeButton"));
-    ASSERT_TRUE(run.RunUntil([] { return InBookstore(); }, 600));
+    ASSERT_TRUE(run.RunUntil([] { return InTheBookstore(); }, 600));
     ASSERT_TRUE(run.RunUntil([] { return Open(Names::HomeScreen); }, 60));
     Frames(30);
     EXPECT_EQ(TextOf(Home().levelText), "Level 4");
@@ -85,7 +62,7 @@ TEST_F(HomeScreenTest, GoingHomeFromALevelShowsTheNextLevelAndPlayStartsIt) {
         << "an easy level has no ribbon";
 
     Click(Part<HomeScreen>("PlayButton"));
-    ASSERT_TRUE(run.RunUntil([] { return Started(); }, 600));
+    ASSERT_TRUE(run.RunUntil([] { return LevelStarted(); }, 600));
     Frames(5);
     EXPECT_EQ(game_test::RunningLevelManager()->Parameters().levelIndex, 3);
     EXPECT_FALSE(Open(Names::HomeScreen)) << "closed when the level starts";
@@ -93,8 +70,8 @@ TEST_F(HomeScreenTest, GoingHomeFromALevelShowsTheNextLevelAndPlayStartsIt) {
 }
 
 TEST_F(HomeScreenTest, StartingInTheBookstoreOnAHardLevelShowsItsRibbonAndPlaysTheBuildProgress) {
-    ASSERT_TRUE(run.LaunchInTheBookstore(kHardLevel,
-                                         [] { return InBookstore() && Open(Names::HomeScreen); }));
+    ASSERT_TRUE(run.LaunchInTheBookstore(
+        kHardLevel, [] { return InTheBookstore() && Open(Names::HomeScreen); }));
     Frames(30);
     HomeScreen& home = Home();
     EXPECT_EQ(TextOf(home.levelText), "Level 83");
@@ -105,7 +82,7 @@ TEST_F(HomeScreenTest, StartingInTheBookstoreOnAHardLevelShowsItsRibbonAndPlaysT
     Screenshot("home-screen");
 
     // Opening the tab again refills nothing.
-    auto& view = *Ui().GetHomeView();
+    auto& view = *RunningUiMain().GetHomeView();
     view.Property()->StandardLevelNumber = 99;
     view.OpenPanel();
     EXPECT_EQ(view.Property()->StandardLevelNumber, 99);

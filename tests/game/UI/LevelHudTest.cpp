@@ -35,6 +35,7 @@
 #include "tests/game/support/LevelHand.h"
 #include "tests/game/support/TempFolder.h"
 #include "tests/game/support/UiClick.h"
+#include "tests/game/support/UiQuery.h"
 
 namespace {
 
@@ -48,6 +49,11 @@ using korvel::Plovets::UI::Elements::Pause::LevelPausePanel;
 using korvel::Plovets::UI::Elements::PlayerLives::LivesPopup;
 using korvel::Plovets::UI::Elements::TopIndicators::TopIndicatorsPanel;
 using korvel::Plovets::UI::Screens::BoosterScreen;
+using game_test::RunningUiMain;
+using game_test::RunningWallet;
+using game_test::Shown;
+using game_test::ShownView;
+using game_test::TextOf;
 
 constexpr int kTimedLevel = 16;  // Level_014: 75 seconds, every booster unlocked
 
@@ -84,18 +90,8 @@ protected:
         for (int i = 0; i < count; ++i)
             engine->Step();
     }
-    template <class T>
-    static T* Open() {
-        auto* found = engine::Object::FindObjectOfType<T>();
-        return found != nullptr && found->gameObject().activeInHierarchy() ? found : nullptr;
-    }
-    static BoosterScreen* Bar() { return Open<BoosterScreen>(); }
-    static TopIndicatorsPanel* TopBar() { return Open<TopIndicatorsPanel>(); }
-    static korvel::Plovets::UI::UiMain& Ui() {
-        auto* ui =
-            engine::Object::FindObjectOfType<korvel::Plovets::UI::PlovetsUiInitializer>(true);
-        return *ui->GetUiMain();
-    }
+    static BoosterScreen* Bar() { return ShownView<BoosterScreen>(); }
+    static TopIndicatorsPanel* TopBar() { return ShownView<TopIndicatorsPanel>(); }
     static BoosterContainerUI& Button(BoosterType type) {
         for (const auto& handle : Bar()->boosters) {
             if (handle.Get() != nullptr && handle.Get()->type == type)
@@ -105,20 +101,11 @@ protected:
     }
     // Clicks the middle of a UI part as the player's pointer would.
     void Click(const engine::Component& part) { game_test::ClickUi(*engine, *platform, part); }
-    static korvel::Commons::MultipleCurrencySystem::MultipleCurrencySystem& Wallet() {
-        return *GameSystems::Moneta()->MultipleCurrencySystem;
-    }
     static korvel::Plovets::CoreGameplay::Systems::LivesSystem::PlayerLivesSystem& Lives() {
         return *GameSystems::Core()->PlayerLivesSystem;
     }
     static korvel::Plovets::CoreGameplay::Systems::LevelManagers::LevelManager& Manager() {
         return *game_test::RunningLevelManager();
-    }
-    static std::string TextOf(const engine::Handle<engine::Text>& text) {
-        return text.Get() != nullptr ? text.Get()->text() : "<none>";
-    }
-    static bool Shown(const engine::Handle<engine::GameObject>& object) {
-        return object.Get() != nullptr && object.Get()->activeInHierarchy();
     }
     static std::size_t Staged() {
         return Manager().GetStageController().Grid().RemainingPlovetsOnBlockArea().size();
@@ -144,7 +131,7 @@ TEST_F(LevelHudTest, TheBarsShowCoinsLivesAndPricesAtBothSizes) {
         EXPECT_TRUE(top.botCoinIndicator.Get()->gameObject().activeInHierarchy());
         EXPECT_FALSE(top.hammerIndicator.Get()->gameObject().activeInHierarchy());
         EXPECT_EQ(TextOf(top.botCoinIndicator.Get()->amountText),
-                  std::to_string(Wallet().GetCurrencyBalance("coin")));
+                  std::to_string(RunningWallet().GetCurrencyBalance("coin")));
         EXPECT_EQ(TextOf(top.lifeIndicatorUI.Get()->currentLifeTexts.front()),
                   std::to_string(Lives().CurrentLives()));
         for (const auto& booster : GameSystems::Core()->BoosterSystem->Boosters()) {
@@ -183,16 +170,16 @@ TEST_F(LevelHudTest, EachBoosterIsBoughtWithATokenThenWithCoinsAndActs) {
             SCOPED_TRACE(withToken ? "token" : "coins");
             const std::string token = booster.token.currencyId;
             if (withToken) {
-                Wallet().AddCurrency(token, 1, false);
+                RunningWallet().AddCurrency(token, 1, false);
                 Frames(1);
                 EXPECT_TRUE(Shown(Button(type).tokenRoot));
                 EXPECT_EQ(TextOf(Button(type).tokenAmountText), "1");
             } else {
-                Wallet().AddCurrency("coin", booster.Cost(), false);
+                RunningWallet().AddCurrency("coin", booster.Cost(), false);
                 Frames(1);
                 EXPECT_TRUE(Shown(Button(type).coinRoot)) << "the last token spent, the price shows";
             }
-            const int coins = Wallet().GetCurrencyBalance("coin");
+            const int coins = RunningWallet().GetCurrencyBalance("coin");
             const auto hintsBefore = hints();
             const float timeBefore = clock.RemainingTime();
             const auto stagedBefore = Staged();
@@ -200,8 +187,9 @@ TEST_F(LevelHudTest, EachBoosterIsBoughtWithATokenThenWithCoinsAndActs) {
             ASSERT_TRUE(Button(type).IsInteractable());
             Click(*Button(type).buttonImage.Get());
             EXPECT_EQ(announced, std::vector<int>{static_cast<int>(type)});
-            EXPECT_EQ(Wallet().GetCurrencyBalance(token), 0);
-            EXPECT_EQ(Wallet().GetCurrencyBalance("coin"), withToken ? coins : coins - booster.Cost());
+            EXPECT_EQ(RunningWallet().GetCurrencyBalance(token), 0);
+            EXPECT_EQ(RunningWallet().GetCurrencyBalance("coin"),
+                      withToken ? coins : coins - booster.Cost());
             switch (type) {
                 case BoosterType::LetterIndicator:
                     EXPECT_EQ(hints(), hintsBefore + 1);
@@ -227,7 +215,7 @@ TEST_F(LevelHudTest, EachBoosterIsBoughtWithATokenThenWithCoinsAndActs) {
 
 TEST_F(LevelHudTest, ARefusedBoosterOpensTheCoinOfferAndAHeldPieceDisablesTheBar) {
     Launch(kTimedLevel);
-    Wallet().RemoveCurrency("coin", Wallet().GetCurrencyBalance("coin"), false);
+    RunningWallet().RemoveCurrency("coin", RunningWallet().GetCurrencyBalance("coin"), false);
     Frames(1);
     BoosterContainerUI& letters = Button(BoosterType::LetterIndicator);
     Click(*letters.buttonImage.Get());
@@ -235,7 +223,7 @@ TEST_F(LevelHudTest, ARefusedBoosterOpensTheCoinOfferAndAHeldPieceDisablesTheBar
     auto& root =
         *engine::Object::FindObjectOfType<korvel::Plovets::UI::PlovetsUiInitializer>(true)->Sorbel();
     EXPECT_TRUE(root.IsActive(korvel::Plovets::UI::UIElementNames::CoinOfferPopup));
-    EXPECT_EQ(Wallet().GetCurrencyBalance("coin"), 0);
+    EXPECT_EQ(RunningWallet().GetCurrencyBalance("coin"), 0);
 
     (void)root.Close(korvel::Plovets::UI::UIElementNames::CoinOfferPopup);
     Frames(30);
@@ -259,14 +247,14 @@ TEST_F(LevelHudTest, ARefusedBoosterOpensTheCoinOfferAndAHeldPieceDisablesTheBar
 TEST_F(LevelHudTest, TheLivesPopupFromThePlusButtonCountsDownAndSellsLives) {
     Launch(5);
     Lives().AddLives(-2);
-    Wallet().AddCurrency("coin", Lives().OneLifeCost() + Lives().AllLivesCost(), false);
+    RunningWallet().AddCurrency("coin", Lives().OneLifeCost() + Lives().AllLivesCost(), false);
     Frames(1);
     auto* life = TopBar()->lifeIndicatorUI.Get();
     ASSERT_NE(life, nullptr);
     EXPECT_EQ(TextOf(life->currentLifeTexts.front()), "3");
     Click(*life->gameObject().transform().Find("AddLives"));
     Frames(30);
-    LivesPopup* popup = Open<LivesPopup>();
+    LivesPopup* popup = ShownView<LivesPopup>();
     ASSERT_NE(popup, nullptr) << "the plus button opens the lives popup";
     EXPECT_EQ(TextOf(popup->titleText), "Lives");
     EXPECT_EQ(TextOf(popup->currentHealthText), "3");
@@ -284,12 +272,12 @@ TEST_F(LevelHudTest, TheLivesPopupFromThePlusButtonCountsDownAndSellsLives) {
     EXPECT_EQ(TextOf(life->remainingTimeText), after) << "the top bar counts down too";
     EXPECT_TRUE(platform->SaveScreenshot(Shot("lives-popup")));
 
-    const int coins = Wallet().GetCurrencyBalance("coin");
+    const int coins = RunningWallet().GetCurrencyBalance("coin");
     Click(*popup->purchaseOneLifeButton.Get()->GetComponent<engine::Button>());
     Frames(30);
     EXPECT_EQ(Lives().CurrentLives(), 4);
-    EXPECT_EQ(Wallet().GetCurrencyBalance("coin"), coins - Lives().OneLifeCost());
-    EXPECT_EQ(Open<LivesPopup>(), nullptr) << "a life bought closes the popup";
+    EXPECT_EQ(RunningWallet().GetCurrencyBalance("coin"), coins - Lives().OneLifeCost());
+    EXPECT_EQ(ShownView<LivesPopup>(), nullptr) << "a life bought closes the popup";
     // The bought heart flies to the top bar, which counts it in when it lands.
     for (int frame = 0; frame < 600 && TextOf(life->currentLifeTexts.front()) != "4"; ++frame) {
         Frames(1);
@@ -300,7 +288,7 @@ TEST_F(LevelHudTest, TheLivesPopupFromThePlusButtonCountsDownAndSellsLives) {
     Lives().AddLives(-4);
     Click(*life->gameObject().transform().Find("AddLives"));
     Frames(30);
-    popup = Open<LivesPopup>();
+    popup = ShownView<LivesPopup>();
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(TextOf(popup->titleText), "Out of Lives!");
     EXPECT_TRUE(Shown(popup->watchRVButton));
@@ -309,13 +297,13 @@ TEST_F(LevelHudTest, TheLivesPopupFromThePlusButtonCountsDownAndSellsLives) {
     // The rewarded-video service has no video to give here: the popup stays as it was.
     Click(*popup->watchRVButton.Get()->GetComponent<engine::Button>());
     Frames(30);
-    ASSERT_EQ(Open<LivesPopup>(), popup);
+    ASSERT_EQ(ShownView<LivesPopup>(), popup);
     EXPECT_EQ(Lives().CurrentLives(), 0);
     EXPECT_EQ(TextOf(popup->currentHealthText), "0");
     Click(*popup->refillButton.Get()->GetComponent<engine::Button>());
     Frames(30);
     EXPECT_EQ(Lives().CurrentLives(), Lives().MaxLives());
-    EXPECT_EQ(Wallet().GetCurrencyBalance("coin"),
+    EXPECT_EQ(RunningWallet().GetCurrencyBalance("coin"),
               coins - Lives().OneLifeCost() - Lives().AllLivesCost());
 }
 
@@ -327,7 +315,7 @@ TEST_F(LevelHudTest, WithEveryLifeThePopupShowsOneHeartPerLifeMadeOnce) {
     for (int opening = 0; opening < 2; ++opening) {
         Click(*life->gameObject().transform().Find("AddLives"));
         Frames(30);
-        LivesPopup* popup = Open<LivesPopup>();
+        LivesPopup* popup = ShownView<LivesPopup>();
         ASSERT_NE(popup, nullptr);
         EXPECT_TRUE(Shown(popup->livesFullPanel));
         EXPECT_FALSE(Shown(popup->missingLivesPanel));
@@ -335,7 +323,7 @@ TEST_F(LevelHudTest, WithEveryLifeThePopupShowsOneHeartPerLifeMadeOnce) {
         EXPECT_TRUE(platform->SaveScreenshot(Shot("lives-full")));
         Click(*popup->gameObject().transform().Find("Card/LivesFull/Ok"));
         Frames(30);
-        EXPECT_EQ(Open<LivesPopup>(), nullptr);
+        EXPECT_EQ(ShownView<LivesPopup>(), nullptr);
     }
 }
 
@@ -345,7 +333,7 @@ TEST_F(LevelHudTest, InfiniteLivesShowOnlyTheirTime) {
     auto* life = TopBar()->lifeIndicatorUI.Get();
     Click(*life->gameObject().transform().Find("AddLives"));
     Frames(30);
-    LivesPopup* popup = Open<LivesPopup>();
+    LivesPopup* popup = ShownView<LivesPopup>();
     ASSERT_NE(popup, nullptr);
     EXPECT_TRUE(Shown(popup->infiniteLivesRoot));
     EXPECT_FALSE(Shown(popup->missingLivesPanel));
@@ -355,22 +343,22 @@ TEST_F(LevelHudTest, InfiniteLivesShowOnlyTheirTime) {
     EXPECT_TRUE(Shown(life->infiniteLivesRoot));
     Click(*popup->gameObject().transform().Find("Card/CloseButton"));
     Frames(30);
-    EXPECT_EQ(Open<LivesPopup>(), nullptr);
+    EXPECT_EQ(ShownView<LivesPopup>(), nullptr);
 
 }
 
 TEST_F(LevelHudTest, AFailedPurchaseClosesThePopupAndOpensTheCoinOffer) {
     Launch(5);
     Lives().AddLives(-2);
-    Wallet().RemoveCurrency("coin", Wallet().GetCurrencyBalance("coin"), false);
+    RunningWallet().RemoveCurrency("coin", RunningWallet().GetCurrencyBalance("coin"), false);
     auto* life = TopBar()->lifeIndicatorUI.Get();
     Click(*life->gameObject().transform().Find("AddLives"));
     Frames(30);
-    LivesPopup* popup = Open<LivesPopup>();
+    LivesPopup* popup = ShownView<LivesPopup>();
     ASSERT_NE(popup, nullptr);
     Click(*popup->purchaseOneLifeButton.Get()->GetComponent<engine::Button>());
     Frames(30);
-    EXPECT_EQ(Open<LivesPopup>(), nullptr) << "a failed purchase closes the popup";
+    EXPECT_EQ(ShownView<LivesPopup>(), nullptr) << "a failed purchase closes the popup";
     EXPECT_EQ(Lives().CurrentLives(), 3);
     auto& root =
         *engine::Object::FindObjectOfType<korvel::Plovets::UI::PlovetsUiInitializer>(true)->Sorbel();
@@ -387,10 +375,10 @@ TEST_F(LevelHudTest, ThePausePanelsSwitchesFlipOnceAndItsRestartSendsThePiecesBa
     Frames(10);
     ASSERT_EQ(Staged(), staged - 1) << "a piece is on the grid";
 
-    auto& pause = Ui().GetLevelHud()->LevelPause();
+    auto& pause = RunningUiMain().GetLevelHud()->LevelPause();
     pause.Open();
     Frames(30);
-    LevelPausePanel* panel = Open<LevelPausePanel>();
+    LevelPausePanel* panel = ShownView<LevelPausePanel>();
     ASSERT_NE(panel, nullptr);
     EXPECT_TRUE(platform->SaveScreenshot(Shot("pause-panel")));
     auto& clock = Manager().GetStageController().TimeController();
@@ -416,7 +404,7 @@ TEST_F(LevelHudTest, ThePausePanelsSwitchesFlipOnceAndItsRestartSendsThePiecesBa
     Click(*panel->gameObject().transform().Find("Card/RestartStageButton"));
     Frames(30);
     EXPECT_EQ(Staged(), staged) << "the placed piece went back";
-    EXPECT_EQ(Open<LevelPausePanel>(), nullptr);
+    EXPECT_EQ(ShownView<LevelPausePanel>(), nullptr);
     Frames(60);
     EXPECT_LT(clock.RemainingTime(), stopped) << "the clock runs again";
 }
@@ -424,41 +412,41 @@ TEST_F(LevelHudTest, ThePausePanelsSwitchesFlipOnceAndItsRestartSendsThePiecesBa
 TEST_F(LevelHudTest, LeavingFromThePausePanelCostsALife) {
     Launch(5);
     const int lives = Lives().CurrentLives();
-    Ui().GetLevelHud()->LevelPause().Open();
+    RunningUiMain().GetLevelHud()->LevelPause().Open();
     Frames(30);
-    LevelPausePanel* panel = Open<LevelPausePanel>();
+    LevelPausePanel* panel = ShownView<LevelPausePanel>();
     ASSERT_NE(panel, nullptr);
     Click(*panel->gameObject().transform().Find("Card/HomeButton"));
     Frames(30);
     EXPECT_EQ(Lives().CurrentLives(), lives - 1);
-    EXPECT_EQ(Open<LevelPausePanel>(), nullptr) << "the level went away with its panel";
+    EXPECT_EQ(ShownView<LevelPausePanel>(), nullptr) << "the level went away with its panel";
 }
 
 TEST_F(LevelHudTest, TheOpenedWarningOffersToKeepPlayingOrToLeaveAtTheCostOfALife) {
     using korvel::Plovets::UI::Elements::PlayerLives::LifeLossWarningPopup;
     Launch(5);
     const int lives = Lives().CurrentLives();
-    auto& warning = Ui().GetLevelHud()->LifeLossWarning();
+    auto& warning = RunningUiMain().GetLevelHud()->LifeLossWarning();
     warning.Open();
     Frames(30);
-    LifeLossWarningPopup* popup = Open<LifeLossWarningPopup>();
+    LifeLossWarningPopup* popup = ShownView<LifeLossWarningPopup>();
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(Shown(popup->continueButton),
               Lives().IsContinueButtonVisibleOnLifeLossWarningPopup());
     EXPECT_TRUE(platform->SaveScreenshot(Shot("life-loss-warning")));
     Click(*popup->continueButton.Get()->GetComponent<engine::Button>());
     Frames(30);
-    EXPECT_EQ(Open<LifeLossWarningPopup>(), nullptr);
+    EXPECT_EQ(ShownView<LifeLossWarningPopup>(), nullptr);
     EXPECT_EQ(Lives().CurrentLives(), lives) << "keeping on playing costs nothing";
 
     warning.Open();
     Frames(30);
-    popup = Open<LifeLossWarningPopup>();
+    popup = ShownView<LifeLossWarningPopup>();
     ASSERT_NE(popup, nullptr);
     Click(*popup->gameObject().transform().Find("Card/QuitButton"));
     Frames(30);
     EXPECT_EQ(Lives().CurrentLives(), lives - 1);
-    EXPECT_EQ(Open<LifeLossWarningPopup>(), nullptr);
+    EXPECT_EQ(ShownView<LifeLossWarningPopup>(), nullptr);
 }
 
 }  // namespace

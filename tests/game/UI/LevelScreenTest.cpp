@@ -5,7 +5,6 @@
 // screens kept as screenshots at two window sizes to look at.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -28,6 +27,7 @@
 #include "game/UI/UiMain.h"
 #include "tests/game/support/GameRun.h"
 #include "tests/game/support/LevelHand.h"
+#include "tests/game/support/UiQuery.h"
 
 namespace {
 
@@ -40,6 +40,12 @@ using korvel::Plovets::UI::Elements::TimeIndicators::ExtraTimeOfferPopup;
 using korvel::Plovets::UI::Screens::LevelFailureScreen;
 using korvel::Plovets::UI::Screens::LevelScreen;
 namespace Names = korvel::Plovets::UI::UIElementNames;
+using game_test::LevelStarted;
+using game_test::Open;
+using game_test::Part;
+using game_test::RunningUiMain;
+using game_test::Shown;
+using game_test::TextOf;
 
 // Level_080: hard, three phases, no clock. Level_010: easy, one phase, 60 s. Level_088: very
 // hard, three phases, 270 s.
@@ -52,33 +58,13 @@ protected:
     void Launch(int levelIndex) {
         run.Launch(levelIndex);
         ASSERT_TRUE(run.RunUntil([] { return game_test::LaunchScreenClosed(); }));
-        ASSERT_TRUE(run.RunUntil([] { return Started(); }));
+        ASSERT_TRUE(run.RunUntil([] { return LevelStarted(); }));
         Frames(2);
-    }
-    static bool Started() {
-        auto* manager = game_test::RunningLevelManager();
-        return manager != nullptr && manager->State() == LevelState::Started;
     }
     static korvel::Plovets::CoreGameplay::Systems::LevelManagers::LevelManager& Manager() {
         return *game_test::RunningLevelManager();
     }
-    static korvel::Plovets::UI::UiMain& Ui() {
-        auto* ui = engine::Object::FindObjectOfType<korvel::Plovets::UI::PlovetsUiInitializer>(true);
-        return *ui->GetUiMain();
-    }
-    static bool Open(const char* id) {
-        return Ui().IsInitialized() &&
-               engine::Object::FindObjectOfType<korvel::Plovets::UI::PlovetsUiInitializer>(true)
-                   ->Sorbel()
-                   ->IsActive(id);
-    }
     static LevelScreen& Screen() { return *engine::Object::FindObjectOfType<LevelScreen>(); }
-    static bool Shown(const engine::GameObject* object) {
-        return object != nullptr && object->activeInHierarchy();
-    }
-    static std::string TextOf(const engine::Handle<engine::Text>& text) {
-        return text.Get() != nullptr ? text.Get()->text() : "(none)";
-    }
     void Frames(int count) {
         for (int i = 0; i < count; ++i)
             run.engine->Step();
@@ -86,13 +72,6 @@ protected:
     // Clicks the middle of a UI part as the player's pointer would.
     void Click(const engine::GameObject& part) {
         game_test::ClickUi(*run.engine, run.platform, part.transform());
-    }
-    template <class T>
-    static engine::GameObject& Part(const char* path) {
-        auto* owner = engine::Object::FindObjectOfType<T>();
-        auto* found = owner != nullptr ? owner->transform().Find(path) : nullptr;
-        EXPECT_NE(found, nullptr) << path;
-        return found->gameObject();
     }
     // Every piece of the phase in play dragged onto its place.
     void WinPhase() {
@@ -102,10 +81,7 @@ protected:
                 hand.DragToItsPlace(*plovet);
         }
     }
-    void Screenshot(const std::string& name) {
-        EXPECT_TRUE(run.platform.SaveScreenshot(
-            (std::filesystem::temp_directory_path() / ("plovets-" + name + ".png")).string()));
-    }
+    void Screenshot(const std::string& name) { EXPECT_TRUE(run.Screenshot(name)); }
     // Runs the level's clock down to a moment before its end.
     static void AlmostOutOfTime(float seconds) {
         Manager().GetStageController().TimeController().SetRemainingTime(seconds);
@@ -125,7 +101,8 @@ TEST_F(LevelScreenTest, NumberDifficultyAndButtonsFollowTheLevelAndItsStages) {
         SCOPED_TRACE(c.number);
         game_test::GameRun fresh;
         fresh.Launch(c.levelIndex);
-        ASSERT_TRUE(fresh.RunUntil([] { return game_test::LaunchScreenClosed() && Started(); }));
+        ASSERT_TRUE(
+            fresh.RunUntil([] { return game_test::LaunchScreenClosed() && LevelStarted(); }));
         fresh.RunUntil([] { return false; }, 2);
         ASSERT_TRUE(Open(Names::LevelScreen));
         LevelScreen& screen = Screen();
@@ -217,7 +194,7 @@ TEST_F(LevelScreenTest, ALostLevelOpensTheFailureScreenWhoseButtonsRestartOrGoHo
     EXPECT_EQ(Manager().State(), LevelState::Failed) << "no restart on its own";
 
     Click(Part<LevelFailureScreen>("Card/RestartLevelButton"));
-    ASSERT_TRUE(run.RunUntil([] { return Started(); }, 600));
+    ASSERT_TRUE(run.RunUntil([] { return LevelStarted(); }, 600));
     EXPECT_FALSE(Open(Names::LevelFailureScreen));
     EXPECT_EQ(Manager().Parameters().levelIndex, kTimedLevel) << "the same level again";
     EXPECT_EQ(Manager().GetStageController().TimeController().RemainingTime(), 60.0f);
@@ -365,27 +342,21 @@ TEST_F(LevelScreenTest, Screenshots) {
         game_test::GameRun shot;
         shot.platform.SetScreenSize(size.width, size.height);
         shot.Launch(kTimedVeryHardLevel);
-        ASSERT_TRUE(shot.RunUntil([] { return game_test::LaunchScreenClosed() && Started(); }));
+        ASSERT_TRUE(
+            shot.RunUntil([] { return game_test::LaunchScreenClosed() && LevelStarted(); }));
         shot.RunUntil([] { return false; }, 40);
         EXPECT_TRUE(Screen().difficultyIndicator.Get()->IsShowing());
-        EXPECT_TRUE(shot.platform.SaveScreenshot(
-            (std::filesystem::temp_directory_path() / ("plovets-level-" + name + ".png")).string()));
+        EXPECT_TRUE(shot.Screenshot("level-" + name));
         shot.RunUntil([] { return false; }, 180);
-        EXPECT_TRUE(shot.platform.SaveScreenshot(
-            (std::filesystem::temp_directory_path() / ("plovets-level-play-" + name + ".png"))
-                .string()));
+        EXPECT_TRUE(shot.Screenshot("level-play-" + name));
         AlmostOutOfTime(0.1f);
         ASSERT_TRUE(shot.RunUntil([] { return Open(Names::ExtraTimeOfferPopup); }, 120));
         shot.RunUntil([] { return false; }, 30);
-        EXPECT_TRUE(shot.platform.SaveScreenshot(
-            (std::filesystem::temp_directory_path() / ("plovets-extra-time-" + name + ".png"))
-                .string()));
-        Ui().GetExtraTimeOfferView()->OnCloseCommand();
+        EXPECT_TRUE(shot.Screenshot("extra-time-" + name));
+        RunningUiMain().GetExtraTimeOfferView()->OnCloseCommand();
         ASSERT_TRUE(shot.RunUntil([] { return Open(Names::LevelFailureScreen); }, 120));
         shot.RunUntil([] { return false; }, 30);
-        EXPECT_TRUE(shot.platform.SaveScreenshot(
-            (std::filesystem::temp_directory_path() / ("plovets-failure-" + name + ".png"))
-                .string()));
+        EXPECT_TRUE(shot.Screenshot("failure-" + name));
         shot.Quit();
     }
 }

@@ -5,7 +5,6 @@
 // screenshot during the coins' flight is kept to look at.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <optional>
@@ -32,6 +31,7 @@
 #include "tests/game/support/SettingsPatch.h"
 #include "tests/game/support/LevelHand.h"
 #include "tests/game/support/UiClick.h"
+#include "tests/game/support/UiQuery.h"
 
 namespace {
 
@@ -40,6 +40,10 @@ using korvel::Plovets::Init::GameSystems;
 using korvel::Plovets::UI::Screens::LevelSuccessScreen;
 namespace Names = korvel::Plovets::UI::UIElementNames;
 using State = LevelSuccessScreen::State;
+using game_test::LevelStarted;
+using game_test::Open;
+using game_test::RunningUiMain;
+using game_test::Shown;
 
 using game_test::PatchSettings;
 
@@ -49,33 +53,22 @@ protected:
     void WinLevel(int levelIndex) {
         Launch(levelIndex);
         ASSERT_TRUE(RunUntil([] { return game_test::LaunchScreenClosed(); }));
-        ASSERT_TRUE(RunUntil([] {
-            auto* manager = game_test::RunningLevelManager();
-            return manager != nullptr && manager->State() == LevelState::Started;
-        }));
+        ASSERT_TRUE(RunUntil([] { return LevelStarted(); }));
         HearTheTopBar();
         game_test::LevelHand hand(*engine, platform);
         const auto won = hand.PlayToResult([this](auto done) { return RunUntil(done); });
         ASSERT_EQ(won, std::optional<bool>(true));
-        ASSERT_TRUE(RunUntil([this] { return Root().IsActive(Names::LevelSuccessScreen); }, 120));
+        ASSERT_TRUE(RunUntil([] { return Open(Names::LevelSuccessScreen); }, 120));
     }
     void HearTheTopBar() {
-        const auto& property = Ui().GetLevelHud()->TopIndicators().Property();
+        const auto& property = RunningUiMain().GetLevelHud()->TopIndicators().Property();
         shown = property->OnTotalCurrencyUpdated.SubscribeScoped(
             [this](const std::string& currency, int total, int) {
                 shownTotals.push_back({currency, total});
             });
     }
-    korvel::Plovets::UI::UiMain& Ui() { return game_test::RunningUiMain(); }
-    korvel::Commons::Sorbel::Sorbel& Root() { return game_test::RunningUiRoot(); }
     LevelSuccessScreen& Screen() { return *engine::Object::FindObjectOfType<LevelSuccessScreen>(true); }
-    void Shot(const std::string& name) {
-        EXPECT_TRUE(platform.SaveScreenshot(
-            (std::filesystem::temp_directory_path() / ("plovets-" + name + ".png")).string()));
-    }
-    static bool Shown(const engine::Handle<engine::GameObject>& part) {
-        return part && part->activeInHierarchy();
-    }
+    void Shot(const std::string& name) { EXPECT_TRUE(Screenshot(name)); }
     void Click(const engine::Handle<engine::GameObject>& part) {
         ASSERT_TRUE(Shown(part));
         game_test::ClickUi(*engine, platform, *part->GetComponent<engine::Button>());
@@ -94,7 +87,7 @@ protected:
         return GameSystems::Moneta()->MultipleCurrencySystem->GetCurrencyBalance(id);
     }
     float Missing(const char* id) {
-        return Ui().GetLevelHud()->TopIndicators().MissingCurrency(id);
+        return RunningUiMain().GetLevelHud()->TopIndicators().MissingCurrency(id);
     }
     // The top bar's coin counter as it last read.
     std::vector<int> ShownCoins() const {
@@ -192,7 +185,7 @@ TEST_F(LevelSuccessScreenGameTest, HammersThenCoinsLandOnTheTopBarOneByOneToTheE
         return manager != nullptr && manager->State() == LevelState::Started &&
                manager->Parameters().levelIndex == 5;
     }));
-    EXPECT_FALSE(Root().IsActive(Names::LevelSuccessScreen));
+    EXPECT_FALSE(Open(Names::LevelSuccessScreen));
 }
 
 // The video multiplier and the skip token: from level 10 on the coins wait with a second
@@ -212,12 +205,8 @@ protected:
         if (GetParam().online)
             network = std::make_shared<engine::DesktopReachabilityService>(true);
         // Videos load at once and, with nothing to draw them, are watched to their end.
-        PatchSettings(settings.Path() / "SupportSystemParameters.json", [](nlohmann::json& json) {
-            for (auto& system : json["Record"]) {
-                if (system["TypeName"] == "AdSupportSystem")
-                    system["Parameters"]["desktopMediation"]["loadDelaySeconds"] = 0.1;
-            }
-        });
+        game_test::PatchDesktopAds(
+            settings.Path(), [](nlohmann::json& desktop) { desktop["loadDelaySeconds"] = 0.1; });
         PatchSettings(settings.Path() / "ForcedAdControllerParameters.json", [](nlohmann::json& json) {
             json["commercialBreakAdRule"]["minLevelAllowedToDisplayAd"] = 1000;
         });
@@ -238,7 +227,7 @@ TEST_P(LevelSuccessVideoTest, TheCoinsAreMultipliedOnlyByAWatchedVideoOrASpentTo
     game_test::LevelHand hand(*engine, platform);
     ASSERT_EQ(hand.PlayToResult([this](auto done) { return RunUntil(done); }),
               std::optional<bool>(true));
-    ASSERT_TRUE(RunUntil([this] { return Root().IsActive(Names::LevelSuccessScreen); }, 120));
+    ASSERT_TRUE(RunUntil([] { return Open(Names::LevelSuccessScreen); }, 120));
     RunToCollect();
     const int coins = CoinLine();
     const int before = Balance("coin");
@@ -358,8 +347,8 @@ TEST_F(LevelSuccessScreenGameTest, HomeLeavesTheLevelForTheHomeScreen) {
     ASSERT_TRUE(RunUntil([this] { return Shown(Screen().collectButton); }, 600));
     Click(Screen().collectButton);
     Click(Screen().homeButton);
-    ASSERT_TRUE(RunUntil([this] { return Root().IsActive(Names::HomeScreen); }, 600));
-    EXPECT_FALSE(Root().IsActive(Names::LevelSuccessScreen));
+    ASSERT_TRUE(RunUntil([] { return Open(Names::HomeScreen); }, 600));
+    EXPECT_FALSE(Open(Names::LevelSuccessScreen));
     EXPECT_EQ(Missing("coin"), 0.0f) << "nothing is held back on the bar once the screen is gone";
 }
 

@@ -34,15 +34,22 @@
 #include "game/UI/UiMain.h"
 #include "tests/game/support/GameRun.h"
 #include "tests/game/support/UiClick.h"
+#include "tests/game/support/UiQuery.h"
 
 namespace {
 
-using korvel::Plovets::CoreGameplay::Systems::LevelManagers::LevelState;
 using korvel::Plovets::Init::GameSystems;
 using korvel::Plovets::UI::Navigation::NavigationPanelType;
-using State = korvel::Plovets::Gameflow::GameFlowState;
 namespace Names = korvel::Plovets::UI::UIElementNames;
 namespace Blueprint = korvel::Commons::MetaGame::Blueprint;
+using game_test::InTheBookstore;
+using game_test::LevelStarted;
+using game_test::Open;
+using game_test::Part;
+using game_test::RunningUiMain;
+using game_test::RunningUiRoot;
+using game_test::RunningWallet;
+using game_test::ShownAmount;
 
 // Stands in for the meta view where only the section completion matters: the bar gives the
 // screen to the section-complete panel and takes it back when the panel is closed.
@@ -85,18 +92,6 @@ protected:
         if (auto* layer = PluginUi())
             layer->SetUiDelegationTo(nullptr);
     }
-    static korvel::Plovets::UI::PlovetsUiInitializer& Initializer() {
-        return *engine::Object::FindObjectOfType<korvel::Plovets::UI::PlovetsUiInitializer>(true);
-    }
-    static korvel::Plovets::UI::UiMain& Ui() { return *Initializer().GetUiMain(); }
-    static bool Open(const char* id) {
-        return Ui().IsInitialized() && Initializer().Sorbel()->IsActive(id);
-    }
-    static bool InBookstore() { return GameSystems::Flux()->GameFlow() == State::MetaLoaded; }
-    static bool Started() {
-        auto* manager = game_test::RunningLevelManager();
-        return manager != nullptr && manager->State() == LevelState::Started;
-    }
     static korvel::Plovets::Metagame::Blueprint::BlueprintUiMain* PluginUi() {
         auto* meta = GameSystems::Meta();
         if (meta == nullptr || !meta->MetaSystem)
@@ -104,41 +99,19 @@ protected:
         return dynamic_cast<korvel::Plovets::Metagame::Blueprint::BlueprintUiMain*>(
             meta->MetaSystem->LoadedPluginUi().get());
     }
-    template <class T>
-    static engine::GameObject& Part(const char* path) {
-        auto* owner = engine::Object::FindObjectOfType<T>();
-        EXPECT_NE(owner, nullptr) << path;
-        auto* found = owner != nullptr ? owner->transform().Find(path) : nullptr;
-        EXPECT_NE(found, nullptr) << path;
-        return found->gameObject();
-    }
     void Click(engine::GameObject& part) { run.Click(part); }
     void Frames(int count) { run.Frames(count); }
     void Screenshot(const std::string& name) { EXPECT_TRUE(run.Screenshot("main-menu-" + name)); }
     // The shipped bookstore start (the test runs otherwise move it out of the way).
     void StartInTheBookstore() {
-        ASSERT_TRUE(
-            run.LaunchInTheBookstore(5, [] { return InBookstore() && Open(Names::HomeScreen); }));
+        ASSERT_TRUE(run.LaunchInTheBookstore(
+            5, [] { return InTheBookstore() && Open(Names::HomeScreen); }));
         Frames(10);
     }
-    static korvel::Commons::MultipleCurrencySystem::MultipleCurrencySystem& Wallet() {
-        return *GameSystems::Moneta()->MultipleCurrencySystem;
-    }
     static void SetBalance(const std::string& currency, int amount) {
-        auto& wallet = Wallet();
+        auto& wallet = RunningWallet();
         (void)wallet.RemoveCurrency(currency, wallet.GetCurrencyBalance(currency), true);
         (void)wallet.AddCurrency(currency, amount, true);
-    }
-    static std::string ShownAmount(const std::string& currency) {
-        auto* panel = engine::Object::FindObjectOfType<korvel::Plovets::UI::Elements::TopIndicators::
-                                                           TopIndicatorsPanel>();
-        if (panel == nullptr)
-            return "(no top bar)";
-        for (const auto& indicator : panel->currencyIndicatorArray) {
-            if (indicator && indicator->CurrencyId() == currency && indicator->amountText)
-                return indicator->amountText->text();
-        }
-        return "(no counter)";
     }
     // Buys the first shown task through the tasks panel's rows, then places its item as the
     // object-selection panel's place button does.
@@ -157,16 +130,16 @@ protected:
 TEST_F(MainMenuGameTest, TheBarComesWithTheBookstoreGoesWithALevelAndItsTabsSwitchPanels) {
     run.Launch(3);
     ASSERT_TRUE(run.RunUntil([] { return game_test::LaunchScreenClosed(); }));
-    ASSERT_TRUE(run.RunUntil([] { return Started(); }));
+    ASSERT_TRUE(run.RunUntil([] { return LevelStarted(); }));
     Frames(5);
-    auto& navigation = *Ui().GetNavigationView();
+    auto& navigation = *RunningUiMain().GetNavigationView();
     EXPECT_FALSE(Open(Names::NavigationBarPanelName)) << "no bar over a level";
     EXPECT_EQ(navigation.ActivePanel(), NavigationPanelType::None);
 
     // A banner shown before the bar first opens lifts it when it does.
     korvel::Commons::Monetization::Ads::AdEvents::TriggerBannerShown();
     Click(Part<korvel::Plovets::UI::Screens::LevelScreen>("ReturnHomeButton"));
-    ASSERT_TRUE(run.RunUntil([] { return InBookstore() && Open(Names::HomeScreen); }, 600));
+    ASSERT_TRUE(run.RunUntil([] { return InTheBookstore() && Open(Names::HomeScreen); }, 600));
     Frames(30);
     EXPECT_TRUE(Open(Names::NavigationBarPanelName));
     auto& barRect = engine::UiFactory::RectOf(
@@ -226,13 +199,13 @@ TEST_F(MainMenuGameTest, TheBarComesWithTheBookstoreGoesWithALevelAndItsTabsSwit
 
     // Back to the bookstore while the object-selection panel has the screen: the bar stays
     // away and the top bar makes room for the panel.
-    ASSERT_TRUE(Initializer().Sorbel()->Open(Names::ObjectSelectionPanel).IsSuccess());
+    ASSERT_TRUE(RunningUiRoot().Open(Names::ObjectSelectionPanel).IsSuccess());
     navigation.ReturnedToMeta();
     EXPECT_FALSE(Open(Names::NavigationBarPanelName));
     EXPECT_FALSE(Open(Names::HomeScreen));
     EXPECT_FALSE(Open(Names::TopIndicatorsPanel));
     EXPECT_EQ(navigation.ActivePanel(), NavigationPanelType::None);
-    ASSERT_TRUE(Initializer().Sorbel()->Close(Names::ObjectSelectionPanel).IsSuccess());
+    ASSERT_TRUE(RunningUiRoot().Close(Names::ObjectSelectionPanel).IsSuccess());
     Frames(2);
     navigation.ObjectSelectionPanelClosed(false);
     EXPECT_TRUE(Open(Names::NavigationBarPanelName));
@@ -241,7 +214,7 @@ TEST_F(MainMenuGameTest, TheBarComesWithTheBookstoreGoesWithALevelAndItsTabsSwit
 
     // Play: the bar and the tab go with the level.
     Click(Part<korvel::Plovets::UI::Screens::HomeScreen>("PlayButton"));
-    ASSERT_TRUE(run.RunUntil([] { return Started(); }, 600));
+    ASSERT_TRUE(run.RunUntil([] { return LevelStarted(); }, 600));
     Frames(5);
     EXPECT_FALSE(Open(Names::NavigationBarPanelName));
     EXPECT_FALSE(Open(Names::HomeScreen));
@@ -290,14 +263,14 @@ TEST_F(MainMenuGameTest, ATaskIsBoughtFromTheTasksPanelOnlyWithItsHammers) {
     EXPECT_FALSE(Open(Names::TasksPanel)) << "a bought task closes the panel";
     ASSERT_NE(tasks.PendingTask(), nullptr);
     EXPECT_EQ(tasks.PendingTask()->ID(), "Section_1_Task_1");
-    EXPECT_EQ(Wallet().GetCurrencyBalance("hammer"), 3) << "hammers are taken on placing";
+    EXPECT_EQ(RunningWallet().GetCurrencyBalance("hammer"), 3) << "hammers are taken on placing";
     // The bought item takes the screen while its look is chosen and it is built: the home
     // tab and the bar step aside and come back when the build ends.
     EXPECT_FALSE(Open(Names::HomeScreen));
     EXPECT_FALSE(Open(Names::NavigationBarPanelName));
     GameSystems::Flux()->OnPlaceMetaObjectCommand();
     Frames(10);
-    EXPECT_EQ(Wallet().GetCurrencyBalance("hammer"), 2);
+    EXPECT_EQ(RunningWallet().GetCurrencyBalance("hammer"), 2);
     EXPECT_TRUE(tasks.PendingTask() == nullptr);
     ASSERT_TRUE(run.RunUntil([] { return Open(Names::HomeScreen); }, 600));
     EXPECT_TRUE(Open(Names::NavigationBarPanelName));
@@ -322,14 +295,14 @@ TEST_F(MainMenuGameTest, ACompletedSectionShowsItsRewardsAndFliesThemBurstAfterB
         {"infiniteLivesSeconds", 900}};
     std::ofstream(sectionsFile) << sections.dump(1);
     StartInTheBookstore();
-    SectionCompletionDisplay display(Ui());
+    SectionCompletionDisplay display(RunningUiMain());
     PluginUi()->SetUiDelegationTo(&display);
     auto& meta = *GameSystems::Meta();
     SetBalance("hammer", 20);
     for (int task = 0; task < 4; ++task)
         BuyAndPlaceTheFirstTask();
     ASSERT_EQ(display.displays, 0);
-    const int coinsBefore = Wallet().GetCurrencyBalance("coin");
+    const int coinsBefore = RunningWallet().GetCurrencyBalance("coin");
     BuyAndPlaceTheFirstTask();
     ASSERT_EQ(display.displays, 1);
     ASSERT_TRUE(Open(Names::SectionCompletePanel));
@@ -337,10 +310,10 @@ TEST_F(MainMenuGameTest, ACompletedSectionShowsItsRewardsAndFliesThemBurstAfterB
     EXPECT_EQ(meta.Bookstore->Current()->name, "Section_1") << "the next waits for the panel";
 
     // Paid at once, held back on the top bar while the panel shows them.
-    const int coins = Wallet().GetCurrencyBalance("coin");
-    const int hammers = Wallet().GetCurrencyBalance("hammer");
+    const int coins = RunningWallet().GetCurrencyBalance("coin");
+    const int hammers = RunningWallet().GetCurrencyBalance("hammer");
     EXPECT_EQ(coins, coinsBefore + 100);
-    auto& top = Ui().GetLevelHud()->TopIndicators();
+    auto& top = RunningUiMain().GetLevelHud()->TopIndicators();
     EXPECT_EQ(top.MissingCurrency("coin"), 100.0f);
     EXPECT_EQ(top.MissingCurrency("hammer"), 2.0f);
     auto& panel = *engine::Object::FindObjectOfType<
@@ -405,10 +378,10 @@ TEST_F(MainMenuGameTest, ASectionCompletePanelThatCannotOpenLetsTheBookstoreGoOn
     }
     std::ofstream(uiFile) << ui.dump(1);
     StartInTheBookstore();
-    SectionCompletionDisplay display(Ui());
+    SectionCompletionDisplay display(RunningUiMain());
     PluginUi()->SetUiDelegationTo(&display);
     SetBalance("hammer", 20);
-    const int coinsBefore = Wallet().GetCurrencyBalance("coin");
+    const int coinsBefore = RunningWallet().GetCurrencyBalance("coin");
     for (int task = 0; task < 5; ++task)
         BuyAndPlaceTheFirstTask();
     EXPECT_EQ(display.displays, 1);
@@ -417,8 +390,8 @@ TEST_F(MainMenuGameTest, ASectionCompletePanelThatCannotOpenLetsTheBookstoreGoOn
     EXPECT_EQ(meta.Bookstore->Current()->name, "Section_2") << "not left waiting for the panel";
     EXPECT_TRUE(Open(Names::NavigationBarPanelName));
     EXPECT_TRUE(Open(Names::HomeScreen));
-    EXPECT_EQ(Wallet().GetCurrencyBalance("coin"), coinsBefore + 100);
-    EXPECT_EQ(Ui().GetLevelHud()->TopIndicators().MissingCurrency("coin"), 0.0f)
+    EXPECT_EQ(RunningWallet().GetCurrencyBalance("coin"), coinsBefore + 100);
+    EXPECT_EQ(RunningUiMain().GetLevelHud()->TopIndicators().MissingCurrency("coin"), 0.0f)
         << "nothing held back for icons that never fly";
 }
 

@@ -24,6 +24,7 @@
 #include "game/UI/UiMain.h"
 #include "tests/game/support/GameRun.h"
 #include "tests/game/support/UiClick.h"
+#include "tests/game/support/UiQuery.h"
 
 namespace {
 
@@ -35,24 +36,17 @@ using korvel::Plovets::UI::Elements::SectionComplete::SectionCompletePanel;
 using korvel::Plovets::UI::Screens::HomeScreen;
 using State = korvel::Plovets::Gameflow::GameFlowState;
 namespace Names = korvel::Plovets::UI::UIElementNames;
+using game_test::InTheBookstore;
+using game_test::Open;
+using game_test::RunningUiMain;
 
 class ObjectSelectionGameTest : public ::testing::Test {
 protected:
     void StartInTheBookstore() {
-        ASSERT_TRUE(
-            run.LaunchInTheBookstore(5, [] { return InBookstore() && Open(Names::HomeScreen); }));
+        ASSERT_TRUE(run.LaunchInTheBookstore(
+            5, [] { return InTheBookstore() && Open(Names::HomeScreen); }));
         Frames(30);
     }
-    static korvel::Plovets::UI::UiMain& Ui() {
-        auto* ui = engine::Object::FindObjectOfType<korvel::Plovets::UI::PlovetsUiInitializer>(true);
-        return *ui->GetUiMain();
-    }
-    static bool Open(const char* id) {
-        auto* ui = engine::Object::FindObjectOfType<korvel::Plovets::UI::PlovetsUiInitializer>(true);
-        return ui != nullptr && ui->GetUiMain() != nullptr && ui->GetUiMain()->IsInitialized() &&
-               ui->Sorbel()->IsActive(id);
-    }
-    static bool InBookstore() { return GameSystems::Flux()->GameFlow() == State::MetaLoaded; }
     static IBlueprintPersistentData& Record() {
         return dynamic_cast<IBlueprintPersistentData&>(
             *GameSystems::Meta()->MetaSystem->LoadedPluginPersistence());
@@ -111,7 +105,7 @@ TEST_F(ObjectSelectionGameTest, AChosenOptionIsPlacedKeptInTheRecordAndPlaysTheB
     ASSERT_TRUE(run.RunUntil([] { return Open(Names::ObjectSelectionPanel); }, 120));
     Frames(20);
     EXPECT_FALSE(Open(Names::HomeScreen)) << "the panel has the screen";
-    EXPECT_TRUE(Ui().GetMetaView()->IsBusy());
+    EXPECT_TRUE(RunningUiMain().GetMetaView()->IsBusy());
 
     ObjectSelectionPanel& panel = *Panel();
     const auto& options = panel.PanelProperty()->customizationOptions;
@@ -146,7 +140,7 @@ TEST_F(ObjectSelectionGameTest, AChosenOptionIsPlacedKeptInTheRecordAndPlaysTheB
                    home->buildAnimationRoot.Get()->activeInHierarchy();
         },
         120));
-    EXPECT_FALSE(Ui().GetMetaView()->IsBusy());
+    EXPECT_FALSE(RunningUiMain().GetMetaView()->IsBusy());
     EXPECT_EQ(GameSystems::Meta()->TaskSystem->GetTasksData().completed, 1);
 
     // Kept across a restart.
@@ -185,7 +179,7 @@ TEST_F(ObjectSelectionGameTest, AnOptionSoldForAVideoAsksForItAndAnUnwatchedVide
     Click(SelectButtonOf(*panel.Tiles()[0].Get()));
     ASSERT_TRUE(panel.placeButton.Get()->activeInHierarchy());
     Click(*panel.placeButton.Get());
-    ASSERT_TRUE(run.RunUntil([] { return !Ui().GetMetaView()->IsBusy(); }, 120));
+    ASSERT_TRUE(run.RunUntil([] { return !RunningUiMain().GetMetaView()->IsBusy(); }, 120));
     EXPECT_EQ(PlacedOption(slot), "oak");
 }
 
@@ -209,7 +203,7 @@ TEST_F(ObjectSelectionGameTest, ClosingThePanelGivesThePlacementUpAndCostsNothin
     EXPECT_FALSE(task->IsComplete);
     auto* home = engine::Object::FindObjectOfType<HomeScreen>();
     EXPECT_FALSE(home->buildAnimationRoot.Get()->activeInHierarchy()) << "nothing was built";
-    EXPECT_FALSE(Ui().GetMetaView()->IsBusy());
+    EXPECT_FALSE(RunningUiMain().GetMetaView()->IsBusy());
 }
 
 TEST_F(ObjectSelectionGameTest, APanelThatCannotOpenGivesTheChoiceUpAndHandsTheScreenBack) {
@@ -224,7 +218,7 @@ TEST_F(ObjectSelectionGameTest, APanelThatCannotOpenGivesTheChoiceUpAndHandsTheS
     StartInTheBookstore();
 
     const std::string slot = BuyFirstTask();
-    EXPECT_FALSE(Ui().GetMetaView()->IsBusy()) << "a failed open frees the view at once";
+    EXPECT_FALSE(RunningUiMain().GetMetaView()->IsBusy()) << "a failed open frees the view at once";
     ASSERT_TRUE(run.RunUntil([] { return Open(Names::HomeScreen); }, 60))
         << "the home screen comes back";
     Frames(30);
@@ -253,7 +247,7 @@ TEST_F(ObjectSelectionGameTest, TheSectionsCompletionWaitsUntilItsLastItemHasSet
         ASSERT_TRUE(run.RunUntil([] { return Open(Names::ObjectSelectionPanel); }, 120));
         Frames(5);
         Click(*Panel()->placeButton.Get());
-        ASSERT_TRUE(run.RunUntil([] { return !Ui().GetMetaView()->IsBusy(); }, 120));
+        ASSERT_TRUE(run.RunUntil([] { return !RunningUiMain().GetMetaView()->IsBusy(); }, 120));
     }
     ASSERT_EQ(meta.Bookstore->Current()->name, "Section_1");
     const auto rewards = meta.Bookstore->Current()->Rewards.currencyRewards;
@@ -269,15 +263,15 @@ TEST_F(ObjectSelectionGameTest, TheSectionsCompletionWaitsUntilItsLastItemHasSet
     Click(*Panel()->placeButton.Get());
     // The completion was asked while the item still enters: it waits its turn.
     EXPECT_TRUE(meta.Bookstore->IsSectionCompleted("Section_1"));
-    EXPECT_EQ(Ui().GetMetaView()->QueuedDisplays(), 1U);
+    EXPECT_EQ(RunningUiMain().GetMetaView()->QueuedDisplays(), 1U);
     EXPECT_FALSE(Open(Names::SectionCompletePanel)) << "not over the entering item";
     EXPECT_EQ(meta.Bookstore->Current()->name, "Section_1") << "the next section waits";
 
     // Once the item has settled the section-complete panel shows the rewards, already paid;
     // the next section opens only when the player collects them.
     ASSERT_TRUE(run.RunUntil([] { return Open(Names::SectionCompletePanel); }, 120));
-    EXPECT_EQ(Ui().GetMetaView()->QueuedDisplays(), 0U);
-    EXPECT_TRUE(Ui().GetMetaView()->IsBusy()) << "the view waits for the panel";
+    EXPECT_EQ(RunningUiMain().GetMetaView()->QueuedDisplays(), 0U);
+    EXPECT_TRUE(RunningUiMain().GetMetaView()->IsBusy()) << "the view waits for the panel";
     for (std::size_t i = 0; i < rewards.size(); ++i) {
         EXPECT_EQ(wallet.GetCurrencyBalance(rewards[i].currency.currencyId),
                   before[i] + std::max(rewards[i].amount, 0))
@@ -293,8 +287,8 @@ TEST_F(ObjectSelectionGameTest, TheSectionsCompletionWaitsUntilItsLastItemHasSet
     EXPECT_FALSE(Open(Names::SectionCompletePanel));
     ASSERT_TRUE(run.RunUntil([&meta] { return meta.Bookstore->Current()->name == "Section_2"; },
                              120));
-    EXPECT_EQ(Ui().GetMetaView()->QueuedDisplays(), 0U);
-    EXPECT_FALSE(Ui().GetMetaView()->IsBusy());
+    EXPECT_EQ(RunningUiMain().GetMetaView()->QueuedDisplays(), 0U);
+    EXPECT_FALSE(RunningUiMain().GetMetaView()->IsBusy());
     ASSERT_TRUE(run.RunUntil([] { return Open(Names::HomeScreen); }, 60));
 }
 

@@ -8,7 +8,6 @@
 // with the next, and stands in the main menu too. Each popup is kept as a screenshot.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <memory>
@@ -46,6 +45,7 @@
 #include "tests/game/support/SettingsPatch.h"
 #include "tests/game/support/LevelHand.h"
 #include "tests/game/support/UiClick.h"
+#include "tests/game/support/UiQuery.h"
 
 namespace {
 
@@ -57,6 +57,12 @@ namespace Offers = korvel::Plovets::UI::Elements::Offers;
 using korvel::Plovets::UI::Feedback::RVSkipFeedbackDisplayPanel;
 using korvel::Plovets::UI::Screens::LevelSuccessScreen;
 using korvel::Plovets::UI::Screens::OfferScreen;
+using game_test::Coins;
+using game_test::InTheBookstore;
+using game_test::LevelStarted;
+using game_test::Open;
+using game_test::RunningUiMain;
+using game_test::Shown;
 
 constexpr int kLevelIndex = 2;
 
@@ -67,15 +73,10 @@ protected:
     explicit OffersGameTest(bool online = true) {
         if (online)
             network = std::make_shared<engine::DesktopReachabilityService>(true);
-        PatchSettings(settings.Path() / "SupportSystemParameters.json", [](nlohmann::json& json) {
-            for (auto& system : json["Record"]) {
-                if (system["TypeName"] == "AdSupportSystem") {
-                    auto& desktop = system["Parameters"]["desktopMediation"];
-                    desktop["loadDelaySeconds"] = 0.1;
-                    desktop["rewardedSeconds"] = 2.0;
-                    desktop["presentWhenHeadless"] = true;
-                }
-            }
+        game_test::PatchDesktopAds(settings.Path(), [](nlohmann::json& desktop) {
+            desktop["loadDelaySeconds"] = 0.1;
+            desktop["rewardedSeconds"] = 2.0;
+            desktop["presentWhenHeadless"] = true;
         });
         // No interstitial between the offers; the skip-level offer after one second of play.
         PatchSettings(settings.Path() / "ForcedAdControllerParameters.json", [](nlohmann::json& json) {
@@ -88,31 +89,12 @@ protected:
     void LaunchLevel() {
         Launch(kLevelIndex);
         ASSERT_TRUE(RunUntil([] { return game_test::LaunchScreenClosed(); }));
-        ASSERT_TRUE(RunUntil([] {
-            auto* manager = game_test::RunningLevelManager();
-            return manager != nullptr && manager->State() == LevelState::Started;
-        }));
+        ASSERT_TRUE(RunUntil([] { return LevelStarted(); }));
         ASSERT_TRUE(RunUntil([this] { return Screen() != nullptr; }, 120))
             << "the offer screen opens with the stage";
     }
-    void Frames(int count) {
-        for (int i = 0; i < count; ++i)
-            engine->Step();
-    }
-    korvel::Plovets::UI::UiMain& Ui() {
-        return *engine::Object::FindObjectOfType<korvel::Plovets::UI::PlovetsUiInitializer>(true)
-                    ->GetUiMain();
-    }
-    bool Open(const char* id) {
-        return engine::Object::FindObjectOfType<korvel::Plovets::UI::PlovetsUiInitializer>(true)
-            ->Sorbel()
-            ->IsActive(id);
-    }
     OfferScreen* Screen() {
         return Open(Names::OfferScreen) ? engine::Object::FindObjectOfType<OfferScreen>() : nullptr;
-    }
-    static bool Shown(const engine::Handle<engine::GameObject>& part) {
-        return part && part->activeInHierarchy();
     }
     template <class T>
     T& Popup() {
@@ -132,13 +114,7 @@ protected:
         platform.QueuePointer({Type::Up, x, y, 0});
         Frames(2);
     }
-    void Shot(const std::string& name) {
-        EXPECT_TRUE(platform.SaveScreenshot(
-            (std::filesystem::temp_directory_path() / ("plovets-" + name + ".png")).string()));
-    }
-    static int Coins() {
-        return GameSystems::Moneta()->MultipleCurrencySystem->GetCurrencyBalance("coin");
-    }
+    void Shot(const std::string& name) { EXPECT_TRUE(Screenshot(name)); }
     // The coin counter the top bar shows now.
     static std::string CoinCounter() {
         using korvel::Plovets::UI::Elements::TopIndicators::CurrencyIndicatorUI;
@@ -148,7 +124,9 @@ protected:
         }
         return "(none)";
     }
-    float CoinsInFlight() { return Ui().GetLevelHud()->TopIndicators().MissingCurrency("coin"); }
+    float CoinsInFlight() {
+        return RunningUiMain().GetLevelHud()->TopIndicators().MissingCurrency("coin");
+    }
     bool RewardedVideoReady() {
         auto* moneta = GameSystems::Moneta();
         return !Open(Names::HouseAdScreen) && moneta != nullptr &&
@@ -203,8 +181,8 @@ TEST_F(OffersGameTest, TheGoldOfferDeclinedChangesNothingAndWatchedFliesItsCoins
     Shot("gold-offer-coins");
     ASSERT_TRUE(RunUntil([this] { return CoinsInFlight() == 0.0f; }, 600));
     EXPECT_EQ(CoinCounter(), std::to_string(before + 50));
-    EXPECT_TRUE(RunUntil([this] { return Ui().GetOfferView()->GoldFlights().ActiveFlights() == 0; },
-                         120));
+    EXPECT_TRUE(RunUntil(
+        [] { return RunningUiMain().GetOfferView()->GoldFlights().ActiveFlights() == 0; }, 120));
     // Used: the offer counts down to its next time.
     ASSERT_TRUE(RunUntil([this] { return Screen()->goldOfferPassiveButton.Get()->activeSelf(); }, 30));
     // The cooldown runs on the real clock: a busy machine may have spent a second or two.
@@ -322,15 +300,13 @@ TEST_F(OffersGameTest, ASkipTokensAnimationGivesItsRewardOnceWhenTappedOrCutByAL
 }
 
 TEST_F(OffersGameTest, InTheBookstoreTheGoldOfferShowsOverTheHomeScreenWithoutTheSkipOffer) {
-    PatchSettings(settings.Path() / "BookstoreParameters.json",
-          [](nlohmann::json& json) { json["BookstoreStartupLevelIndex"] = 5; });
-    Launch(6);
-    ASSERT_TRUE(RunUntil([] { return game_test::LaunchScreenClosed(); }));
-    ASSERT_TRUE(RunUntil([this] {
-        return GameSystems::Flux()->GameFlow() == korvel::Plovets::Gameflow::GameFlowState::MetaLoaded &&
-               Open(Names::HomeScreen) && Screen() != nullptr &&
-               Screen()->goldOfferActiveButton.Get()->activeSelf();
-    }, 600));
+    ASSERT_TRUE(LaunchInTheBookstore(
+        6,
+        [this] {
+            return InTheBookstore() && Open(Names::HomeScreen) && Screen() != nullptr &&
+                   Screen()->goldOfferActiveButton.Get()->activeSelf();
+        },
+        600));
     Frames(30);
     EXPECT_FALSE(Screen()->skipLevelButton.Get()->activeSelf());
     Shot("offer-home");
@@ -341,10 +317,7 @@ TEST_F(OffersGameTest, InTheBookstoreTheGoldOfferShowsOverTheHomeScreenWithoutTh
 TEST_F(OffersGameTest, TheOfferScreenGoesWithAWonStageAndComesBackWithTheNext) {
     Launch(14);  // two phases
     ASSERT_TRUE(RunUntil([] { return game_test::LaunchScreenClosed(); }));
-    ASSERT_TRUE(RunUntil([this] {
-        auto* manager = game_test::RunningLevelManager();
-        return manager != nullptr && manager->State() == LevelState::Started && Screen() != nullptr;
-    }));
+    ASSERT_TRUE(RunUntil([this] { return LevelStarted() && Screen() != nullptr; }));
     std::optional<bool> openAtCompletion;
     auto completed = GameplayEvents::OnStageCompleted.SubscribeScoped(
         [&](auto, int, int) { openAtCompletion = Open(Names::OfferScreen); });

@@ -4,12 +4,10 @@
 // counted into the top bar exactly.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <map>
 #include <string>
 
 #include "engine/core/Object.h"
-#include "engine/serialization/JsonSettingsReader.h"
 #include "engine/ui/UiFactory.h"
 #include "game/Gameflow/GameflowFeature.h"
 #include "game/Monetization/MonetizationFeature.h"
@@ -26,6 +24,7 @@
 #include "game/UI/UiMain.h"
 #include "tests/game/support/GameRun.h"
 #include "tests/game/support/UiClick.h"
+#include "tests/game/support/UiQuery.h"
 
 namespace {
 
@@ -39,42 +38,19 @@ using korvel::Plovets::UI::Elements::Shop::ShopPurchaseCompletedPopup;
 using korvel::Plovets::UI::Elements::Shop::StoreDialog;
 namespace Names = korvel::Plovets::UI::UIElementNames;
 using korvel::Plovets::UI::UiTheme;
+using game_test::Coins;
+using game_test::InTheBookstore;
+using game_test::Open;
+using game_test::RunningUiMain;
+using game_test::ShownAmount;
 
 class ShopGameTest : public ::testing::Test {
 protected:
-    static korvel::Plovets::UI::PlovetsUiInitializer& Initializer() {
-        return *engine::Object::FindObjectOfType<korvel::Plovets::UI::PlovetsUiInitializer>(true);
-    }
-    static bool Open(const char* id) {
-        return Initializer().GetUiMain()->IsInitialized() && Initializer().Sorbel()->IsActive(id);
-    }
-    static bool InBookstore() {
-        return GameSystems::Flux()->GameFlow() == korvel::Plovets::Gameflow::GameFlowState::MetaLoaded;
-    }
-    static int Coins() {
-        return GameSystems::Moneta()->MultipleCurrencySystem->GetCurrencyBalance("coin");
-    }
-    static std::string ShownCoins() {
-        auto* panel = engine::Object::FindObjectOfType<
-            korvel::Plovets::UI::Elements::TopIndicators::TopIndicatorsPanel>();
-        if (panel == nullptr)
-            return "(no top bar)";
-        for (const auto& indicator : panel->currencyIndicatorArray) {
-            if (indicator && indicator->CurrencyId() == "coin" && indicator->amountText)
-                return indicator->amountText->text();
-        }
-        return "(no counter)";
-    }
     // By the navigation bar's shop button, or, given a section, as a view that finds the
     // player short of that currency opens it.
     void OpenTheShop(const std::string& section = {}) {
-        const auto parameters = run.settings.Path() / "BookstoreParameters.json";
-        auto bookstore = engine::JsonSettingsReader::ParseFile(parameters);
-        bookstore["BookstoreStartupLevelIndex"] = 5;
-        std::ofstream(parameters) << bookstore.dump(2);
-        run.Launch(5);
-        ASSERT_TRUE(run.RunUntil([] { return game_test::LaunchScreenClosed(); }));
-        ASSERT_TRUE(run.RunUntil([] { return InBookstore() && Open(Names::HomeScreen); }));
+        ASSERT_TRUE(run.LaunchInTheBookstore(
+            5, [] { return InTheBookstore() && Open(Names::HomeScreen); }));
         ASSERT_TRUE(run.RunUntil([] {
             return GameSystems::Moneta()->ShopSystem->IsInitialized() &&
                    GameSystems::Moneta()->IAPSystem->IsInitialized();
@@ -88,7 +64,7 @@ protected:
             ASSERT_NE(button, nullptr);
             run.Click(button->gameObject());
         } else {
-            Initializer().GetUiMain()->GetNavigationView()->OpenSpecificSectionInShopPanel(section);
+            RunningUiMain().GetNavigationView()->OpenSpecificSectionInShopPanel(section);
         }
         ASSERT_TRUE(run.RunUntil([] { return Open(Names::ShopPanel); }, 120));
         Frames(5);
@@ -223,7 +199,7 @@ TEST_F(ShopGameTest, ACoinPackBoughtFromItsTileIsConfirmedAndFliesIntoTheTopBar)
     Frames(20);
     EXPECT_EQ(Coins(), before + 1000);
     EXPECT_FALSE(Open(Names::InputBlockerPanel));
-    EXPECT_EQ(ShownCoins(), std::to_string(before)) << "the bought coins wait for the popup";
+    EXPECT_EQ(ShownAmount("coin"), std::to_string(before)) << "the bought coins wait for the popup";
     auto* popup = engine::Object::FindObjectOfType<ShopPurchaseCompletedPopup>();
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->messageText->text(), "Ready to claim your purchase");
@@ -231,9 +207,10 @@ TEST_F(ShopGameTest, ACoinPackBoughtFromItsTileIsConfirmedAndFliesIntoTheTopBar)
 
     run.Click(popup->transform().Find("Card/ClaimButton")->gameObject());
     ASSERT_TRUE(run.RunUntil([] { return !Open(Names::ShopPurchaseCompletedPopup); }, 120));
-    ASSERT_TRUE(run.RunUntil([&] { return ShownCoins() == std::to_string(before + 1000); }, 900));
+    ASSERT_TRUE(
+        run.RunUntil([&] { return ShownAmount("coin") == std::to_string(before + 1000); }, 900));
     Frames(60);
-    EXPECT_EQ(ShownCoins(), std::to_string(before + 1000));
+    EXPECT_EQ(ShownAmount("coin"), std::to_string(before + 1000));
     EXPECT_EQ(Coins(), before + 1000) << "delivered once";
     EXPECT_TRUE(Open(Names::ShopPanel));
 }
@@ -289,7 +266,7 @@ TEST_F(ShopGameTest, TheShopHearsTheRewardedVideoComeWithoutAskingEveryFrame) {
     run.network = std::make_shared<engine::DesktopReachabilityService>(false);
     OpenTheShop();
     ASSERT_NE(shop, nullptr);
-    auto& view = *Initializer().GetUiMain()->GetShopView();
+    auto& view = *RunningUiMain().GetShopView();
     auto& processor = GameSystems::Moneta()->ShopSystem->ShopOfferProcessor();
     using Placement = korvel::Commons::Monetization::AttributionAdPlacementType;
     ASSERT_FALSE(processor.IsAdPlacementAvailable(Placement::GenericRewarded)) << "offline";

@@ -6,12 +6,10 @@
 // for its delay and whose purchase turns forced ads off.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <string>
 
 #include "commons/monetization/Ads/AdEvents.h"
 #include "engine/core/Object.h"
-#include "engine/serialization/JsonSettingsReader.h"
 #include "engine/ui/UiFactory.h"
 #include "game/CoreGameplay/CoreFeature.h"
 #include "game/Gameflow/GameflowFeature.h"
@@ -32,6 +30,7 @@
 #include "game/UI/Views/Backdrops/BannerBackgroundScreen.h"
 #include "tests/game/support/GameRun.h"
 #include "tests/game/support/UiClick.h"
+#include "tests/game/support/UiQuery.h"
 
 namespace {
 
@@ -45,29 +44,19 @@ using korvel::Plovets::UI::Elements::Shop::ShopPurchaseCompletedPopup;
 using korvel::Plovets::UI::Elements::Shop::StoreDialog;
 using korvel::Plovets::UI::Elements::TopIndicators::TopIndicatorsPanel;
 namespace Names = korvel::Plovets::UI::UIElementNames;
+using game_test::Coins;
+using game_test::InTheBookstore;
+using game_test::LevelStarted;
+using game_test::Open;
+using game_test::RunningUiMain;
+using game_test::RunningWallet;
+using game_test::Shown;
+using game_test::ShownView;
 
 constexpr int kTimedLevel = 16;  // 75 seconds, every booster unlocked
 
 class ShopOfferPopupsGameTest : public ::testing::Test {
 protected:
-    static korvel::Plovets::UI::PlovetsUiInitializer& Initializer() {
-        return *engine::Object::FindObjectOfType<korvel::Plovets::UI::PlovetsUiInitializer>(true);
-    }
-    static korvel::Plovets::UI::UiMain& Ui() { return *Initializer().GetUiMain(); }
-    static bool Open(const char* id) {
-        return Ui().IsInitialized() && Initializer().Sorbel()->IsActive(id);
-    }
-    template <class T>
-    static T* Shown() {
-        auto* found = engine::Object::FindObjectOfType<T>();
-        return found != nullptr && found->gameObject().activeInHierarchy() ? found : nullptr;
-    }
-    static bool Visible(const engine::Component* part) {
-        return part != nullptr && part->gameObject().activeInHierarchy();
-    }
-    static int Coins() {
-        return GameSystems::Moneta()->MultipleCurrencySystem->GetCurrencyBalance("coin");
-    }
     static korvel::Plovets::CoreGameplay::Systems::LevelManagers::LevelManager& Manager() {
         return *game_test::RunningLevelManager();
     }
@@ -84,39 +73,27 @@ protected:
         run.Launch(kTimedLevel);
         ASSERT_TRUE(run.RunUntil([] { return game_test::LaunchScreenClosed(); }));
         ASSERT_TRUE(run.RunUntil([] {
-            auto* manager = game_test::RunningLevelManager();
-            return manager != nullptr &&
-                   manager->State() ==
-                       korvel::Plovets::CoreGameplay::Systems::LevelManagers::LevelState::Started &&
-                   Shown<korvel::Plovets::UI::Screens::BoosterScreen>() != nullptr &&
+            return LevelStarted() &&
+                   ShownView<korvel::Plovets::UI::Screens::BoosterScreen>() != nullptr &&
                    GameSystems::Moneta()->ShopSystem->IsInitialized() &&
                    GameSystems::Moneta()->IAPSystem->IsInitialized();
         }));
         Frames(30);
-        auto& wallet = *GameSystems::Moneta()->MultipleCurrencySystem;
+        auto& wallet = RunningWallet();
         wallet.RemoveCurrency("coin", wallet.GetCurrencyBalance("coin"), false);
         Frames(2);
     }
-    // The bookstore, as its start-up level sends the game there; returns the shipped settings
-    // to put back.
-    nlohmann::json LaunchInTheBookstore() {
-        const auto parameters = run.settings.Path() / "BookstoreParameters.json";
-        const auto shipped = engine::JsonSettingsReader::ParseFile(parameters);
-        auto bookstore = shipped;
-        bookstore["BookstoreStartupLevelIndex"] = 5;
-        std::ofstream(parameters) << bookstore.dump(2);
-        run.Launch(5);
-        EXPECT_TRUE(run.RunUntil([] { return game_test::LaunchScreenClosed(); }));
-        EXPECT_TRUE(run.RunUntil([] {
-            return GameSystems::Flux()->GameFlow() ==
-                       korvel::Plovets::Gameflow::GameFlowState::MetaLoaded &&
-                   Open(Names::HomeScreen) && GameSystems::Moneta()->ShopSystem->IsInitialized();
+    // The bookstore, as its start-up level sends the game there.
+    void LaunchInTheBookstore() {
+        EXPECT_TRUE(run.LaunchInTheBookstore(5, [] {
+            return InTheBookstore() && Open(Names::HomeScreen) &&
+                   GameSystems::Moneta()->ShopSystem->IsInitialized();
         }));
         Frames(10);
-        return shipped;
     }
     static BoosterContainerUI& Booster(BoosterType type) {
-        for (const auto& handle : Shown<korvel::Plovets::UI::Screens::BoosterScreen>()->boosters) {
+        auto* bar = ShownView<korvel::Plovets::UI::Screens::BoosterScreen>();
+        for (const auto& handle : bar->boosters) {
             if (handle.Get() != nullptr && handle.Get()->type == type)
                 return *handle.Get();
         }
@@ -125,7 +102,7 @@ protected:
     // A booster pressed with too few coins: the coin offer opens.
     CoinOfferPopup& PressABoosterWithoutCoins() {
         run.Click(Booster(BoosterType::LetterIndicator).buttonImage.Get()->gameObject());
-        EXPECT_TRUE(run.RunUntil([] { return Shown<CoinOfferPopup>() != nullptr; }, 120));
+        EXPECT_TRUE(run.RunUntil([] { return ShownView<CoinOfferPopup>() != nullptr; }, 120));
         Frames(20);
         return *engine::Object::FindObjectOfType<CoinOfferPopup>();
     }
@@ -143,7 +120,7 @@ protected:
         run.Click(tile.transform().Find("BuyButton")->gameObject());
         StoreDialog* dialog = nullptr;
         EXPECT_TRUE(run.RunUntil([&] {
-            dialog = Shown<StoreDialog>();
+            dialog = ShownView<StoreDialog>();
             return dialog != nullptr;
         }, 120));
         return *dialog;
@@ -170,9 +147,9 @@ TEST_F(ShopOfferPopupsGameTest, ABoosterWithoutCoinsOpensTheCoinOfferWhosePackIs
     const float held = Clock();
     Frames(90);
     EXPECT_EQ(Clock(), held) << "the level clock waits for the popup";
-    EXPECT_TRUE(Visible(TopBar().topCoinIndicator.Get())) << "only the coin counter stays";
-    EXPECT_FALSE(Visible(TopBar().botCoinIndicator.Get()));
-    EXPECT_FALSE(Visible(TopBar().lifeIndicatorUI.Get()));
+    EXPECT_TRUE(Shown(TopBar().topCoinIndicator.Get())) << "only the coin counter stays";
+    EXPECT_FALSE(Shown(TopBar().botCoinIndicator.Get()));
+    EXPECT_FALSE(Shown(TopBar().lifeIndicatorUI.Get()));
     ShopOfferDisplayElement* pack = Pack(popup, "coins_small");
     ASSERT_NE(pack, nullptr);
     for (const char* id : {"coins_small", "coins_medium", "coins_large"})
@@ -188,10 +165,10 @@ TEST_F(ShopOfferPopupsGameTest, ABoosterWithoutCoinsOpensTheCoinOfferWhosePackIs
     EXPECT_FALSE(Open(Names::CoinOfferPopup)) << "the bought pack closes the offer";
     EXPECT_FALSE(Open(Names::InputBlockerPanel));
     EXPECT_EQ(Coins(), 1000);
-    EXPECT_FALSE(Visible(TopBar().topCoinIndicator.Get())) << "the bar hides for the popup";
-    EXPECT_FALSE(Visible(TopBar().botCoinIndicator.Get()));
+    EXPECT_FALSE(Shown(TopBar().topCoinIndicator.Get())) << "the bar hides for the popup";
+    EXPECT_FALSE(Shown(TopBar().botCoinIndicator.Get()));
     EXPECT_EQ(Clock(), held) << "the clock still waits";
-    auto* completed = Shown<ShopPurchaseCompletedPopup>();
+    auto* completed = ShownView<ShopPurchaseCompletedPopup>();
     ASSERT_NE(completed, nullptr);
     EXPECT_EQ(completed->messageText->text(), "Ready to claim your purchase");
     ASSERT_TRUE(run.Screenshot("popups-coin-offer-completed"));
@@ -201,13 +178,13 @@ TEST_F(ShopOfferPopupsGameTest, ABoosterWithoutCoinsOpensTheCoinOfferWhosePackIs
     Frames(2);
     // The coins fly the way the coin offer gave when it was bought from.
     bool flownFromThePopup = false;
-    for (const auto& spawner : Ui().GetFeedbackController()->Spawners())
+    for (const auto& spawner : RunningUiMain().GetFeedbackController()->Spawners())
         flownFromThePopup = flownFromThePopup ||
                             (spawner && spawner->Parameters().defaultSettings == popup.coinSpawnerSettings &&
                              spawner->Parameters().totalAmount == 1000);
     EXPECT_TRUE(flownFromThePopup);
-    ASSERT_TRUE(run.RunUntil([] { return Visible(TopBar().topCoinIndicator.Get()) ||
-                                         Visible(TopBar().botCoinIndicator.Get()); }, 120));
+    ASSERT_TRUE(run.RunUntil([] { return Shown(TopBar().topCoinIndicator.Get()) ||
+                                         Shown(TopBar().botCoinIndicator.Get()); }, 120));
     // The coins land one burst at a time; the clock runs again once they are all in.
     ASSERT_TRUE(run.RunUntil([&] { return Clock() < held; }, 900)) << "the clock runs again";
     Frames(30);
@@ -215,7 +192,7 @@ TEST_F(ShopOfferPopupsGameTest, ABoosterWithoutCoinsOpensTheCoinOfferWhosePackIs
     ASSERT_NE(counter, nullptr);
     EXPECT_EQ(counter->amountText->text(), "1000");
     EXPECT_EQ(Coins(), 1000) << "delivered once";
-    EXPECT_TRUE(Visible(TopBar().lifeIndicatorUI.Get())) << "the stage's bar is back";
+    EXPECT_TRUE(Shown(TopBar().lifeIndicatorUI.Get())) << "the stage's bar is back";
 }
 
 TEST_F(ShopOfferPopupsGameTest, ClosingTheCoinOfferWithoutBuyingGivesTheLevelItsClockAndBarBack) {
@@ -237,9 +214,9 @@ TEST_F(ShopOfferPopupsGameTest, ClosingTheCoinOfferWithoutBuyingGivesTheLevelIts
         ASSERT_TRUE(run.RunUntil([] { return !Open(Names::CoinOfferPopup); }, 60));
         Frames(60);
         EXPECT_LT(Clock(), held - 0.5f) << "the clock runs again";
-        EXPECT_TRUE(Visible(TopBar().botCoinIndicator.Get()));
-        EXPECT_TRUE(Visible(TopBar().lifeIndicatorUI.Get()));
-        EXPECT_FALSE(Visible(TopBar().topCoinIndicator.Get()));
+        EXPECT_TRUE(Shown(TopBar().botCoinIndicator.Get()));
+        EXPECT_TRUE(Shown(TopBar().lifeIndicatorUI.Get()));
+        EXPECT_FALSE(Shown(TopBar().topCoinIndicator.Get()));
         EXPECT_EQ(Coins(), 0);
         run.Quit();
     }
@@ -255,7 +232,7 @@ TEST_F(ShopOfferPopupsGameTest, ARefusedPaymentShowsTheShopsReasonAndKeepsTheOff
     EXPECT_TRUE(Open(Names::CoinOfferPopup));
     EXPECT_FALSE(Open(Names::ShopPurchaseCompletedPopup));
     ASSERT_NE(popup.notificationMsgTxt.Get(), nullptr);
-    EXPECT_TRUE(Visible(popup.notificationMsgTxt.Get()));
+    EXPECT_TRUE(Shown(popup.notificationMsgTxt.Get()));
     EXPECT_FALSE(popup.notificationMsgTxt->text().empty());
     ASSERT_TRUE(run.Screenshot("popups-coin-offer-refused"));
     EXPECT_EQ(Coins(), 0);
@@ -281,15 +258,15 @@ TEST_F(ShopOfferPopupsGameTest, OverTheExtraTimeOfferClosingTheCoinOfferLeavesTh
     ASSERT_TRUE(run.RunUntil([] { return !Open(Names::CoinOfferPopup); }, 60));
     Frames(30);
     EXPECT_TRUE(Open(Names::ExtraTimeOfferPopup));
-    EXPECT_TRUE(Visible(TopBar().topCoinIndicator.Get())) << "the extra-time offer's bar stays";
-    EXPECT_FALSE(Visible(TopBar().lifeIndicatorUI.Get()));
+    EXPECT_TRUE(Shown(TopBar().topCoinIndicator.Get())) << "the extra-time offer's bar stays";
+    EXPECT_FALSE(Shown(TopBar().lifeIndicatorUI.Get()));
     EXPECT_EQ(Manager().State(),
               korvel::Plovets::CoreGameplay::Systems::LevelManagers::LevelState::Started);
 }
 
 TEST_F(ShopOfferPopupsGameTest, AnOfferTypeWithoutAPopupOpensAndClosesNothing) {
     LaunchLevelWithoutCoins();
-    auto& view = *Ui().GetShopOfferPopupView();
+    auto& view = *RunningUiMain().GetShopOfferPopupView();
     const float running = Clock();
     view.OpenPanel("Hammer");
     Frames(30);
@@ -320,9 +297,9 @@ TEST_F(ShopOfferPopupsGameTest, TheNoAdsOfferWaitsToOfferNoThanksAndItsPurchaseT
     for (int opening = 0; opening < 2; ++opening) {
         SCOPED_TRACE(opening);
         run.Click(noAdsButton);
-        ASSERT_TRUE(run.RunUntil([] { return Shown<NoAdsOfferPopup>() != nullptr; }, 60));
+        ASSERT_TRUE(run.RunUntil([] { return ShownView<NoAdsOfferPopup>() != nullptr; }, 60));
         EXPECT_TRUE(announced);
-        auto& popup = *Shown<NoAdsOfferPopup>();
+        auto& popup = *ShownView<NoAdsOfferPopup>();
         const float held = Clock();
         EXPECT_FALSE(popup.IsNoThanksShown());
         Frames(100);
@@ -341,7 +318,7 @@ TEST_F(ShopOfferPopupsGameTest, TheNoAdsOfferWaitsToOfferNoThanksAndItsPurchaseT
         EXPECT_LT(Clock(), held) << "turned down, the clock runs again";
     }
 
-    auto& popup = *Shown<NoAdsOfferPopup>();
+    auto& popup = *ShownView<NoAdsOfferPopup>();
     ASSERT_NE(popup.noAdsDisplayElement.Get(), nullptr);
     EXPECT_EQ(popup.noAdsDisplayElement->iapCostDisplayElement->costTxt->text(), "USD 3.99");
     StoreDialog& dialog = BuyThroughTheStore(*popup.noAdsDisplayElement.Get());
@@ -352,7 +329,7 @@ TEST_F(ShopOfferPopupsGameTest, TheNoAdsOfferWaitsToOfferNoThanksAndItsPurchaseT
     using Placement = korvel::Commons::Monetization::AttributionAdPlacementType;
     EXPECT_FALSE(GameSystems::Moneta()->AdRuleController->CanShowAd(Placement::CommercialBreak))
         << "forced ads are off";
-    auto* completed = Shown<ShopPurchaseCompletedPopup>();
+    auto* completed = ShownView<ShopPurchaseCompletedPopup>();
     ASSERT_NE(completed, nullptr);
     EXPECT_EQ(completed->messageText->text(), completed->noAdsMessage);
     const float held = Clock();
@@ -362,45 +339,45 @@ TEST_F(ShopOfferPopupsGameTest, TheNoAdsOfferWaitsToOfferNoThanksAndItsPurchaseT
     ASSERT_TRUE(run.RunUntil([] { return !Open(Names::ShopPurchaseCompletedPopup); }, 60));
     Frames(60);
     EXPECT_LT(Clock(), held) << "confirmed, the clock runs again";
-    EXPECT_TRUE(Visible(TopBar().lifeIndicatorUI.Get()));
+    EXPECT_TRUE(Shown(TopBar().lifeIndicatorUI.Get()));
 }
 
 TEST_F(ShopOfferPopupsGameTest, TheCoinCounterSendsToTheShopTabInTheBookstoreAndToTheOfferInALevel) {
     // In the bookstore first.
-    const auto shipped = LaunchInTheBookstore();
+    LaunchInTheBookstore();
     auto* counter = TopBar().topCoinIndicator.Get();
-    ASSERT_TRUE(Visible(counter));
+    ASSERT_TRUE(Shown(counter));
     run.Click(counter->gameObject());
     ASSERT_TRUE(run.RunUntil([] { return Open(Names::ShopPanel); }, 120));
     EXPECT_FALSE(Open(Names::CoinOfferPopup)) << "the bookstore has the shop tab for it";
     run.Quit();
 
     // In a level the navigation bar is gone: the coin offer opens over the level.
-    std::ofstream(run.settings.Path() / "BookstoreParameters.json") << shipped.dump(2);
+    game_test::WriteLevelSettings(run.settings.Path());
     LaunchLevelWithoutCoins();
     counter = TopBar().botCoinIndicator.Get();
-    ASSERT_TRUE(Visible(counter));
+    ASSERT_TRUE(Shown(counter));
     run.Click(counter->gameObject());
     ASSERT_TRUE(run.RunUntil([] { return Open(Names::CoinOfferPopup); }, 60));
     EXPECT_FALSE(Open(Names::ShopPanel));
 }
 
 TEST_F(ShopOfferPopupsGameTest, InTheBookstoreTheCoinOfferLeavesTheBookstoresBarAlone) {
-    (void)LaunchInTheBookstore();
-    ASSERT_TRUE(Visible(TopBar().hammerIndicator.Get()));
-    Ui().GetShopOfferPopupView()->OpenPanel("Coin");
-    ASSERT_TRUE(run.RunUntil([] { return Shown<CoinOfferPopup>() != nullptr; }, 60));
+    LaunchInTheBookstore();
+    ASSERT_TRUE(Shown(TopBar().hammerIndicator.Get()));
+    RunningUiMain().GetShopOfferPopupView()->OpenPanel("Coin");
+    ASSERT_TRUE(run.RunUntil([] { return ShownView<CoinOfferPopup>() != nullptr; }, 60));
     Frames(10);
-    EXPECT_TRUE(Visible(TopBar().hammerIndicator.Get())) << "no level's bar in the bookstore";
+    EXPECT_TRUE(Shown(TopBar().hammerIndicator.Get())) << "no level's bar in the bookstore";
     run.Click(engine::Object::FindObjectOfType<CoinOfferPopup>()
                   ->transform()
                   .Find("Card/CloseButton")
                   ->gameObject());
     ASSERT_TRUE(run.RunUntil([] { return !Open(Names::CoinOfferPopup); }, 60));
     Frames(10);
-    EXPECT_TRUE(Visible(TopBar().hammerIndicator.Get()));
-    EXPECT_TRUE(Visible(TopBar().topCoinIndicator.Get()));
-    EXPECT_FALSE(Visible(TopBar().botCoinIndicator.Get())) << "the level's coin counter stays away";
+    EXPECT_TRUE(Shown(TopBar().hammerIndicator.Get()));
+    EXPECT_TRUE(Shown(TopBar().topCoinIndicator.Get()));
+    EXPECT_FALSE(Shown(TopBar().botCoinIndicator.Get())) << "the level's coin counter stays away";
 }
 
 TEST_F(ShopOfferPopupsGameTest, ALevelLeftByItsHomeButtonSendsTheCoinCounterToTheShopTabAgain) {
@@ -415,7 +392,7 @@ TEST_F(ShopOfferPopupsGameTest, ALevelLeftByItsHomeButtonSendsTheCoinCounterToTh
     }, 1200));
     Frames(30);
     auto* counter = TopBar().topCoinIndicator.Get();
-    ASSERT_TRUE(Visible(counter));
+    ASSERT_TRUE(Shown(counter));
     run.Click(counter->gameObject());
     ASSERT_TRUE(run.RunUntil([] { return Open(Names::ShopPanel); }, 120));
     EXPECT_FALSE(Open(Names::CoinOfferPopup));

@@ -1,4 +1,5 @@
-// Edits one JSON settings file of a test's settings folder in place.
+// Edits one JSON settings file of a test's settings folder in place, or the desktop ad
+// network's settings in it.
 #pragma once
 
 #include <filesystem>
@@ -15,6 +16,17 @@ inline void PatchSettings(const std::filesystem::path& file,
     std::ifstream(file) >> json;
     edit(json);
     std::ofstream(file) << json.dump(2);
+}
+
+// The desktop ad network's settings: "desktopMediation" of the ad support system.
+inline void PatchDesktopAds(const std::filesystem::path& settingsFolder,
+                            const std::function<void(nlohmann::json&)>& edit) {
+    PatchSettings(settingsFolder / "SupportSystemParameters.json", [&edit](nlohmann::json& json) {
+        for (auto& system : json["Record"]) {
+            if (system["TypeName"] == "AdSupportSystem")
+                edit(system["Parameters"]["desktopMediation"]);
+        }
+    });
 }
 
 }  // namespace game_test

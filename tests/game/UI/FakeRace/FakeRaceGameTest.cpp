@@ -5,7 +5,6 @@
 // finally either the player's place with the prizes to collect (once) or the lost face.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 
 #include "commons/fakeracesystem/Ui/FakeRacePanel.h"
@@ -23,6 +22,7 @@
 #include "tests/commons/fakeracesystem/RaceFakes.h"
 #include "tests/game/support/GameRun.h"
 #include "tests/game/support/UiClick.h"
+#include "tests/game/support/UiQuery.h"
 
 namespace {
 
@@ -33,6 +33,10 @@ using Race::Ui::FakeRacePanel;
 using korvel::Plovets::Init::GameSystems;
 using korvel::Plovets::UI::FakeRace::FakeRaceButton;
 using korvel::Plovets::UI::FakeRace::FakeRaceUIInitializer;
+using game_test::InTheBookstore;
+using game_test::Open;
+using game_test::RunningUiRoot;
+using game_test::TextOf;
 
 constexpr const char* kPanel = "FakeRacePanel";
 
@@ -40,8 +44,7 @@ class FakeRaceGameTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(run.LaunchInTheBookstore(40, [] {
-            return game_test::InTheBookstore() &&
-                   Root().IsActive(korvel::Plovets::UI::UIElementNames::LeftSideMenuPanel);
+            return InTheBookstore() && Open(korvel::Plovets::UI::UIElementNames::LeftSideMenuPanel);
         }));
         Frames(10);
         // The race as a live event would start it: the game's race settings, a clock and
@@ -57,20 +60,12 @@ protected:
                 static_cast<korvel::Plovets::Infrastructure::HapticFeedbackType>(
                     korvel::Plovets::UI::UIButtonData::ButtonFeedback));
         });
-        ui->Initialize(Root());
+        ui->Initialize(RunningUiRoot());
         Frames(5);
         button = engine::Object::FindObjectOfType<FakeRaceButton>();
         ASSERT_NE(button, nullptr) << "the race asked for its button on the left bar";
     }
-    static korvel::Commons::Sorbel::Sorbel& Root() {
-        return *engine::Object::FindObjectOfType<korvel::Plovets::UI::PlovetsUiInitializer>(true)->Sorbel();
-    }
-    static std::string TextOf(const engine::Handle<engine::Text>& text) {
-        return text.Get() != nullptr ? text.Get()->text() : "(none)";
-    }
-    void Click(engine::GameObject& part) {
-        game_test::ClickUi(*run.engine, run.platform, *part.GetComponent<engine::RectTransform>());
-    }
+    void Click(engine::GameObject& part) { run.Click(part); }
     void ClickOnPanel(const std::string& path) {
         auto* part = panel->transform().Find(path);
         ASSERT_NE(part, nullptr) << path;
@@ -78,23 +73,19 @@ protected:
     }
     void OpenPanel() {
         Click(button->gameObject());
-        ASSERT_TRUE(run.RunUntil([] { return Root().IsActive(kPanel); }, 60));
+        ASSERT_TRUE(run.RunUntil([] { return Open(kPanel); }, 60));
         Frames(30);
         panel = engine::Object::FindObjectOfType<FakeRacePanel>();
         ASSERT_NE(panel, nullptr);
     }
-    void Frames(int count) {
-        for (int i = 0; i < count; ++i)
-            run.engine->Step();
-    }
+    void Frames(int count) { run.Frames(count); }
     void Wait(int seconds) {
         clock->now = clock->now.AddSeconds(seconds);
         timers->Advance(seconds);
     }
     void Screenshot(const std::string& name) {
         Frames(2);
-        EXPECT_TRUE(run.platform.SaveScreenshot(
-            (std::filesystem::temp_directory_path() / ("plovets-race-" + name + ".png")).string()));
+        EXPECT_TRUE(run.Screenshot("race-" + name));
     }
     static std::vector<std::string> ChipTexts(const Race::Ui::FakeRaceUIUtility::Chips& chips) {
         std::vector<std::string> texts;
@@ -134,7 +125,7 @@ TEST_F(FakeRaceGameTest, ThePlayerJoinsRacesAheadAndCollectsTheFirstPlaceOnce) {
     Screenshot("not-started");
 
     ClickOnPanel("Card/NotStarted/JoinButton");
-    ASSERT_TRUE(run.RunUntil([] { return !Root().IsActive(kPanel); }, 120)) << "joining closes the panel";
+    ASSERT_TRUE(run.RunUntil([] { return !Open(kPanel); }, 120)) << "joining closes the panel";
     EXPECT_EQ(race->GetRaceState(), RaceState::OnGoing);
     EXPECT_EQ(haptics, 2);
 
@@ -191,7 +182,7 @@ TEST_F(FakeRaceGameTest, ThePlayerJoinsRacesAheadAndCollectsTheFirstPlaceOnce) {
     Frames(2);
     Screenshot("ongoing");
     ClickOnPanel("Card/CloseButton");
-    ASSERT_TRUE(run.RunUntil([] { return !Root().IsActive(kPanel); }, 120));
+    ASSERT_TRUE(run.RunUntil([] { return !Open(kPanel); }, 120));
 
     results->LevelWon();
     results->LevelWon();
@@ -210,7 +201,7 @@ TEST_F(FakeRaceGameTest, ThePlayerJoinsRacesAheadAndCollectsTheFirstPlaceOnce) {
     Screenshot("won");
 
     ClickOnPanel("Card/Won/CollectButton");
-    ASSERT_TRUE(run.RunUntil([] { return !Root().IsActive(kPanel); }, 120));
+    ASSERT_TRUE(run.RunUntil([] { return !Open(kPanel); }, 120));
     ASSERT_EQ(rewards->received.size(), 1u) << "the prize is paid once";
     EXPECT_NE(race->GetRaceState(), RaceState::Finished);
     // A second look shows the next race to join; nothing is paid again.
@@ -223,7 +214,7 @@ TEST_F(FakeRaceGameTest, ThePlayerJoinsRacesAheadAndCollectsTheFirstPlaceOnce) {
 TEST_F(FakeRaceGameTest, ARaceWhoseTimeRunsOutShowsTheLostFace) {
     OpenPanel();
     ClickOnPanel("Card/NotStarted/JoinButton");
-    ASSERT_TRUE(run.RunUntil([] { return !Root().IsActive(kPanel); }, 120));
+    ASSERT_TRUE(run.RunUntil([] { return !Open(kPanel); }, 120));
     OpenPanel();
     ASSERT_TRUE(panel->raceOnGoingPanel.IsShown());
     // A second press while it is up opens nothing more: the time has one listener.
@@ -237,7 +228,7 @@ TEST_F(FakeRaceGameTest, ARaceWhoseTimeRunsOutShowsTheLostFace) {
     EXPECT_FALSE(panel->raceOnGoingPanel.IsShown());
     Screenshot("lost");
     ClickOnPanel("Card/Lost/OkButton");
-    ASSERT_TRUE(run.RunUntil([] { return !Root().IsActive(kPanel); }, 120));
+    ASSERT_TRUE(run.RunUntil([] { return !Open(kPanel); }, 120));
     EXPECT_TRUE(rewards->received.empty());
     EXPECT_NE(race->GetRaceState(), RaceState::Finished);
 }

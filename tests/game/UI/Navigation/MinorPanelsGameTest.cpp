@@ -25,14 +25,20 @@
 #include "game/UI/UiMain.h"
 #include "tests/game/support/GameRun.h"
 #include "tests/game/support/UiClick.h"
+#include "tests/game/support/UiQuery.h"
 
 namespace {
 
-using korvel::Plovets::CoreGameplay::Systems::LevelManagers::LevelState;
 using korvel::Plovets::Init::GameSystems;
 using State = korvel::Plovets::Gameflow::GameFlowState;
 namespace Names = korvel::Plovets::UI::UIElementNames;
 namespace Navigation = korvel::Plovets::UI::Navigation;
+using game_test::InTheBookstore;
+using game_test::LevelStarted;
+using game_test::Open;
+using game_test::Part;
+using game_test::RunningUiMain;
+using game_test::RunningUiRoot;
 
 // Hears every element the framework opens and closes, in order.
 class Opened final : public korvel::Commons::Sorbel::IUiEventListener {
@@ -51,27 +57,6 @@ public:
 
 class MinorPanelsGameTest : public ::testing::Test {
 protected:
-    static korvel::Plovets::UI::PlovetsUiInitializer& Initializer() {
-        return *engine::Object::FindObjectOfType<korvel::Plovets::UI::PlovetsUiInitializer>(true);
-    }
-    static bool Open(const char* id) {
-        auto* initializer =
-            engine::Object::FindObjectOfType<korvel::Plovets::UI::PlovetsUiInitializer>(true);
-        return initializer != nullptr && initializer->GetUiMain() != nullptr &&
-               initializer->GetUiMain()->IsInitialized() && initializer->Sorbel()->IsActive(id);
-    }
-    static bool Started() {
-        auto* manager = game_test::RunningLevelManager();
-        return manager != nullptr && manager->State() == LevelState::Started;
-    }
-    template <class T>
-    static engine::GameObject& Part(const char* path) {
-        auto* owner = engine::Object::FindObjectOfType<T>();
-        EXPECT_NE(owner, nullptr) << path;
-        auto* found = owner != nullptr ? owner->transform().Find(path) : nullptr;
-        EXPECT_NE(found, nullptr) << path;
-        return found->gameObject();
-    }
     void Click(engine::GameObject& part) {
         run.Click(part);
         run.Frames(2);
@@ -81,19 +66,14 @@ protected:
     void ToTheBookstore() {
         run.Launch(3);
         ASSERT_TRUE(run.RunUntil([] { return game_test::LaunchScreenClosed(); }));
-        ASSERT_TRUE(run.RunUntil([] { return Started(); }));
+        ASSERT_TRUE(run.RunUntil([] { return LevelStarted(); }));
         EXPECT_FALSE(Open(Names::LevelLoadingScreen)) << "the cover is gone once the level plays";
         run.Frames(5);
         Click(Part<korvel::Plovets::UI::Screens::LevelScreen>("ReturnHomeButton"));
-        ASSERT_TRUE(run.RunUntil(
-            [] {
-                return GameSystems::Flux()->GameFlow() == State::MetaLoaded &&
-                       Open(Names::HomeScreen);
-            },
-            600));
+        ASSERT_TRUE(run.RunUntil([] { return InTheBookstore() && Open(Names::HomeScreen); }, 600));
         run.Frames(30);
         EXPECT_FALSE(Open(Names::LevelLoadingScreen)) << "no cover over the main menu";
-        ASSERT_TRUE(Initializer().Sorbel()->SubscribeToUiEvents(opened).IsSuccess());
+        ASSERT_TRUE(RunningUiRoot().SubscribeToUiEvents(opened).IsSuccess());
     }
 
     game_test::GameRun run;
@@ -146,12 +126,12 @@ TEST_F(MinorPanelsGameTest, TheLevelLoadingCoverComesWhileALevelIsBuilt) {
     ToTheBookstore();
     opened->lines.clear();
     Click(Part<korvel::Plovets::UI::Screens::HomeScreen>("PlayButton"));
-    ASSERT_TRUE(run.RunUntil([] { return Started(); }, 600));
+    ASSERT_TRUE(run.RunUntil([] { return LevelStarted(); }, 600));
     EXPECT_TRUE(opened->Saw("open:LevelLoadingScreen"));
     EXPECT_TRUE(opened->Saw("close:LevelLoadingScreen"));
     EXPECT_FALSE(Open(Names::LevelLoadingScreen));
     // The cover's look, held open for the picture.
-    auto* cover = Initializer().GetUiMain()->GetLevelLoadingView();
+    auto* cover = RunningUiMain().GetLevelLoadingView();
     ASSERT_NE(cover, nullptr);
     cover->Open();
     run.Frames(2);
@@ -174,7 +154,7 @@ TEST_F(MinorPanelsGameTest, TheSettingsPanelShowsTheVersion) {
 
 TEST_F(MinorPanelsGameTest, TheInputBlockerTakesThePressesWhileOpen) {
     ToTheBookstore();
-    auto* blocker = Initializer().GetUiMain()->GetInputBlockerView();
+    auto* blocker = RunningUiMain().GetInputBlockerView();
     ASSERT_NE(blocker, nullptr);
     blocker->Open(true, false);
     run.Frames(2);

@@ -5,7 +5,6 @@
 // its section is completed, opens its popup and pays its coins.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 
 #include "commons/monetization/Ads/AdEvents.h"
@@ -28,6 +27,7 @@
 #include "game/UI/Views/ItemEdit/MetaItemEditButton.h"
 #include "tests/game/support/GameRun.h"
 #include "tests/game/support/UiClick.h"
+#include "tests/game/support/UiQuery.h"
 
 namespace {
 
@@ -41,6 +41,10 @@ using korvel::Plovets::UI::Views::IdleCoin::IdleCoinGeneratorPanel;
 using korvel::Plovets::UI::Views::ItemEdit::EditModeUnlockWarningDialog;
 using korvel::Plovets::UI::Views::ItemEdit::MetaItemEditButton;
 namespace Names = korvel::Plovets::UI::UIElementNames;
+using game_test::Coins;
+using game_test::InTheBookstore;
+using game_test::Open;
+using game_test::TextOf;
 
 class SideMenuGameTest : public ::testing::Test {
 protected:
@@ -51,39 +55,20 @@ protected:
                                      json["itemEditSettings"]["IsDebugging"] = editDebugging;
                                  });
         ASSERT_TRUE(run.LaunchInTheBookstore(
-            40, [] { return game_test::InTheBookstore() && Open(Names::RightSideMenuPanel); }));
+            40, [] { return InTheBookstore() && Open(Names::RightSideMenuPanel); }));
         Frames(10);
     }
-    static korvel::Commons::Sorbel::Sorbel& Root() {
-        return *engine::Object::FindObjectOfType<korvel::Plovets::UI::PlovetsUiInitializer>(true)
-                    ->Sorbel();
-    }
-    static bool Open(const char* id) { return Root().IsActive(id); }
     template <class T>
     static T* Find() {
         return engine::Object::FindObjectOfType<T>();
     }
-    static std::string TextOf(const engine::Handle<engine::Text>& text) {
-        return text.Get() != nullptr ? text.Get()->text() : "(none)";
-    }
-    void Click(engine::GameObject& part) {
-        game_test::ClickUi(*run.engine, run.platform, *part.GetComponent<engine::RectTransform>());
-    }
+    void Click(engine::GameObject& part) { run.Click(part); }
     void Click(const engine::Handle<engine::Button>& button) {
         ASSERT_NE(button.Get(), nullptr);
         Click(button.Get()->gameObject());
     }
-    void Frames(int count) {
-        for (int i = 0; i < count; ++i)
-            run.engine->Step();
-    }
-    void Screenshot(const std::string& name) {
-        EXPECT_TRUE(run.platform.SaveScreenshot(
-            (std::filesystem::temp_directory_path() / ("plovets-" + name + ".png")).string()));
-    }
-    int Coins() const {
-        return GameSystems::Moneta()->MultipleCurrencySystem->GetCurrencyBalance("coin");
-    }
+    void Frames(int count) { run.Frames(count); }
+    void Screenshot(const std::string& name) { EXPECT_TRUE(run.Screenshot(name)); }
 
     game_test::GameRun run;
 };

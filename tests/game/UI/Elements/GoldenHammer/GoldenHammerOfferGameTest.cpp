@@ -6,7 +6,6 @@
 // top bar and lets the next commit go through.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 
 #include "engine/core/Object.h"
@@ -27,6 +26,7 @@
 #include "tests/game/support/GameRun.h"
 #include "tests/game/support/SettingsPatch.h"
 #include "tests/game/support/UiClick.h"
+#include "tests/game/support/UiQuery.h"
 
 namespace {
 
@@ -36,6 +36,10 @@ using korvel::Plovets::UI::Elements::ObjectSelection::ObjectSelectionPanel;
 using korvel::Plovets::UI::Elements::Shop::StoreDialog;
 using korvel::Plovets::UI::Views::ItemEdit::MetaItemEditButton;
 namespace Names = korvel::Plovets::UI::UIElementNames;
+using game_test::InTheBookstore;
+using game_test::Open;
+using game_test::RunningUiMain;
+using game_test::RunningWallet;
 constexpr const char* Hammer = "goldenhammer";
 
 class GoldenHammerOfferGameTest : public ::testing::Test {
@@ -44,41 +48,20 @@ protected:
     void Launch() {
         game_test::PatchSettings(run.settings.Path() / "WidgetSystemParameters.json",
                                  [](nlohmann::json& j) { j["itemEditSettings"]["IsDebugging"] = true; });
-        game_test::PatchSettings(run.settings.Path() / "BookstoreParameters.json",
-                                 [](nlohmann::json& j) { j["BookstoreStartupLevelIndex"] = 5; });
-        run.Launch(40);
-        ASSERT_TRUE(run.RunUntil([] { return game_test::LaunchScreenClosed(); }));
-        ASSERT_TRUE(run.RunUntil([] {
-            return GameSystems::Flux()->GameFlow() ==
-                       korvel::Plovets::Gameflow::GameFlowState::MetaLoaded &&
-                   Open(Names::HomeScreen) && GameSystems::Moneta()->IAPSystem->IsInitialized();
+        ASSERT_TRUE(run.LaunchInTheBookstore(40, [] {
+            return InTheBookstore() && Open(Names::HomeScreen) &&
+                   GameSystems::Moneta()->IAPSystem->IsInitialized();
         }));
         Frames(30);
     }
-    static korvel::Commons::Sorbel::Sorbel& Root() {
-        return *engine::Object::FindObjectOfType<korvel::Plovets::UI::PlovetsUiInitializer>(true)
-                    ->Sorbel();
-    }
-    static korvel::Plovets::UI::UiMain& Ui() {
-        return *engine::Object::FindObjectOfType<korvel::Plovets::UI::PlovetsUiInitializer>(true)
-                    ->GetUiMain();
-    }
-    static bool Open(const char* id) { return Root().IsActive(id); }
-    static auto& Wallet() { return *GameSystems::Moneta()->MultipleCurrencySystem; }
-    static int Hammers() { return Wallet().GetCurrencyBalance(Hammer); }
+    static int Hammers() { return RunningWallet().GetCurrencyBalance(Hammer); }
     static bool EditModeOn() { return GameSystems::Meta()->Bookstore->IsEditModeOn(); }
-    void Frames(int count) {
-        for (int i = 0; i < count; ++i)
-            run.engine->Step();
-    }
+    void Frames(int count) { run.Frames(count); }
     void Click(const engine::GameObject& part) {
         game_test::ClickUi(*run.engine, run.platform, *part.GetComponent<engine::RectTransform>());
     }
     void Click(const engine::Component& part) { game_test::ClickUi(*run.engine, run.platform, part); }
-    void Screenshot(const std::string& name) {
-        EXPECT_TRUE(run.platform.SaveScreenshot(
-            (std::filesystem::temp_directory_path() / ("plovets-" + name + ".png")).string()));
-    }
+    void Screenshot(const std::string& name) { EXPECT_TRUE(run.Screenshot(name)); }
     // A tap at a screen point (pixels from the top-left) as the player's pointer makes it.
     void Tap(float x, float y) {
         using Type = engine::PlatformPointerEvent::Type;
@@ -94,7 +77,7 @@ protected:
         const auto tasks = meta.TaskSystem->GetAllAvailableTasks();
         ASSERT_TRUE(tasks.has_value() && !tasks->empty());
         const auto task = tasks->front();
-        (void)Wallet().AddCurrency(task->RequiredCurrency().currencyId, task->Cost(), true);
+        (void)RunningWallet().AddCurrency(task->RequiredCurrency().currencyId, task->Cost(), true);
         bool bought = false;
         GameSystems::Flux()->OnCompleteTaskCommand(task, [&bought](bool ok) { bought = ok; });
         ASSERT_TRUE(bought);
@@ -102,7 +85,10 @@ protected:
         Frames(20);
         Click(*engine::Object::FindObjectOfType<ObjectSelectionPanel>()->placeButton.Get());
         ASSERT_TRUE(run.RunUntil(
-            [] { return !Open(Names::ObjectSelectionPanel) && !Ui().GetMetaView()->IsBusy(); },
+            [] {
+                return !Open(Names::ObjectSelectionPanel) &&
+                       !RunningUiMain().GetMetaView()->IsBusy();
+            },
             120));
         ASSERT_TRUE(run.RunUntil([] { return Open(Names::LeftSideMenuPanel); }, 240));
         Frames(30);
@@ -177,7 +163,7 @@ protected:
 TEST_F(GoldenHammerOfferGameTest, ACancelledPurchaseGivesNothingAndABoughtOneLetsTheEditThrough) {
     Launch();
     PlaceAnItem();
-    (void)Wallet().RemoveCurrency(Hammer, Hammers(), true);
+    (void)RunningWallet().RemoveCurrency(Hammer, Hammers(), true);
     ASSERT_EQ(Hammers(), 0);
 
     EditThePlacedItem();
@@ -195,7 +181,8 @@ TEST_F(GoldenHammerOfferGameTest, ACancelledPurchaseGivesNothingAndABoughtOneLet
     Click(*StoreSheet(*offer).cancelButton);
     ASSERT_TRUE(run.RunUntil([offer] { return offer->IsAdNotReadyShown(); }, 60));
     EXPECT_EQ(Hammers(), 0);
-    EXPECT_EQ(Ui().GetMetaView()->HammerFlights().ActiveFlights(), 0) << "no hammer flies";
+    EXPECT_EQ(RunningUiMain().GetMetaView()->HammerFlights().ActiveFlights(), 0)
+        << "no hammer flies";
     EXPECT_TRUE(Open(Names::GoldenHammerOfferPopup));
     EXPECT_FALSE(offer->watchRVButton.Get()->activeSelf());
     Frames(10);
@@ -221,12 +208,13 @@ TEST_F(GoldenHammerOfferGameTest, ACancelledPurchaseGivesNothingAndABoughtOneLet
     Click(*sheet.buyButton);
     ASSERT_TRUE(run.RunUntil([] { return !Open(Names::GoldenHammerOfferPopup); }, 60));
     EXPECT_EQ(Hammers(), pack);
-    EXPECT_EQ(Ui().GetMetaView()->HammerFlights().ActiveFlights(), 1) << "the hammers fly";
+    EXPECT_EQ(RunningUiMain().GetMetaView()->HammerFlights().ActiveFlights(), 1)
+        << "the hammers fly";
     EXPECT_TRUE(EditModeOn()) << "the edit waits for the player's commit";
     Frames(5);
     Screenshot("golden-hammer-offer-bought");
-    ASSERT_TRUE(run.RunUntil([] { return Ui().GetMetaView()->HammerFlights().ActiveFlights() == 0; },
-                             600));
+    ASSERT_TRUE(run.RunUntil(
+        [] { return RunningUiMain().GetMetaView()->HammerFlights().ActiveFlights() == 0; }, 600));
     Click(*engine::Object::FindObjectOfType<ObjectSelectionPanel>()->commitEditButton.Get());
     ASSERT_TRUE(run.RunUntil([] { return !EditModeOn(); }, 120));
     EXPECT_EQ(Hammers(), pack - 1);
