@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <optional>
 
 #include "engine/core/Camera.h"
@@ -127,6 +128,67 @@ void AppendBurst(DrawList& list, const CameraView& view, const WorldParticleBurs
     }
 }
 
+void AppendSprite(DrawList& list, const CameraView& view, const SpriteRenderer& sprite,
+                  int cameraKey, float screenHeight) {
+    const DrawColor tint = ToBytes(sprite.color());
+    if (tint.a == 0) {
+        return;  // draws nothing
+    }
+    const std::optional<DrawRect> rect =
+        ScreenBox(view, sprite.transform(), sprite.size(), screenHeight);
+    if (!rect) {
+        return;
+    }
+    SpriteDraw draw;
+    draw.key = DrawSortKey{cameraKey, sprite.sortingLayer(), sprite.sortingOrder()};
+    draw.rect = *rect;
+    draw.tint = tint;
+    draw.name = sprite.name();
+    SpriteDrawing::Append(list, sprite.sprite().get(), draw);
+}
+
+void AppendText(DrawList& list, const CameraView& view, const TextRenderer& text, int cameraKey,
+                float screenHeight) {
+    const std::optional<DrawRect> rect =
+        ScreenBox(view, text.transform(), text.size(), screenHeight);
+    if (!rect) {
+        return;
+    }
+    // Pixels per world unit along the object's up axis, for the font size.
+    const Transform& t = text.transform();
+    const Vector3 a = view.ToScreen(t.TransformPoint(Vector3(0, 0, 0)));
+    const Vector3 b = view.ToScreen(t.TransformPoint(Vector3(0, 1, 0)));
+    const float pixelsPerUnit = std::hypot(b.x - a.x, b.y - a.y);
+    const RichTextStyle style{ToBytes(text.color()), text.fontSize() * pixelsPerUnit,
+                              pixelsPerUnit, text.bold()};
+    DrawItem item;
+    item.kind = DrawKind::Text;
+    item.key = DrawSortKey{cameraKey, text.sortingLayer(), text.sortingOrder()};
+    item.rect = *rect;
+    item.name = text.name();
+    item.runs = RichText::Parse(text.text(), style);
+    item.alignment = text.alignment();
+    item.wrap = false;
+    list.Add(std::move(item));
+}
+
+// One thing a camera draws, with its place in painting order.
+struct WorldDraw {
+    enum class Kind : std::uint8_t { Sprite, Text, Burst };
+    std::uint64_t order;     // sorting layer, then order in layer
+    std::uint32_t sequence;  // as listed: sprites, texts, bursts
+    Kind kind;
+    Component* component;
+};
+
+// Sorting layer and order packed into one number that orders as they do.
+std::uint64_t PaintingOrder(int layer, int order) {
+    const auto ordered = [](int value) {
+        return static_cast<std::uint64_t>(static_cast<std::uint32_t>(value) ^ 0x80000000u);
+    };
+    return ordered(layer) << 32 | ordered(order);
+}
+
 }  // namespace
 
 int SceneRenderer::CameraKey(const Camera& camera) {
@@ -153,62 +215,57 @@ void SceneRenderer::AppendDraw(DrawList& list) {
     // Tilted box scenes carry their own view; their key places them among the cameras.
     world->ForEachLive<TiltedBoxRenderer>(
         [&list](const TiltedBoxRenderer& tilted) { tilted.AppendDraw(list); });
+    std::vector<WorldDraw> draws;
     for (Camera* camera : cameras) {
         const int key = CameraKey(*camera);
         const CameraView view(*camera);
+        // What the camera sees, put in painting order here (by sorting layer
+        // and order, then sprites, texts and bursts each in their list's order,
+        // as the list's own sort would leave them) so that the frame's sort
+        // finds the world already in order and moves none of its items.
+        draws.clear();
+        auto add = [&](WorldDraw::Kind kind, Component& component, int layer, int order) {
+            if (Sees(*camera, component)) {
+                draws.push_back({PaintingOrder(layer, order),
+                                 static_cast<std::uint32_t>(draws.size()), kind, &component});
+            }
+        };
         world->ForEachLive<SpriteRenderer>([&](SpriteRenderer& sprite) {
-            if (!Sees(*camera, sprite)) {
-                return;
-            }
-            const DrawColor tint = ToBytes(sprite.color());
-            if (tint.a == 0) {
-                return;  // draws nothing
-            }
-            const std::optional<DrawRect> rect =
-                ScreenBox(view, sprite.transform(), sprite.size(), screenHeight);
-            if (!rect) {
-                return;
-            }
-            SpriteDraw draw;
-            draw.key = DrawSortKey{key, sprite.sortingLayer(), sprite.sortingOrder()};
-            draw.rect = *rect;
-            draw.tint = tint;
-            draw.name = sprite.name();
-            SpriteDrawing::Append(list, sprite.sprite().get(), draw);
+            add(WorldDraw::Kind::Sprite, sprite, sprite.sortingLayer(), sprite.sortingOrder());
         });
-        world->ForEachLive<TextRenderer>([&](TextRenderer& textRenderer) {
-            const TextRenderer* text = &textRenderer;
-            if (text->text().empty() || !Sees(*camera, *text)) {
-                return;
+        world->ForEachLive<TextRenderer>([&](TextRenderer& text) {
+            if (!text.text().empty()) {
+                add(WorldDraw::Kind::Text, text, text.sortingLayer(), text.sortingOrder());
             }
-            const std::optional<DrawRect> rect =
-                ScreenBox(view, text->transform(), text->size(), screenHeight);
-            if (!rect) {
-                return;
+        });
+        world->ForEachLive<WorldParticleBurst>([&](WorldParticleBurst& burst) {
+            add(WorldDraw::Kind::Burst, burst, burst.sortingLayer(), burst.sortingOrder());
+        });
+        const auto before = [](const WorldDraw& a, const WorldDraw& b) {
+            return a.order != b.order ? a.order < b.order : a.sequence < b.sequence;
+        };
+        if (!std::is_sorted(draws.begin(), draws.end(), before)) {
+            std::sort(draws.begin(), draws.end(), before);
+        }
+        for (const WorldDraw& draw : draws) {
+            switch (draw.kind) {
+                case WorldDraw::Kind::Sprite:
+                    AppendSprite(list, view, static_cast<const SpriteRenderer&>(*draw.component),
+                                 key, screenHeight);
+                    break;
+                case WorldDraw::Kind::Text:
+                    AppendText(list, view, static_cast<const TextRenderer&>(*draw.component),
+                               key, screenHeight);
+                    break;
+                case WorldDraw::Kind::Burst: {
+                    const auto& burst = static_cast<const WorldParticleBurst&>(*draw.component);
+                    AppendBurst(list, view, burst,
+                                DrawSortKey{key, burst.sortingLayer(), burst.sortingOrder()},
+                                screenHeight);
+                    break;
+                }
             }
-            // Pixels per world unit along the object's up axis, for the font size.
-            const Transform& t = text->transform();
-            const Vector3 a = view.ToScreen(t.TransformPoint(Vector3(0, 0, 0)));
-            const Vector3 b = view.ToScreen(t.TransformPoint(Vector3(0, 1, 0)));
-            const float pixelsPerUnit = std::hypot(b.x - a.x, b.y - a.y);
-            const RichTextStyle style{ToBytes(text->color()), text->fontSize() * pixelsPerUnit,
-                                      pixelsPerUnit, text->bold()};
-            DrawItem item;
-            item.kind = DrawKind::Text;
-            item.key = DrawSortKey{key, text->sortingLayer(), text->sortingOrder()};
-            item.rect = *rect;
-            item.name = text->name();
-            item.runs = RichText::Parse(text->text(), style);
-            item.alignment = text->alignment();
-            item.wrap = false;
-            list.Add(std::move(item));
-        });
-        world->ForEachLive<WorldParticleBurst>([&](const WorldParticleBurst& burst) {
-            if (Sees(*camera, burst))
-                AppendBurst(list, view, burst, DrawSortKey{key, burst.sortingLayer(),
-                                                           burst.sortingOrder()},
-                            screenHeight);
-        });
+        }
     }
 }
 
