@@ -1,0 +1,209 @@
+// How the running game's screens are laid out, headless, from the first scene and with real
+// pointer events: parts that share a corner of the screen keep out of each other's way (the
+// booster bar and a banner's strip with its no-ads button; the gold offer's pill and the tabs
+// of the bookstore), so every press lands on what the player sees.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "commons/monetization/Ads/AdEvents.h"
+#include "engine/core/Object.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiFactory.h"
+#include "game/UI/Elements/Boosters/BoosterContainerUI.h"
+#include "game/UI/Navigation/NavigationBar.h"
+#include "game/UI/PlovetsUiInitializer.h"
+#include "game/UI/Screens/BoosterScreen.h"
+#include "game/UI/Screens/OfferScreen.h"
+#include "game/UI/UIElementNames.h"
+#include "game/UI/Views/Backdrops/BannerBackgroundScreen.h"
+#include "game/UI/Views/SideMenu/SideMenuPanel.h"
+#include "tests/game/support/GameRun.h"
+
+namespace {
+
+namespace Names = korvel::Plovets::UI::UIElementNames;
+using korvel::Plovets::UI::Screens::BoosterScreen;
+using korvel::Plovets::UI::Screens::OfferScreen;
+using korvel::Plovets::UI::Views::Backdrops::BannerBackgroundScreen;
+
+// A part's box on the screen, in pixels from the bottom-left corner.
+struct Box {
+    float left = 0.0f;
+    float bottom = 0.0f;
+    float right = 0.0f;
+    float top = 0.0f;
+};
+
+Box BoxOf(engine::GameObject& part) {
+    const auto corners = engine::UiFactory::RectOf(part).GetWorldCorners();
+    Box box{corners[0].x, corners[0].y, corners[0].x, corners[0].y};
+    for (const auto& corner : corners) {
+        box.left = std::min(box.left, corner.x);
+        box.right = std::max(box.right, corner.x);
+        box.bottom = std::min(box.bottom, corner.y);
+        box.top = std::max(box.top, corner.y);
+    }
+    return box;
+}
+
+// Whether two boxes share more than a hairline of the screen.
+bool Overlap(const Box& a, const Box& b) {
+    constexpr float hairline = 0.5f;
+    return std::min(a.right, b.right) - std::max(a.left, b.left) > hairline &&
+           std::min(a.top, b.top) - std::max(a.bottom, b.bottom) > hairline;
+}
+
+std::string Describe(const Box& box) {
+    return "(" + std::to_string(box.left) + ", " + std::to_string(box.bottom) + ")-(" +
+           std::to_string(box.right) + ", " + std::to_string(box.top) + ")";
+}
+
+class ScreenLayoutGameTest : public ::testing::Test {
+protected:
+    static korvel::Commons::Sorbel::Sorbel& Root() { return game_test::RunningUiRoot(); }
+    static bool Open(const char* id) { return Root().IsActive(id); }
+    template <class T>
+    static T* Find() {
+        return engine::Object::FindObjectOfType<T>();
+    }
+    void Screenshot(const std::string& name) {
+        EXPECT_TRUE(run.platform.SaveScreenshot(
+            (std::filesystem::temp_directory_path() / ("plovets-" + name + ".png")).string()));
+    }
+    // The booster bar's buttons and price tags on screen.
+    static std::vector<engine::GameObject*> BoosterParts(BoosterScreen& bar) {
+        std::vector<engine::GameObject*> parts;
+        for (const auto& handle : bar.boosters) {
+            auto* booster = handle.Get();
+            if (booster == nullptr || !booster->gameObject().activeInHierarchy())
+                continue;
+            if (auto* button = booster->purchaseButton.Get())
+                parts.push_back(&button->gameObject());
+            if (auto* price = booster->coinRoot.Get(); price != nullptr && price->activeInHierarchy())
+                parts.push_back(price);
+        }
+        return parts;
+    }
+
+    // The gold offer's pill on screen, whichever of its two faces shows; null when neither.
+    static engine::GameObject* GoldPill() {
+        auto* screen = Find<OfferScreen>();
+        if (screen == nullptr || !screen->gameObject().activeInHierarchy())
+            return nullptr;
+        for (const auto* face : {&screen->goldOfferActiveButton, &screen->goldOfferPassiveButton}) {
+            if (auto* pill = face->Get(); pill != nullptr && pill->activeInHierarchy())
+                return pill;
+        }
+        return nullptr;
+    }
+    // The buttons on the bookstore's left side bar.
+    static std::vector<engine::GameObject*> LeftBarButtons() {
+        std::vector<engine::GameObject*> buttons;
+        for (auto* bar : engine::Object::FindObjectsOfType<
+                 korvel::Plovets::UI::Views::SideMenu::SideMenuPanel>()) {
+            if (bar->gameObject().name() != Names::LeftSideMenuPanel || !bar->buttonParent.Get())
+                continue;
+            for (auto* child : bar->buttonParent.Get()->transform().children()) {
+                if (child->gameObject().activeInHierarchy())
+                    buttons.push_back(&child->gameObject());
+            }
+        }
+        return buttons;
+    }
+    void ClickTab(const char* button) {
+        auto* bar = Find<korvel::Plovets::UI::Navigation::NavigationBar>();
+        ASSERT_NE(bar, nullptr);
+        auto* tab = bar->transform().Find(std::string("Bar/Buttons/") + button);
+        ASSERT_NE(tab, nullptr) << button;
+        run.Click(tab->gameObject());
+        run.Frames(2);
+    }
+
+    game_test::GameRun run;
+};
+
+TEST_F(ScreenLayoutGameTest, ABannersStripAndItsNoAdsButtonLeaveTheBoosterBarFree) {
+    run.Launch(16);  // level 17: all four boosters
+    ASSERT_TRUE(run.RunUntil([] { return game_test::LaunchScreenClosed(); }));
+    auto* bar = Find<BoosterScreen>();
+    ASSERT_TRUE(run.RunUntil([&] {
+        bar = Find<BoosterScreen>();
+        return bar != nullptr && BoosterParts(*bar).size() == 8;
+    })) << "the four boosters show under the level";
+    const float restingBottom = BoxOf(*bar->background.Get()).bottom;
+
+    // The ad network reports its banner up.
+    korvel::Commons::Monetization::Ads::AdEvents::TriggerBannerShown();
+    run.Frames(3);
+    auto* backdrop = Find<BannerBackgroundScreen>();
+    ASSERT_NE(backdrop, nullptr);
+    auto* strip = backdrop->bannerBGRT.Get();
+    ASSERT_NE(strip, nullptr);
+    ASSERT_TRUE(strip->gameObject().activeInHierarchy());
+    auto* noAds = strip->transform().Find("NoAdsButton");
+    ASSERT_NE(noAds, nullptr);
+    Screenshot("layout-banner-boosters");
+
+    const Box stripBox = BoxOf(strip->gameObject());
+    const Box noAdsBox = BoxOf(noAds->gameObject());
+    const Box band = BoxOf(*bar->background.Get());
+    EXPECT_FALSE(Overlap(band, stripBox)) << "the bar " << Describe(band)
+                                          << " stands on the strip " << Describe(stripBox);
+    EXPECT_FALSE(Overlap(band, noAdsBox)) << "the bar " << Describe(band)
+                                          << " leaves the no-ads row " << Describe(noAdsBox);
+    for (auto* part : BoosterParts(*bar)) {
+        SCOPED_TRACE(part->name());
+        EXPECT_FALSE(Overlap(BoxOf(*part), noAdsBox)) << Describe(BoxOf(*part));
+        EXPECT_FALSE(Overlap(BoxOf(*part), stripBox)) << Describe(BoxOf(*part));
+    }
+
+    // The player's press on the no-ads button opens its offer, not a booster.
+    run.Click(noAds->gameObject());
+    EXPECT_TRUE(run.RunUntil([] { return Open(Names::NoAdsOfferPopup); }, 60));
+    EXPECT_FALSE(Open(Names::CoinOfferPopup));
+
+    // The banner goes: the bar goes back down to the bottom edge.
+    korvel::Commons::Monetization::Ads::AdEvents::TriggerBannerHidden();
+    run.Frames(3);
+    EXPECT_FLOAT_EQ(BoxOf(*bar->background.Get()).bottom, restingBottom);
+}
+
+}  // namespace
+
+TEST_F(ScreenLayoutGameTest, TheGoldOfferHeadsTheLeftBarOnTheHomeTabAndLeavesTheOtherTabs) {
+    ASSERT_TRUE(run.LaunchInTheBookstore(40, [] {
+        return game_test::InTheBookstore() && Open(Names::HomeScreen) &&
+               Open(Names::LeftSideMenuPanel) && GoldPill() != nullptr;
+    }));
+    run.Frames(10);
+    const std::vector<engine::GameObject*> buttons = LeftBarButtons();
+    ASSERT_FALSE(buttons.empty()) << "the edit button stands on the left bar";
+    const Box pill = BoxOf(*GoldPill());
+    for (auto* button : buttons) {
+        SCOPED_TRACE(button->name());
+        const Box box = BoxOf(*button);
+        EXPECT_FALSE(Overlap(pill, box)) << Describe(pill) << " on " << Describe(box);
+        EXPECT_GT(pill.bottom, box.top) << "the pill heads the column";
+        EXPECT_NEAR((pill.left + pill.right) * 0.5f, (box.left + box.right) * 0.5f, 2.0f)
+            << "centred over the column";
+    }
+
+    // Each other tab has the corner to itself; the home tab brings the pill back.
+    for (const char* tab : {"ShopButton", "EventsButton", "BookQuestsButton"}) {
+        SCOPED_TRACE(tab);
+        ClickTab(tab);
+        EXPECT_TRUE(run.RunUntil([] { return !Open(Names::HomeScreen); }, 60));
+        EXPECT_FALSE(Open(Names::OfferScreen));
+        EXPECT_EQ(GoldPill(), nullptr);
+        if (std::string(tab) == "ShopButton")
+            Screenshot("layout-shop-tab");
+        ClickTab("HomeButton");
+        EXPECT_TRUE(run.RunUntil([] { return Open(Names::HomeScreen) && GoldPill() != nullptr; },
+                                 60));
+    }
+    Screenshot("layout-home-tab");
+}
