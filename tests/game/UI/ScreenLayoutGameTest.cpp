@@ -1,7 +1,8 @@
 // How the running game's screens are laid out, headless, from the first scene and with real
 // pointer events: parts that share a corner of the screen keep out of each other's way (the
-// booster bar and a banner's strip with its no-ads button; the gold offer's pill and the tabs
-// of the bookstore), so every press lands on what the player sees.
+// booster bar and a banner's strip with its no-ads button; the booster bar and the staged
+// pieces; the gold offer's pill and the tabs of the bookstore), so every press lands on what
+// the player sees.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "commons/monetization/Ads/AdEvents.h"
+#include "engine/core/Camera.h"
 #include "engine/core/Object.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiFactory.h"
@@ -22,6 +24,7 @@
 #include "game/UI/Views/Backdrops/BannerBackgroundScreen.h"
 #include "game/UI/Views/SideMenu/SideMenuPanel.h"
 #include "tests/game/support/GameRun.h"
+#include "tests/game/support/LevelHand.h"
 
 namespace {
 
@@ -206,4 +209,42 @@ TEST_F(ScreenLayoutGameTest, TheGoldOfferHeadsTheLeftBarOnTheHomeTabAndLeavesThe
                                  60));
     }
     Screenshot("layout-home-tab");
+}
+
+TEST_F(ScreenLayoutGameTest, EveryStagedPieceOfACrowdedPhaseShowsAboveTheBoosterBar) {
+    run.Launch(90);  // level 91: its first phase fills the staging band's two rows and more
+    ASSERT_TRUE(run.RunUntil([] { return game_test::LaunchScreenClosed(); }));
+    BoosterScreen* bar = nullptr;
+    ASSERT_TRUE(run.RunUntil([&] {
+        bar = Find<BoosterScreen>();
+        return bar != nullptr && BoosterParts(*bar).size() == 8;
+    }));
+    run.Frames(60);  // the pieces have come in
+    const float barTop = BoxOf(*bar->background.Get()).top;
+    game_test::LevelHand hand(*run.engine, run.platform);
+    const auto staged = game_test::LevelHand::Manager()
+                            .GetStageController()
+                            .Grid()
+                            .RemainingPlovetsOnBlockArea();
+    ASSERT_GE(staged.size(), 5u);
+    int squares = 0;
+    for (const auto& piece : hand.Pieces()) {
+        ASSERT_TRUE(piece);
+        const float half = piece->transform().lossyScale().y * 0.5f;
+        for (int y = 0; y < piece->Height(); ++y) {
+            for (int x = 0; x < piece->Width(); ++x) {
+                auto* square = piece->BlockPieceAt(x, y);
+                if (square == nullptr || !square->gameObject().activeInHierarchy())
+                    continue;
+                engine::Vector3 foot = square->transform().position();
+                foot.y -= half;
+                const float bottom = engine::Camera::main()->WorldToScreenPoint(foot).y;
+                EXPECT_GT(bottom, barTop) << piece->gameObject().name() << " square " << x << ","
+                                          << y << " runs under the booster bar";
+                ++squares;
+            }
+        }
+    }
+    EXPECT_GE(squares, 20);
+    Screenshot("layout-staged-pieces");
 }
