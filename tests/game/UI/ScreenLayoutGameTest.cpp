@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "game/UI/Navigation/NavigationBar.h"
 #include "game/UI/PlovetsUiInitializer.h"
 #include "game/UI/Screens/BoosterScreen.h"
+#include "game/UI/Screens/LevelScreen.h"
 #include "game/UI/Screens/OfferScreen.h"
 #include "game/UI/UIElementNames.h"
 #include "game/UI/Views/Backdrops/BannerBackgroundScreen.h"
@@ -58,6 +60,24 @@ bool Overlap(const Box& a, const Box& b) {
     constexpr float hairline = 0.5f;
     return std::min(a.right, b.right) - std::max(a.left, b.left) > hairline &&
            std::min(a.top, b.top) - std::max(a.bottom, b.bottom) > hairline;
+}
+
+bool Inside(const Box& inner, const Box& outer) {
+    return inner.left >= outer.left && inner.right <= outer.right &&
+           inner.bottom >= outer.bottom && inner.top <= outer.top;
+}
+
+// The contrast of two colours as legibility rules measure it: 1 (none) to 21 (black on white).
+float Contrast(const engine::Color& a, const engine::Color& b) {
+    const auto luminance = [](const engine::Color& c) {
+        const auto channel = [](float v) {
+            return v <= 0.03928f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f);
+        };
+        return 0.2126f * channel(c.r) + 0.7152f * channel(c.g) + 0.0722f * channel(c.b);
+    };
+    const float x = luminance(a) + 0.05f;
+    const float y = luminance(b) + 0.05f;
+    return std::max(x, y) / std::min(x, y);
 }
 
 std::string Describe(const Box& box) {
@@ -247,4 +267,38 @@ TEST_F(ScreenLayoutGameTest, EveryStagedPieceOfACrowdedPhaseShowsAboveTheBooster
     }
     EXPECT_GE(squares, 20);
     Screenshot("layout-staged-pieces");
+}
+
+TEST_F(ScreenLayoutGameTest, TheStageLineReadsOnTheDarkBoards) {
+    run.Launch(40);  // level 41: the first of the dark boards
+    ASSERT_TRUE(run.RunUntil([] { return game_test::LaunchScreenClosed(); }));
+    ASSERT_TRUE(run.RunUntil([] {
+        auto* manager = game_test::RunningLevelManager();
+        return manager != nullptr &&
+               manager->State() ==
+                   korvel::Plovets::CoreGameplay::Systems::LevelManagers::LevelState::Started;
+    }));
+    run.Frames(30);
+    const engine::Color board = engine::Camera::main()->backgroundColor();
+    auto* screen = Find<korvel::Plovets::UI::Screens::LevelScreen>();
+    ASSERT_NE(screen, nullptr);
+    auto* row = screen->transform().Find("StageRow");
+    ASSERT_NE(row, nullptr);
+    const auto* backing = row->gameObject().GetComponent<engine::Image>();
+    ASSERT_NE(backing, nullptr);
+    EXPECT_FLOAT_EQ(backing->color().a, 1.0f);
+    for (const char* path : {"PhaseText/Text", "WordsFeedback/WordsFound"}) {
+        SCOPED_TRACE(path);
+        auto* line = screen->transform().Find(path);
+        ASSERT_NE(line, nullptr);
+        const auto* text = line->gameObject().GetComponent<engine::Text>();
+        ASSERT_NE(text, nullptr);
+        ASSERT_FALSE(text->text().empty());
+        EXPECT_LT(Contrast(text->color(), board), 3.0f) << "bare on this board it would not read";
+        EXPECT_TRUE(Inside(BoxOf(line->gameObject()), BoxOf(row->gameObject())))
+            << Describe(BoxOf(line->gameObject())) << " off its backing "
+            << Describe(BoxOf(row->gameObject()));
+        EXPECT_GE(Contrast(text->color(), backing->color()), 4.5f);
+    }
+    Screenshot("layout-dark-board");
 }
