@@ -294,8 +294,9 @@ Sorbel::UiElement& BuildSuccessScreen(const UiTemplates& templates, GameObject& 
     engine::Text& gift =
         Words(root.transform(), "StartingGiftText", templates.Text("LEVEL_SUCCESS_GIFT"),
               t.Sizes.BodyFontSize, t.Palette.Accent, true);
+    // Under the coins' amount line, clear of it.
     At(gift.gameObject(), Vector2(0.5f, 0.5f), Vector2(t.Sizes.PopupWidth, 70.0f),
-       Vector2(0.0f, -50.0f))
+       Vector2(0.0f, -95.0f))
         .SetPivot(Vector2(0.5f, 0.5f));
     gift.gameObject().SetActive(false);
     screen.startingGiftText = &gift.gameObject();
