@@ -345,8 +345,8 @@ Sorbel::UiElement& BuildEditOverlay(const UiTemplates& templates, GameObject& ro
     rect.SetAnchors(Vector2(0.0f, 0.0f), Vector2(1.0f, 0.0f));
     rect.SetPivot(Vector2(0.5f, 0.0f));
     rect.SetSizeDelta(Vector2(0.0f, 260.0f));
-    // Above the level number, clear of the play and tasks buttons.
-    rect.SetAnchoredPosition(Vector2(0.0f, 520.0f));
+    // The home screen and the tabs give the screen to the bookstore while the mode runs.
+    rect.SetAnchoredPosition(Vector2(0.0f, t.Sizes.Padding));
     auto& panel = root.AddComponent<Views::ItemEdit::EditModeSelectionOverlay>();
     const Vector2 size(t.Sizes.PopupWidth, 220.0f);
     engine::Image& card = UiFactory::CreateRoundedImage("Card", root.transform(), size,
