@@ -477,13 +477,13 @@ Sorbel::UiElement& BuildExtraTimeOffer(const UiTemplates& templates, GameObject&
     close.onClick.Subscribe([&popup] { popup.CloseButton(); });
     bottom += t.Sizes.ButtonHeight * 0.8f + 24.0f;
     engine::Button& video = IconButton(card.transform(), "WatchVideoButton", buttonSize,
-                                       t.Palette.Accent, t.Palette.TextOnPrimary, t, "video",
+                                       t.Palette.Accent, t.Palette.Text, t, "video",
                                        templates.Text("BUTTON_WATCH_VIDEO"));
     At(video.gameObject(), Vector2(0.5f, 0.0f), buttonSize, Vector2(0.0f, bottom));
     video.onClick.Subscribe([&popup] { popup.WatchRVButton(); });
     popup.watchRVButton = video.gameObject();
     engine::Button& skip = IconButton(card.transform(), "SkipTokenButton", buttonSize,
-                                      t.Palette.Accent, t.Palette.TextOnPrimary, t, "skip",
+                                      t.Palette.Accent, t.Palette.Text, t, "skip",
                                       templates.Text("BUTTON_USE_SKIP_TOKEN"));
     At(skip.gameObject(), Vector2(0.5f, 0.0f), buttonSize, Vector2(0.0f, bottom));
     skip.onClick.Subscribe([&popup] { popup.WatchRVButton(); });

@@ -212,7 +212,7 @@ void BuildButtons(Screens::LevelSuccessScreen& screen, GameObject& root,
 
     engine::Button& video =
         IconButton(root.transform(), "WatchRVButton", buttonSize, t.Palette.Accent,
-                   t.Palette.TextOnPrimary, t, "video", "Collect x2");
+                   t.Palette.Text, t, "video", "Collect x2");
     At(video.gameObject(), Vector2(0.5f, 0.0f), buttonSize, Vector2(0.0f, above));
     video.onClick.Subscribe([&screen] { screen.WatchRVButton(); });
     screen.watchRVButton = &video.gameObject();
@@ -220,7 +220,7 @@ void BuildButtons(Screens::LevelSuccessScreen& screen, GameObject& root,
 
     engine::Button& skip =
         IconButton(root.transform(), "SkipRVButton", buttonSize, t.Palette.Accent,
-                   t.Palette.TextOnPrimary, t, "skip", "Collect x2");
+                   t.Palette.Text, t, "skip", "Collect x2");
     At(skip.gameObject(), Vector2(0.5f, 0.0f), buttonSize, Vector2(0.0f, above));
     skip.onClick.Subscribe([&screen] { screen.WatchRVButton(); });
     screen.skipRVButton = &skip.gameObject();

@@ -102,7 +102,7 @@ Sorbel::UiElement& BuildOfferScreen(const UiTemplates& templates, GameObject& ro
     engine::Text* skipLabel = nullptr;
     engine::Button& skip = Pressable(
         HeaderPill(root.transform(), "SkipLevelButton", Vector2(1.0f, 1.0f), Vector2(-inset, -top),
-                   t.Palette.Accent, t.Palette.TextOnPrimary, t, "skip", skipLabel));
+                   t.Palette.Accent, t.Palette.Text, t, "skip", skipLabel));
     skipLabel->SetText(templates.Text("SKIP_LEVEL_SHORT"));
     skip.onClick.Subscribe([&screen] { screen.OpenSkipLevelPanelCommand(); });
     screen.skipLevelButton = skip.gameObject();
@@ -158,9 +158,9 @@ TPopup& BuildOfferCard(const UiTemplates& templates, GameObject& root, const cha
     engine::Button& watch = TemplateParts::PillButton(
         card.transform(), "WatchVideoButton", templates.Text(action.label),
         Vector2(0.5f, 0.0f), watchSize, Vector2(0.0f, watchBottom), t.Palette.Accent,
-        t.Palette.TextOnPrimary, t);
+        t.Palette.Text, t);
     engine::Text& play = Words(watch.transform(), "Icon", t.Icon(action.icon), t.Sizes.IconFontSize,
-                               t.Palette.TextOnPrimary, false, engine::FontFace::Icons);
+                               t.Palette.Text, false, engine::FontFace::Icons);
     Place(play, Vector2(0.0f, 0.5f), Vector2(watchSize.y, watchSize.y), Vector2(24.0f, 0.0f));
     // The golden-hammer offer binds its buy button itself.
     if constexpr (!std::is_same_v<TPopup, Elements::GoldenHammerOfferPopup>)

@@ -261,7 +261,7 @@ Sorbel::UiElement& BuildIdleCoinPanel(const UiTemplates& templates, GameObject& 
                                            "", Vector2(1.0f, 0.0f), buttonSize,
                                            Vector2(-t.Sizes.Padding, t.Sizes.Padding * 1.4f),
                                            skip ? t.Palette.Accent : t.Palette.Success,
-                                           t.Palette.TextOnPrimary, t);
+                                           skip ? t.Palette.Text : t.Palette.TextOnPrimary, t);
         video.onClick.Subscribe([&panel] { panel.WatchVideoButton(); });
         auto* label = video.transform().Find("Label");
         engine::Text* text = label != nullptr ? label->gameObject().GetComponent<engine::Text>() : nullptr;

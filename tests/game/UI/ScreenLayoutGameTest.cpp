@@ -14,7 +14,10 @@
 #include "commons/monetization/Ads/AdEvents.h"
 #include "engine/core/Camera.h"
 #include "engine/core/Object.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
 #include "game/UI/Elements/Boosters/BoosterContainerUI.h"
 #include "game/UI/Navigation/NavigationBar.h"
@@ -301,4 +304,32 @@ TEST_F(ScreenLayoutGameTest, TheStageLineReadsOnTheDarkBoards) {
         EXPECT_GE(Contrast(text->color(), backing->color()), 4.5f);
     }
     Screenshot("layout-dark-board");
+}
+
+TEST_F(ScreenLayoutGameTest, EveryButtonsWordsReadOnItsFill) {
+    run.Launch(2);  // level 3: the gold offer is up from the start
+    ASSERT_TRUE(run.RunUntil([] { return game_test::LaunchScreenClosed(); }));
+    ASSERT_TRUE(run.RunUntil([] { return GoldPill() != nullptr; }));
+    run.Frames(10);
+    run.Click(*GoldPill());
+    ASSERT_TRUE(run.RunUntil([] { return Open(Names::GoldOfferPopup); }, 60));
+    run.Frames(150);  // its no-thanks button too
+    int checked = 0;
+    for (auto* button : engine::Object::FindObjectsOfType<engine::Button>()) {
+        const auto* fill = dynamic_cast<const engine::Image*>(button->targetGraphic());
+        if (fill == nullptr || fill->color().a < 1.0f || !button->gameObject().activeInHierarchy())
+            continue;
+        // The words laid straight on the button's own fill (bold and large: 3 to 1; the icons
+        // keep their own colours, as a coin stays golden).
+        for (auto* child : button->transform().children()) {
+            const auto* text = child->gameObject().GetComponent<engine::Text>();
+            if (text == nullptr || !child->gameObject().activeInHierarchy() ||
+                text->text().empty() || text->face() == engine::FontFace::Icons)
+                continue;
+            SCOPED_TRACE(button->gameObject().name() + "/" + child->gameObject().name());
+            EXPECT_GE(Contrast(text->color(), fill->color()), 3.0f) << text->text();
+            ++checked;
+        }
+    }
+    EXPECT_GE(checked, 4);
 }
