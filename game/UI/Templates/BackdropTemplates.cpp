@@ -22,6 +22,10 @@ using namespace TemplateParts;
 
 namespace {
 
+// The no-ads button's pill, a small gap above the backdrop.
+Vector2 NoAdsSize() { return Vector2(150.0f, 64.0f); }
+float NoAdsGap(const UiTheme& t) { return t.Sizes.Padding * 0.2f; }
+
 Sorbel::UiElement& BuildBannerBackground(const UiTemplates& templates, GameObject& root) {
     const UiTheme& t = templates.Theme();
     root.AddComponent<engine::CanvasGroup>();
@@ -38,10 +42,12 @@ Sorbel::UiElement& BuildBannerBackground(const UiTemplates& templates, GameObjec
     stripRect.SetPivot(Vector2(0.5f, 0.0f));
     stripRect.SetAnchoredPosition(Vector2::zero());
     screen.bannerBGRT = &stripRect;
-    // The no-ads button sits at the strip's right end, above the banner.
-    const Vector2 size(150.0f, 64.0f);
+    // The no-ads button sits at the strip's right end, just above the banner (which the ad
+    // network draws over the strip); the HUD's bottom bands stand above its row.
+    const Vector2 size = NoAdsSize();
     engine::Button& noAds = PillButton(strip.transform(), "NoAdsButton", templates.Text("SIDE_NO_ADS"),
-                                       Vector2(1.0f, 1.0f), size, Vector2(-t.Sizes.Padding, size.y),
+                                       Vector2(1.0f, 1.0f), size,
+                                       Vector2(-t.Sizes.Padding, size.y + NoAdsGap(t)),
                                        t.Palette.Danger, t.Palette.TextOnPrimary, t);
     noAds.onClick.Subscribe([&screen] { screen.OpenNoAdsOfferPanel(); });
     strip.gameObject().SetActive(false);
@@ -55,6 +61,8 @@ Sorbel::UiElement& BuildMrecBackground(GameObject& root) {
 }
 
 }  // namespace
+
+float NoAdsRowHeight(const UiTheme& t) { return NoAdsSize().y + 2.0f * NoAdsGap(t); }
 
 const std::vector<std::string>& Names() {
     static const std::vector<std::string> names{"BannerBackgroundScreen", "MrecBackgroundPanel"};

@@ -9,6 +9,10 @@
 
 #include "commons/sorbel/Data/UiElementTemplate.h"
 
+namespace korvel::Plovets::UI {
+struct UiTheme;
+}
+
 namespace korvel::Plovets::UI::Templates {
 
 class UiTemplates;
@@ -19,6 +23,9 @@ const std::vector<std::string>& Names();
 // Empty for a name that is not one of Names().
 korvel::Commons::Sorbel::UiElementBuilder Element(std::shared_ptr<const UiTemplates> templates,
                                                    const std::string& name);
+// The room the banner's backdrop keeps above its top for its no-ads button: what a bottom band
+// of the HUD leaves free when it stands over a banner.
+[[nodiscard]] float NoAdsRowHeight(const UiTheme& t);
 
 }  // namespace BackdropTemplates
 

@@ -197,6 +197,30 @@ Sorbel::UiElement& BuildFtueScreen(const UiTemplates& ui, GameObject& root) {
     return screen;
 }
 
+// The character dialog's card and its parts' measures.
+struct DialogCard {
+    float portrait;
+    Vector2 buttonBox;
+    float nameHeight;
+    float linesHeight;
+    Vector2 size;
+    float top;
+};
+DialogCard DialogCardOf(const UiTheme& t) {
+    DialogCard card{};
+    const float pad = t.Sizes.Padding;
+    card.portrait = t.Sizes.ButtonHeight * 1.55f;
+    card.buttonBox = Vector2(t.Sizes.ButtonWidth * 0.62f, t.Sizes.ButtonHeight * 0.62f);
+    card.nameHeight = t.Sizes.BodyFontSize * 1.35f;
+    // Room for the name, four lines of text and the Next button under them.
+    card.linesHeight = 4.0f * t.Sizes.BodyFontSize * 0.9f * 1.3f;
+    card.size = Vector2(t.Sizes.PopupWidth * 1.12f,
+                        std::max(card.portrait + 2.0f * pad,
+                                 card.nameHeight + card.linesHeight + card.buttonBox.y + pad * 1.7f));
+    card.top = t.Sizes.BarHeight * 0.85f;
+    return card;
+}
+
 Sorbel::UiElement& BuildCharacterDialog(const UiTemplates& ui, GameObject& root) {
     using Elements::Narrative::CharacterDialogPanel;
     const UiTheme& t = ui.Theme();
@@ -206,18 +230,16 @@ Sorbel::UiElement& BuildCharacterDialog(const UiTemplates& ui, GameObject& root)
         return self->Theme().Icon(name);
     };
     const float pad = t.Sizes.Padding;
-    const float portrait = t.Sizes.ButtonHeight * 1.55f;
-    const Vector2 buttonBox(t.Sizes.ButtonWidth * 0.62f, t.Sizes.ButtonHeight * 0.62f);
-    const float nameHeight = t.Sizes.BodyFontSize * 1.35f;
-    // Room for the name, four lines of text and the Next button under them.
-    const float linesHeight = 4.0f * t.Sizes.BodyFontSize * 0.9f * 1.3f;
-    const Vector2 size(t.Sizes.PopupWidth * 1.12f,
-                       std::max(portrait + 2.0f * pad,
-                                nameHeight + linesHeight + buttonBox.y + pad * 1.7f));
+    const DialogCard measures = DialogCardOf(t);
+    const float portrait = measures.portrait;
+    const Vector2 buttonBox = measures.buttonBox;
+    const float nameHeight = measures.nameHeight;
+    const float linesHeight = measures.linesHeight;
+    const Vector2 size = measures.size;
     // Under the top bar, over the level's heading: the board and the pieces stay in view.
     engine::Image& card = UiFactory::CreateRoundedImage("Card", root.transform(), size,
                                                         t.Palette.Surface, 0.12f, true);
-    Place(card, Vector2(0.5f, 1.0f), size, Vector2(0.0f, -t.Sizes.BarHeight * 0.85f));
+    Place(card, Vector2(0.5f, 1.0f), size, Vector2(0.0f, -measures.top));
 
     auto anchor = [&](const char* name, Vector2 at, Vector2 box, Vector2 offset) {
         engine::RectTransform& rect = UiFactory::CreateRect(name, card.transform());
@@ -282,6 +304,11 @@ Table() {
 }
 
 }  // namespace
+
+float FtueTemplates::CharacterDialogBottom(const UiTheme& t) {
+    const DialogCard card = DialogCardOf(t);
+    return card.top + card.size.y;
+}
 
 const std::vector<std::string>& FtueTemplates::Names() {
     static const std::vector<std::string> names = [] {

@@ -9,6 +9,10 @@
 
 #include "commons/sorbel/Data/UiElementTemplate.h"
 
+namespace korvel::Plovets::UI {
+struct UiTheme;
+}
+
 namespace korvel::Plovets::UI::Templates {
 
 class UiTemplates;
@@ -19,6 +23,9 @@ const std::vector<std::string>& Names();
 // Empty for a name that is not one of Names().
 korvel::Commons::Sorbel::UiElementBuilder Element(std::shared_ptr<const UiTemplates> templates,
                                                    const std::string& name);
+// How far below the screen's top the character dialog's card ends: a panel a tutorial speaks
+// over starts below it.
+[[nodiscard]] float CharacterDialogBottom(const UiTheme& t);
 
 }  // namespace FtueTemplates
 

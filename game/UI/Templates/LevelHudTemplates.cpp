@@ -11,6 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
+#include "game/UI/Elements/Ads/BannerClearance.h"
 #include "game/UI/Elements/Boosters/BlockPlacerBoosterUI.h"
 #include "game/UI/Elements/Boosters/ExtraTimeBoosterUI.h"
 #include "game/UI/Elements/Boosters/FreezeTimeBoosterUI.h"
@@ -22,6 +23,7 @@
 #include "game/UI/Elements/PlayerLives/LivesPopup.h"
 #include "game/UI/Elements/TopIndicators/TopIndicatorsPanel.h"
 #include "game/UI/Screens/BoosterScreen.h"
+#include "game/UI/Templates/BackdropTemplates.h"
 #include "game/UI/Templates/TemplateParts.h"
 #include "game/UI/Templates/UiTemplates.h"
 
@@ -190,6 +192,9 @@ Sorbel::UiElement& BuildBoosterScreen(const UiTemplates& ui, GameObject& root) {
     const float bandHeight = diameter + priceHeight + t.Sizes.Padding * 0.6f;
     engine::Image& band = BottomBand(root.transform(), "Band", bandHeight, t);
     screen.background = &band.gameObject();
+    // A banner takes the bottom of the screen: the bar then stands above it.
+    auto& clearance = band.gameObject().AddComponent<Elements::Ads::BannerClearance>();
+    clearance.aboveBackdrop = BackdropTemplates::NoAdsRowHeight(t);
 
     engine::RectTransform& row = UiFactory::CreateRect("Buttons", band.transform());
     auto& layout = row.gameObject().AddComponent<engine::HorizontalLayoutGroup>();

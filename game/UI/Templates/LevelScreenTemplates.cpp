@@ -360,8 +360,13 @@ Sorbel::UiElement& BuildLevelScreen(const UiTemplates& templates, GameObject& ro
     reset.onClick.Subscribe([&screen] { screen.ResetStageCommand(); });
     screen.resetStageButton = reset.gameObject();
 
-    // The stage, the words found, then the time bar.
+    // The stage, the words found, then the time bar. The first two share a pill of their own:
+    // bare text would be lost on the darker boards.
     const float stageTop = headerTop + pillSize.y + labelSize.y * 0.55f + 10.0f;
+    const Vector2 rowSize(940.0f, 58.0f);
+    engine::Image& row = Shape(root.transform(), "StageRow", rowSize, t.Palette.Surface, 0.5f, true);
+    row.SetRaycastTarget(false);
+    At(row.gameObject(), Vector2(0.5f, 1.0f), rowSize, Vector2(0.0f, -(stageTop - 4.0f)));
     engine::RectTransform& stageHolder = UiFactory::CreateRect("PhaseText", root.transform());
     auto& stage = stageHolder.gameObject().AddComponent<Elements::PhaseTextUI>();
     engine::Text& stageText =
@@ -372,7 +377,7 @@ Sorbel::UiElement& BuildLevelScreen(const UiTemplates& templates, GameObject& ro
     stage.phaseNameText = &stageText;
     screen.phaseText = &stage;
 
-    const float timeTop = stageTop + 50.0f + 10.0f;
+    const float timeTop = stageTop - 4.0f + rowSize.y + 10.0f;
     BuildTimeArea(screen, root, t, timeTop);
     BuildPraise(screen, root, templates, stageTop);
     BuildBanner(screen, root, t);
@@ -472,13 +477,13 @@ Sorbel::UiElement& BuildExtraTimeOffer(const UiTemplates& templates, GameObject&
     close.onClick.Subscribe([&popup] { popup.CloseButton(); });
     bottom += t.Sizes.ButtonHeight * 0.8f + 24.0f;
     engine::Button& video = IconButton(card.transform(), "WatchVideoButton", buttonSize,
-                                       t.Palette.Accent, t.Palette.TextOnPrimary, t, "video",
+                                       t.Palette.Accent, t.Palette.Text, t, "video",
                                        templates.Text("BUTTON_WATCH_VIDEO"));
     At(video.gameObject(), Vector2(0.5f, 0.0f), buttonSize, Vector2(0.0f, bottom));
     video.onClick.Subscribe([&popup] { popup.WatchRVButton(); });
     popup.watchRVButton = video.gameObject();
     engine::Button& skip = IconButton(card.transform(), "SkipTokenButton", buttonSize,
-                                      t.Palette.Accent, t.Palette.TextOnPrimary, t, "skip",
+                                      t.Palette.Accent, t.Palette.Text, t, "skip",
                                       templates.Text("BUTTON_USE_SKIP_TOKEN"));
     At(skip.gameObject(), Vector2(0.5f, 0.0f), buttonSize, Vector2(0.0f, bottom));
     skip.onClick.Subscribe([&popup] { popup.WatchRVButton(); });

@@ -212,7 +212,7 @@ void BuildButtons(Screens::LevelSuccessScreen& screen, GameObject& root,
 
     engine::Button& video =
         IconButton(root.transform(), "WatchRVButton", buttonSize, t.Palette.Accent,
-                   t.Palette.TextOnPrimary, t, "video", "Collect x2");
+                   t.Palette.Text, t, "video", "Collect x2");
     At(video.gameObject(), Vector2(0.5f, 0.0f), buttonSize, Vector2(0.0f, above));
     video.onClick.Subscribe([&screen] { screen.WatchRVButton(); });
     screen.watchRVButton = &video.gameObject();
@@ -220,7 +220,7 @@ void BuildButtons(Screens::LevelSuccessScreen& screen, GameObject& root,
 
     engine::Button& skip =
         IconButton(root.transform(), "SkipRVButton", buttonSize, t.Palette.Accent,
-                   t.Palette.TextOnPrimary, t, "skip", "Collect x2");
+                   t.Palette.Text, t, "skip", "Collect x2");
     At(skip.gameObject(), Vector2(0.5f, 0.0f), buttonSize, Vector2(0.0f, above));
     skip.onClick.Subscribe([&screen] { screen.WatchRVButton(); });
     screen.skipRVButton = &skip.gameObject();
@@ -294,8 +294,9 @@ Sorbel::UiElement& BuildSuccessScreen(const UiTemplates& templates, GameObject& 
     engine::Text& gift =
         Words(root.transform(), "StartingGiftText", templates.Text("LEVEL_SUCCESS_GIFT"),
               t.Sizes.BodyFontSize, t.Palette.Accent, true);
+    // Under the coins' amount line, clear of it.
     At(gift.gameObject(), Vector2(0.5f, 0.5f), Vector2(t.Sizes.PopupWidth, 70.0f),
-       Vector2(0.0f, -50.0f))
+       Vector2(0.0f, -95.0f))
         .SetPivot(Vector2(0.5f, 0.5f));
     gift.gameObject().SetActive(false);
     screen.startingGiftText = &gift.gameObject();

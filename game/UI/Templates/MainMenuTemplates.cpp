@@ -21,6 +21,7 @@
 #include "game/UI/Elements/SectionComplete/SectionCompletePanel.h"
 #include "game/UI/Elements/Tasks/TasksPanel.h"
 #include "game/UI/Navigation/NavigationBar.h"
+#include "game/UI/Templates/FtueTemplates.h"
 #include "game/UI/Templates/TemplateParts.h"
 #include "game/UI/Templates/UiTemplates.h"
 
@@ -213,6 +214,10 @@ Sorbel::UiElement& BuildTasksPanel(std::shared_ptr<const UiTemplates> templates,
     auto [tasksPanel, tasksCard] = PopupCard<Elements::Tasks::TasksPanel>(root, t, 830.0f);
     auto& panel = *tasksPanel;
     engine::Image& card = *tasksCard;
+    // The first visit's tutorial speaks over the panel from the top of the screen: the card
+    // starts below the dialog.
+    Place(card, Vector2(0.5f, 1.0f), Vector2(t.Sizes.PopupWidth, 830.0f),
+          Vector2(0.0f, -(FtueTemplates::CharacterDialogBottom(t) + t.Sizes.Padding * 0.5f)));
     const float inner = t.Sizes.PopupWidth - 2.0f * t.Sizes.Padding;
     engine::Button& close = CloseButton(card, t);
     close.onClick.Subscribe([&panel] { panel.CloseTaskPanelCommand(); });

@@ -85,11 +85,10 @@ ObjectContainerUI& BuildTile(const UiTemplates& templates, engine::RectTransform
 }
 
 engine::Button& ActionButton(engine::Transform& card, const char* name, std::string text,
-                             Color fill, const UiTheme& t) {
+                             Color fill, Color ink, const UiTheme& t) {
     return TemplateParts::PillButton(card, name, std::move(text), Vector2(0.5f, 0.0f),
                                      Vector2(t.Sizes.ButtonWidth + 80.0f, t.Sizes.ButtonHeight),
-                                     Vector2(0.0f, t.Sizes.Padding), fill, t.Palette.TextOnPrimary,
-                                     t);
+                                     Vector2(0.0f, t.Sizes.Padding), fill, ink, t);
 }
 
 Sorbel::UiElement& BuildObjectSelectionPanel(std::shared_ptr<const UiTemplates> templates,
@@ -125,20 +124,23 @@ Sorbel::UiElement& BuildObjectSelectionPanel(std::shared_ptr<const UiTemplates> 
     };
 
     engine::Button& place = ActionButton(card.transform(), "PlaceButton", c.Text("BUTTON_PLACE"),
-                                         t.Palette.Primary, t);
+                                         t.Palette.Primary, t.Palette.TextOnPrimary, t);
     place.onClick.Subscribe([&panel] { panel.PlaceObjectCommand(); });
     panel.placeButton = place.gameObject();
     Elements::Ftue::MarkFtueTarget(place.gameObject(), Elements::Ftue::FtueTargetIds::SelectionPlace, Elements::Ftue::FtueTargetIds::SelectionGroup, &place);
     engine::Button& commit = ActionButton(card.transform(), "CommitEditButton",
-                                          c.Text("BUTTON_SAVE"), t.Palette.Primary, t);
+                                          c.Text("BUTTON_SAVE"), t.Palette.Primary,
+                                          t.Palette.TextOnPrimary, t);
     commit.onClick.Subscribe([&panel] { panel.CommitEditCommand(); });
     panel.commitEditButton = commit.gameObject();
     engine::Button& video = ActionButton(card.transform(), "WatchRvButton",
-                                         c.Text("BUTTON_WATCH_VIDEO"), t.Palette.Accent, t);
+                                         c.Text("BUTTON_WATCH_VIDEO"), t.Palette.Accent,
+                                         t.Palette.Text, t);
     video.onClick.Subscribe([&panel] { panel.PurchaseCommand(); });
     panel.watchRv = video.gameObject();
     engine::Button& skip = ActionButton(card.transform(), "SkipItButton",
-                                        c.Text("BUTTON_USE_SKIP_TOKEN"), t.Palette.Accent, t);
+                                        c.Text("BUTTON_USE_SKIP_TOKEN"), t.Palette.Accent,
+                                        t.Palette.Text, t);
     skip.onClick.Subscribe([&panel] { panel.PurchaseCommand(); });
     panel.skipIt = skip.gameObject();
     for (auto* hidden : {&commit, &video, &skip})

@@ -19,6 +19,7 @@
 #include "game/UI/Elements/Offers/SkipLevelPopup.h"
 #include "game/UI/Feedback/RVSkipFeedbackDisplayPanel.h"
 #include "game/UI/Screens/OfferScreen.h"
+#include "game/UI/Templates/SideMenuTemplates.h"
 #include "game/UI/Templates/TemplateParts.h"
 #include "game/UI/Templates/UiTemplates.h"
 
@@ -35,11 +36,15 @@ using TemplateParts::Words;
 
 namespace {
 
+// The header row's pills, their size and how far under the top bar their row starts.
+const Vector2 kPillSize(164.0f, 100.0f);
+float HeaderRowTop(const UiTheme& t) { return t.Sizes.BarHeight + 12.0f; }
+
 // A pill of the header row: an icon on the left and a short bold text beside it.
 engine::Image& HeaderPill(engine::Transform& parent, const char* name, Vector2 anchor,
                           Vector2 offset, Color fill, Color ink, const UiTheme& t,
                           const std::string& icon, engine::Text*& label) {
-    const Vector2 size(164.0f, 100.0f);
+    const Vector2 size = kPillSize;
     engine::Image& image = UiFactory::CreateRoundedImage(name, parent, size, fill, 0.5f, true);
     Place(image, anchor, size, offset);
     engine::Text& glyph = Words(image.transform(), "Icon", t.Icon(icon), t.Sizes.IconFontSize * 0.8f,
@@ -63,7 +68,7 @@ Sorbel::UiElement& BuildOfferScreen(const UiTemplates& templates, GameObject& ro
     auto& screen = root.AddComponent<Screens::OfferScreen>();
 
     // The header row under the top bar: home | gold offer | level number | skip level | reset.
-    const float top = t.Sizes.BarHeight + 12.0f;
+    const float top = HeaderRowTop(t);
     const float inset = t.Sizes.Padding + 100.0f + 20.0f;
     engine::Text* amount = nullptr;
     engine::Button& gold = Pressable(
@@ -81,7 +86,8 @@ Sorbel::UiElement& BuildOfferScreen(const UiTemplates& templates, GameObject& ro
     gold.onClick.Subscribe([&screen] { screen.OpenGoldOfferPanelCommand(); });
     screen.goldOfferActiveButton = gold.gameObject();
     screen.goldOfferLevelX = inset;
-    screen.goldOfferMenuX = t.Sizes.Padding;
+    // In the bookstore the pill heads the left side bar's column.
+    screen.goldOfferMenuX = SideMenuTemplates::ColumnCentre() - kPillSize.x * 0.5f;
     screen.goldAmountText = amount;
 
     engine::Text* time = nullptr;
@@ -96,7 +102,7 @@ Sorbel::UiElement& BuildOfferScreen(const UiTemplates& templates, GameObject& ro
     engine::Text* skipLabel = nullptr;
     engine::Button& skip = Pressable(
         HeaderPill(root.transform(), "SkipLevelButton", Vector2(1.0f, 1.0f), Vector2(-inset, -top),
-                   t.Palette.Accent, t.Palette.TextOnPrimary, t, "skip", skipLabel));
+                   t.Palette.Accent, t.Palette.Text, t, "skip", skipLabel));
     skipLabel->SetText(templates.Text("SKIP_LEVEL_SHORT"));
     skip.onClick.Subscribe([&screen] { screen.OpenSkipLevelPanelCommand(); });
     screen.skipLevelButton = skip.gameObject();
@@ -152,9 +158,9 @@ TPopup& BuildOfferCard(const UiTemplates& templates, GameObject& root, const cha
     engine::Button& watch = TemplateParts::PillButton(
         card.transform(), "WatchVideoButton", templates.Text(action.label),
         Vector2(0.5f, 0.0f), watchSize, Vector2(0.0f, watchBottom), t.Palette.Accent,
-        t.Palette.TextOnPrimary, t);
+        t.Palette.Text, t);
     engine::Text& play = Words(watch.transform(), "Icon", t.Icon(action.icon), t.Sizes.IconFontSize,
-                               t.Palette.TextOnPrimary, false, engine::FontFace::Icons);
+                               t.Palette.Text, false, engine::FontFace::Icons);
     Place(play, Vector2(0.0f, 0.5f), Vector2(watchSize.y, watchSize.y), Vector2(24.0f, 0.0f));
     // The golden-hammer offer binds its buy button itself.
     if constexpr (!std::is_same_v<TPopup, Elements::GoldenHammerOfferPopup>)
@@ -291,6 +297,8 @@ Sorbel::UiElement& BuildSkipTokenPanel(const UiTemplates& templates, GameObject&
 }
 
 }  // namespace
+
+float HeaderRowBottom(const UiTheme& t) { return HeaderRowTop(t) + kPillSize.y; }
 
 const std::vector<std::string>& Names() {
     static const std::vector<std::string> names{"OfferScreen", "GoldOfferPopup", "SkipLevelPopup",

@@ -11,6 +11,10 @@
 
 #include "commons/sorbel/Data/UiElementTemplate.h"
 
+namespace korvel::Plovets::UI {
+struct UiTheme;
+}
+
 namespace korvel::Plovets::UI::Templates {
 
 class UiTemplates;
@@ -21,6 +25,9 @@ const std::vector<std::string>& Names();
 // Empty for a name that is not one of Names().
 korvel::Commons::Sorbel::UiElementBuilder Element(std::shared_ptr<const UiTemplates> templates,
                                                    const std::string& name);
+// How far below the screen's top the offer pills' row ends (in the bookstore the gold offer's
+// pill heads the left side bar's column, whose buttons start below it).
+[[nodiscard]] float HeaderRowBottom(const UiTheme& t);
 
 }  // namespace OfferTemplates
 

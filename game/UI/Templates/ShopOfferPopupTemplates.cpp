@@ -144,10 +144,6 @@ Sorbel::UiElement& BuildNoAdsOfferPopup(const UiTemplates& templates, GameObject
           card.top - gap * 0.5f);
     Shop::ShopOfferDisplayElement& tile =
         ShopPanelTemplates::BuildTile(templates, card.image.transform(), "NoAds", "NoAdsTile");
-    // A no-ads offer has no pack size: the tile says what it gives instead.
-    if (auto* amount = tile.amountTxt.Get())
-        amount->SetText(templates.Text("SHOP_NO_ADS_OFFER_AMOUNT"));
-    tile.amountTxt = {};
     if (auto* icon = tile.transform().Find("Icon"))
         if (auto* glyph = icon->gameObject().GetComponent<engine::Text>())
             glyph->SetColor(t.Palette.Danger);

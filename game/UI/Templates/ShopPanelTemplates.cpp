@@ -52,6 +52,15 @@ const char* IconOf(const std::string& offerType) {
     return "shop";
 }
 
+// The words on a tile whose offer has no pack size to show; null for one that has.
+const char* FixedAmountOf(const std::string& offerType) {
+    if (offerType == "NoAds")
+        return "SHOP_NO_ADS_OFFER_AMOUNT";
+    if (offerType == "Bundle")
+        return "SHOP_BUNDLE_AMOUNT";
+    return nullptr;
+}
+
 // One price display inside the tile's price button: an optional icon before the words, on
 // the enabled or the disabled background.
 Shop::CostDisplayElement& CostDisplay(const UiTheme& t, engine::Transform& button,
@@ -133,7 +142,12 @@ Shop::ShopOfferDisplayElement& BuildTile(const UiTemplates& templates, engine::T
     engine::Text& amount = Label(card.transform(), "Amount", "", t.Sizes.HeadingFontSize * 0.8f,
                                  t.Palette.Text, engine::FontFace::Display, true);
     Place(amount, Vector2(0.5f, 1.0f), Vector2(size.x - 20.0f, 64.0f), Vector2(0.0f, -150.0f));
-    tile.amountTxt = &amount;
+    // An offer without a pack size says what it gives instead.
+    if (const char* says = FixedAmountOf(type)) {
+        amount.SetText(templates.Text(says));
+    } else {
+        tile.amountTxt = &amount;
+    }
     engine::Text& reset = Label(card.transform(), "ResetTime", "", t.Sizes.SmallFontSize * 0.8f,
                                 t.Palette.TextMuted, engine::FontFace::Display);
     Place(reset, Vector2(0.5f, 1.0f), Vector2(size.x - 20.0f, 40.0f), Vector2(0.0f, -214.0f));

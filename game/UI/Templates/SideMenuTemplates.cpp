@@ -18,6 +18,7 @@
 #include "game/Init/GameSystems.h"
 #include "game/UI/PiggyBank/PiggyBankButton.h"
 #include "game/UI/Templates/FakeRaceTemplates.h"
+#include "game/UI/Templates/OfferTemplates.h"
 #include "game/UI/Templates/TemplateParts.h"
 #include "game/UI/Templates/UiTemplates.h"
 #include "game/UI/UIButtonData.h"
@@ -43,8 +44,9 @@ using Gameflow::GameFx::GameFxEvents;
 namespace {
 
 constexpr float kBarWidth = 190.0f;
-constexpr float kBarTop = 300.0f;
+constexpr float kBarInset = 12.0f;
 const Vector2 kButtonSize(160.0f, 170.0f);
+constexpr float kButtonGap = 20.0f;
 
 // A press on a side-bar button: the button haptic and the effect the button names.
 std::function<void()> PressFeedback(GameFxEvents effect) {
@@ -168,13 +170,15 @@ Sorbel::UiElement& BuildSideMenu(std::shared_ptr<const UiTemplates> templates, G
     const Vector2 side(right ? 1.0f : 0.0f, 1.0f);
     rect.SetAnchors(side, side);
     rect.SetPivot(side);
-    rect.SetSizeDelta(Vector2(kBarWidth, 3.0f * (kButtonSize.y + 20.0f)));
-    rect.SetAnchoredPosition(Vector2(right ? -12.0f : 12.0f, -kBarTop));
+    rect.SetSizeDelta(Vector2(kBarWidth, 3.0f * (kButtonSize.y + kButtonGap)));
+    // Both bars start a button's gap below the offer pill that heads the left one.
+    const float top = OfferTemplates::HeaderRowBottom(templates->Theme()) + kButtonGap;
+    rect.SetAnchoredPosition(Vector2(right ? -kBarInset : kBarInset, -top));
     auto& panel = root.AddComponent<Views::SideMenu::SideMenuPanel>();
     engine::RectTransform& buttons = UiFactory::CreateRect("Buttons", root.transform());
     buttons.Stretch();
     panel.buttonParent = &buttons;
-    panel.buttonSpacing = kButtonSize.y + 20.0f;
+    panel.buttonSpacing = kButtonSize.y + kButtonGap;
     if (right) {
         panel.prefabs = {
             {Metagame::WidgetType::IdleCoinGenerator,
@@ -257,7 +261,7 @@ Sorbel::UiElement& BuildIdleCoinPanel(const UiTemplates& templates, GameObject& 
                                            "", Vector2(1.0f, 0.0f), buttonSize,
                                            Vector2(-t.Sizes.Padding, t.Sizes.Padding * 1.4f),
                                            skip ? t.Palette.Accent : t.Palette.Success,
-                                           t.Palette.TextOnPrimary, t);
+                                           skip ? t.Palette.Text : t.Palette.TextOnPrimary, t);
         video.onClick.Subscribe([&panel] { panel.WatchVideoButton(); });
         auto* label = video.transform().Find("Label");
         engine::Text* text = label != nullptr ? label->gameObject().GetComponent<engine::Text>() : nullptr;
@@ -341,8 +345,8 @@ Sorbel::UiElement& BuildEditOverlay(const UiTemplates& templates, GameObject& ro
     rect.SetAnchors(Vector2(0.0f, 0.0f), Vector2(1.0f, 0.0f));
     rect.SetPivot(Vector2(0.5f, 0.0f));
     rect.SetSizeDelta(Vector2(0.0f, 260.0f));
-    // Above the level number, clear of the play and tasks buttons.
-    rect.SetAnchoredPosition(Vector2(0.0f, 520.0f));
+    // The home screen and the tabs give the screen to the bookstore while the mode runs.
+    rect.SetAnchoredPosition(Vector2(0.0f, t.Sizes.Padding));
     auto& panel = root.AddComponent<Views::ItemEdit::EditModeSelectionOverlay>();
     const Vector2 size(t.Sizes.PopupWidth, 220.0f);
     engine::Image& card = UiFactory::CreateRoundedImage("Card", root.transform(), size,
@@ -385,6 +389,8 @@ Sorbel::UiElement& BuildEditWarning(const UiTemplates& templates, GameObject& ro
 }
 
 }  // namespace
+
+float ColumnCentre() { return kBarInset + kBarWidth * 0.5f; }
 
 const std::vector<std::string>& Names() {
     static const std::vector<std::string> names{"SideMenuPanel", "IdleCoinGeneratorPanel",

@@ -20,6 +20,8 @@ const std::vector<std::string>& Names();
 // Empty for a name that is not one of Names().
 korvel::Commons::Sorbel::UiElementBuilder Element(std::shared_ptr<const UiTemplates> templates,
                                                    const std::string& name);
+// The middle of the left side bar's column, from the screen's left edge (canvas units).
+[[nodiscard]] float ColumnCentre();
 
 }  // namespace SideMenuTemplates
 

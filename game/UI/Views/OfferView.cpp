@@ -11,6 +11,28 @@ namespace korvel::Plovets::UI::Views {
 using korvel::Commons::Monetization::RVType;
 using korvel::Commons::Utility::Debug::DebugWrapper;
 
+namespace {
+
+// Passes the home screen's opening and closing on to the view.
+class HomeTabFollower final : public korvel::Commons::Sorbel::IUiEventListener {
+public:
+    explicit HomeTabFollower(OfferView& view) : view_(view) {}
+    void OnElementOpening(const std::string& id) override {
+        if (id == UIElementNames::HomeScreen)
+            view_.OnHomeScreenOpened();
+    }
+    void OnElementClosing(const std::string& id) override {
+        if (id == UIElementNames::HomeScreen)
+            view_.OnHomeScreenClosing();
+    }
+    void OnSubElementEvent(const std::string&, const std::string&, const std::string&) override {}
+
+private:
+    OfferView& view_;
+};
+
+}  // namespace
+
 OfferView::OfferView(korvel::Commons::Sorbel::Sorbel& root, Services services)
     : root_(root),
       services_(std::move(services)),
@@ -21,6 +43,8 @@ OfferView::OfferView(korvel::Commons::Sorbel::Sorbel& root, Services services)
       skipLevelProperty_(std::make_shared<Elements::Offers::SkipLevelPanelProperty>()),
       goldFlights_(services_.createSpawner, services_.topIndicators) {
     SetupProperties();
+    homeTab_ = std::make_shared<HomeTabFollower>(*this);
+    (void)root_.SubscribeToUiEvents(homeTab_);
     using CoreGameplay::GameplayEvents;
     subscriptions_.push_back(GameplayEvents::OnStageStarted.SubscribeScoped(
         [this](CoreGameplay::LevelType type, int current, int total) {
@@ -79,11 +103,29 @@ void OfferView::OnStageCompleted(CoreGameplay::LevelType, int, int) {
     CloseOfferPanel();
 }
 
+void OfferView::OpenWhereItBelongs() {
+    if (property_->InLevel || root_.IsActive(UIElementNames::HomeScreen))
+        OpenOfferPanel();
+}
+
 void OfferView::OnReturnedToMainMenu() {
     property_->InLevel = false;
-    // Already open from the level: shown again where the menu has it.
+    // Already open from the level: shown again where the menu has it (now, or when the home
+    // tab comes up).
     CloseOfferPanel();
-    OpenOfferPanel();
+    OpenWhereItBelongs();
+}
+
+void OfferView::OnObjectSelectionPanelClosed() { OpenWhereItBelongs(); }
+
+void OfferView::OnHomeScreenOpened() {
+    if (!property_->InLevel)
+        OpenOfferPanel();
+}
+
+void OfferView::OnHomeScreenClosing() {
+    if (!property_->InLevel)
+        CloseOfferPanel();
 }
 
 void OfferView::LevelStarted() {

@@ -1,10 +1,11 @@
 // The in-level offers' presenter. The rewarded videos tell it when the gold offer can be taken
 // (or how long until it can) and when the skip-level offer shows; it keeps the small screen of
-// offer buttons open during each stage and in the main menu, opens the gold-offer and
-// skip-level popups from its buttons, and pays both by video through the rewarded videos. A
-// watched gold-offer video puts its coins in the wallet, holds them back on the top bar and
-// flies them there through the feedback controller; a watched skip-level video ends the level
-// as won (the rewarded videos tell the level manager) and the view only closes its popup.
+// offer buttons open during each stage and beside the main menu's home tab, opens the
+// gold-offer and skip-level popups from its buttons, and pays both by video through the
+// rewarded videos. A watched gold-offer video puts its coins in the wallet, holds them back on
+// the top bar and flies them there through the feedback controller; a watched skip-level video
+// ends the level as won (the rewarded videos tell the level manager) and the view only closes
+// its popup.
 #pragma once
 
 #include <functional>
@@ -60,8 +61,12 @@ public:
     void OnStageStarted(CoreGameplay::LevelType type, int currentStage, int totalStage);
     void OnStageCompleted(CoreGameplay::LevelType type, int currentStage, int totalStage);
     void OnObjectSelectionPanelOpened() { CloseOfferPanel(); }
-    void OnObjectSelectionPanelClosed() { OpenOfferPanel(); }
+    void OnObjectSelectionPanelClosed();
     void OnReturnedToMainMenu();
+    // In the bookstore the screen stands by the home tab only: the other tabs and the panels
+    // that take the home tab's place have that corner of the screen.
+    void OnHomeScreenOpened();
+    void OnHomeScreenClosing();
     void LevelStarted();
     // A level ended by a skip has no stage completion: its result closes the screen too.
     void LevelResulting() { CloseOfferPanel(); }
@@ -101,6 +106,8 @@ public:
 
 private:
     void SetupProperties();
+    // Opens the screen in a level, and in the bookstore while the home tab is up.
+    void OpenWhereItBelongs();
     void PlayHapticFeedback() const;
     void OpenPopup(const char* id, std::shared_ptr<korvel::Commons::Sorbel::IUiProperty> property,
                    const char* name);
@@ -116,6 +123,8 @@ private:
     std::shared_ptr<Elements::Offers::SkipLevelPanelProperty> skipLevelProperty_;
     Feedback::Controllers::GoldOfferUIFeedbackController goldFlights_;
     std::vector<engine::Subscription> subscriptions_;
+    // Hears the home tab come and go, for the run (the root holds it weakly).
+    std::shared_ptr<korvel::Commons::Sorbel::IUiEventListener> homeTab_;
     // Lets an answer that comes after the view is gone end quietly.
     std::shared_ptr<OfferView*> self_ = std::make_shared<OfferView*>(this);
 };

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <optional>
 #include <utility>
@@ -36,6 +37,7 @@
 #include "tests/game/support/LevelHand.h"
 #include "tests/game/support/UiClick.h"
 #include "game/UI/PlovetsUiInitializer.h"
+#include "engine/ui/UiFactory.h"
 #include "game/UI/Elements/Narrative/CharacterDialogPanel.h"
 #include "game/UI/Screens/BoosterScreen.h"
 #include "game/UI/Elements/Ftue/FtueTargetIds.h"
@@ -373,8 +375,27 @@ TEST_F(TutorialGameTest, AFreshGameIsGuidedFromTheFirstLevelToItsFirstItemPlaced
     auto target = [](const std::string& id) {
         return Ui().GetUiMain()->GetFtueView()->Targets().Registry()->Find(id);
     };
+    // Mira's card and the card of the panel she speaks over share none of the screen.
+    auto clearOfTheDialog = [](const char* panel) {
+        const auto box = [](engine::Transform* card) {
+            EXPECT_NE(card, nullptr);
+            const auto corners =
+                card != nullptr ? engine::UiFactory::RectOf(card->gameObject()).GetWorldCorners()
+                                : std::array<engine::Vector3, 4>{};
+            return std::pair{corners[0].y, corners[1].y};  // bottom, top
+        };
+        auto open = Ui().Sorbel()->OpenElements(panel);
+        ASSERT_FALSE(open.empty()) << panel;
+        ASSERT_NE(Dialog(), nullptr);
+        const auto [dialogBottom, dialogTop] = box(Dialog()->transform().Find("Card"));
+        const auto [panelBottom, panelTop] = box(open.front()->transform().Find("Card"));
+        EXPECT_TRUE(panelTop <= dialogBottom || panelBottom >= dialogTop)
+            << panel << " spans " << panelBottom << ".." << panelTop << ", the dialog "
+            << dialogBottom << ".." << dialogTop;
+    };
     // Waits for the hand, takes a picture of the step and presses what the hand shows.
-    auto press = [&](FtueAnimationTypes hand, const std::string& id, const std::string& shot) {
+    auto press = [&](FtueAnimationTypes hand, const std::string& id, const std::string& shot,
+                     const char* under = nullptr) {
         ASSERT_TRUE(Run([&] {
             auto* live = target(id);
             return Screen().IsPlaying(hand) && live != nullptr &&
@@ -383,6 +404,8 @@ TEST_F(TutorialGameTest, AFreshGameIsGuidedFromTheFirstLevelToItsFirstItemPlaced
         Frames(20);
         EXPECT_TRUE(game.platform.SaveScreenshot(
             (std::filesystem::temp_directory_path() / ("plovets-tutorial-" + shot + ".png")).string()));
+        if (under != nullptr)
+            clearOfTheDialog(under);
         Click(*target(id)->targetButton.Get());
         ASSERT_TRUE(Run([&] { return !Screen().IsPlaying(hand); }, 120)) << id;
     };
@@ -425,8 +448,10 @@ TEST_F(TutorialGameTest, AFreshGameIsGuidedFromTheFirstLevelToItsFirstItemPlaced
         (std::filesystem::temp_directory_path() / "plovets-tutorial-bookstore-welcome.png").string()));
     next();
     press(FtueAnimationTypes::BuildButtonFinger, Ids::HomeBuild, "bookstore-build");
-    press(FtueAnimationTypes::CompleteTaskFinger, Ids::TaskComplete, "bookstore-task");
-    press(FtueAnimationTypes::ItemCustomizationSelection, Ids::SelectionOption, "bookstore-look");
+    press(FtueAnimationTypes::CompleteTaskFinger, Ids::TaskComplete, "bookstore-task",
+          "TasksPanel");
+    press(FtueAnimationTypes::ItemCustomizationSelection, Ids::SelectionOption, "bookstore-look",
+          "ObjectSelectionPanel");
     press(FtueAnimationTypes::PlaceItemFinger, Ids::SelectionPlace, "bookstore-place");
     ASSERT_TRUE(Run(says("It looks great"), 600));
     next();

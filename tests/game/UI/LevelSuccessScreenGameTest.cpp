@@ -333,6 +333,15 @@ TEST_F(LevelSuccessScreenGameTest, TheFirstLevelIgnoresTapsAndPaysTheGiftAsASeco
     ASSERT_TRUE(RunUntil([this] { return Shown(Screen().startingGiftText); }, 600));
     RunToCollect();
     EXPECT_EQ(Screen().collectedCurrencyPanel->coinUISettings.collectedAmountText->text(), "+500");
+    // The gift's line stands under the amount, clear of it.
+    const auto box = [](engine::GameObject& part) {
+        return engine::UiFactory::RectOf(part).GetWorldCorners();
+    };
+    const auto amount =
+        box(Screen().collectedCurrencyPanel->coinUISettings.collectedAmountText->gameObject());
+    const auto gift = box(*Screen().startingGiftText.Get());
+    EXPECT_LE(gift[1].y, amount[0].y) << "gift top " << gift[1].y << ", amount bottom "
+                                      << amount[0].y;
     Shot("level-success-gift");
     Click(Screen().collectButton);
     EXPECT_FALSE(Shown(Screen().startingGiftText));

@@ -155,8 +155,8 @@ TEST_F(ShopGameTest, TheShopTabShowsEveryShippedOfferWithItsAmountAndPrice) {
         const char* kind;
         const char* price;
     } offers[] = {
-        {"noads", "", "IAP", "USD 3.99"},
-        {"starter_bundle", "", "IAP", "USD 5.99"},
+        {"noads", "Ad-free", "IAP", "USD 3.99"},
+        {"starter_bundle", "Combo", "IAP", "USD 5.99"},
         {"coins_small", "1000", "IAP", "USD 1.99"},
         {"coins_medium", "3000", "IAP", "USD 4.99"},
         {"coins_large", "7500", "IAP", "USD 9.99"},
@@ -170,7 +170,10 @@ TEST_F(ShopGameTest, TheShopTabShowsEveryShippedOfferWithItsAmountAndPrice) {
         SCOPED_TRACE(offer.id);
         auto* tile = Tile(offer.id);
         ASSERT_NE(tile, nullptr);
-        EXPECT_EQ(tile->amountTxt->text(), offer.amount);
+        // What the tile's amount line shows (an offer without a pack size says what it gives).
+        auto* amount = tile->transform().Find("Amount");
+        ASSERT_NE(amount, nullptr);
+        EXPECT_EQ(amount->gameObject().GetComponent<engine::Text>()->text(), offer.amount);
         EXPECT_EQ(ShownPrice(*tile), (std::pair<std::string, std::string>{offer.kind, offer.price}));
     }
     EXPECT_EQ(Tile("starter_bundle_coins"), nullptr) << "a bundle's contents have no tiles";

@@ -10,6 +10,7 @@
 #include "commons/monetization/Ads/AdEvents.h"
 #include "commons/piggybanksystem/Ui/PiggyBankPanel.h"
 #include "engine/core/Object.h"
+#include "engine/ui/UiFactory.h"
 #include "game/Gameflow/GameflowFeature.h"
 #include "game/Metagame/MetaFeature.h"
 #include "game/Monetization/MonetizationFeature.h"
@@ -202,6 +203,13 @@ TEST_F(SideMenuGameTest, TheEditButtonEntersTheEditModeAndItsStripLeavesIt) {
     Screenshot("edit-mode");
     auto* strip = engine::Object::FindObjectOfType<korvel::Plovets::UI::Views::ItemEdit::EditModeSelectionOverlay>();
     ASSERT_NE(strip, nullptr);
+    // The bookstore has the screen; the strip stands along its bottom edge.
+    EXPECT_FALSE(Open(Names::HomeScreen));
+    EXPECT_FALSE(Open(Names::NavigationBarPanelName));
+    auto* card = strip->transform().Find("Card");
+    ASSERT_NE(card, nullptr);
+    const auto corners = engine::UiFactory::RectOf(card->gameObject()).GetWorldCorners();
+    EXPECT_LT(corners[1].y, run.platform.ScreenHeight() * 0.25f) << "top " << corners[1].y;
     auto* close = strip->transform().Find("Card/CloseButton");
     ASSERT_NE(close, nullptr);
     Click(close->gameObject());
