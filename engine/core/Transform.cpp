@@ -225,10 +225,20 @@ void Transform::SetPositionAndRotation(Vector3 position, Quaternion rotation) {
 }
 
 Vector3 Transform::lossyScale() const {
+    // Every change it depends on (a scale here or above, a new parent) makes
+    // the world matrix be worked out again, so its version says when to walk
+    // the chain anew.
+    localToWorldMatrix();
+    if (lossyKnown_ && lossyVersion_ == matrixVersion_) {
+        return lossyScale_;
+    }
     Vector3 result = localScale_;
     for (const Transform* t = parent_; t != nullptr; t = t->parent_) {
         result = Vector3::Scale(t->localScale_, result);
     }
+    lossyScale_ = result;
+    lossyVersion_ = matrixVersion_;
+    lossyKnown_ = true;
     return result;
 }
 

@@ -143,6 +143,9 @@ private:
     mutable Matrix4x4 localToWorld_;
     mutable bool dirty_ = true;
     mutable std::uint32_t matrixVersion_ = 0;
+    mutable Vector3 lossyScale_;  // kept while matrixVersion_ is lossyVersion_
+    mutable std::uint32_t lossyVersion_ = 0;
+    mutable bool lossyKnown_ = false;
     std::uint32_t movesBelow_ = 0;
 };
 
