@@ -22,6 +22,17 @@ function(plovets_warnings target)
   endif()
 endfunction()
 
+# The standard and library headers most files include, parsed once per target into a
+# precompiled header instead of once per file (clang, in the fuzz build, also keeps their
+# template instances). Every file of a target sees them; a file still includes what it
+# uses, so that it builds the same with CMAKE_DISABLE_PRECOMPILE_HEADERS=ON.
+set(PLOVETS_PRECOMPILED_HEADERS
+  <algorithm> <array> <cmath> <cstdint> <filesystem> <functional> <map> <memory> <optional>
+  <set> <stdexcept> <string> <string_view> <unordered_map> <utility> <variant> <vector>
+  <fmt/format.h> <nlohmann/json.hpp>)
+set(PLOVETS_TEST_PRECOMPILED_HEADERS ${PLOVETS_PRECOMPILED_HEADERS}
+  <gtest/gtest.h> <gmock/gmock.h>)
+
 # plovets_library(NAME DIR): a static library from every .cpp under DIR.
 function(plovets_library name dir)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS
@@ -32,6 +43,7 @@ function(plovets_library name dir)
   add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
   plovets_warnings(${name})
+  target_precompile_headers(${name} PRIVATE ${PLOVETS_PRECOMPILED_HEADERS})
 endfunction()
 
 # plovets_test_suite(NAME DIR LIBS...): one GoogleTest binary from every .cpp
@@ -45,6 +57,7 @@ function(plovets_test_suite name dir)
   plovets_warnings(${name})
   target_link_libraries(${name} PRIVATE ${ARGN} GTest::gtest GTest::gmock GTest::gtest_main)
   target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+  target_precompile_headers(${name} PRIVATE ${PLOVETS_TEST_PRECOMPILED_HEADERS})
   target_compile_definitions(${name} PRIVATE
     PLOVETS_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/data")
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
