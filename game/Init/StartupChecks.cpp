@@ -169,7 +169,11 @@ void StartupChecks::CheckNamedShopOffers(
         {"Offers.NoInternetNoAdsShopOfferId", theme.Offers.NoInternetNoAdsShopOfferId,
          Shop::NoAdsShopOffer::OfferTypeId},
     };
-    for (const auto& [field, offerId, kind] : named) {
+    for (const auto& entry : named) {
+        // Not a structured binding: clang 14 (the fuzz build) cannot capture one.
+        const char* field = entry.field;
+        const std::string& offerId = entry.offerId;
+        const char* kind = entry.kind;
         const auto found = std::find_if(shop.offers.begin(), shop.offers.end(),
                                         [&](const auto& offer) { return offer->Id() == offerId; });
         if (found == shop.offers.end()) {

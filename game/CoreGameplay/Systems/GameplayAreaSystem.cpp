@@ -3,6 +3,9 @@
 
 #include <stdexcept>
 
+#include "engine/core/GameObject.h"
+#include "game/CoreGameplay/Systems/RestingView.h"
+
 namespace korvel::Plovets::CoreGameplay::Systems {
 
 namespace {
@@ -28,6 +31,15 @@ CoreGameplay::AreaBorders GameplayAreaSystem::View() const {
     const engine::Camera* camera = camera_.Get();
     if (camera == nullptr) {
         return view_;
+    }
+    // A view stretched for a while lays nothing out: the play area keeps its resting place.
+    if (const auto* resting = camera->GetComponent<RestingView>();
+        resting != nullptr && resting->enabled() && camera->orthographic()) {
+        const float halfHeight = resting->orthographicSize;
+        const float halfWidth = halfHeight * camera->aspect();
+        const engine::Vector3 centre = resting->position;
+        return {centre.x - halfWidth, centre.x + halfWidth, centre.y + halfHeight,
+                centre.y - halfHeight};
     }
     // The viewport's corners at the depth of the camera's own position.
     const float z = camera->transform().position().z;

@@ -11,6 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
+#include "game/UI/Elements/Ads/BannerBoardRoom.h"
 #include "game/UI/Elements/Ads/BannerClearance.h"
 #include "game/UI/Elements/Boosters/BlockPlacerBoosterUI.h"
 #include "game/UI/Elements/Boosters/ExtraTimeBoosterUI.h"
@@ -195,6 +196,8 @@ Sorbel::UiElement& BuildBoosterScreen(const UiTemplates& ui, GameObject& root) {
     // A banner takes the bottom of the screen: the bar then stands above it.
     auto& clearance = band.gameObject().AddComponent<Elements::Ads::BannerClearance>();
     clearance.aboveBackdrop = BackdropTemplates::NoAdsRowHeight(t);
+    // ... and the board makes room for it above the bar.
+    band.gameObject().AddComponent<Elements::Ads::BannerBoardRoom>();
 
     engine::RectTransform& row = UiFactory::CreateRect("Buttons", band.transform());
     auto& layout = row.gameObject().AddComponent<engine::HorizontalLayoutGroup>();

@@ -14,6 +14,7 @@
 #include "commons/monetization/Ads/AdEvents.h"
 #include "engine/core/Camera.h"
 #include "engine/core/Object.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -37,6 +38,7 @@ namespace Names = korvel::Plovets::UI::UIElementNames;
 using korvel::Plovets::UI::Screens::BoosterScreen;
 using korvel::Plovets::UI::Screens::OfferScreen;
 using korvel::Plovets::UI::Views::Backdrops::BannerBackgroundScreen;
+using korvel::Plovets::CoreGameplay::LevelSystems::Blocks::Plovet;
 
 // A part's box on the screen, in pixels from the bottom-left corner.
 struct Box {
@@ -234,6 +236,61 @@ TEST_F(ScreenLayoutGameTest, TheGoldOfferHeadsTheLeftBarOnTheHomeTabAndLeavesThe
     Screenshot("layout-home-tab");
 }
 
+namespace {
+
+// The staged square lowest on screen and its piece, and how many squares there were.
+struct Lowest {
+    Plovet* piece = nullptr;
+    float bottom = 1e9f;
+    int squares = 0;
+};
+
+// Checks that the foot of every staged square stands above `barTop` (screen pixels, y up).
+Lowest ExpectEverySquareAbove(game_test::LevelHand& hand, float barTop) {
+    Lowest lowest;
+    for (const auto& handle : hand.Pieces()) {
+        Plovet* piece = handle.Get();
+        EXPECT_NE(piece, nullptr);
+        if (piece == nullptr)
+            continue;
+        const float half = piece->transform().lossyScale().y * 0.5f;
+        for (int y = 0; y < piece->Height(); ++y) {
+            for (int x = 0; x < piece->Width(); ++x) {
+                auto* square = piece->BlockPieceAt(x, y);
+                if (square == nullptr || !square->gameObject().activeInHierarchy())
+                    continue;
+                engine::Vector3 foot = square->transform().position();
+                foot.y -= half;
+                const float bottom = engine::Camera::main()->WorldToScreenPoint(foot).y;
+                EXPECT_GT(bottom, barTop) << piece->gameObject().name() << " square " << x << ","
+                                          << y << " runs under the booster bar";
+                if (bottom < lowest.bottom) {
+                    lowest.bottom = bottom;
+                    lowest.piece = piece;
+                }
+                ++lowest.squares;
+            }
+        }
+    }
+    return lowest;
+}
+
+// The top edge of the running phase's grid on screen (pixels, y up).
+float GridTopOnScreen() {
+    // The board's highest sprite: the staged pieces stand below the grid.
+    engine::GameObject* board = game_test::LevelHand::Manager().GetStageController().ActiveGridRoot();
+    float top = -1e9f;
+    for (const auto* cell : board->GetComponentsInChildren<engine::SpriteRenderer>()) {
+        const engine::Vector3 edge =
+            cell->transform().position() +
+            engine::Vector3(0.0f, cell->size().y * cell->transform().lossyScale().y * 0.5f, 0.0f);
+        top = std::max(top, engine::Camera::main()->WorldToScreenPoint(edge).y);
+    }
+    return top;
+}
+
+}  // namespace
+
 TEST_F(ScreenLayoutGameTest, EveryStagedPieceOfACrowdedPhaseShowsAboveTheBoosterBar) {
     run.Launch(90);  // level 91: its first phase fills the staging band's two rows and more
     ASSERT_TRUE(run.RunUntil([] { return game_test::LaunchScreenClosed(); }));
@@ -250,26 +307,67 @@ TEST_F(ScreenLayoutGameTest, EveryStagedPieceOfACrowdedPhaseShowsAboveTheBooster
                             .Grid()
                             .RemainingPlovetsOnBlockArea();
     ASSERT_GE(staged.size(), 5u);
-    int squares = 0;
-    for (const auto& piece : hand.Pieces()) {
-        ASSERT_TRUE(piece);
-        const float half = piece->transform().lossyScale().y * 0.5f;
-        for (int y = 0; y < piece->Height(); ++y) {
-            for (int x = 0; x < piece->Width(); ++x) {
-                auto* square = piece->BlockPieceAt(x, y);
-                if (square == nullptr || !square->gameObject().activeInHierarchy())
-                    continue;
-                engine::Vector3 foot = square->transform().position();
-                foot.y -= half;
-                const float bottom = engine::Camera::main()->WorldToScreenPoint(foot).y;
-                EXPECT_GT(bottom, barTop) << piece->gameObject().name() << " square " << x << ","
-                                          << y << " runs under the booster bar";
-                ++squares;
-            }
-        }
-    }
-    EXPECT_GE(squares, 20);
+    EXPECT_GE(ExpectEverySquareAbove(hand, barTop).squares, 20);
     Screenshot("layout-staged-pieces");
+}
+
+TEST_F(ScreenLayoutGameTest, ABannerMakesTheBoardRoomAboveTheLiftedBoosterBar) {
+    run.Launch(90);  // level 91: its first phase fills the staging band's two rows and more
+    ASSERT_TRUE(run.RunUntil([] { return game_test::LaunchScreenClosed(); }));
+    BoosterScreen* bar = nullptr;
+    ASSERT_TRUE(run.RunUntil([&] {
+        bar = Find<BoosterScreen>();
+        return bar != nullptr && BoosterParts(*bar).size() == 8;
+    }));
+    run.Frames(60);  // the pieces have come in
+    auto* level = Find<korvel::Plovets::UI::Screens::LevelScreen>();
+    ASSERT_NE(level, nullptr);
+    auto* timeArea = level->timedLevelsControllerSettings.timeAreaRoot.Get();
+    ASSERT_NE(timeArea, nullptr);
+    const float restingSize = engine::Camera::main()->orthographicSize();
+    const engine::Vector3 restingEye = engine::Camera::main()->transform().position();
+    game_test::LevelHand hand(*run.engine, run.platform);
+    ASSERT_LT(GridTopOnScreen(), BoxOf(*timeArea).bottom);
+
+    // The banner comes up while the phase is played: the bar rises, the board makes room
+    // below the top bar, whose line the grid's top keeps.
+    korvel::Commons::Monetization::Ads::AdEvents::TriggerBannerShown();
+    run.Frames(3);
+    const float liftedTop = BoxOf(*bar->background.Get()).top;
+    const Lowest lowest = ExpectEverySquareAbove(hand, liftedTop);
+    EXPECT_GE(lowest.squares, 20);
+    EXPECT_LT(GridTopOnScreen(), BoxOf(*timeArea).bottom + 1.0f)
+        << "the grid's top runs under the level's top bar";
+    Screenshot("layout-banner-staged-pieces");
+
+    // The lowest piece is the player's to take: a real drag puts it in its place.
+    ASSERT_NE(lowest.piece, nullptr);
+    auto& grid = game_test::LevelHand::Manager().GetStageController().Grid();
+    const std::size_t staged = grid.RemainingPlovetsOnBlockArea().size();
+    hand.DragToItsPlace(*lowest.piece);
+    run.Frames(30);
+    EXPECT_EQ(grid.RemainingPlovetsOnBlockArea().size(), staged - 1)
+        << "the lowest staged piece could not be taken above the lifted bar";
+
+    // The next phase begins under the banner: its pieces too come in above the bar.
+    for (const auto& piece : hand.Pieces()) {
+        if (piece && grid.RemainingPlovetsOnBlockArea().size() > 0)
+            hand.DragToItsPlace(*piece);
+    }
+    auto& stage = game_test::LevelHand::Manager().GetStageController();
+    ASSERT_TRUE(run.RunUntil([&] { return stage.PhaseIndex() == 1; }, 600));
+    ASSERT_TRUE(run.RunUntil(
+        [&] { return !stage.Grid().RemainingPlovetsOnBlockArea().empty(); }, 600));
+    run.Frames(120);  // the boards have slid and the new pieces have come in
+    EXPECT_GE(ExpectEverySquareAbove(hand, BoxOf(*bar->background.Get()).top).squares, 8);
+    EXPECT_LT(GridTopOnScreen(), BoxOf(*timeArea).bottom + 1.0f);
+    Screenshot("layout-banner-second-phase");
+
+    // The banner goes: the view is as it was.
+    korvel::Commons::Monetization::Ads::AdEvents::TriggerBannerHidden();
+    run.Frames(3);
+    EXPECT_FLOAT_EQ(engine::Camera::main()->orthographicSize(), restingSize);
+    EXPECT_FLOAT_EQ(engine::Camera::main()->transform().position().y, restingEye.y);
 }
 
 TEST_F(ScreenLayoutGameTest, TheStageLineReadsOnTheDarkBoards) {
