@@ -98,6 +98,7 @@ protected:
     static T* Find() {
         return engine::Object::FindObjectOfType<T>();
     }
+    void StartCrowdedLevel(BoosterScreen*& bar);
     void Screenshot(const std::string& name) {
         EXPECT_TRUE(run.platform.SaveScreenshot(
             (std::filesystem::temp_directory_path() / ("plovets-" + name + ".png")).string()));
@@ -291,15 +292,21 @@ float GridTopOnScreen() {
 
 }  // namespace
 
-TEST_F(ScreenLayoutGameTest, EveryStagedPieceOfACrowdedPhaseShowsAboveTheBoosterBar) {
-    run.Launch(90);  // level 91: its first phase fills the staging band's two rows and more
+// Level 91, whose first phase fills the staging band's two rows and more, with its
+// pieces in and the booster bar up.
+void ScreenLayoutGameTest::StartCrowdedLevel(BoosterScreen*& bar) {
+    run.Launch(90);
     ASSERT_TRUE(run.RunUntil([] { return game_test::LaunchScreenClosed(); }));
-    BoosterScreen* bar = nullptr;
     ASSERT_TRUE(run.RunUntil([&] {
         bar = Find<BoosterScreen>();
         return bar != nullptr && BoosterParts(*bar).size() == 8;
     }));
     run.Frames(60);  // the pieces have come in
+}
+
+TEST_F(ScreenLayoutGameTest, EveryStagedPieceOfACrowdedPhaseShowsAboveTheBoosterBar) {
+    BoosterScreen* bar = nullptr;
+    ASSERT_NO_FATAL_FAILURE(StartCrowdedLevel(bar));
     const float barTop = BoxOf(*bar->background.Get()).top;
     game_test::LevelHand hand(*run.engine, run.platform);
     const auto staged = game_test::LevelHand::Manager()
@@ -312,14 +319,8 @@ TEST_F(ScreenLayoutGameTest, EveryStagedPieceOfACrowdedPhaseShowsAboveTheBooster
 }
 
 TEST_F(ScreenLayoutGameTest, ABannerMakesTheBoardRoomAboveTheLiftedBoosterBar) {
-    run.Launch(90);  // level 91: its first phase fills the staging band's two rows and more
-    ASSERT_TRUE(run.RunUntil([] { return game_test::LaunchScreenClosed(); }));
     BoosterScreen* bar = nullptr;
-    ASSERT_TRUE(run.RunUntil([&] {
-        bar = Find<BoosterScreen>();
-        return bar != nullptr && BoosterParts(*bar).size() == 8;
-    }));
-    run.Frames(60);  // the pieces have come in
+    ASSERT_NO_FATAL_FAILURE(StartCrowdedLevel(bar));
     auto* level = Find<korvel::Plovets::UI::Screens::LevelScreen>();
     ASSERT_NE(level, nullptr);
     auto* timeArea = level->timedLevelsControllerSettings.timeAreaRoot.Get();

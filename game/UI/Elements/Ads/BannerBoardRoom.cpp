@@ -17,25 +17,24 @@
 
 namespace korvel::Plovets::UI::Elements::Ads {
 
+float BannerBoardRoom::CanvasHeight() {
+    // The band moves in the root canvas's units, which span the screen's height.
+    auto* canvas = gameObject().GetComponentInParent<engine::Canvas>();
+    return canvas != nullptr ? canvas->rootCanvas().rectTransform().rect().height : 0.0f;
+}
+
 float BannerBoardRoom::RaisedShare() {
     const auto* clearance = gameObject().GetComponent<BannerClearance>();
-    auto* canvas = gameObject().GetComponentInParent<engine::Canvas>();
-    if (clearance == nullptr || canvas == nullptr)
-        return 0.0f;
-    // The band moves in the root canvas's units, which span the screen's height.
-    const float height = canvas->rootCanvas().rectTransform().rect().height;
-    if (!(height > 0.0f))
+    const float height = CanvasHeight();
+    if (clearance == nullptr || !(height > 0.0f))
         return 0.0f;
     return std::clamp((clearance->Lift() - clearance->restingY) / height, 0.0f, 0.5f);
 }
 
 float BannerBoardRoom::RestingTopShareFromTop() {
     const auto* clearance = gameObject().GetComponent<BannerClearance>();
-    auto* canvas = gameObject().GetComponentInParent<engine::Canvas>();
-    if (clearance == nullptr || canvas == nullptr)
-        return 1.0f;
-    const float height = canvas->rootCanvas().rectTransform().rect().height;
-    if (!(height > 0.0f))
+    const float height = CanvasHeight();
+    if (clearance == nullptr || !(height > 0.0f))
         return 1.0f;
     // The band stands on its bottom edge (its pivot), its resting height above the screen's.
     const float top = clearance->restingY + engine::UiFactory::RectOf(gameObject()).rect().height;

@@ -27,6 +27,7 @@ protected:
     void OnDisable() override;
 
 private:
+    [[nodiscard]] float CanvasHeight();
     void GiveViewBack();
 
     engine::Handle<engine::Camera> camera_;  // the camera fitted, while it is
