@@ -17,14 +17,25 @@
 
 namespace korvel::Plovets::UI::Elements::Ads {
 
+BannerClearance* BannerBoardRoom::Clearance() {
+    // Looked up once: the share is read every frame of a level.
+    if (clearance_.Get() == nullptr)
+        clearance_ = gameObject().GetComponent<BannerClearance>();
+    return clearance_.Get();
+}
+
 float BannerBoardRoom::CanvasHeight() {
     // The band moves in the root canvas's units, which span the screen's height.
-    auto* canvas = gameObject().GetComponentInParent<engine::Canvas>();
-    return canvas != nullptr ? canvas->rootCanvas().rectTransform().rect().height : 0.0f;
+    if (canvas_.Get() == nullptr) {
+        if (auto* canvas = gameObject().GetComponentInParent<engine::Canvas>())
+            canvas_ = &canvas->rootCanvas();
+    }
+    const engine::Canvas* root = canvas_.Get();
+    return root != nullptr ? root->rectTransform().rect().height : 0.0f;
 }
 
 float BannerBoardRoom::RaisedShare() {
-    const auto* clearance = gameObject().GetComponent<BannerClearance>();
+    const auto* clearance = Clearance();
     const float height = CanvasHeight();
     if (clearance == nullptr || !(height > 0.0f))
         return 0.0f;
@@ -32,7 +43,7 @@ float BannerBoardRoom::RaisedShare() {
 }
 
 float BannerBoardRoom::RestingTopShareFromTop() {
-    const auto* clearance = gameObject().GetComponent<BannerClearance>();
+    const auto* clearance = Clearance();
     const float height = CanvasHeight();
     if (clearance == nullptr || !(height > 0.0f))
         return 1.0f;

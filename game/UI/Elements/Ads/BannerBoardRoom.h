@@ -9,8 +9,11 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/math/Vector3.h"
+#include "engine/ui/Canvas.h"
 
 namespace korvel::Plovets::UI::Elements::Ads {
+
+class BannerClearance;
 
 class BannerBoardRoom final : public engine::Component {
 public:
@@ -27,9 +30,12 @@ protected:
     void OnDisable() override;
 
 private:
+    [[nodiscard]] BannerClearance* Clearance();
     [[nodiscard]] float CanvasHeight();
     void GiveViewBack();
 
+    engine::Handle<BannerClearance> clearance_;
+    engine::Handle<engine::Canvas> canvas_;  // the root canvas the band moves in
     engine::Handle<engine::Camera> camera_;  // the camera fitted, while it is
     float restingSize_ = 0.0f;
     engine::Vector3 restingPosition_;
