@@ -46,9 +46,31 @@ function(plovets_library name dir)
   target_precompile_headers(${name} PRIVATE ${PLOVETS_PRECOMPILED_HEADERS})
 endfunction()
 
-# plovets_test_suite(NAME DIR LIBS...): one GoogleTest binary from every .cpp
-# under DIR, each test registered with CTest.
-function(plovets_test_suite name dir)
+# plovets_gtests(TARGET SHARDS ENVIRONMENT...): registers a GoogleTest binary with CTest as
+# SHARDS processes that share its tests out between them (GoogleTest's own sharding), each
+# with the given environment. One process per test would pay the binary's start once per
+# test, which a sanitized build makes about a second: most of a suite's time. A failing
+# test fails its shard, whose output names it. Configure with -DPLOVETS_TEST_EACH=ON to
+# register every test on its own instead, so that `ctest -R Name` picks single tests.
+option(PLOVETS_TEST_EACH "Register each GoogleTest test with CTest on its own instead of in shards" OFF)
+function(plovets_gtests target shards)
+  set(environment ${ARGN})
+  if(PLOVETS_TEST_EACH)
+    gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "${environment}")
+    return()
+  endif()
+  foreach(index RANGE 1 ${shards})
+    math(EXPR shard_index "${index} - 1")
+    set(test_name ${target}.shard${index}of${shards})
+    add_test(NAME ${test_name} COMMAND ${target} --gtest_brief=1)
+    set_tests_properties(${test_name} PROPERTIES ENVIRONMENT
+      "GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${shard_index};${environment}")
+  endforeach()
+endfunction()
+
+# plovets_test_suite(NAME DIR SHARDS LIBS...): one GoogleTest binary from every .cpp
+# under DIR, registered with CTest in SHARDS processes.
+function(plovets_test_suite name dir shards)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp)
   if(NOT sources)
     return()
@@ -60,9 +82,8 @@ function(plovets_test_suite name dir)
   target_precompile_headers(${name} PRIVATE ${PLOVETS_TEST_PRECOMPILED_HEADERS})
   target_compile_definitions(${name} PRIVATE
     PLOVETS_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/data")
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-    # A data home inside the build tree, so a test that reaches the default save
-    # store never touches the player's real save file.
-    PROPERTIES ENVIRONMENT
-      "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;XDG_DATA_HOME=${CMAKE_BINARY_DIR}/test-data-home")
+  # A data home inside the build tree, so a test that reaches the default save store never
+  # touches the player's real save file.
+  plovets_gtests(${name} ${shards}
+    "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;XDG_DATA_HOME=${CMAKE_BINARY_DIR}/test-data-home")
 endfunction()

@@ -4,8 +4,12 @@
 # the run exits 0), that a save it could not read is kept byte for byte as
 # playerData.dat.unreadable, and that a new save is written beside it.
 #
-#   bad-saves.sh PLOVETS PLOVETS_BAD_SAVES WORK_DIR
+#   bad-saves.sh PLOVETS PLOVETS_BAD_SAVES WORK_DIR [SHARD COUNT]
 #
+# SHARD and COUNT (1 <= SHARD <= COUNT, default 1 1) run only every COUNT-th case from the
+# SHARD-th on, so that CTest can run the cases as COUNT tests side by side; the special
+# data folders (a folder the game cannot write to, save names taken by other things) are
+# checked by the first shard.
 # PLOVETS_BAD_SAVES_STRIDE=N runs only every N-th generated case (the first, the
 # N+1-th, ...), a sample of each kind of damage, for builds where every start of
 # the game is slow (the sanitizer preset sets it); unset, every case runs.
@@ -35,14 +39,17 @@ if [ "${1:-}" = "--case" ]; then
     exit 0
 fi
 
-plovets=$1 generator=$2 work=$3
+plovets=$1 generator=$2 work=$3 shard=${4:-1} count=${5:-1}
 stride=${PLOVETS_BAD_SAVES_STRIDE:-1}
-case $stride in
-    '' | *[!0-9]* | 0*)
-        echo "PLOVETS_BAD_SAVES_STRIDE must be a whole number from 1 up, not '$stride'"
-        exit 2
-        ;;
-esac
+for number in "$stride" "$shard" "$count"; do
+    case $number in
+        '' | *[!0-9]* | 0*)
+            echo "PLOVETS_BAD_SAVES_STRIDE, SHARD and COUNT must be whole numbers from 1 up, not '$number'"
+            exit 2
+            ;;
+    esac
+done
+[ "$shard" -le "$count" ] || { echo "SHARD $shard is past COUNT $count"; exit 2; }
 rm -rf "$work"
 mkdir -p "$work/good" "$work/runs"
 "$plovets" --headless --frames 60 --consent refused --data-dir "$work/good" >"$work/good.log" 2>&1 ||
@@ -66,6 +73,7 @@ special() {  # NAME EXPECTED_STATUS SETUP_COMMAND
 }
 failed=0
 good="$work/good/playerData.dat"
+if [ "$shard" -eq 1 ]; then
 special unreadable-name-taken 1 "echo junk >playerData.dat; mkdir playerData.dat.unreadable"
 [ "$(cat "$work/special/unreadable-name-taken/playerData.dat" 2>/dev/null)" = junk ] ||
     { echo "FAIL unreadable-name-taken: the unreadable save was written over"; failed=1; }
@@ -81,11 +89,18 @@ special save-is-a-fifo 0 "mkfifo playerData.dat"
 special save-is-a-folder 0 "mkdir playerData.dat; echo mine >playerData.dat/inside"
 [ -f "$work/special/save-is-a-folder/playerData.dat.unreadable/inside" ] ||
     { echo "FAIL save-is-a-folder: the folder is not kept aside"; failed=1; }
+fi
 
+# The shards share the machine with each other and the rest of the suite: together they
+# start as many games at once as one run alone would.
 jobs=$(nproc 2>/dev/null || echo 4)
 [ "$jobs" -gt 8 ] && jobs=8
-awk -v stride="$stride" '(NR - 1) % stride == 0' "$work/cases/cases.txt" >"$work/sample.txt"
-echo "running $(wc -l <"$work/sample.txt") of $(wc -l <"$work/cases/cases.txt") bad saves"
+jobs=$((jobs / count))
+[ "$jobs" -lt 1 ] && jobs=1
+awk -v stride="$stride" -v shard="$shard" -v count="$count" \
+    '(NR - 1) % stride == 0 && ++sampled % count == shard % count' \
+    "$work/cases/cases.txt" >"$work/sample.txt"
+echo "running $(wc -l <"$work/sample.txt") of $(wc -l <"$work/cases/cases.txt") bad saves (shard $shard of $count)"
 if xargs -P "$jobs" -L 1 sh "$0" --case "$plovets" "$work/cases" "$work/runs" \
     <"$work/sample.txt" && [ $failed -eq 0 ]; then
     echo "every bad save started the game and was kept when unreadable"
