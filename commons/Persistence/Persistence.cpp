@@ -63,6 +63,7 @@ void Persistence::Load() {
     index.clear();
     loadedDocument.reset();
     loadedBytes.clear();
+    sharedStrings = {};
     keepFileAside = false;
     fileIsAsLoaded = false;
     loadedFileKept = false;
@@ -80,10 +81,12 @@ void Persistence::Load() {
         loadedBytes = engine::NrbfFile::Read(file);
         document = engine::NrbfDocument::Read(loadedBytes);
         values = engine::NrbfDictionary::Parse(*document);
+        sharedStrings = engine::NrbfSharedStrings::Of(*document);
     } catch (const std::exception& failure) {
         data.clear();
         index.clear();
         loadedBytes.clear();
+        sharedStrings = {};
         keepFileAside = true;
         Report(file.string() + " cannot be read (" + failure.what() +
                "); the store starts empty and the file is kept as " +
@@ -229,7 +232,10 @@ void Persistence::WriteFile() {
         entries.reserve(data.size());
         for (const Entry& entry : data)
             entries.push_back({entry.key, &entry.raw, entry.record.get()});
-        const auto bytes = engine::NrbfDictionary::Write(entries);
+        // Written into the buffer of the last save, which is as big as this one
+        // will mostly be.
+        auto bytes =
+            engine::NrbfDictionary::Write(entries, std::move(lastWrite), &sharedStrings);
 
         const std::filesystem::path file = FilePath();
         std::error_code error;
@@ -242,6 +248,7 @@ void Persistence::WriteFile() {
         keepFileAside = false;
         std::filesystem::create_directories(folder, error);  // a failure shows in the write
         engine::NrbfFile::Replace(file, bytes);
+        lastWrite = std::move(bytes);
         fileIsAsLoaded = false;
         if (lastWriteFailed) {
             lastWriteFailed = false;

@@ -10,6 +10,7 @@
 
 #include "engine/serialization/NrbfError.h"
 #include "engine/serialization/NrbfObject.h"
+#include "engine/serialization/NrbfSharedStrings.h"
 #include "engine/serialization/NrbfUtf8.h"
 
 namespace engine {
@@ -20,8 +21,14 @@ std::atomic<int> classSlots{0};
 
 }  // namespace
 
-NrbfStreamWriter::NrbfStreamWriter() {
-    out.resize(16 * 1024);
+NrbfStreamWriter::NrbfStreamWriter(std::vector<std::uint8_t> reuse,
+                                   const NrbfSharedStrings* sharedTexts)
+    : out(std::move(reuse)) {
+    if (sharedTexts != nullptr && !sharedTexts->empty())
+        shared = sharedTexts;
+    // Only what the earlier stream left unused is cleared: its own bytes are
+    // written over.
+    out.resize(std::max<std::size_t>(out.capacity(), 16 * 1024));
     queue.reserve(64);
     classBySlot.assign(static_cast<std::size_t>(classSlots.load()), 0);
 }
@@ -136,6 +143,28 @@ void NrbfStreamWriter::PutValidString(std::string_view text) {
     if (!text.empty())
         std::memcpy(out.data() + used, text.data(), text.size());
     used += text.size();
+}
+
+void NrbfStreamWriter::PutMaybeSharedString(std::string_view text) {
+    const void* identity = shared->Find(text);
+    if (identity == nullptr) {
+        PutU8(NrbfRecordType::BinaryObjectString);
+        PutLittle<std::int32_t>(FreshId());
+        PutString(text);
+        return;
+    }
+    // A shared text asks for its id as any object does: the first time it is
+    // written, later it is a reference.
+    bool isNew = false;
+    const std::int32_t id = IdFor(identity, isNew);
+    if (isNew) {
+        PutU8(NrbfRecordType::BinaryObjectString);
+        PutLittle<std::int32_t>(id);
+        PutString(text);
+    } else {
+        PutU8(NrbfRecordType::MemberReference);
+        PutLittle<std::int32_t>(id);
+    }
 }
 
 void NrbfStreamWriter::PutChar(char32_t c) {

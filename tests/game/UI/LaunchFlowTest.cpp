@@ -7,10 +7,13 @@
 #include "commons/analytics/IAnalyticsTracker.h"
 #include "game/Infrastructure/Analytic/UIAnalytics.h"
 
+#include "engine/core/Camera.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/headless/HeadlessPlatform.h"
 #include "engine/ui/UiModule.h"
 #include "engine/ui/UiSystem.h"
+#include "game/CoreGameplay/GameplayEvents.h"
+#include "game/CoreGameplay/LevelSystems/Blocks/Plovet.h"
 #include "game/CoreGameplay/Systems/LevelManagers/LevelManager.h"
 #include "game/Gameflow/GameFx/GameFxEvents.h"
 #include "game/Gameflow/GameflowFeature.h"
@@ -66,6 +69,54 @@ TEST_F(LaunchFlowTest, TheLaunchScreenFillsThenGivesTheScreenToTheLevel) {
     EXPECT_FALSE(Ui().Sorbel()->IsActive("LaunchScreen", std::nullopt, true));
     EXPECT_TRUE(
         engine::UiSystem::Raycast(engine::Vector2(360, 300), engine::Vector2(720, 1280)).empty());
+}
+
+// A returning player's game as shipped (tutorials on, the bookstore from its shipped level),
+// pressing the first piece on every other frame from the start (and letting go between): the
+// board takes the first press made after the launch screen closed, which is within 0.3 s of
+// the start; the presses before it went to the launch screen, not to the level under it.
+TEST(LaunchFlowFirstPress, TheBoardTakesAPressAsSoonAsTheLaunchScreenIsGone) {
+    game_test::GameRun run;
+    run.EnableTutorials();
+    run.OpenTheBookstoreAsShipped();
+    run.Launch(3);  // the first level after the tutorials' own
+    using Type = engine::PlatformPointerEvent::Type;
+    constexpr int kFramesIn300Ms = 18;  // headless frames are 1/60 s
+    int frame = 0;
+    int pickedUpAt = -1;
+    auto heard = CoreGameplay::GameplayEvents::OnPlovetPickedUp.SubscribeScoped(
+        [&](auto&) { pickedUpAt = frame; });
+    int closedAt = -1;
+    int coveredPresses = 0;
+    std::optional<engine::Vector2> pressed;
+    for (; frame < 120 && pickedUpAt < 0; ++frame) {
+        if (pressed) {
+            run.platform.QueuePointer({Type::Up, pressed->x, pressed->y, 0});
+            pressed.reset();
+        } else if (auto* manager = game_test::RunningLevelManager();
+                   manager != nullptr && manager->State() == LevelState::Started &&
+                   !manager->GetStageController().PlovetController().PlovetsInLevel()->empty()) {
+            const auto& piece =
+                *manager->GetStageController().PlovetController().PlovetsInLevel()->front();
+            const engine::Vector3 screen =
+                engine::Camera::main()->WorldToScreenPoint(piece.transform().position());
+            pressed = engine::Vector2(screen.x,
+                                      static_cast<float>(run.platform.ScreenHeight()) - screen.y);
+            run.platform.QueuePointer({Type::Down, pressed->x, pressed->y, 0});
+            if (closedAt < 0)
+                ++coveredPresses;
+        }
+        run.engine->Step();
+        if (closedAt < 0 && game_test::LaunchScreenClosed())
+            closedAt = frame;
+    }
+    ASSERT_GE(pickedUpAt, 0) << "no press reached the board";
+    EXPECT_LE(pickedUpAt, kFramesIn300Ms);
+    ASSERT_GE(closedAt, 0);
+    // The frame that closed the screen, or the press made right after it.
+    EXPECT_LE(pickedUpAt, closedAt + 2);
+    EXPECT_GT(pickedUpAt, closedAt - 1) << "a press reached the level under the launch screen";
+    EXPECT_GT(coveredPresses, 0) << "the launch screen was never up over the level";
 }
 
 TEST_F(LaunchFlowTest, ButtonPressesAndTheCharacterDialogBecomeEffects) {
