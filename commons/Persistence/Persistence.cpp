@@ -63,7 +63,6 @@ void Persistence::Load() {
     index.clear();
     loadedDocument.reset();
     loadedBytes.clear();
-    sharedStrings = {};
     keepFileAside = false;
     fileIsAsLoaded = false;
     loadedFileKept = false;
@@ -81,12 +80,10 @@ void Persistence::Load() {
         loadedBytes = engine::NrbfFile::Read(file);
         document = engine::NrbfDocument::Read(loadedBytes);
         values = engine::NrbfDictionary::Parse(*document);
-        sharedStrings = engine::NrbfSharedStrings::Of(*document);
     } catch (const std::exception& failure) {
         data.clear();
         index.clear();
         loadedBytes.clear();
-        sharedStrings = {};
         keepFileAside = true;
         Report(file.string() + " cannot be read (" + failure.what() +
                "); the store starts empty and the file is kept as " +
@@ -232,10 +229,7 @@ void Persistence::WriteFile() {
         entries.reserve(data.size());
         for (const Entry& entry : data)
             entries.push_back({entry.key, &entry.raw, entry.record.get()});
-        // Written into the buffer of the last save, which is as big as this one
-        // will mostly be.
-        auto bytes =
-            engine::NrbfDictionary::Write(entries, std::move(lastWrite), &sharedStrings);
+        const auto bytes = engine::NrbfDictionary::Write(entries);
 
         const std::filesystem::path file = FilePath();
         std::error_code error;
@@ -248,7 +242,6 @@ void Persistence::WriteFile() {
         keepFileAside = false;
         std::filesystem::create_directories(folder, error);  // a failure shows in the write
         engine::NrbfFile::Replace(file, bytes);
-        lastWrite = std::move(bytes);
         fileIsAsLoaded = false;
         if (lastWriteFailed) {
             lastWriteFailed = false;

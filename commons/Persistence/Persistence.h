@@ -32,7 +32,6 @@
 #include "commons/Persistence/InvalidCastError.h"
 #include "engine/serialization/NrbfDocument.h"
 #include "engine/serialization/NrbfRecordHolder.h"
-#include "engine/serialization/NrbfSharedStrings.h"
 #include "engine/serialization/NrbfTypeTable.h"
 #include "engine/serialization/NrbfValue.h"
 
@@ -205,10 +204,6 @@ private:
     bool loadedFileKept = false;
     std::vector<std::uint8_t> loadedBytes;
     std::unique_ptr<engine::NrbfDocument> loadedDocument;  // over loadedBytes
-    // The texts the loaded file wrote once and referred back to: written so again.
-    engine::NrbfSharedStrings sharedStrings;
-    // The bytes of the last write, whose memory the next one reuses.
-    std::vector<std::uint8_t> lastWrite;
     std::string saveFailure;
     bool lastWriteFailed = false;
     std::function<void(const std::string&)> errorLog;

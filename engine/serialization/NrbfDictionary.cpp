@@ -172,17 +172,11 @@ std::int32_t NrbfDictionary::BucketCount(std::int32_t count) {
 }
 
 std::vector<std::uint8_t> NrbfDictionary::Write(std::span<const Stored> entries) {
-    return Write(entries, {}, nullptr);
-}
-
-std::vector<std::uint8_t> NrbfDictionary::Write(std::span<const Stored> entries,
-                                                std::vector<std::uint8_t> reuse,
-                                                const NrbfSharedStrings* shared) {
     for (const Stored& entry : entries) {
         if (entry.record == nullptr && entry.value == nullptr)
             throw NrbfError(fmt::format("dictionary key {} has no value", entry.key));
     }
-    NrbfStreamWriter writer(std::move(reuse), shared);
+    NrbfStreamWriter writer;
     return writer.Finish(&entries, &entries, &WriteDictionary);
 }
 

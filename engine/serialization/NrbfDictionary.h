@@ -14,7 +14,6 @@
 namespace engine {
 
 class NrbfRecordHolder;
-class NrbfSharedStrings;
 
 class NrbfDictionary {
 public:
@@ -35,11 +34,6 @@ public:
     // bytes as NrbfWriter::Write(Build(...)) of the same content, without the
     // tree in between.
     static std::vector<std::uint8_t> Write(std::span<const Stored> entries);
-    // The same, written into the memory of `reuse` (the bytes of the last
-    // write), with the texts of `shared` written once and referred back to.
-    static std::vector<std::uint8_t> Write(std::span<const Stored> entries,
-                                           std::vector<std::uint8_t> reuse,
-                                           const NrbfSharedStrings* shared);
 
     // The entries of a dictionary read from a stream, in stream order; throws
     // NrbfError when the root is anything but a Dictionary<int, object> or a

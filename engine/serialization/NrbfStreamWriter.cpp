@@ -10,7 +10,6 @@
 
 #include "engine/serialization/NrbfError.h"
 #include "engine/serialization/NrbfObject.h"
-#include "engine/serialization/NrbfSharedStrings.h"
 #include "engine/serialization/NrbfUtf8.h"
 
 namespace engine {
@@ -19,16 +18,21 @@ namespace {
 
 std::atomic<int> classSlots{0};
 
+// How big the last stream written on this thread came out. A save is mostly as
+// big as the one before, so its buffer is made that big (with a little room) at
+// once rather than grown from the first size by copying it again and again.
+std::size_t& LastStreamSize() {
+    thread_local std::size_t size = 0;
+    return size;
+}
+
+constexpr std::size_t kFirstBufferSize = 16 * 1024;
+
 }  // namespace
 
-NrbfStreamWriter::NrbfStreamWriter(std::vector<std::uint8_t> reuse,
-                                   const NrbfSharedStrings* sharedTexts)
-    : out(std::move(reuse)) {
-    if (sharedTexts != nullptr && !sharedTexts->empty())
-        shared = sharedTexts;
-    // Only what the earlier stream left unused is cleared: its own bytes are
-    // written over.
-    out.resize(std::max<std::size_t>(out.capacity(), 16 * 1024));
+NrbfStreamWriter::NrbfStreamWriter() {
+    const std::size_t last = LastStreamSize();
+    out.resize(std::max(kFirstBufferSize, last + last / 8));
     queue.reserve(64);
     classBySlot.assign(static_cast<std::size_t>(classSlots.load()), 0);
 }
@@ -57,6 +61,7 @@ std::vector<std::uint8_t> NrbfStreamWriter::Finish(const void* rootIdentity, con
     Drain();
     PutU8(NrbfRecordType::MessageEnd);
     out.resize(used);
+    LastStreamSize() = used;
     return std::move(out);
 }
 
@@ -143,28 +148,6 @@ void NrbfStreamWriter::PutValidString(std::string_view text) {
     if (!text.empty())
         std::memcpy(out.data() + used, text.data(), text.size());
     used += text.size();
-}
-
-void NrbfStreamWriter::PutMaybeSharedString(std::string_view text) {
-    const void* identity = shared->Find(text);
-    if (identity == nullptr) {
-        PutU8(NrbfRecordType::BinaryObjectString);
-        PutLittle<std::int32_t>(FreshId());
-        PutString(text);
-        return;
-    }
-    // A shared text asks for its id as any object does: the first time it is
-    // written, later it is a reference.
-    bool isNew = false;
-    const std::int32_t id = IdFor(identity, isNew);
-    if (isNew) {
-        PutU8(NrbfRecordType::BinaryObjectString);
-        PutLittle<std::int32_t>(id);
-        PutString(text);
-    } else {
-        PutU8(NrbfRecordType::MemberReference);
-        PutLittle<std::int32_t>(id);
-    }
 }
 
 void NrbfStreamWriter::PutChar(char32_t c) {

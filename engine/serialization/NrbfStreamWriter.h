@@ -26,20 +26,13 @@
 
 namespace engine {
 
-class NrbfSharedStrings;
-
 class NrbfStreamWriter {
 public:
     using NodeWriter = void (*)(NrbfStreamWriter& writer, const void* node, std::int32_t id,
                                 int depth);
     static constexpr int MaxNesting = 512;
 
-    // `reuse`: the bytes of an earlier stream, whose memory the new one is
-    // written into (a save as big as the last one then never grows its buffer).
-    // `shared`: texts written once and referred back to after that; not owned,
-    // it must outlive the writer.
-    explicit NrbfStreamWriter(std::vector<std::uint8_t> reuse = {},
-                              const NrbfSharedStrings* shared = nullptr);
+    NrbfStreamWriter();
 
     // The header and the root node, then every queued node, then the end
     // record; the finished stream.
@@ -101,10 +94,6 @@ public:
     void PutTypeInfo(NrbfBinaryType type, NrbfPrimitiveType primitive, std::string_view className,
                      std::string_view libraryName);
     void PutStringRecord(std::string_view text) {
-        if (shared != nullptr) [[unlikely]] {
-            PutMaybeSharedString(text);
-            return;
-        }
         PutU8(NrbfRecordType::BinaryObjectString);
         PutLittle<std::int32_t>(FreshId());
         PutString(text);
@@ -159,7 +148,6 @@ private:
     }
     void Grow(std::size_t count);
     void PutValidString(std::string_view text);
-    void PutMaybeSharedString(std::string_view text);
     void AddLibrary(std::string_view name);
     std::int32_t LibraryId(std::string_view name) const;
     std::int32_t IdFor(const void* identity, bool& isNew);
@@ -184,7 +172,6 @@ private:
     std::vector<std::int32_t> classBySlot;  // 0: not written yet
     std::vector<Node> queue;
     std::size_t queueHead = 0;
-    const NrbfSharedStrings* shared = nullptr;  // null when nothing is shared
 };
 
 }  // namespace engine

@@ -128,51 +128,6 @@ TEST_F(BlueprintPersistentDataTest, TheDotNetFileIsWrittenBackByteForByte) {
     EXPECT_EQ(ReadBytes(File()), Fixture("dotnet_bookstore.dat"));
 }
 
-// A formatter-written file whose items share a string between the chosen option and the
-// owned list holds the text once and refers back to it. The store writes the same bytes,
-// both for a record it never touched and for one turned into its C++ type, and the shared
-// texts stay shared in later saves of a changed record.
-TEST_F(BlueprintPersistentDataTest, StringsTheFileSharesAreWrittenOnceAndReferredTo) {
-    const Bytes shared = Fixture("dotnet_bookstore_shared.dat");
-    ASSERT_LT(shared.size(), Fixture("dotnet_bookstore.dat").size());
-    for (const bool decoded : {false, true}) {
-        SCOPED_TRACE(decoded ? "as a record" : "kept as read");
-        Install("dotnet_bookstore_shared.dat");
-        auto store = Open();
-        if (decoded) {
-            auto record = store->GetCheckedData<BlueprintPersistentData>(Key, Fresh());
-            const CurrentItemData& counter = *record->ActiveItemList().at(0);
-            EXPECT_EQ(counter.customizationOptionId, "walnut");
-            EXPECT_EQ(Strings(counter.ownedCustomizations.begin(), counter.ownedCustomizations.end()),
-                      (Strings{"oak", "walnut"}));
-            EXPECT_EQ(record->ActiveItemList().at(1)->ownedCustomizations.at(0), "velvet");
-        }
-        store->SaveOnPauseOrQuit();
-        EXPECT_EQ(ReadBytes(File()), shared);
-        EXPECT_TRUE(reports.empty());
-    }
-
-    // A second item gets the shared option too: still one text, and it reads back in full.
-    {
-        auto store = Open();
-        auto record = store->GetCheckedData<BlueprintPersistentData>(Key, Fresh());
-        record->ActiveItemList().at(1)->customizationOptionId = "walnut";
-        store->SaveOnPauseOrQuit();
-        const Bytes bytes = ReadBytes(File());
-        const std::string text(bytes.begin(), bytes.end());
-        const auto first = text.find("walnut");
-        ASSERT_NE(first, std::string::npos);
-        EXPECT_EQ(text.find("walnut", first + 1), std::string::npos);
-    }
-    auto store = Open();
-    auto record = store->GetCheckedData<BlueprintPersistentData>(Key, Fresh());
-    EXPECT_EQ(record->ActiveItemList().at(1)->customizationOptionId, "walnut");
-    EXPECT_EQ(record->ActiveItemList().at(0)->ownedCustomizations.at(1), "walnut");
-    EXPECT_EQ(record->ActiveItemList().at(1)->ownedCustomizations.at(0), "velvet");
-    EXPECT_EQ(store->GetData<std::string>(16, ""), "not the bookstore");
-    EXPECT_TRUE(reports.empty());
-}
-
 TEST_F(BlueprintPersistentDataTest, ChangesToTheListsSurviveASaveAndAReload) {
     {
         auto store = Open();

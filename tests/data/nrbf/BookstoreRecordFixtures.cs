@@ -7,13 +7,9 @@
 //   mono Assembly-CSharp.exe write dotnet_bookstore.dat
 //   mcs -define:OLD_RECORD -out:Assembly-CSharp.exe BookstoreRecordFixtures.cs
 //   mono Assembly-CSharp.exe write dotnet_bookstore_old.dat
-//   mcs -define:SHARED_STRINGS -out:Assembly-CSharp.exe BookstoreRecordFixtures.cs
-//   mono Assembly-CSharp.exe write dotnet_bookstore_shared.dat
 //   mono Assembly-CSharp.exe verify FILE   (with the current class)
 // `verify` reads FILE with the formatter and compares it with what `write`
-// writes. With SHARED_STRINGS an item's chosen option is the very string
-// object of its owned list, as the game's records hold them when both come from
-// one catalogue entry: the formatter writes it once and refers back to it.
+// writes.
 using System;
 using System.Collections.Generic;
 using System.IO;
@@ -48,31 +44,21 @@ namespace korvel.Plovets.SaveTests {
     using korvel.Commons.Extensions.Metagame.Blueprint.Data;
 
     public static class BookstoreFixtures {
-        // Every string its own object, as the game writes a save it did not read.
+        // Every string its own object, as the game's writer writes each anew.
         static string S(string text) { return new string(text.ToCharArray()); }
-        // The same object again, or a copy of it.
-        static string Again(string text) {
-#if SHARED_STRINGS
-            return text;
-#else
-            return S(text);
-#endif
-        }
 
         static Dictionary<int, object> Build() {
-            var walnut = S("walnut");
-            var velvet = S("velvet");
             var record = new BlueprintPersistentData {
                 stagesUnderConstruction = new[] { S("Section_2") },
                 unlockableItems = new string[0],
                 unlockedStages = new[] { S("Section_1") },
                 activeItems = new[] {
                     new CurrentItemData { itemId = S("counter"), containerId = S("Section_1/counter"),
-                                          customizationOptionId = walnut,
-                                          ownedCustomizations = new[] { S("oak"), Again(walnut) } },
+                                          customizationOptionId = S("walnut"),
+                                          ownedCustomizations = new[] { S("oak"), S("walnut") } },
                     new CurrentItemData { itemId = S("armchair"), containerId = S("Section_2/armchair"),
-                                          customizationOptionId = velvet,
-                                          ownedCustomizations = new[] { Again(velvet) } },
+                                          customizationOptionId = S("velvet"),
+                                          ownedCustomizations = new[] { S("velvet") } },
                 },
                 lastCameraPosition = new SerializableVector3 { x = 1.5f, y = 12f, z = -7.25f },
 #if !OLD_RECORD

@@ -1,8 +1,11 @@
 // The whole game from its first scene: the launch screen covers the start
-// with its bar filling and blocks the level under it, then closes and the
-// level is played as before; the UI root turns button presses and results
+// with its bar filling and blocks the level under it until the services are
+// ready, then closes at once and the level takes the first press; the UI root turns button presses and results
 // into effect events, and a level start closes the side panels' popups.
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
 
 #include "commons/analytics/IAnalyticsTracker.h"
 #include "game/Infrastructure/Analytic/UIAnalytics.h"
@@ -45,27 +48,34 @@ protected:
     std::unique_ptr<engine::Engine>& engine = run.engine;
 };
 
-TEST_F(LaunchFlowTest, TheLaunchScreenFillsThenGivesTheScreenToTheLevel) {
-    for (int frame = 0; frame < 60; ++frame) {
+TEST_F(LaunchFlowTest, TheLaunchScreenCoversTheStartThenGivesTheScreenToTheLevel) {
+    int frames = 0;
+    while ((Ui().Sorbel() == nullptr || !Ui().Sorbel()->IsActive("LaunchScreen")) &&
+           frames++ < 60) {
         engine->Step();
     }
     ASSERT_NE(Ui().Sorbel(), nullptr);
-    EXPECT_TRUE(Ui().Sorbel()->IsActive("LaunchScreen"));
-    EXPECT_GT(BarFill(), 0.2f);
-    EXPECT_LT(BarFill(), 1.0f);
-    // The level is already there, under the screen, and the screen takes the pointer.
-    ASSERT_NE(game_test::RunningLevelManager(), nullptr);
-    EXPECT_EQ(game_test::RunningLevelManager()->State(), LevelState::Started);
-    const auto hits =
-        engine::UiSystem::Raycast(engine::Vector2(360, 300), engine::Vector2(720, 1280));
-    ASSERT_FALSE(hits.empty());
-    EXPECT_NE(hits.front().gameObject->GetComponentInParent<Launch::LaunchScreen>(), nullptr);
-
-    int frames = 0;
+    ASSERT_TRUE(Ui().Sorbel()->IsActive("LaunchScreen"));
+    // Until the services are ready the screen stays, its bar on one of its steps, and takes the
+    // pointer, also over the level being built under it.
+    bool levelUnder = false;
     while (!game_test::LaunchScreenClosed() && frames++ < 300) {
+        const float fill = BarFill();
+        EXPECT_TRUE(fill == 0.0f || fill == 1.0f ||
+                    std::find(Launch::LaunchScreenTransition::filledAmounts.begin(),
+                              Launch::LaunchScreenTransition::filledAmounts.end(),
+                              fill) != Launch::LaunchScreenTransition::filledAmounts.end())
+            << fill;
+        const auto hits =
+            engine::UiSystem::Raycast(engine::Vector2(360, 300), engine::Vector2(720, 1280));
+        ASSERT_FALSE(hits.empty());
+        EXPECT_NE(hits.front().gameObject->GetComponentInParent<Launch::LaunchScreen>(), nullptr);
+        levelUnder = levelUnder || (game_test::RunningLevelManager() != nullptr &&
+                                    game_test::RunningLevelManager()->State() == LevelState::Started);
         engine->Step();
     }
     EXPECT_TRUE(game_test::LaunchScreenClosed());
+    EXPECT_TRUE(levelUnder) << "the level was not built under the launch screen";
     EXPECT_FALSE(Ui().Sorbel()->IsActive("LaunchScreen", std::nullopt, true));
     EXPECT_TRUE(
         engine::UiSystem::Raycast(engine::Vector2(360, 300), engine::Vector2(720, 1280)).empty());
