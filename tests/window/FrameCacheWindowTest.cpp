@@ -1,8 +1,7 @@
 // The window paints a frame over the still part of the last one, and with the software
 // renderer puts back only the pixels that changed: the picture it presents must be exactly
 // the one a whole repaint gives, frame after frame, while a translucent square moves over
-// an image and a text, a text changes, a panel fades, the square moves under an opaque panel
-// (which alone is painted again there) and the background changes colour.
+// an image and a text, a text changes, a panel fades and the background changes colour.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -56,11 +55,6 @@ TEST(FrameCacheWindowTest, PartlyRepaintedFramesEqualWholeRepaints) {
     Image& mover = UiFactory::CreateRoundedImage("Mover", canvas.transform(), Vector2(60, 60),
                                                  Color(0.1f, 0.2f, 0.9f, 0.6f), 0.3f);
     auto& moverRect = static_cast<RectTransform&>(mover.transform());
-    // Opaque, over the square, out of sight until a step brings it in.
-    Image& lid =
-        UiFactory::CreateImage("Lid", canvas.transform(), Vector2(160, 160), Color(0.7f, 0.3f, 0.2f, 1));
-    auto& lidRect = static_cast<RectTransform&>(lid.transform());
-    lidRect.SetAnchoredPosition(Vector2(400.0f, 400.0f));
 
     struct Step {
         const char* what;
@@ -69,8 +63,6 @@ TEST(FrameCacheWindowTest, PartlyRepaintedFramesEqualWholeRepaints) {
         // Only a small part of the window changes: what is put back and
         // painted again must stay small too, even when the changes are far apart.
         bool small = false;
-        // What changes lies wholly under something opaque: nothing needs putting back.
-        bool covered = false;
     };
     const std::vector<Step> steps = {
         {"square moving over the image and the text",
@@ -87,12 +79,6 @@ TEST(FrameCacheWindowTest, PartlyRepaintedFramesEqualWholeRepaints) {
              label.SetText("Far " + std::to_string(i));
          },
          5, true},
-        {"square moving under an opaque panel",
-         [&](int i) {
-             lidRect.SetAnchoredPosition(Vector2(60.0f, 150.0f));
-             moverRect.SetAnchoredPosition(Vector2(40.0f + 3.0f * i, 150.0f - 2.0f * i));
-         },
-         5, true, true},
         {"background changing",
          [&](int i) { camera.SetBackgroundColor(Color(0.1f * static_cast<float>(i), 0.3f, 0.5f, 1)); },
          3},
@@ -113,9 +99,6 @@ TEST(FrameCacheWindowTest, PartlyRepaintedFramesEqualWholeRepaints) {
             if (step.small && i > 0) {
                 EXPECT_LT(window.repaintedPixels(), std::size_t{kWidth * kHeight / 4})
                     << step.what << ", frame " << i;
-            }
-            if (step.covered && i > 0) {
-                EXPECT_EQ(window.repaintedPixels(), 0u) << step.what << ", frame " << i;
             }
         }
     }

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
 
 #include "engine/platform/sdl/SdlPainter.h"
 #include "engine/render/DrawList.h"
@@ -134,25 +133,6 @@ void SdlFrameCache::AddRegion(const DrawRect& box) {
     }
 }
 
-DrawRect SdlFrameCache::LastBounds(const DrawList& previous, std::size_t i) {
-    if (i >= lastBoundsFrom_ && i - lastBoundsFrom_ < lastBounds_.size())
-        return lastBounds_[i - lastBoundsFrom_];
-    return painter_.Bounds(previous.Items()[i]);
-}
-
-void SdlFrameCache::MeasureItems(const DrawList& frame, const DrawList& previous) {
-    const auto& now = frame.Items();
-    const auto& before = previous.Items();
-    const std::size_t count = now.size() - std::min(now.size(), cachedItems_);
-    bounds_.resize(count);
-    unchanged_.resize(count);
-    for (std::size_t i = cachedItems_; i < now.size(); ++i) {
-        const bool same = i < before.size() && now[i] == before[i];
-        unchanged_[i - cachedItems_] = same;
-        bounds_[i - cachedItems_] = same ? LastBounds(previous, i) : painter_.Bounds(now[i]);
-    }
-}
-
 void SdlFrameCache::FindChangedRegions(const DrawList& frame, const DrawList& previous) {
     regions_.clear();
     const auto& now = frame.Items();
@@ -162,40 +142,15 @@ void SdlFrameCache::FindChangedRegions(const DrawList& frame, const DrawList& pr
     // changed items' old and new pixels are painted again.
     const std::size_t common = std::min(now.size(), before.size());
     for (std::size_t i = cachedItems_; i < common; ++i) {
-        if (!unchanged_[i - cachedItems_]) {
-            AddRegion(LastBounds(previous, i));
-            AddRegion(bounds_[i - cachedItems_]);
+        if (!(now[i] == before[i])) {
+            AddRegion(painter_.Bounds(before[i]));
+            AddRegion(painter_.Bounds(now[i]));
         }
     }
     for (std::size_t i = std::max(common, cachedItems_); i < before.size(); ++i)
-        AddRegion(LastBounds(previous, i));
+        AddRegion(painter_.Bounds(before[i]));
     for (std::size_t i = std::max(common, cachedItems_); i < now.size(); ++i)
-        AddRegion(bounds_[i - cachedItems_]);
-}
-
-std::optional<std::size_t> SdlFrameCache::LastCover(const DrawList& frame, std::size_t first,
-                                                    const DrawRect& area) const {
-    const auto& items = frame.Items();
-    for (std::size_t i = items.size(); i-- > first;) {
-        const DrawItem& item = items[i];
-        const bool solid = item.kind == DrawKind::Shape && item.shape == ShapeKind::Rect &&
-                           item.color.a == 255 &&
-                           (item.fill.method == FillMethod::None || item.fill.amount >= 1.0f);
-        if (!solid)
-            continue;
-        // Rectangles are filled on whole pixels from their rounded edges; only
-        // the pixels they surely fill count.
-        DrawRect box{std::ceil(item.rect.x), std::ceil(item.rect.y), 0.0f, 0.0f};
-        box.width = std::floor(item.rect.Right()) - box.x;
-        box.height = std::floor(item.rect.Bottom()) - box.y;
-        if (item.clip)
-            box = box.Intersect(*item.clip);
-        if (box.x <= area.x && box.y <= area.y && box.Right() >= area.Right() &&
-            box.Bottom() >= area.Bottom()) {
-            return i;
-        }
-    }
-    return std::nullopt;
+        AddRegion(painter_.Bounds(now[i]));
 }
 
 void SdlFrameCache::Paint(const DrawList& frame, const DrawList& previous) {
@@ -230,28 +185,24 @@ void SdlFrameCache::Paint(const DrawList& frame, const DrawList& previous) {
     if (partial) {
         // Outside the regions the changed items touch, now or in the last
         // frame, the back buffer already shows this frame: each region is put
-        // back from the texture and the items over it painted inside it. Only
-        // the items that changed are measured again.
-        MeasureItems(frame, previous);
+        // back from the texture and the items over it painted inside it.
         FindChangedRegions(frame, previous);
         const auto& items = frame.Items();
+        bounds_.clear();
+        for (std::size_t i = cachedItems_; i < items.size(); ++i)
+            bounds_.push_back(painter_.Bounds(items[i]));
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
         paintedItems_ = 0;
         paintedPixels_ = 0;
         for (const Region& r : regions_) {
             const SDL_Rect region{r.x, r.y, r.w, r.h};
+            SDL_RenderSetClipRect(renderer_, nullptr);
+            SDL_RenderCopy(renderer_, texture_.get(), &region, &region);
+            paintedPixels_ +=
+                static_cast<std::size_t>(region.w) * static_cast<std::size_t>(region.h);
             const DrawRect area{static_cast<float>(region.x), static_cast<float>(region.y),
                                 static_cast<float>(region.w), static_cast<float>(region.h)};
-            // Under a solid rectangle that covers the whole region nothing
-            // shows: the region starts from it instead of from the texture.
-            const std::optional<std::size_t> cover = LastCover(frame, cachedItems_, area);
-            if (!cover) {
-                SDL_RenderSetClipRect(renderer_, nullptr);
-                SDL_RenderCopy(renderer_, texture_.get(), &region, &region);
-                paintedPixels_ +=
-                    static_cast<std::size_t>(region.w) * static_cast<std::size_t>(region.h);
-            }
-            for (std::size_t i = cover.value_or(cachedItems_); i < items.size(); ++i) {
+            for (std::size_t i = cachedItems_; i < items.size(); ++i) {
                 const DrawRect overlap = bounds_[i - cachedItems_].Intersect(area);
                 if (overlap.width > 0.0f && overlap.height > 0.0f) {
                     painter_.PaintItem(items[i], &area);
@@ -260,10 +211,7 @@ void SdlFrameCache::Paint(const DrawList& frame, const DrawList& previous) {
             }
         }
         SDL_RenderSetClipRect(renderer_, nullptr);
-        lastBounds_.swap(bounds_);
-        lastBoundsFrom_ = cachedItems_;
     } else {
-        lastBounds_.clear();
         SDL_RenderCopy(renderer_, texture_.get(), nullptr, nullptr);
         painter_.PaintItems(frame, cachedItems_, frame.Size());
         paintedItems_ = frame.Size() - cachedItems_;

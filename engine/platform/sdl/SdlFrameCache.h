@@ -10,7 +10,6 @@
 
 #include <cstddef>
 #include <memory>
-#include <optional>
 #include <vector>
 
 #include "engine/render/DrawItem.h"
@@ -57,15 +56,6 @@ private:
     // in the last frame, as a few regions that do not overlap.
     void FindChangedRegions(const DrawList& frame, const DrawList& previous);
     void AddRegion(const DrawRect& box);
-    // Works out this frame's bounds of the items after the cached ones, taking
-    // those of an item that is as it was in the last frame from the last frame.
-    void MeasureItems(const DrawList& frame, const DrawList& previous);
-    // The bounds item i of the last frame had.
-    DrawRect LastBounds(const DrawList& previous, std::size_t i);
-    // The last item from `first` on that covers the region with solid colour:
-    // nothing under it shows there.
-    std::optional<std::size_t> LastCover(const DrawList& frame, std::size_t first,
-                                         const DrawRect& area) const;
 
     SDL_Renderer* renderer_;
     SdlPainter& painter_;
@@ -85,12 +75,6 @@ private:
     };
     std::vector<Region> regions_;   // this frame's, reused between frames
     std::vector<DrawRect> bounds_;  // of the items after the cached ones
-    std::vector<bool> unchanged_;   // per item after the cached ones: as in the last frame
-    // The bounds of the last frame's items from lastBoundsFrom_ on, kept so
-    // that an item that stays as it was is measured once (a text's bounds are
-    // its laid-out lines).
-    std::vector<DrawRect> lastBounds_;
-    std::size_t lastBoundsFrom_ = 0;
     std::size_t paintedItems_ = 0;
     std::size_t paintedPixels_ = 0;
 };
