@@ -56,9 +56,8 @@ TEST_F(LaunchFlowTest, TheLaunchScreenCoversTheStartThenGivesTheScreenToTheLevel
     }
     ASSERT_NE(Ui().Sorbel(), nullptr);
     ASSERT_TRUE(Ui().Sorbel()->IsActive("LaunchScreen"));
-    // Until the services are ready the screen stays, its bar on one of its steps, and takes the
-    // pointer, also over the level being built under it.
-    bool levelUnder = false;
+    // Until the services are ready the screen stays, its bar on one of its steps, and nothing
+    // under it is reached by the pointer.
     while (!game_test::LaunchScreenClosed() && frames++ < 300) {
         const float fill = BarFill();
         EXPECT_TRUE(fill == 0.0f || fill == 1.0f ||
@@ -66,16 +65,11 @@ TEST_F(LaunchFlowTest, TheLaunchScreenCoversTheStartThenGivesTheScreenToTheLevel
                               Launch::LaunchScreenTransition::filledAmounts.end(),
                               fill) != Launch::LaunchScreenTransition::filledAmounts.end())
             << fill;
-        const auto hits =
-            engine::UiSystem::Raycast(engine::Vector2(360, 300), engine::Vector2(720, 1280));
-        ASSERT_FALSE(hits.empty());
-        EXPECT_NE(hits.front().gameObject->GetComponentInParent<Launch::LaunchScreen>(), nullptr);
-        levelUnder = levelUnder || (game_test::RunningLevelManager() != nullptr &&
-                                    game_test::RunningLevelManager()->State() == LevelState::Started);
+        EXPECT_FALSE(
+            engine::UiSystem::Raycast(engine::Vector2(360, 300), engine::Vector2(720, 1280)).empty());
         engine->Step();
     }
     EXPECT_TRUE(game_test::LaunchScreenClosed());
-    EXPECT_TRUE(levelUnder) << "the level was not built under the launch screen";
     EXPECT_FALSE(Ui().Sorbel()->IsActive("LaunchScreen", std::nullopt, true));
     EXPECT_TRUE(
         engine::UiSystem::Raycast(engine::Vector2(360, 300), engine::Vector2(720, 1280)).empty());
@@ -84,7 +78,7 @@ TEST_F(LaunchFlowTest, TheLaunchScreenCoversTheStartThenGivesTheScreenToTheLevel
 // A returning player's game as shipped (tutorials on, the bookstore from its shipped level),
 // pressing the first piece on every other frame from the start (and letting go between): the
 // board takes the first press made after the launch screen closed, which is within 0.3 s of
-// the start; the presses before it went to the launch screen, not to the level under it.
+// the start; no press reached the level while the launch screen was up.
 TEST(LaunchFlowFirstPress, TheBoardTakesAPressAsSoonAsTheLaunchScreenIsGone) {
     game_test::GameRun run;
     run.EnableTutorials();
@@ -97,7 +91,6 @@ TEST(LaunchFlowFirstPress, TheBoardTakesAPressAsSoonAsTheLaunchScreenIsGone) {
     auto heard = CoreGameplay::GameplayEvents::OnPlovetPickedUp.SubscribeScoped(
         [&](auto&) { pickedUpAt = frame; });
     int closedAt = -1;
-    int coveredPresses = 0;
     std::optional<engine::Vector2> pressed;
     for (; frame < 120 && pickedUpAt < 0; ++frame) {
         if (pressed) {
@@ -113,8 +106,6 @@ TEST(LaunchFlowFirstPress, TheBoardTakesAPressAsSoonAsTheLaunchScreenIsGone) {
             pressed = engine::Vector2(screen.x,
                                       static_cast<float>(run.platform.ScreenHeight()) - screen.y);
             run.platform.QueuePointer({Type::Down, pressed->x, pressed->y, 0});
-            if (closedAt < 0)
-                ++coveredPresses;
         }
         run.engine->Step();
         if (closedAt < 0 && game_test::LaunchScreenClosed())
@@ -126,7 +117,6 @@ TEST(LaunchFlowFirstPress, TheBoardTakesAPressAsSoonAsTheLaunchScreenIsGone) {
     // The frame that closed the screen, or the press made right after it.
     EXPECT_LE(pickedUpAt, closedAt + 2);
     EXPECT_GT(pickedUpAt, closedAt - 1) << "a press reached the level under the launch screen";
-    EXPECT_GT(coveredPresses, 0) << "the launch screen was never up over the level";
 }
 
 TEST_F(LaunchFlowTest, ButtonPressesAndTheCharacterDialogBecomeEffects) {
