@@ -3,7 +3,7 @@
 // the level clock, the drag input, the piece controls, the grid's probe and the drawing of the
 // frame. Reports the peak resident memory of the process. Two more shapes of the same frame
 // show how it grows: with the grid's size (generated square levels of 5x5 to 12x12), and with
-// objects that do nothing (a frame must not cost more for them).
+// objects that do nothing and with closed panels (a frame must not cost more for either).
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -22,6 +22,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/platform/headless/HeadlessPlatform.h"
 #include "engine/serialization/JsonSettingsReader.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/UiFactory.h"
 #include "engine/ui/UiModule.h"
 #include "game/CoreGameplay/LevelSystems/Blocks/BlockPiece.h"
 #include "game/CoreGameplay/LevelSystems/Blocks/Plovet.h"
@@ -91,9 +93,28 @@ std::filesystem::path WriteSquareLevel(const std::filesystem::path& folder, int 
 class Idle final : public engine::Component {};
 
 struct FrameShape {
-    int gridSize = 0;     // 0: the shipped Level_010 (timed); else a generated square grid
-    int idleObjects = 0;  // objects added once the level runs
+    int gridSize = 0;      // 0: the shipped Level_010 (timed); else a generated square grid
+    int idleObjects = 0;   // objects added once the level runs
+    int hiddenPanels = 0;  // closed panels (a picture, a label, a button) on a canvas of their own
 };
+
+// Panels as a closed popup leaves them: built, with their pictures, labels and buttons, and
+// switched off.
+void AddHiddenPanels(int count) {
+    if (count == 0)
+        return;
+    engine::GameObject& canvas =
+        engine::UiFactory::CreateCanvas("HiddenPanels", engine::Vector2(720, 1280));
+    for (int i = 0; i < count; ++i) {
+        engine::Image& panel = engine::UiFactory::CreateImage(
+            "Panel", canvas.transform(), engine::Vector2(600, 400), engine::Color::white());
+        engine::UiFactory::CreateText("Title", panel.transform(), "Panel " + std::to_string(i),
+                                      32, engine::Color::black());
+        engine::UiFactory::CreateButton("Close", panel.transform(), engine::Vector2(120, 60),
+                                        "Close");
+        panel.gameObject().SetActive(false);
+    }
+}
 
 void RunLevelFrames(benchmark::State& state, FrameShape shape) {
     std::random_device random;
@@ -142,6 +163,7 @@ void RunLevelFrames(benchmark::State& state, FrameShape shape) {
         }
         for (int i = 0; i < shape.idleObjects; ++i)
             engine::GameObject::Create("Idle").AddComponent<Idle>();
+        AddHiddenPanels(shape.hiddenPanels);
         auto* square = pieces.front()->BlockPieceAt(0, 0);
         engine::Vector3 press = pieces.front()->transform().position();
         if (square != nullptr)
@@ -194,6 +216,16 @@ BENCHMARK(BM_RunningLevelFrameWithIdleObjects)
     ->Arg(0)
     ->Arg(1000)
     ->Arg(10000)
+    ->Unit(benchmark::kMicrosecond);
+
+// The shipped level with 0 to 16,000 closed panels: hidden UI should cost a frame nothing.
+void BM_RunningLevelFrameWithHiddenPanels(benchmark::State& state) {
+    RunLevelFrames(state, {0, 0, static_cast<int>(state.range(0))});
+}
+BENCHMARK(BM_RunningLevelFrameWithHiddenPanels)
+    ->Arg(0)
+    ->Arg(1000)
+    ->Arg(16000)
     ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -47,6 +47,34 @@ bool AwaitingDestroy(const Component& c, bool objectDestroysPending) {
     return false;
 }
 
+// The positions in a callback list (the updaters or the late updaters) of the
+// components that are live, kept while the world's structure stays the same:
+// every change of a component's live flag moves the structure on. A frame's
+// pass then visits only these, so the components of hidden objects (a closed
+// panel's buttons and labels, which never ran and so never showed they have no
+// callback) cost a frame nothing.
+template <int Pass>
+struct LiveCallers final : World::Extension {
+    std::uint64_t generation = 0;  // 0: to be worked out
+    const Component* const* data = nullptr;
+    std::size_t size = 0;
+    std::vector<std::uint32_t> positions;
+
+    template <class IsLive>
+    void Refresh(const std::vector<Component*>& callers, std::uint64_t now, IsLive isLive) {
+        if (generation == now && data == callers.data() && size == callers.size())
+            return;
+        positions.clear();
+        for (std::size_t i = 0; i < callers.size(); ++i) {
+            if (isLive(*callers[i]))
+                positions.push_back(static_cast<std::uint32_t>(i));
+        }
+        generation = now;
+        data = callers.data();
+        size = callers.size();
+    }
+};
+
 }  // namespace
 
 World::World() {
@@ -359,30 +387,56 @@ void World::RunUpdates() {
     // taken here never misses one that should run.
     const std::size_t count = updaters_.size();
     bool idleFound = false;
-    for (std::size_t i = 0; i < count; ++i) {
-        Component* c = updaters_[i];
+    auto run = [&](Component* c) {
         if (c->live_ && c->started_ && !AwaitingDestroy(*c, objectDestroysPending_)) {
             Guarded(*c, "Update", [&] { c->Update(); });
             idleFound = idleFound || c->noUpdate_;
         }
+    };
+    auto& live = Extend<LiveCallers<0>>();
+    live.Refresh(updaters_, structureGeneration_, [](const Component& c) { return c.live_; });
+    // While no callback changes the structure, the live ones are all there is
+    // to run; after a change, the rest of the list is gone through as it is.
+    std::size_t next = count;
+    for (const std::uint32_t i : live.positions) {
+        run(updaters_[i]);
+        if (structureGeneration_ != live.generation) {
+            next = i + 1;
+            break;
+        }
     }
+    for (; next < count; ++next)
+        run(updaters_[next]);
     if (idleFound) {
         std::erase_if(updaters_, [](Component* c) { return c->noUpdate_; });
+        live.generation = 0;
     }
 }
 
 void World::RunLateUpdates() {
     const std::size_t count = lateUpdaters_.size();
     bool idleFound = false;
-    for (std::size_t i = 0; i < count; ++i) {
-        Component* c = lateUpdaters_[i];
+    auto run = [&](Component* c) {
         if (c->live_ && c->started_ && !AwaitingDestroy(*c, objectDestroysPending_)) {
             Guarded(*c, "LateUpdate", [&] { c->LateUpdate(); });
             idleFound = idleFound || c->noLateUpdate_;
         }
+    };
+    auto& live = Extend<LiveCallers<1>>();
+    live.Refresh(lateUpdaters_, structureGeneration_, [](const Component& c) { return c.live_; });
+    std::size_t next = count;
+    for (const std::uint32_t i : live.positions) {
+        run(lateUpdaters_[i]);
+        if (structureGeneration_ != live.generation) {
+            next = i + 1;
+            break;
+        }
     }
+    for (; next < count; ++next)
+        run(lateUpdaters_[next]);
     if (idleFound) {
         std::erase_if(lateUpdaters_, [](Component* c) { return c->noLateUpdate_; });
+        live.generation = 0;
     }
 }
 

@@ -189,6 +189,12 @@ std::uint64_t PaintingOrder(int layer, int order) {
     return ordered(layer) << 32 | ordered(order);
 }
 
+// The frame's cameras and draws, kept so that a frame reuses the memory of the last.
+struct FrameDraws final : World::Extension {
+    std::vector<Camera*> cameras;
+    std::vector<WorldDraw> draws;
+};
+
 }  // namespace
 
 int SceneRenderer::CameraKey(const Camera& camera) {
@@ -196,7 +202,14 @@ int SceneRenderer::CameraKey(const Camera& camera) {
 }
 
 void SceneRenderer::AppendDraw(DrawList& list) {
-    std::vector<Camera*> cameras = Camera::allCameras();
+    World* world = World::Current();
+    if (world == nullptr) {
+        return;
+    }
+    FrameDraws& frame = world->Extend<FrameDraws>();
+    std::vector<Camera*>& cameras = frame.cameras;
+    cameras.clear();
+    world->ForEachLive<Camera>([&cameras](Camera& camera) { cameras.push_back(&camera); });
     std::stable_sort(cameras.begin(), cameras.end(),
                      [](const Camera* a, const Camera* b) { return a->depth() < b->depth(); });
     for (Camera* camera : cameras) {
@@ -207,15 +220,11 @@ void SceneRenderer::AppendDraw(DrawList& list) {
         }
     }
     const float screenHeight = static_cast<float>(Screen::height());
-    World* world = World::Current();
-    if (world == nullptr) {
-        return;
-    }
     // Drawing runs no game code, so the live lists are read in place.
     // Tilted box scenes carry their own view; their key places them among the cameras.
     world->ForEachLive<TiltedBoxRenderer>(
         [&list](const TiltedBoxRenderer& tilted) { tilted.AppendDraw(list); });
-    std::vector<WorldDraw> draws;
+    std::vector<WorldDraw>& draws = frame.draws;
     for (Camera* camera : cameras) {
         const int key = CameraKey(*camera);
         const CameraView view(*camera);

@@ -18,10 +18,21 @@ namespace {
 
 std::atomic<int> classSlots{0};
 
+// How big the last stream written on this thread came out. A save is mostly as
+// big as the one before, so its buffer is made that big (with a little room) at
+// once rather than grown from the first size by copying it again and again.
+std::size_t& LastStreamSize() {
+    thread_local std::size_t size = 0;
+    return size;
+}
+
+constexpr std::size_t kFirstBufferSize = 16 * 1024;
+
 }  // namespace
 
 NrbfStreamWriter::NrbfStreamWriter() {
-    out.resize(16 * 1024);
+    const std::size_t last = LastStreamSize();
+    out.resize(std::max(kFirstBufferSize, last + last / 8));
     queue.reserve(64);
     classBySlot.assign(static_cast<std::size_t>(classSlots.load()), 0);
 }
@@ -50,6 +61,7 @@ std::vector<std::uint8_t> NrbfStreamWriter::Finish(const void* rootIdentity, con
     Drain();
     PutU8(NrbfRecordType::MessageEnd);
     out.resize(used);
+    LastStreamSize() = used;
     return std::move(out);
 }
 

@@ -340,19 +340,19 @@ void UiSystem::Layout(Vector2 screenSize) {
     }
 }
 
-std::vector<UiEntry> UiSystem::Collect(Vector2 screenSize) {
-    std::vector<UiEntry> entries;
-    World* world = World::Current();
-    if (world == nullptr) {
-        return entries;
-    }
-    const RootPlans roots = world->Extend<UiPlans>().For(*world);
+namespace {
+
+// The entries of every root canvas in painting order, into `entries` (cleared first).
+void CollectInto(World& world, Vector2 screenSize, std::vector<UiEntry>& entries,
+                 std::vector<WalkState>& saved) {
+    entries.clear();
+    const RootPlans roots = world.Extend<UiPlans>().For(world);
     std::size_t graphics = 0;
     for (const RootPlan& plan : *roots) {
         graphics += plan.graphics;
     }
     entries.reserve(graphics);
-    std::vector<WalkState> saved;
+    saved.clear();
     for (const RootPlan& plan : *roots) {
         RunDraw(plan, screenSize, saved, entries);
     }
@@ -363,11 +363,35 @@ std::vector<UiEntry> UiSystem::Collect(Vector2 screenSize) {
     if (!std::is_sorted(entries.begin(), entries.end(), before)) {
         std::stable_sort(entries.begin(), entries.end(), before);
     }
+}
+
+// The frame's entries and walk stack, kept so that a frame reuses the memory of the last.
+struct FrameEntries final : World::Extension {
+    std::vector<UiEntry> entries;
+    std::vector<WalkState> saved;
+};
+
+}  // namespace
+
+std::vector<UiEntry> UiSystem::Collect(Vector2 screenSize) {
+    std::vector<UiEntry> entries;
+    World* world = World::Current();
+    if (world == nullptr) {
+        return entries;
+    }
+    std::vector<WalkState> saved;
+    CollectInto(*world, screenSize, entries, saved);
     return entries;
 }
 
 void UiSystem::AppendDraw(DrawList& list, Vector2 screenSize) {
-    for (const UiEntry& entry : Collect(screenSize)) {
+    World* world = World::Current();
+    if (world == nullptr) {
+        return;
+    }
+    FrameEntries& frame = world->Extend<FrameEntries>();
+    CollectInto(*world, screenSize, frame.entries, frame.saved);
+    for (const UiEntry& entry : frame.entries) {
         if (entry.state.alpha <= 0.0f) {
             continue;
         }

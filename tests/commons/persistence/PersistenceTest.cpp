@@ -129,6 +129,28 @@ TEST_F(PersistenceTest, TheTimerServiceRecordKeepsItsCountdownsAcrossRuns) {
     EXPECT_EQ(timers->persistentTimersData[0].startTime.binaryValue, start.ToBinary());
 }
 
+// Each write goes into the memory of the one before: a save that grows past it, then
+// shrinks, comes out as the same bytes a store writing it for the first time makes.
+TEST_F(PersistenceTest, WritesThatGrowAndShrinkEachWriteExactlyTheirOwnBytes) {
+    auto store = Open();
+    auto expected = [this](const std::string& text) {
+        const fs::path other = folder / "fresh";
+        fs::create_directories(other);
+        Persistence fresh(other);
+        fresh.SetData<std::string>(16, text);
+        fresh.Save();
+        return ReadBytes(other / "playerData.dat");
+    };
+    for (const std::size_t length : {10u, 40000u, 100000u, 3u, 60000u}) {
+        SCOPED_TRACE(length);
+        const std::string text(length, 'k');
+        store->SetData<std::string>(16, text);
+        store->Save();
+        store->ResetHasUsedTheFrame();
+        EXPECT_EQ(ReadBytes(File()), expected(text));
+    }
+}
+
 TEST_F(PersistenceTest, SetDataChangesMemoryOnly) {
     auto store = Open();
     store->SetData<std::int32_t>(CommonData::LevelIndex, 1);

@@ -191,6 +191,38 @@ TEST_F(LifecycleTest, InactiveParentSilencesItsSubtree) {
     EXPECT_THAT(Take(), ElementsAre("Other.OnDisable"));
 }
 
+// A frame runs only the live components, worked out once for as long as nothing is shown
+// or hidden; what an Update shows or hides later in the list runs (or not) that same frame,
+// as when every component was looked at.
+TEST_F(LifecycleTest, WhatAnUpdateShowsOrHidesLaterInTheListCountsThatFrame) {
+    auto& toggler = GameObject::Create("Toggler").AddComponent<Recorder>(journal_, "Toggler");
+    GameObject& shown = GameObject::Create("Shown");
+    shown.AddComponent<Recorder>(journal_, "Shown");
+    GameObject& hidden = GameObject::Create("Hidden");
+    hidden.AddComponent<Recorder>(journal_, "Hidden");
+    Step();
+    shown.SetActive(false);
+    Step();
+    Take();
+
+    toggler.onUpdate = [&] {
+        shown.SetActive(true);
+        hidden.SetActive(false);
+    };
+    Step();
+    EXPECT_THAT(Take(), ElementsAre("Toggler.Update", "Shown.OnEnable", "Hidden.OnDisable",
+                                    "Shown.Update", "Toggler.LateUpdate", "Shown.LateUpdate"));
+    toggler.onUpdate = nullptr;
+    Step();
+    EXPECT_THAT(Take(), ElementsAre("Toggler.Update", "Shown.Update", "Toggler.LateUpdate",
+                                    "Shown.LateUpdate"));
+    hidden.SetActive(true);
+    Step();
+    EXPECT_THAT(Take(), ElementsAre("Hidden.OnEnable", "Toggler.Update", "Shown.Update",
+                                    "Hidden.Update", "Toggler.LateUpdate", "Shown.LateUpdate",
+                                    "Hidden.LateUpdate"));
+}
+
 TEST_F(LifecycleTest, DisabledComponentGetsAwakeButNoStartUntilEnabled) {
     GameObject& object = GameObject::Create("A");
     object.SetActive(false);
