@@ -1,7 +1,8 @@
 // The one entry through which the game asks for ads: each opportunity is checked against its
 // placement's rule, shown through the placement processor and answered exactly once. It keeps
 // the saved display counters, reports ad starts, watched ads and revenue, hides persistent ads
-// and runs an optional commercial-break loop of its own.
+// and runs an optional commercial-break loop of its own. As a purchase listener it takes the
+// banner down the moment no-ads is bought or forced on.
 #pragma once
 
 #include <functional>
@@ -9,6 +10,7 @@
 #include <string>
 
 #include "commons/SystemParameters/ISystemParameters.h"
+#include "commons/iapsystem/IIAPPurchaseListener.h"
 #include "commons/monetization/AdPlacementProcessor.h"
 #include "commons/monetization/AdRuleEnforcer.h"
 #include "commons/monetization/MonetizationInterfaces.h"
@@ -17,10 +19,8 @@
 
 namespace korvel::Commons::Monetization {
 
-// The purchase system's switch over forced ads, as the monetization system hears it.
-enum class ForcedAdsState { Default = 0, ForceNoAds = 1 };
-
-class MonetizationSystem final : public IMonetizationSystem {
+class MonetizationSystem final : public IMonetizationSystem,
+                                 public IapSystem::IIAPPurchaseListener {
 public:
     static constexpr float CommercialBreakInterval = 1.0f;
 
@@ -63,10 +63,18 @@ public:
     void StartCommercialBreakTimer() override;
     void StopCommercialBreakTimer() override;
 
-    // The purchase system's news.
-    void OnNoAdsUnlocked() { MarkPersistentAdShouldHide(AttributionAdPlacementType::Banner); }
-    void OnForcedAdsStateChanged(ForcedAdsState state) {
-        if (state == ForcedAdsState::ForceNoAds) {
+    // The purchase system's news; the forced-ads switch is the purchase system's own, read
+    // nowhere else.
+    void OnIAPPurchased(const std::string& iapType,
+                        IapSystem::ProductActivationType activationType) override {
+        (void)iapType;
+        (void)activationType;
+    }
+    void OnNoAdsUnlocked() override {
+        MarkPersistentAdShouldHide(AttributionAdPlacementType::Banner);
+    }
+    void OnForcedAdsStateChanged(IapSystem::ForcedAdsState state) override {
+        if (state == IapSystem::ForcedAdsState::ForceNoAds) {
             MarkPersistentAdShouldHide(AttributionAdPlacementType::Banner);
         }
     }

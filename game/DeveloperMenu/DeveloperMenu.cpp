@@ -18,6 +18,11 @@
 #include "game/Infrastructure/InfrastructureFeature.h"
 #include "game/Infrastructure/LevelAnalyzer/LevelAnalyzerGameHooks.h"
 #include "game/Init/GameSystems.h"
+#include "game/Metagame/FakeRace/FakeRaceBalanceValidator.h"
+#include "game/Metagame/FakeRace/FakeRacePersistenceProvider.h"
+#include "game/Metagame/FakeRace/FakeRaceRewardHandler.h"
+#include "game/Metagame/FakeRace/FakeRaceSuccessEvaluator.h"
+#include "game/Metagame/FakeRace/FakeRaceUnlockStatusProvider.h"
 #include "game/Monetization/MonetizationFeature.h"
 #include "game/UI/PlovetsUiInitializer.h"
 
@@ -315,6 +320,39 @@ void DeveloperMenu::AddInfiniteLive(int seconds) {
     core->PlayerLivesSystem->StartInfiniteLivesMode(seconds);
 }
 
+bool DeveloperMenu::StartRaceButton() {
+    auto* core = GameSystems::Core();
+    auto* moneta = GameSystems::Moneta();
+    auto* infra = GameSystems::Infra();
+    if (core == nullptr || !core->FakeRaceSystem || moneta == nullptr || infra == nullptr ||
+        !services.raceParameters) {
+        engine::Debug::LogError("[DeveloperMenu] The race cannot be set up yet");
+        return false;
+    }
+    auto& race = *core->FakeRaceSystem;
+    if (!race.IsInitialized()) {
+        namespace Race = Metagame::FakeRace;
+        race.Initialize(
+            services.raceParameters, std::make_shared<Race::FakeRaceUnlockStatusProvider>([] {
+                auto* flow = GameSystems::Flux();
+                return flow != nullptr ? flow->LevelIndex() : 0;
+            }),
+            std::make_shared<Race::FakeRacePersistenceProvider>(Store()),
+            std::make_shared<Race::FakeRaceBalanceValidator>(moneta->MultipleCurrencySystem),
+            std::make_shared<Race::FakeRaceRewardHandler>(moneta->MultipleCurrencySystem,
+                                                          core->PlayerLivesSystem),
+            std::make_shared<Race::FakeRaceSuccessEvaluator>(), infra->TimerSystem,
+            infra->RealtimeProvider);
+    }
+    return race.StartNewRaceCommand();
+}
+
+void DeveloperMenu::CollectRaceButton() {
+    auto* core = GameSystems::Core();
+    if (core != nullptr && core->FakeRaceSystem)
+        core->FakeRaceSystem->FinalizeRace();
+}
+
 int DeveloperMenu::SavedLevelIndex() const {
     return Store().GetData<std::int32_t>(korvel::Commons::CommonData::LevelIndex, 0);
 }
@@ -468,6 +506,10 @@ void DeveloperMenu::MenuCommand(const std::string& command) {
         AddOneLife(p.livesAmount);
     } else if (command == "AddInfiniteLive") {
         AddInfiniteLive(p.infiniteLivesSeconds);
+    } else if (command == "StartRace") {
+        (void)StartRaceButton();
+    } else if (command == "CollectRace") {
+        CollectRaceButton();
     } else if (command == "FocusLevelField") {
         levelFieldFocused = true;
     } else if (command == "EraseLevelDigit") {

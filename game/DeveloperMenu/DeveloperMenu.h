@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "commons/Persistence/Persistence.h"
+#include "commons/fakeracesystem/FakeRaceSystemParameters.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/services/IForcedCrashService.h"
@@ -64,6 +65,9 @@ public:
         std::shared_ptr<const Data::LevelData> levelData;
         std::shared_ptr<const CoreGameplay::Systems::LevelManagers::LevelManagerParameters>
             levelManagerParameters;
+        // The race's settings, which the game's start-up leaves unread.
+        std::shared_ptr<const korvel::Commons::FakeRaceSystem::FakeRaceSystemParameters>
+            raceParameters;
     };
 
     // Before the first frame.
@@ -92,6 +96,12 @@ public:
     bool AddFreezeTimeButton(int amount);
     void AddOneLife(int amount);
     void AddInfiniteLive(int seconds);
+    // The race, which the game's start-up does not start: the first press sets it up over the
+    // game's wallet, save, lives and level results; false when no race started (none set up,
+    // one running, or the admission not affordable).
+    bool StartRaceButton();
+    // Collects a finished race's rewards.
+    void CollectRaceButton();
 
     // The level number field: digits typed while it has the focus.
     [[nodiscard]] const std::string& LevelInputText() const { return levelInputField; }

@@ -4,6 +4,7 @@
 #include "commons/Persistence/SaveFailureNotice.h"
 #include "commons/SystemParameters/SettingsRecordTable.h"
 #include "commons/audio/AudioSystem.h"
+#include "commons/fakeracesystem/FakeRaceSystemParameters.h"
 #include "commons/metagame/MetaSystemSettings.h"
 #include "commons/utilities/Timer/SupportTimerDriver.h"
 #include "engine/core/Application.h"
@@ -13,19 +14,23 @@
 #include "game/Metagame/Blueprint/BookstoreGlobalSettings.h"
 #include "game/Metagame/Blueprint/BookstoreScene.h"
 #include "engine/serialization/JsonSettingsReader.h"
+#include "engine/tween/Tweens.h"
 #include "game/CoreGameplay/Systems/LevelManagers/LevelManagerParameters.h"
 #include "game/DeveloperMenu/DeveloperKeyBindings.h"
 #include "game/DeveloperMenu/DeveloperMenu.h"
 #include "game/DeveloperMenu/DeveloperMenuButton.h"
 #include "game/Gameflow/GameFx/GameSoundHandlers.h"
+#include "game/Infrastructure/InfrastructureFeature.h"
 #include "game/Init/GameLayers.h"
 #include "game/Init/GameSettingsRecords.h"
 #include "game/Init/GameSystemArgs.h"
 #include "game/Init/GameSupportSystems.h"
+#include "game/Init/GameSystems.h"
 #include "game/Init/StartupChecks.h"
 #include "game/Level/LevelContentLoader.h"
 #include "game/Level/LevelScene.h"
 #include "game/Level/PlovetsWorldParameters.h"
+#include "game/Metagame/MetaFeature.h"
 #include "game/UI/PlovetsUiInitializer.h"
 #include "game/UI/Feedback/RewardIconPools.h"
 #include "game/UI/FakeRace/FakeRacePanelSettings.h"
@@ -36,6 +41,45 @@
 namespace korvel::Plovets::Init {
 
 namespace Commons = korvel::Commons;
+
+namespace {
+
+// What the bookstore's behaviours reach of the running game when the scene loads: the
+// developer setting that picks the placement haptic, the haptics, and the bookstore's
+// workbench threshold and tasks.
+Metagame::Blueprint::BookstoreScene::Services BookstoreServices() {
+    Metagame::Blueprint::BookstoreScene::Services services;
+    if (auto* infra = GameSystems::Infra()) {
+        std::weak_ptr<Infrastructure::DebugSettingSystem> settings = infra->DebugSettingSystem;
+        services.placement.hapticSetting = [settings] {
+            auto live = settings.lock();
+            using Type = Infrastructure::DebugSettingType;
+            return live && live->GetFloatSettings(Type::ItemPlacementHapticType) != nullptr
+                       ? live->GetCurrentFloatSetting(Type::ItemPlacementHapticType)
+                       : 0.0f;
+        };
+        std::weak_ptr<Infrastructure::HapticSystem> haptics = infra->HapticSystem;
+        services.placement.haptic = [haptics](Infrastructure::HapticFeedbackType type,
+                                              float delay) {
+            auto play = [haptics, type] {
+                if (auto live = haptics.lock())
+                    live->Trigger(type);
+            };
+            if (delay > 0.0f)
+                (void)engine::Tweens::DelayedCall(delay, play);
+            else
+                play();
+        };
+    }
+    if (auto* meta = GameSystems::Meta()) {
+        if (meta->Bookstore)
+            services.itemCountToHideWorkbench = meta->Bookstore->ItemCountToHideWorkbench();
+        services.tasks = meta->TaskSystem;
+    }
+    return services;
+}
+
+}  // namespace
 using engine::JsonSettingsReader;
 
 GameScenes::Setup GameScenes::Load(Options options) {
@@ -132,6 +176,10 @@ void GameScenes::CreateDeveloperMenu(const Setup& setup) {
     services.crashes = setup.forcedCrashes;
     if (setup.parameters) {
         for (const auto& entry : setup.parameters->Entries()) {
+            if (auto race = std::dynamic_pointer_cast<
+                    const Commons::FakeRaceSystem::FakeRaceSystemParameters>(entry.value)) {
+                services.raceParameters = race;
+            }
             if (auto level = std::dynamic_pointer_cast<
                     CoreGameplay::Systems::LevelManagers::LevelManagerParameters>(entry.value)) {
                 services.levelManagerParameters = level;
@@ -219,7 +267,8 @@ void GameScenes::Register(const Setup& setup) {
     }
     engine::SceneManager::RegisterScene(BookstoreScene, [layout, characters](engine::Scene&) {
         Metagame::Blueprint::BookstoreScene::Build(
-            layout ? *layout : Metagame::Blueprint::BookstoreLayout{}, characters.get());
+            layout ? *layout : Metagame::Blueprint::BookstoreLayout{}, characters.get(),
+            BookstoreServices());
     });
 }
 

@@ -163,9 +163,22 @@ void MonetizationFeature::Initialize(
     std::shared_ptr<CoreGameplay::Systems::LevelManagers::ILevelIndexProvider> levelIndexProvider,
     std::shared_ptr<Infrastructure::DebugSettingSystem> debugSettingSystem,
     std::string* systemLog) {
-    (void)debugSettingSystem;
     (void)systemLog;
     const auto& args = *systemArgs;
+    // The developer switch over the no-ads veto holds from the first ad on and is followed
+    // for the rest of the run; without its definition the veto stays on.
+    AdRuleController = std::make_shared<Monetization::PlovetsAdRuleController>();
+    using Infrastructure::DebugSettingSystem;
+    using Infrastructure::DebugSettingType;
+    if (debugSettingSystem && debugSettingSystem->GetBoolSettings(DebugSettingType::CheckIAPForAds))
+        AdRuleController->ToggleIAPCheck(
+            debugSettingSystem->GetCurrentBoolSetting(DebugSettingType::CheckIAPForAds));
+    iapCheckChanged_ = DebugSettingSystem::OnBoolSettingUpdated.SubscribeScoped(
+        [rules = std::weak_ptr(AdRuleController)](DebugSettingType type, bool value) {
+            auto controller = rules.lock();
+            if (controller && type == DebugSettingType::CheckIAPForAds)
+                controller->ToggleIAPCheck(value);
+        });
     // Every lookup throws for an id that was never registered.
     auto walletSettings =
         std::dynamic_pointer_cast<const Commons::MultipleCurrencySystem::IMultipleCurrencySystemParameters>(
@@ -299,8 +312,10 @@ void MonetizationFeature::WireShop(
                                                   std::move(livesSystem)),
         std::make_shared<ShopPersistenceProvider>(store), IAPSystem, MonetizationSystem,
         std::move(timerSystem));
-    // The shop hears store deliveries first, then the rest of the area.
+    // The shop hears store deliveries first, then the ads, which take the banner down the
+    // moment no-ads is bought.
     IAPSystem->RegisterPurchaseListener(ShopSystem);
+    IAPSystem->RegisterPurchaseListener(MonetizationSystem);
     std::weak_ptr<CoreGameplay::Systems::LevelManagers::ILevelIndexProvider> levels =
         levelIndexProvider;
     ShopOfferUnlocker = std::make_unique<Monetization::ShopOfferUnlocker>(
@@ -356,7 +371,6 @@ void MonetizationFeature::WireAds(
     if (ui != nullptr && ui->GetUiMain() != nullptr) {
         ui->GetUiMain()->AttachAdViews();
     }
-    AdRuleController = std::make_shared<Monetization::PlovetsAdRuleController>();
     AdRuleController->Initialize(IAPSystem, [ui](const std::string& id) {
         return ui != nullptr && ui->Sorbel() != nullptr && ui->Sorbel()->IsActive(id);
     });

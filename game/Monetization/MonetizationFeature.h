@@ -148,6 +148,8 @@ private:
         const MonetizationAnalyticsPack& analyticsPack,
         std::shared_ptr<const korvel::Commons::Support::IRealTimeProvider> realtimeProvider);
 
+    // The developer switch over the no-ads veto.
+    engine::Subscription iapCheckChanged_;
     engine::Subscription levelStarted_;
     engine::Subscription levelResulted_;
 };

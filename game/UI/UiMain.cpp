@@ -237,6 +237,14 @@ void UiMain::InitializeTutorialViews() {
                         : nullptr;
         };
     }
+    // The cash register's tutorial fills the register at once, so its Collect can be shown.
+    if (meta != nullptr && meta->IdleCoinGenerator) {
+        std::weak_ptr<Metagame::IdleCoinGenerator> generator = meta->IdleCoinGenerator;
+        ftue.forceCoinGenerationReward = [generator] {
+            if (auto live = generator.lock())
+                live->ProcessTutorialAction();
+        };
+    }
     if (auto* flux = Init::GameSystems::Flux())
         ftue.flowStateChanged = &flux->OnGameFlowStateChanged;
     if (auto* core = Init::GameSystems::Core(); core != nullptr && core->LevelManager) {
@@ -281,7 +289,14 @@ void UiMain::InitializeTutorialViews() {
     std::shared_ptr<Infrastructure::HapticSystem> haptics;
     if (auto* infra = Init::GameSystems::Infra())
         haptics = infra->HapticSystem;
-    narrativeView_ = std::make_shared<Views::NarrativeView>(*root_, ftueView_, haptics);
+    narrativeView_ = std::make_shared<Views::NarrativeView>(
+        *root_, ftueView_, haptics,
+        [tutorial = std::weak_ptr(ftueView_)]() -> std::vector<std::array<engine::Vector3, 4>> {
+            auto view = tutorial.lock();
+            auto* screen = view ? view->Screen() : nullptr;
+            return screen != nullptr ? screen->PointedTargets()
+                                     : std::vector<std::array<engine::Vector3, 4>>{};
+        });
 }
 
 // A burst request of the feedback controller for a view's own flight; none made once the

@@ -54,12 +54,15 @@ struct LayoutItem {
     std::string itemClass;
     std::vector<LayoutPart> parts;
     std::vector<LayoutOption> options;
+    // A big piece of furniture lands with the heavier placement effect.
+    bool big = false;
     template <class V>
     void Fields(V& v) {
         v("id", id);
         v("class", itemClass);
         v("parts", parts);
         v("options", options);
+        v(engine::OmittedWhenDefault("big"), big);
     }
 };
 

@@ -28,6 +28,7 @@
 #include "game/Metagame/Blueprint/BookstoreCamera.h"
 #include "game/Metagame/Blueprint/BookstoreDrawer.h"
 #include "game/Metagame/Blueprint/BookstoreTouchReceiver.h"
+#include "game/Metagame/Bookstore/Scene/SectionWorkbench.h"
 #include "game/Metagame/Roaming/RoamingCharacterBuilder.h"
 
 namespace korvel::Plovets::Metagame::Blueprint {
@@ -71,12 +72,22 @@ engine::GameObject& Box(const std::string& name, engine::Transform& parent, engi
     return box;
 }
 
-// The item pops up from a small size, overshooting a little, then settles.
-void AddEntryAnimation(engine::GameObject& item, Plugin::ItemController& controller) {
+// The item pops up from a small size, overshooting a little, then settles. The entry's first
+// frame is the moment of the placement: the observer's effect and haptic go with it.
+void AddEntryAnimation(engine::GameObject& item, Plugin::ItemController& controller,
+                       ItemPlacementObserver& observer) {
     auto& animator = item.AddComponent<engine::Animator>();
     animator.AddState({"Hidden", 0.0f, false, "", {}});
+    engine::Handle<ItemPlacementObserver> placed = &observer;
+    auto atStart = std::make_shared<bool>(false);
     animator.AddState({BookstoreScene::EntryClip, BookstoreScene::EntrySeconds, false, "Placed",
-                       [](engine::GameObject& object, float t) {
+                       [placed, atStart](engine::GameObject& object, float t) {
+                           const bool starting = t <= 0.0f;
+                           if (starting && !*atStart) {
+                               if (auto* live = placed.Get())
+                                   live->OnItemPlaced();
+                           }
+                           *atStart = starting;
                            const float overshoot = 1.70158f;
                            const float p = t - 1.0f;
                            const float eased = 1.0f + p * p * ((overshoot + 1.0f) * p + overshoot);
@@ -100,9 +111,13 @@ void AddEntryAnimation(engine::GameObject& item, Plugin::ItemController& control
     controller.EntryAnimation = &entry;
 }
 
-Plugin::ItemController& BuildItem(const LayoutItem& authored, engine::Transform& parent) {
+Plugin::ItemController& BuildItem(const LayoutItem& authored, engine::Transform& parent,
+                                  const BookstoreScene::Services& services) {
     auto& item = engine::GameObject::Create("Item " + authored.id, &parent);
     auto& controller = item.AddComponent<Plugin::ItemController>();
+    auto& observer = item.AddComponent<ItemPlacementObserver>(services.placement);
+    observer.itemType = authored.big ? ItemPlacementObserver::ItemType::Big
+                                     : ItemPlacementObserver::ItemType::Small;
     auto data = std::make_shared<Plugin::ItemData>();
     data->id = authored.id;
     data->itemClass = authored.itemClass;
@@ -140,12 +155,13 @@ Plugin::ItemController& BuildItem(const LayoutItem& authored, engine::Transform&
     if (changesShape) {
         controller.CustomizationHandlers.push_back(std::make_shared<Plugin::MeshChanger>());
     }
-    AddEntryAnimation(item, controller);
+    AddEntryAnimation(item, controller, observer);
     return controller;
 }
 
 Plugin::ItemSlotController& BuildSlot(const LayoutSlot& authored, const BookstoreLayout& layout,
-                                      engine::Transform& parent) {
+                                      engine::Transform& parent,
+                                      const BookstoreScene::Services& services) {
     auto& slot = engine::GameObject::Create("Slot " + authored.guid, &parent);
     slot.transform().SetLocalPosition(engine::Vector3(authored.position));
     slot.transform().SetLocalRotation(engine::Quaternion::Euler(0.0f, authored.turn, 0.0f));
@@ -181,12 +197,31 @@ Plugin::ItemSlotController& BuildSlot(const LayoutSlot& authored, const Bookstor
     edit.objectToActivate = &highlight;
     controller.EditModeController = &edit;
 
-    controller.ExistingItem = &BuildItem(item, slot.transform());
+    controller.ExistingItem = &BuildItem(item, slot.transform(), services);
     return controller;
 }
 
-Plugin::SectionController& BuildSection(const LayoutSection& authored, const BookstoreLayout& layout,
-                                        engine::Transform& parent) {
+// The workbench in a corner of the section being built: a top on four legs with a saw on it.
+void BuildWorkbench(engine::Transform& scaffold, engine::Vector3 sectionSize, engine::Color wood,
+                    const BookstoreScene::Services& services) {
+    auto& bench = engine::GameObject::Create("Workbench", &scaffold);
+    bench.transform().SetLocalPosition({-0.3f * sectionSize.x, 0.0f, 0.2f * sectionSize.z});
+    const engine::Vector3 top(0.9f, 0.08f, 0.45f);
+    const float legHeight = 0.42f;
+    Box("Top", bench.transform(), {0.0f, legHeight, 0.0f}, top, wood);
+    for (int corner = 0; corner < 4; ++corner) {
+        const float x = ((corner & 1) != 0 ? 0.5f : -0.5f) * (top.x - 0.08f);
+        const float z = ((corner & 2) != 0 ? 0.5f : -0.5f) * (top.z - 0.08f);
+        Box("Leg", bench.transform(), {x, 0.0f, z}, {0.06f, legHeight, 0.06f}, wood);
+    }
+    Box("Saw", bench.transform(), {0.15f, legHeight + top.y, 0.0f}, {0.4f, 0.03f, 0.12f},
+        engine::Color(0.72f, 0.74f, 0.78f, 1.0f));
+    bench.AddComponent<SectionWorkbench>(services.itemCountToHideWorkbench, services.tasks);
+}
+
+Plugin::SectionController& BuildSection(const LayoutSection& authored,
+                                        const BookstoreLayout& layout, engine::Transform& parent,
+                                        const BookstoreScene::Services& services) {
     auto& section = engine::GameObject::Create("Section " + authored.id, &parent);
     section.transform().SetLocalPosition(engine::Vector3(authored.origin));
     auto& controller = section.AddComponent<Plugin::SectionController>();
@@ -228,6 +263,7 @@ Plugin::SectionController& BuildSection(const LayoutSection& authored, const Boo
     }
     Box("Beam", scaffold.transform(), {0.0f, postHeight + 0.1f, -0.5f * (size.z - 0.2f)},
         {size.x, 0.12f, 0.15f}, authored.scaffold);
+    BuildWorkbench(scaffold.transform(), size, authored.scaffold, services);
     controller.underConstruction = &scaffold;
 
     // What a finished section adds.
@@ -239,7 +275,7 @@ Plugin::SectionController& BuildSection(const LayoutSection& authored, const Boo
     controller.unlocked = &finish;
 
     for (const auto& slot : authored.slots) {
-        controller.itemSlots.emplace_back(&BuildSlot(slot, layout, section.transform()));
+        controller.itemSlots.emplace_back(&BuildSlot(slot, layout, section.transform(), services));
     }
     return controller;
 }
@@ -253,6 +289,11 @@ engine::GameObject& BookstoreScene::AddBox(const std::string& name, engine::Tran
 }
 
 void BookstoreScene::Build(const BookstoreLayout& layout, const Roaming::RoamingCharacters* characters) {
+    Build(layout, characters, Services{});
+}
+
+void BookstoreScene::Build(const BookstoreLayout& layout,
+                           const Roaming::RoamingCharacters* characters, const Services& services) {
     auto& root = engine::GameObject::Create("Bookstore");
     auto& rig = engine::GameObject::Create("BookstoreCamera", &root.transform());
     auto& camera = rig.AddComponent<BookstoreCamera>();
@@ -260,7 +301,8 @@ void BookstoreScene::Build(const BookstoreLayout& layout, const Roaming::Roaming
     descriptor.BlueprintBlueprintCamera = &camera;
     descriptor.settings.CameraSettings = layout.camera.moves;
     for (const auto& section : layout.sections) {
-        descriptor.SectionControllers.emplace_back(&BuildSection(section, layout, root.transform()));
+        descriptor.SectionControllers.emplace_back(
+            &BuildSection(section, layout, root.transform(), services));
     }
     camera.Configure(layout.camera, BordersOf(layout),
                      layout.sections.empty() ? engine::Vector3::zero()

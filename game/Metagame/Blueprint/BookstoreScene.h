@@ -4,15 +4,20 @@
 // material per part, re-styled by option), its entry animation and its
 // edit-mode highlight. Only data a drawer needs: positions, sizes, colours.
 // The root carries the drawer, and a screen-wide catcher hands the pointer
-// events that no panel takes to the camera.
+// events that no panel takes to the camera. Each item tells its placement
+// (effect and haptic) as its entry plays, and each section's scaffold holds a
+// workbench while few of its tasks are done.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/core/GameObject.h"
 #include "game/Metagame/Blueprint/BookstoreCamera.h"
 #include "game/Metagame/Blueprint/BookstoreLayout.h"
+#include "game/Metagame/Bookstore/Scene/ItemPlacementObserver.h"
 #include "game/Metagame/Roaming/RoamingCharacters.h"
+#include "game/Metagame/Tasks/TaskSystem.h"
 
 namespace korvel::Plovets::Metagame::Blueprint {
 
@@ -27,10 +32,21 @@ public:
     // under every other canvas.
     static constexpr int TouchSortingOrder = -30000;
 
+    // What the scene's behaviours reach outside it; each may be left empty.
+    struct Services {
+        // The placement effect's bus and haptics of every item.
+        ItemPlacementObserver::Services placement;
+        // The workbench goes at this many completed tasks of the section being built.
+        int itemCountToHideWorkbench = 5;
+        std::weak_ptr<TaskSystem> tasks;
+    };
+
     // Creates the scene's objects, with the roaming characters (when given)
     // standing in their sections' rooms; called by the scene's builder.
     static void Build(const BookstoreLayout& layout,
                       const Roaming::RoamingCharacters* characters = nullptr);
+    static void Build(const BookstoreLayout& layout, const Roaming::RoamingCharacters* characters,
+                      const Services& services);
     // One flat-shaded box of the given size under `parent`, its base's centre
     // at `offset`: what every drawn thing of the bookstore is made of.
     static engine::GameObject& AddBox(const std::string& name, engine::Transform& parent,

@@ -16,6 +16,12 @@ NoAdsWidgetBackend::NoAdsWidgetBackend(
     levelResulted_ = CoreGameplay::GameplayEvents::OnLevelResulted.SubscribeScoped(
         [this](const CoreGameplay::LevelParameters& level,
                const CoreGameplay::LevelResultParameters&) { CheckNoAdsWidget(level.levelIndex); });
+    if (iapSystem_) {
+        iapInitialized_ = iapSystem_->OnSystemInitialized.SubscribeScoped(
+            [this](bool success) { OnIAPSystemInitialized(success); });
+        productPurchased_ = iapSystem_->OnProductPurchased.SubscribeScoped(
+            [this](const std::string& iapType) { OnIAPProductPurchased(iapType); });
+    }
 }
 
 void NoAdsWidgetBackend::OnIAPSystemInitialized(bool) { CheckNoAdsWidget(std::nullopt); }

@@ -17,7 +17,8 @@ namespace korvel::Plovets::Metagame {
 
 class NoAdsWidgetBackend final : public IWidgetBackend {
 public:
-    // Hears every level result from construction on.
+    // Hears the purchase system's start and deliveries and every level result from
+    // construction on.
     NoAdsWidgetBackend(std::weak_ptr<IWidgetSystem> widgetSystem,
                        std::shared_ptr<korvel::Commons::IapSystem::IIAPSystem> iapSystem,
                        Monetization::BannerAdRule::Settings bannerAdRule,
@@ -37,6 +38,8 @@ private:
     Monetization::BannerAdRule::Settings bannerAdRule_;
     bool createNoAdsWidgetOnHome_;
     engine::Subscription levelResulted_;
+    engine::Subscription iapInitialized_;
+    engine::Subscription productPurchased_;
 };
 
 }  // namespace korvel::Plovets::Metagame

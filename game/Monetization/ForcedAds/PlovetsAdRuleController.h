@@ -38,6 +38,7 @@ public:
         return !(isElementActive_ && isElementActive_(UI::UIElementNames::ShopPanel));
     }
     void ToggleIAPCheck(bool check) { shouldCheckIAP_ = check; }
+    [[nodiscard]] bool ChecksIAP() const { return shouldCheckIAP_; }
     // The videos the player chooses to watch for a reward.
     [[nodiscard]] static bool IsRewarded(Placement placement) {
         return placement == Placement::GenericRewarded ||

@@ -374,6 +374,8 @@ void BuildMenu(Card& c, DeveloperPanel& panel) {
                {"DisplayLevelAnalyzer", c.Words("DEV_ANALYZER"), "book", ""}});
     c.Buttons({{"OpenAdsPanel", c.Words("DEV_ADS"), "no_ads", ""},
                {"OpenCrashPanel", c.Words("DEV_CRASHES"), "bug", "", Style::Danger}});
+    c.Buttons({{"StartRace", c.Words("DEV_START_RACE"), "play", ""},
+               {"CollectRace", c.Words("DEV_COLLECT_RACE"), "coin", ""}});
     c.Space(t.Sizes.Padding * 0.2f);
     c.Section("DEV_SECTION_DEVICE");
     c.Line("", "TestDevice", t.Sizes.SmallFontSize * 0.9f, t.Palette.Text, 2.0f);

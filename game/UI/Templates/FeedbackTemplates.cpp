@@ -10,6 +10,7 @@
 #include "engine/ui/UiFactory.h"
 #include "game/UI/Feedback/PoolableUIDisplayPanel.h"
 #include "game/UI/Feedback/RewardIconPools.h"
+#include "game/UI/Templates/LevelHudTemplates.h"
 #include "game/UI/Templates/TemplateParts.h"
 
 namespace korvel::Plovets::UI::Templates {
@@ -33,35 +34,42 @@ Sorbel::UiElementBuilder FeedbackTemplates::Element(std::shared_ptr<const UiTemp
 
         // Bursts gather in the middle of the screen, a little above the centre.
         panel.poolParent = &Point(root.transform(), "Pool", Vector2(0.5f, 0.55f));
-        // Coins and boosters fly to the counter on the top left, hearts and lives to the one
-        // on the top right, each through a bend so the flight curves.
-        const float edge = t.Sizes.Padding + t.Sizes.IconFontSize;
+        // Every reward lands on its own counter of the top bar: coins (and the boosters, which
+        // have none there) on the coin counter, hammers on the hammer counter, skip tokens on
+        // theirs, hearts and lives on the lives counter; each flies through a bend so the
+        // flight curves.
+        const TopBarIcons icons = LevelHudTemplates::CounterIcons(t);
+        const Vector2 topLeft(0.0f, 1.0f);
         engine::Transform& leftBend = Point(root.transform(), "LeftBend", Vector2(0.3f, 0.75f));
-        engine::Transform& leftTarget =
-            Point(root.transform(), "LeftTarget", Vector2(0.0f, 1.0f), Vector2(edge, -edge));
+        engine::Transform& coinTarget = Point(root.transform(), "CoinTarget", topLeft, icons.coin);
+        engine::Transform& hammerTarget =
+            Point(root.transform(), "HammerTarget", topLeft, icons.hammer);
+        engine::Transform& skipTarget =
+            Point(root.transform(), "SkipTokenTarget", topLeft, icons.skipTokens);
         engine::Transform& rightBend = Point(root.transform(), "RightBend", Vector2(0.7f, 0.75f));
-        engine::Transform& rightTarget =
-            Point(root.transform(), "RightTarget", Vector2(1.0f, 1.0f), Vector2(-edge, -edge));
+        engine::Transform& heartTarget =
+            Point(root.transform(), "HeartTarget", Vector2(1.0f, 1.0f), icons.heart);
 
         const struct {
             PoolableUIType type;
             const char* pool;
-            bool right;
-        } kinds[] = {{PoolableUIType::Coin, "coin", false},
-                     {PoolableUIType::Hammer, "hammer", false},
-                     {PoolableUIType::GoldenHammer, "golden_hammer", false},
-                     {PoolableUIType::LetterIndicatorBooster, "letter_indicator_booster", false},
-                     {PoolableUIType::BlockPlacerBooster, "block_placer_booster", false},
-                     {PoolableUIType::FreezeTimeBooster, "freeze_time_booster", false},
-                     {PoolableUIType::RVSkip, "rv_skip", false},
-                     {PoolableUIType::Heart, "heart", true},
-                     {PoolableUIType::InfiniteLife, "infinite_life", true}};
+            engine::Transform& bend;
+            engine::Transform& target;
+        } kinds[] = {
+            {PoolableUIType::Coin, "coin", leftBend, coinTarget},
+            {PoolableUIType::Hammer, "hammer", leftBend, hammerTarget},
+            {PoolableUIType::GoldenHammer, "golden_hammer", leftBend, hammerTarget},
+            {PoolableUIType::LetterIndicatorBooster, "letter_indicator_booster", leftBend,
+             coinTarget},
+            {PoolableUIType::BlockPlacerBooster, "block_placer_booster", leftBend, coinTarget},
+            {PoolableUIType::FreezeTimeBooster, "freeze_time_booster", leftBend, coinTarget},
+            {PoolableUIType::RVSkip, "rv_skip", leftBend, skipTarget},
+            {PoolableUIType::Heart, "heart", rightBend, heartTarget},
+            {PoolableUIType::InfiniteLife, "infinite_life", rightBend, heartTarget}};
         const float scatter = t.Sizes.IconFontSize * 2.5f;
-        for (const auto& kind : kinds) {
-            engine::Transform& bend = kind.right ? rightBend : leftBend;
-            engine::Transform& target = kind.right ? rightTarget : leftTarget;
-            panel.spawnerSettings.push_back(FlightSettings(t, kind.type, kind.pool, bend, target));
-        }
+        for (const auto& kind : kinds)
+            panel.spawnerSettings.push_back(
+                FlightSettings(t, kind.type, kind.pool, kind.bend, kind.target));
 
         // The "+N" of a burst, under its icons.
         engine::RectTransform& rewardRoot = UiFactory::CreateRect("RewardRoot", root.transform());

@@ -236,10 +236,18 @@ Sorbel::UiElement& BuildCharacterDialog(const UiTemplates& ui, GameObject& root)
     const float nameHeight = measures.nameHeight;
     const float linesHeight = measures.linesHeight;
     const Vector2 size = measures.size;
-    // Under the top bar, over the level's heading: the board and the pieces stay in view.
+    // Under the top bar, over the level's heading: the board and the pieces stay in view. When
+    // that would cover what the player is asked to press, above the bottom bar instead.
+    engine::RectTransform& high = UiFactory::CreateRect("HighPlace", root.transform());
+    Place(high, Vector2(0.5f, 1.0f), size, Vector2(0.0f, -measures.top));
+    engine::RectTransform& low = UiFactory::CreateRect("LowPlace", root.transform());
+    Place(low, Vector2(0.5f, 0.0f), size, Vector2(0.0f, t.Sizes.BarHeight + pad));
     engine::Image& card = UiFactory::CreateRoundedImage("Card", root.transform(), size,
                                                         t.Palette.Surface, 0.12f, true);
     Place(card, Vector2(0.5f, 1.0f), size, Vector2(0.0f, -measures.top));
+    panel.card = &UiFactory::RectOf(card.gameObject());
+    panel.highPlace = &high;
+    panel.lowPlace = &low;
 
     auto anchor = [&](const char* name, Vector2 at, Vector2 box, Vector2 offset) {
         engine::RectTransform& rect = UiFactory::CreateRect(name, card.transform());

@@ -67,6 +67,31 @@ engine::Image& Card(GameObject& root, const UiTemplates& ui, Vector2 size, const
     return card;
 }
 
+// The top bar's row of pills along the top-left corner, and the lives pill at the top right.
+struct TopBarRow {
+    explicit TopBarRow(const UiTheme& t)
+        : margin(t.Sizes.Padding * 0.5f),
+          gap(t.Sizes.Padding * 0.35f),
+          height(t.Sizes.ButtonHeight * 0.75f),
+          coinWidth(t.Sizes.ButtonWidth * 0.62f),
+          smallWidth(t.Sizes.ButtonWidth * 0.45f),
+          livesWidth(t.Sizes.ButtonWidth * 0.72f) {}
+    [[nodiscard]] float CoinLeft() const { return margin; }
+    [[nodiscard]] float HammerLeft() const { return margin + coinWidth + gap; }
+    [[nodiscard]] float SkipLeft() const { return margin + coinWidth + smallWidth + 2 * gap; }
+    // The icon's middle in a pill whose left edge is `left`.
+    [[nodiscard]] Vector2 IconOf(float left) const {
+        return Vector2(left + height * 0.08f + height * 0.5f, -margin - height * 0.5f);
+    }
+
+    float margin;
+    float gap;
+    float height;
+    float coinWidth;
+    float smallWidth;
+    float livesWidth;
+};
+
 // A counter pill of the top bar: the currency's icon and its amount; the pill is its button.
 Elements::TopIndicators::CurrencyIndicatorUI& CurrencyPill(engine::Transform& parent,
                                                            const UiTheme& t, const char* name,
@@ -100,18 +125,19 @@ Sorbel::UiElement& BuildTopIndicators(const UiTemplates& ui, GameObject& root) {
     root.AddComponent<engine::CanvasGroup>();
     UiFactory::RectOf(root).Stretch();
     auto& panel = root.AddComponent<TopIndicatorsPanel>();
-    const float margin = t.Sizes.Padding * 0.5f;
-    const float gap = t.Sizes.Padding * 0.35f;
-    const float coinWidth = t.Sizes.ButtonWidth * 0.62f;
-    const float smallWidth = t.Sizes.ButtonWidth * 0.45f;
+    const TopBarRow row(t);
+    const float margin = row.margin;
+    const float coinWidth = row.coinWidth;
+    const float smallWidth = row.smallWidth;
     const Color coin = t.Palette.Coin;
-    auto& top = CurrencyPill(root.transform(), t, "TopCoin", "coin", "coin", coin, coinWidth, margin);
-    auto& bottom =
-        CurrencyPill(root.transform(), t, "LevelCoin", "coin", "coin", coin, coinWidth, margin);
+    auto& top = CurrencyPill(root.transform(), t, "TopCoin", "coin", "coin", coin, coinWidth,
+                             row.CoinLeft());
+    auto& bottom = CurrencyPill(root.transform(), t, "LevelCoin", "coin", "coin", coin, coinWidth,
+                                row.CoinLeft());
     auto& hammer = CurrencyPill(root.transform(), t, "Hammer", "hammer", "hammer",
-                                t.Palette.PrimaryDark, smallWidth, margin + coinWidth + gap);
+                                t.Palette.PrimaryDark, smallWidth, row.HammerLeft());
     auto& skip = CurrencyPill(root.transform(), t, "SkipTokens", "rvskip", "skip", t.Palette.Accent,
-                              smallWidth, margin + coinWidth + smallWidth + 2 * gap);
+                              smallWidth, row.SkipLeft());
     panel.topCoinIndicator = &top;
     panel.botCoinIndicator = &bottom;
     panel.hammerIndicator = &hammer;
@@ -119,8 +145,8 @@ Sorbel::UiElement& BuildTopIndicators(const UiTemplates& ui, GameObject& root) {
     panel.currencyIndicatorArray = {&top, &bottom, &hammer, &skip};
 
     // Lives: a heart with the count in it, the state beside it and the plus button.
-    const float h = t.Sizes.ButtonHeight * 0.75f;
-    const float width = t.Sizes.ButtonWidth * 0.72f;
+    const float h = row.height;
+    const float width = row.livesWidth;
     engine::Image& pill = UiFactory::CreateRoundedImage("Lives", root.transform(), Vector2(width, h),
                                                         t.Palette.Surface, 0.5f, true);
     Place(pill, Vector2(1.0f, 1.0f), Vector2(width, h), Vector2(-margin, -margin));
@@ -512,6 +538,13 @@ const std::vector<std::pair<std::string, Builder>>& Table() {
 }
 
 }  // namespace
+
+TopBarIcons LevelHudTemplates::CounterIcons(const UiTheme& theme) {
+    const TopBarRow row(theme);
+    const float h = row.height;
+    return {row.IconOf(row.CoinLeft()), row.IconOf(row.HammerLeft()), row.IconOf(row.SkipLeft()),
+            Vector2(-row.margin - row.livesWidth + h * 0.06f + h * 0.5f, -row.margin - h * 0.5f)};
+}
 
 const std::vector<std::string>& LevelHudTemplates::Names() {
     static const std::vector<std::string> names = [] {

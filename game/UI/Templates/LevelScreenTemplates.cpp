@@ -278,15 +278,17 @@ void BuildPraise(Screens::LevelScreen& screen, GameObject& root, const UiTemplat
         if (auto* b = target.Get())
             b->transform().SetLocalScale(engine::Vector3(s, s, 1.0f));
     };
-    animator.AddState({"Hidden", 0.0f, true, "", [scale](GameObject&, float) { scale(0.0f); }});
-    animator.AddState({"Praise", 1.4f, false, "Hidden", [scale](GameObject&, float p) {
+    using Praise = Elements::WordConstructedFeedbackUI;
+    animator.AddState(
+        {Praise::HiddenState, 0.0f, true, "", [scale](GameObject&, float) { scale(0.0f); }});
+    animator.AddState({"Praise", 1.4f, false, Praise::HiddenState, [scale](GameObject&, float p) {
                            const float in = engine::Easing::Evaluate(engine::Ease::OutBack,
                                                                      std::min(1.0f, p / 0.2f));
                            const float out = p < 0.85f ? 1.0f : (1.0f - p) / 0.15f;
                            scale(std::max(0.0f, in * out));
                        }});
     animator.AddTransition(Elements::WordConstructedFeedbackUI::ActivateTrigger, "", "Praise");
-    animator.SetDefaultState("Hidden");
+    animator.SetDefaultState(Praise::HiddenState);
     words.newWordFeedbackAnimator = &animator;
     screen.wordConstructedFeedbackUI = &words;
 }

@@ -10,8 +10,12 @@ namespace korvel::Plovets::UI::Views {
 
 NarrativeView::NarrativeView(korvel::Commons::Sorbel::Sorbel& root,
                              std::weak_ptr<korvel::Commons::Ftue::IFtueControl> ftueControl,
-                             std::shared_ptr<Infrastructure::HapticSystem> haptics)
-    : root_(root), ftueControl_(std::move(ftueControl)), haptics_(std::move(haptics)) {}
+                             std::shared_ptr<Infrastructure::HapticSystem> haptics,
+                             PointedAt pointedAt)
+    : root_(root),
+      ftueControl_(std::move(ftueControl)),
+      haptics_(std::move(haptics)),
+      pointedAt_(std::move(pointedAt)) {}
 
 void NarrativeView::DisplayDialog(const korvel::Commons::Narrative::NarrativeDisplayData& dialog,
                                   OnDone onDone) {
@@ -29,6 +33,7 @@ void NarrativeView::DisplayDialog(const korvel::Commons::Narrative::NarrativeDis
         property->OnNextCommand = [this] { OnNext(); };
     }
     property->SetUsesOverlay(dialog.WillDisplayTheOverlay());
+    property->KeepClearOf = pointedAt_;
     auto opened = root_.OpenWith(CHARACTER_DIALOG_PANEL_ID, property, "", false, std::move(onDone));
     if (!opened.IsSuccess()) {
         // Nobody would ever finish the line: the tutorial step fails instead of waiting.

@@ -1,6 +1,8 @@
 // The library's delay rules on a fake clock.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "commons/monetization/Data/Rules/DelayedAdRule.h"
 #include "commons/monetization/Data/Rules/DelayedAdWithMinLevelRule.h"
 
@@ -67,6 +69,27 @@ TEST(AdRulesTest, PauseBetweenLevelsDoesNotCountAndLowLevelsRestartTheDelay) {
     now = 520.0f;
     rule.OnLevelResulted(1, false);
     EXPECT_FLOAT_EQ(rule.lastTimeTheAdIsShown, 520.0f);
+}
+
+// From Init on, the rule hears the foundation's level events, and stops with its life.
+TEST(AdRulesTest, MinLevelRuleHearsTheLevelEventsOnceInitialised) {
+    float now = 250.0f;
+    auto rule = std::make_unique<DelayedAdWithMinLevelRule>([&] { return now; }, [] { return 5; });
+    rule->minLevelAllowedToDisplayAd = 3;
+    Levels::LevelEvents::TriggerLevelResulted(5, true);
+    EXPECT_FLOAT_EQ(rule->resultTime, 0.0f) << "not before Init";
+    rule->Init(nullptr);
+    now = 300.0f;
+    Levels::LevelEvents::TriggerLevelResulted(5, true);
+    EXPECT_FLOAT_EQ(rule->resultTime, 300.0f);
+    now = 340.0f;
+    Levels::LevelEvents::TriggerLevelStarted(6);
+    EXPECT_FLOAT_EQ(rule->lastTimeTheAdIsShown, 290.0f) << "the pause between levels is skipped";
+    now = 400.0f;
+    Levels::LevelEvents::TriggerLevelStarted(0);
+    EXPECT_FLOAT_EQ(rule->lastTimeTheAdIsShown, 400.0f) << "below the minimum the delay restarts";
+    rule.reset();
+    Levels::LevelEvents::TriggerLevelStarted(0);
 }
 
 }  // namespace

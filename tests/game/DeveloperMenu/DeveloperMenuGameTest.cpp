@@ -4,21 +4,28 @@
 // menu, no key and no panels to open.
 #include <gmock/gmock.h>
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <memory>
 #include <string>
 
 #include "commons/Persistence/CommonData.h"
 #include "commons/Persistence/Persistence.h"
+#include "commons/fakeracesystem/FakeRacePersistenceData.h"
+#include "commons/fakeracesystem/FakeRaceSystem.h"
 #include "commons/sorbel/Core/Sorbel.h"
 #include "commons/sorbel/Elements/UiElement.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
 #include "engine/platform/headless/HeadlessPlatform.h"
+#include "engine/serialization/JsonSettingsReader.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
 #include "engine/ui/UiModule.h"
+#include "game/CoreGameplay/CoreFeature.h"
+#include "game/CoreGameplay/PersistenceData.h"
 #include "game/DeveloperMenu/DeveloperMenu.h"
 #include "game/DeveloperMenu/DeveloperMenuButton.h"
 #include "game/Gameflow/GameflowFeature.h"
@@ -28,6 +35,7 @@
 #include "game/UI/PlovetsUiInitializer.h"
 #include "game/UI/UIElementNames.h"
 #include "tests/game/support/GameRun.h"
+#include "tests/game/support/LevelFlow.h"
 #include "tests/game/support/UiClick.h"
 
 namespace {
@@ -198,6 +206,82 @@ TEST_F(DeveloperMenuGameTest, ShowsTheAnalyserAnswerAndTunesALiveValue) {
     ASSERT_TRUE(RunUntil([&] { return Ui().IsActive(Names::DeveloperMenuPanel); }, 600));
     EXPECT_FALSE(Ui().IsActive(Names::LevelAnalyzerPanel));
     EXPECT_TRUE(RunUntil([] { return game_test::RunningLevelManager()->IsLevelLoaded(); }, 600));
+}
+
+// The game's start-up leaves the race alone; the menu starts one over the game's wallet, save
+// and level results, real level wins carry it to its end and the menu collects the winner's
+// rewards.
+TEST_F(DeveloperMenuGameTest, StartsARaceThatRealLevelWinsCarryToItsRewards) {
+    using korvel::Commons::FakeRaceSystem::RaceState;
+    const auto race = engine::JsonSettingsReader::ParseFile(
+        std::filesystem::path(PLOVETS_DEFAULT_ASSETS_DIR) / "Settings" /
+        "FakeRaceSystemParameters.json")["raceTemplates"]["templates"][0];
+    const std::string unlock = race["unlockCriteria"]["unlockCriteria"];
+    const int unlockLevel = std::stoi(unlock.substr(unlock.find('_') + 1));
+    const int target = race["parameters"]["targetCount"];
+    // The first race of a day costs its own admission.
+    const int admission = race["parameters"]["firstAdmissionCostPerDay"];
+    const auto& firstPlace = race["parameters"]["rewardData"]["participantRewards"][0]["rewards"];
+    run.EnableTutorials();
+    run.build = BuildKind::Developer;
+    run.Launch(unlockLevel - 1);
+    ASSERT_TRUE(
+        RunUntil([] { return game_test::LaunchScreenClosed() && game_test::LevelStarted(); }));
+    auto& system = *GameSystems::Core()->FakeRaceSystem;
+    EXPECT_FALSE(system.IsInitialized()) << "the start-up does not start the race";
+    game_test::PassTheBoosterIntroduction(run, 60);
+
+    auto& wallet = *GameSystems::Moneta()->MultipleCurrencySystem;
+    PressKey(DeveloperMenuButton::Key);
+    ASSERT_TRUE(Ui().IsActive(Names::DeveloperMenuPanel));
+    Press(Names::DeveloperMenuPanel, "AddGoldButton");
+    const int coins = wallet.GetCurrencyBalance("coin");
+    Press(Names::DeveloperMenuPanel, "StartRace");
+    ASSERT_EQ(system.GetRaceState(), RaceState::OnGoing);
+    EXPECT_EQ(wallet.GetCurrencyBalance("coin"), coins - admission) << "the admission is paid";
+    Press(Names::DeveloperMenuPanel, "CloseButton");
+    ASSERT_TRUE(RunUntil([this] { return !Ui().IsActive(Names::DeveloperMenuPanel); }, 60));
+
+    for (int win = 0; win < target; ++win) {
+        SCOPED_TRACE(win);
+        ASSERT_TRUE(RunUntil([] { return game_test::LevelStarted(); }));
+        game_test::PassTheBoosterIntroduction(run, 60);
+        EXPECT_EQ(system.GetRaceState(), RaceState::OnGoing);
+        ASSERT_TRUE(game_test::WinTheLevel(run));
+        if (win + 1 < target) {
+            ASSERT_TRUE(game_test::PlayTheNextLevel(run));
+        }
+    }
+    ASSERT_TRUE(RunUntil([&] { return system.GetRaceState() == RaceState::Finished; }, 300));
+
+    // Collected from the menu: the first place's rewards.
+    std::map<std::string, int> before;
+    for (const auto& reward : firstPlace) {
+        const std::string name = reward["rewardName"];
+        if (name != "infinite_lives")
+            before[name] = wallet.GetCurrencyBalance(name);
+    }
+    PressKey(DeveloperMenuButton::Key);
+    ASSERT_TRUE(Ui().IsActive(Names::DeveloperMenuPanel));
+    Press(Names::DeveloperMenuPanel, "CollectRace");
+    EXPECT_EQ(system.GetRaceState(), RaceState::NotStarted);
+    for (const auto& reward : firstPlace) {
+        const std::string name = reward["rewardName"];
+        if (name == "infinite_lives") {
+            EXPECT_TRUE(GameSystems::Core()->PlayerLivesSystem->InfiniteLivesModeActive());
+        } else {
+            EXPECT_EQ(wallet.GetCurrencyBalance(name), before[name] + reward["amount"].get<int>())
+                << name;
+        }
+    }
+    run.Quit();
+    // The race's record is in the save.
+    Persistence reopened(run.folder.Path());
+    auto saved = reopened.GetData(
+        korvel::Plovets::CoreGameplay::PersistenceData::FakeRaceSystemPersistenceData,
+        std::make_shared<korvel::Commons::FakeRaceSystem::FakeRacePersistenceData>());
+    ASSERT_NE(saved, nullptr);
+    EXPECT_FALSE(saved->raceSpecificPersistenceData.empty());
 }
 
 TEST_F(DeveloperMenuGameTest, AReleaseBuildHasNoMenuKeyOrPanels) {

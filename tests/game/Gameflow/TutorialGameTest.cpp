@@ -24,6 +24,8 @@
 #include "commons/ftue/Commands/BuiltinCommands.h"
 #include "commons/ftue/FtueSystem.h"
 #include "commons/ftue/RecordingFtueControl.h"
+#include "engine/audio/AudioModule.h"
+#include "engine/audio/RecordingAudioDevice.h"
 #include "engine/serialization/JsonSettingsReader.h"
 #include "game/CoreGameplay/PersistenceData.h"
 #include "game/Gameflow/FtueFlow/Commands/GameFtueCommands.h"
@@ -32,6 +34,7 @@
 #include "game/Gameflow/NarrativeWrapper.h"
 #include "game/Init/GameSystems.h"
 #include "game/Metagame/Bookstore/BookstoreParameters.h"
+#include "game/Metagame/Bookstore/Scene/SectionWorkbench.h"
 #include "tests/game/support/GameLaunch.h"
 #include "tests/game/support/GameRun.h"
 #include "tests/game/support/LevelHand.h"
@@ -452,7 +455,33 @@ TEST_F(TutorialGameTest, AFreshGameIsGuidedFromTheFirstLevelToItsFirstItemPlaced
           "TasksPanel");
     press(FtueAnimationTypes::ItemCustomizationSelection, Ids::SelectionOption, "bookstore-look",
           "ObjectSelectionPanel");
+    // The item lands with its placement sound and haptic, and the room being built keeps its
+    // workbench while few of its tasks are done.
+    auto& audio = dynamic_cast<engine::RecordingAudioDevice&>(
+        game.engine->Service<engine::AudioModule>().Device());
+    audio.ClearCalls();
+    GameSystems::SystemLog().clear();
     press(FtueAnimationTypes::PlaceItemFinger, Ids::SelectionPlace, "bookstore-place");
+    ASSERT_TRUE(Run(
+        [&audio] {
+            const auto played = audio.PlayedClips();
+            return std::find(played.begin(), played.end(), "ItemPlacedSmall") != played.end();
+        },
+        120))
+        << "the placement sound";
+    EXPECT_TRUE(
+        Run([] { return GameSystems::SystemLog().find("[Haptics] feedback") != std::string::npos; },
+            60))
+        << "the placement haptic";
+    auto benches = engine::Object::FindObjectsOfType<korvel::Plovets::Metagame::SectionWorkbench>();
+    EXPECT_TRUE(std::any_of(benches.begin(), benches.end(), [](const auto* bench) {
+        return bench->IsShown() && bench->transform().childCount() > 0 &&
+               bench->transform().children().front()->gameObject().activeInHierarchy();
+    })) << "a workbench stands in the room being built";
+    Frames(30);
+    EXPECT_TRUE(game.platform.SaveScreenshot(
+        (std::filesystem::temp_directory_path() / "plovets-tutorial-bookstore-workbench.png")
+            .string()));
     ASSERT_TRUE(Run(says("It looks great"), 600));
     next();
     ASSERT_TRUE(Run([] { return !Ftue()->HasActiveFtue(); }, 120));

@@ -20,6 +20,7 @@
 #include "engine/platform/headless/HeadlessPlatform.h"
 #include "engine/ui/UiFactory.h"
 #include "engine/ui/UiModule.h"
+#include "game/UI/Elements/Ftue/FtueTargetIds.h"
 #include "game/UI/Elements/Narrative/CharacterDialogPanel.h"
 #include "game/UI/Templates/UiTemplates.h"
 #include "game/UI/UiSettingsLoader.h"
@@ -238,6 +239,44 @@ TEST_F(FtueViewTest, TheDialogOffersNextOnlyWhenTheStoryGoesOn) {
     // Hiding with no dialog open is done at once.
     narrative->HideDialog([&](const std::string&) { ++hidden; });
     EXPECT_EQ(hidden, 3);
+}
+
+// The dialog never covers what its tutorial's hand points at: over the target it stands low,
+// and it goes back up once the target is elsewhere or the hand is gone.
+TEST_F(FtueViewTest, TheDialogStandsClearOfWhatTheHandPointsAt) {
+    namespace Ids = korvel::Plovets::UI::Elements::Ftue::FtueTargetIds;
+    NarrativeView keepingClear(root, view, nullptr,
+                               [this] { return view->Screen()->PointedTargets(); });
+    FtueTarget& button = MakeTarget(Ids::IdleCoinButton, Ids::IdleCoinGroup);
+    auto& rect = engine::UiFactory::RectOf(button.gameObject());
+    keepingClear.DisplayDialog(Line(false, false), {});
+    ASSERT_NE(Dialog(), nullptr);
+    engine.Step();
+    // The side bar's button at the right edge, under the card's high place.
+    const auto high = Dialog()->highPlace.Get()->GetWorldCorners();
+    rect.transform().SetPosition(
+        engine::Vector3(high[2].x - 30.0f, (high[0].y + high[2].y) * 0.5f, 0.0f));
+    engine.Step();
+    EXPECT_FALSE(Dialog()->StandsLow()) << "no hand yet: nothing to keep clear of";
+
+    ASSERT_TRUE(view->Screen()->PlayFtueAnimation(FtueAnimationTypes::ShowIdleCoinGenerator));
+    engine.Step();
+    EXPECT_TRUE(Dialog()->StandsLow());
+    const auto card = Dialog()->card.Get()->GetWorldCorners();
+    const auto target = rect.GetWorldCorners();
+    EXPECT_TRUE(card[2].y <= target[0].y || card[0].y >= target[2].y)
+        << "card " << card[0].y << ".." << card[2].y << ", target " << target[0].y << ".."
+        << target[2].y;
+
+    // A new line opens where its target lets it; the hand gone, the card goes back up.
+    keepingClear.DisplayDialog(Line(true, false), {});
+    engine.Step();
+    EXPECT_TRUE(Dialog()->StandsLow());
+    view->Screen()->StopAnimation(FtueAnimationTypes::ShowIdleCoinGenerator);
+    engine.Step();
+    EXPECT_FALSE(Dialog()->StandsLow());
+    const auto back = Dialog()->card.Get()->GetWorldCorners();
+    EXPECT_NEAR(back[2].y, high[2].y, 0.5f);
 }
 
 }  // namespace

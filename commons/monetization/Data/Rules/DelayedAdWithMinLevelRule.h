@@ -1,13 +1,16 @@
 // An ad once the player has reached a level and the delay since the last watched ad has
 // strictly passed; the pause between a level's result and the next level's start does not
-// count. The plain rule counts game time, the real-time twin real time.
+// count. The plain rule counts game time, the real-time twin real time. From Init on the rule
+// hears the foundation's level events.
 #pragma once
 
 #include <cstdio>
 #include <optional>
 #include <string>
 
+#include "commons/Levels/LevelEvents.h"
 #include "commons/monetization/Data/Rules/AdRuleBase.h"
+#include "engine/core/Event.h"
 
 namespace korvel::Commons::Monetization::Data::Rules {
 
@@ -21,6 +24,10 @@ public:
 
     void Init(std::shared_ptr<IGameSpecificAdRuleController> controller) override {
         AdRuleBase::Init(std::move(controller));
+        levelResulted_ = Levels::LevelEvents::OnLevelResulted.SubscribeScoped(
+            [this](int levelIndex, bool success) { OnLevelResulted(levelIndex, success); });
+        levelStarted_ = Levels::LevelEvents::OnLevelStarted.SubscribeScoped(
+            [this](int levelIndex) { OnLevelStarted(levelIndex); });
         ResetRule();
     }
     bool CanIShowTheAd() override {
@@ -76,6 +83,8 @@ protected:
 private:
     RuleClock clock_;
     std::function<int()> levelIndex_;
+    engine::Subscription levelResulted_;
+    engine::Subscription levelStarted_;
 };
 
 class DelayedAdWithMinLevelRealtimeRule final : public DelayedAdWithMinLevelRule {

@@ -117,6 +117,21 @@ bool FtueScreen::PlayFtueAnimation(AnimationType type) {
     return true;
 }
 
+std::vector<std::array<engine::Vector3, 4>> FtueScreen::PointedTargets() const {
+    std::vector<std::array<engine::Vector3, 4>> pointed;
+    for (const auto& [type, placements] : playingAnimations) {
+        for (const Placement& placement : placements) {
+            for (const auto* target : {placement.from.Get(), placement.to.Get()}) {
+                if (target == nullptr || !target->gameObject().activeInHierarchy())
+                    continue;
+                if (const auto* rect = target->gameObject().GetComponent<engine::RectTransform>())
+                    pointed.push_back(rect->GetWorldCorners());
+            }
+        }
+    }
+    return pointed;
+}
+
 void FtueScreen::Hide(AnimationType type) {
     const auto it = playingAnimations.find(type);
     if (it == playingAnimations.end()) {

@@ -4,6 +4,8 @@
 // indicators and the block tracker, which runs while a level is loaded.
 #pragma once
 
+#include <array>
+
 #include <map>
 #include <memory>
 #include <string>
@@ -53,6 +55,9 @@ public:
     }
     // The target ids the animation of `type` stands on (a group id when it pairs with a group).
     [[nodiscard]] std::vector<std::string> TargetIdsOf(AnimationType type) const;
+    // The world corners of the screen parts the playing hands point at (their targets that are
+    // UI parts), for what must stay in view.
+    [[nodiscard]] std::vector<std::array<engine::Vector3, 4>> PointedTargets() const;
     void ShowSelectiveOverlay(bool shown);
     void ShowCinematicOverlay(bool shown);
     void OnGameFlowStateChanged(Gameflow::GameFlowState state);

@@ -32,6 +32,10 @@ void WordConstructedFeedbackUI::OnDestroy() {
 void WordConstructedFeedbackUI::PrepareForNewLevel() {
     foundWordLengths_.clear();
     CancelPendingPraise();
+    if (auto* animator = newWordFeedbackAnimator.Get()) {
+        animator->ResetTrigger(ActivateTrigger);
+        animator->Play(HiddenState);
+    }
 }
 
 void WordConstructedFeedbackUI::CancelPendingPraise() {

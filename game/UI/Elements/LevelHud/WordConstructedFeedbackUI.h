@@ -23,6 +23,8 @@ namespace korvel::Plovets::UI::Elements {
 class WordConstructedFeedbackUI final : public engine::Component {
 public:
     static constexpr const char* ActivateTrigger = "Activate";
+    // The animator's state with the bubble shrunk away.
+    static constexpr const char* HiddenState = "Hidden";
 
     engine::Handle<engine::Text> foundWordsText;
     engine::Handle<engine::Text> feedbackText;
@@ -37,7 +39,8 @@ public:
 
     // Listens to the grid's word events for the component's life.
     void Initialize();
-    // Forgets the last level's words and any praise still waiting.
+    // Forgets the last level's words and any praise still waiting or under way: a hidden
+    // screen keeps its animator where it stopped, so the bubble is put away here.
     void PrepareForNewLevel();
     void UpdateFoundWordsText(int foundWords, int totalWords);
     void OnNewWordConstructed(

@@ -1,13 +1,16 @@
 // A narrative line's view model: the character's name and portrait, the line
 // and its font size, whether the layout is mirrored, the Next command (none:
-// no Next button) and whether the dialog raises its layer's overlay. The
-// dialog never closes itself.
+// no Next button), whether the dialog raises its layer's overlay and what on
+// screen it must leave in view. The dialog never closes itself.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "commons/sorbel/Elements/IDialogProperty.h"
+#include "engine/math/Vector3.h"
 
 namespace korvel::Plovets::UI::Elements::Narrative {
 
@@ -26,6 +29,9 @@ public:
     int FontSize = 0;
     bool IsMirrored = false;
     std::function<void()> OnNextCommand;
+    // The world corners of what the player is shown to press now (a tutorial's hand on its
+    // target); the card keeps clear of them. None: nothing to keep clear of.
+    std::function<std::vector<std::array<engine::Vector3, 4>>()> KeepClearOf;
 
 private:
     bool usesOverlay = false;
