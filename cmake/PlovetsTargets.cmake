@@ -62,7 +62,7 @@ function(plovets_gtests target shards)
   foreach(index RANGE 1 ${shards})
     math(EXPR shard_index "${index} - 1")
     set(test_name ${target}.shard${index}of${shards})
-    add_test(NAME ${test_name} COMMAND ${target} --gtest_brief=1)
+    add_test(NAME ${test_name} COMMAND ${target})
     set_tests_properties(${test_name} PROPERTIES ENVIRONMENT
       "GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${shard_index};${environment}")
   endforeach()

@@ -1,22 +1,16 @@
 // The whole game from its first scene: the launch screen covers the start
-// with its bar filling and blocks the level under it until the services are
-// ready, then closes at once and the level takes the first press; the UI root turns button presses and results
+// with its bar filling and blocks the level under it, then closes and the
+// level is played as before; the UI root turns button presses and results
 // into effect events, and a level start closes the side panels' popups.
 #include <gtest/gtest.h>
-
-#include <algorithm>
-#include <optional>
 
 #include "commons/analytics/IAnalyticsTracker.h"
 #include "game/Infrastructure/Analytic/UIAnalytics.h"
 
-#include "engine/core/Camera.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/headless/HeadlessPlatform.h"
 #include "engine/ui/UiModule.h"
 #include "engine/ui/UiSystem.h"
-#include "game/CoreGameplay/GameplayEvents.h"
-#include "game/CoreGameplay/LevelSystems/Blocks/Plovet.h"
 #include "game/CoreGameplay/Systems/LevelManagers/LevelManager.h"
 #include "game/Gameflow/GameFx/GameFxEvents.h"
 #include "game/Gameflow/GameflowFeature.h"
@@ -48,75 +42,30 @@ protected:
     std::unique_ptr<engine::Engine>& engine = run.engine;
 };
 
-TEST_F(LaunchFlowTest, TheLaunchScreenCoversTheStartThenGivesTheScreenToTheLevel) {
-    int frames = 0;
-    while ((Ui().Sorbel() == nullptr || !Ui().Sorbel()->IsActive("LaunchScreen")) &&
-           frames++ < 60) {
+TEST_F(LaunchFlowTest, TheLaunchScreenFillsThenGivesTheScreenToTheLevel) {
+    for (int frame = 0; frame < 60; ++frame) {
         engine->Step();
     }
     ASSERT_NE(Ui().Sorbel(), nullptr);
-    ASSERT_TRUE(Ui().Sorbel()->IsActive("LaunchScreen"));
-    // Until the services are ready the screen stays, its bar on one of its steps, and nothing
-    // under it is reached by the pointer.
+    EXPECT_TRUE(Ui().Sorbel()->IsActive("LaunchScreen"));
+    EXPECT_GT(BarFill(), 0.2f);
+    EXPECT_LT(BarFill(), 1.0f);
+    // The level is already there, under the screen, and the screen takes the pointer.
+    ASSERT_NE(game_test::RunningLevelManager(), nullptr);
+    EXPECT_EQ(game_test::RunningLevelManager()->State(), LevelState::Started);
+    const auto hits =
+        engine::UiSystem::Raycast(engine::Vector2(360, 300), engine::Vector2(720, 1280));
+    ASSERT_FALSE(hits.empty());
+    EXPECT_NE(hits.front().gameObject->GetComponentInParent<Launch::LaunchScreen>(), nullptr);
+
+    int frames = 0;
     while (!game_test::LaunchScreenClosed() && frames++ < 300) {
-        const float fill = BarFill();
-        EXPECT_TRUE(fill == 0.0f || fill == 1.0f ||
-                    std::find(Launch::LaunchScreenTransition::filledAmounts.begin(),
-                              Launch::LaunchScreenTransition::filledAmounts.end(),
-                              fill) != Launch::LaunchScreenTransition::filledAmounts.end())
-            << fill;
-        EXPECT_FALSE(
-            engine::UiSystem::Raycast(engine::Vector2(360, 300), engine::Vector2(720, 1280)).empty());
         engine->Step();
     }
     EXPECT_TRUE(game_test::LaunchScreenClosed());
     EXPECT_FALSE(Ui().Sorbel()->IsActive("LaunchScreen", std::nullopt, true));
     EXPECT_TRUE(
         engine::UiSystem::Raycast(engine::Vector2(360, 300), engine::Vector2(720, 1280)).empty());
-}
-
-// A returning player's game as shipped (tutorials on, the bookstore from its shipped level),
-// pressing the first piece on every other frame from the start (and letting go between): the
-// board takes the first press made after the launch screen closed, which is within 0.3 s of
-// the start; no press reached the level while the launch screen was up.
-TEST(LaunchFlowFirstPress, TheBoardTakesAPressAsSoonAsTheLaunchScreenIsGone) {
-    game_test::GameRun run;
-    run.EnableTutorials();
-    run.OpenTheBookstoreAsShipped();
-    run.Launch(3);  // the first level after the tutorials' own
-    using Type = engine::PlatformPointerEvent::Type;
-    constexpr int kFramesIn300Ms = 18;  // headless frames are 1/60 s
-    int frame = 0;
-    int pickedUpAt = -1;
-    auto heard = CoreGameplay::GameplayEvents::OnPlovetPickedUp.SubscribeScoped(
-        [&](auto&) { pickedUpAt = frame; });
-    int closedAt = -1;
-    std::optional<engine::Vector2> pressed;
-    for (; frame < 120 && pickedUpAt < 0; ++frame) {
-        if (pressed) {
-            run.platform.QueuePointer({Type::Up, pressed->x, pressed->y, 0});
-            pressed.reset();
-        } else if (auto* manager = game_test::RunningLevelManager();
-                   manager != nullptr && manager->State() == LevelState::Started &&
-                   !manager->GetStageController().PlovetController().PlovetsInLevel()->empty()) {
-            const auto& piece =
-                *manager->GetStageController().PlovetController().PlovetsInLevel()->front();
-            const engine::Vector3 screen =
-                engine::Camera::main()->WorldToScreenPoint(piece.transform().position());
-            pressed = engine::Vector2(screen.x,
-                                      static_cast<float>(run.platform.ScreenHeight()) - screen.y);
-            run.platform.QueuePointer({Type::Down, pressed->x, pressed->y, 0});
-        }
-        run.engine->Step();
-        if (closedAt < 0 && game_test::LaunchScreenClosed())
-            closedAt = frame;
-    }
-    ASSERT_GE(pickedUpAt, 0) << "no press reached the board";
-    EXPECT_LE(pickedUpAt, kFramesIn300Ms);
-    ASSERT_GE(closedAt, 0);
-    // The frame that closed the screen, or the press made right after it.
-    EXPECT_LE(pickedUpAt, closedAt + 2);
-    EXPECT_GT(pickedUpAt, closedAt - 1) << "a press reached the level under the launch screen";
 }
 
 TEST_F(LaunchFlowTest, ButtonPressesAndTheCharacterDialogBecomeEffects) {
