@@ -261,7 +261,18 @@ TEST_F(BoardCoverGameTest, AForcedAdComesAtTheLevelsSetUpOrAfterTheIdleTimeNever
     EXPECT_TRUE(HoldsFor(kSecond)) << "under the countdown";
     ASSERT_TRUE(RunUntil([] { return Open(Names::HouseAdScreen); }, 300));
     EXPECT_TRUE(HoldsFor(2 * kSecond)) << "under the ad";
-    ASSERT_TRUE(RunUntil([] { return !Open(Names::HouseAdScreen) && !Covered(); }, 600));
+    // Closed by a quick click, press and release in one frame as a fast mouse gives them: the
+    // click still ends at the ad.
+    house = engine::Object::FindObjectOfType<Ads::HouseAdScreen>();
+    ASSERT_NE(house, nullptr);
+    const auto corners = engine::UiFactory::RectOf(house->closeButton->gameObject()).GetWorldCorners();
+    const engine::Vector3 middle = (corners[0] + corners[2]) * 0.5f;
+    const float y = static_cast<float>(platform.ScreenHeight()) - middle.y;
+    platform.QueuePointer({engine::PlatformPointerEvent::Type::Down, middle.x, y, 0});
+    platform.QueuePointer({engine::PlatformPointerEvent::Type::Up, middle.x, y, 0});
+    ASSERT_TRUE(RunUntil([] { return !Open(Names::HouseAdScreen) && !Covered(); }, 120));
+    Frames(10);
+    EXPECT_FALSE(Open(Names::LivesPopup)) << "the ad's close press reached the lives button";
     EXPECT_TRUE(RunsFor(kSecond));
 }
 
