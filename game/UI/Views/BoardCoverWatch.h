@@ -6,7 +6,6 @@
 // clock as it closes while another cover stands is overruled in the next frame.
 #pragma once
 
-#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -14,28 +13,11 @@
 #include "commons/sorbel/Core/Sorbel.h"
 #include "engine/core/Component.h"
 #include "game/CoreGameplay/Systems/LevelManagers/LevelManager.h"
-#include "game/UI/UIElementNames.h"
 
 namespace korvel::Plovets::UI::Views {
 
 class BoardCoverWatch final : public engine::Component {
 public:
-    // The elements that cover the board while open. The tutorials' dims and Mira's dialogs are
-    // not among them: the player plays under them (the clock holds under a tutorial on the
-    // levels the clock's settings list).
-    static constexpr std::array<const char*, 21> CoveringElements{
-        UIElementNames::LevelLoadingScreen,   UIElementNames::AdOverlayScreen,
-        UIElementNames::HouseAdScreen,        UIElementNames::MrecBackgroundPanel,
-        UIElementNames::StoreDialog,          UIElementNames::ConsentDialog,
-        UIElementNames::NoAdsOfferPopup,      UIElementNames::SettingsPanel,
-        UIElementNames::GoldOfferPopup,       UIElementNames::SkipLevelPopup,
-        UIElementNames::ShopPanel,            UIElementNames::ExtraTimeOfferPopup,
-        UIElementNames::LifeLossWarningPopup, UIElementNames::LivesPopup,
-        UIElementNames::GoldenHammerOfferPopup, UIElementNames::LevelPausePanel,
-        UIElementNames::CoinOfferPopup,       UIElementNames::ShopPurchaseCompletedPopup,
-        UIElementNames::PiggyBankPanel,       UIElementNames::IdleCoinGeneratorPanel,
-        "FakeRacePanel"};
-
     using LevelSource =
         std::function<std::shared_ptr<CoreGameplay::Systems::LevelManagers::LevelManager>()>;
     struct Services {
@@ -47,7 +29,9 @@ public:
     void SetServices(Services services) { services_ = std::move(services); }
 
     [[nodiscard]] bool Covered() const { return !CoveredBy().empty(); }
-    // The first covering element open now, empty when none is.
+    // The first covering element open now, empty when none is. The tutorials' dims and Mira's
+    // dialogs are no covers (the player plays under them; the clock holds under a tutorial on
+    // the levels the clock's settings list).
     [[nodiscard]] std::string CoveredBy() const;
 
 protected:

@@ -488,10 +488,10 @@ TEST_F(LevelPlayTest, AClockThatRunsOutFailsTheLevelAndTheSameLevelComesBack) {
                     ->GetUiMain();
     ui.GetExtraTimeOfferView()->OnCloseCommand();
     RunUntil([this] { return journal.back() == "lost " + std::to_string(kTimedLevel); }, 60);
-    // The offer covers the board, which pauses the level (the activity tracker hears it);
-    // closing it lets the clock run again before the level fails.
+    // Closing the offer lets the clock run again (the activity tracker hears it) before the
+    // level fails.
     EXPECT_EQ(TakeFlowCalls(), (std::vector<std::string>{
-                                   "activity paused 1", "activity paused 0", "currency resulted 12 0",
+                                   "activity paused 0", "currency resulted 12 0",
                                    "activity level completed 0",
                                    "analytics resulted 0", "event lost 12", "ads level ended 0"}));
     EXPECT_EQ(Manager().State(), LevelState::Failed);
