@@ -61,10 +61,14 @@ bool SimpleGDPRConsentAdapter::ShowGdprConsentOverlay() {
     if (!dialog_ || model_) {
         return model_ != nullptr;
     }
+    // The dialog shows what is saved: a player who refused something earlier sees it refused
+    // when the dialog opens again; a switch never answered starts on.
+    auto shown = [this](const char* id) { return store_->GetState(id) != ConsentState::No; };
     model_ = std::make_unique<ConsentDialogModel>(
-        std::vector<ConsentSection>{{ADS_IDENTIFIER, ADS_TITLE, "", true},
-                                    {ANALYTICS_IDENTIFIER, ANALYTICS_TITLE, "", true},
-                                    {AGE_IDENTIFIER, AGE_TITLE, "", true}},
+        std::vector<ConsentSection>{{ADS_IDENTIFIER, ADS_TITLE, "", shown(ADS_IDENTIFIER)},
+                                    {ANALYTICS_IDENTIFIER, ANALYTICS_TITLE, "",
+                                     shown(ANALYTICS_IDENTIFIER)},
+                                    {AGE_IDENTIFIER, AGE_TITLE, "", shown(AGE_IDENTIFIER)}},
         policyLinks_, AGE_IDENTIFIER);
     if (!dialog_->Show(*model_, [this] { OnGdprConsentDialogueClosed(); })) {
         model_.reset();
@@ -77,8 +81,15 @@ void SimpleGDPRConsentAdapter::OnGdprConsentDialogueClosed() {
     if (!model_ || !model_->CanClose()) {
         return;
     }
+    // Only what the player set, or what was never answered and was accepted as shown, is
+    // written: an answer saved earlier is never replaced by a switch the player left as the
+    // dialog showed it.
     for (const auto& section : model_->Sections()) {
-        store_->SetState(section.id, section.isOn ? ConsentState::Yes : ConsentState::No);
+        const ConsentState saved = store_->GetState(section.id);
+        const bool shownOn = saved != ConsentState::No;
+        if (saved == ConsentState::Unknown || section.isOn != shownOn) {
+            store_->SetState(section.id, section.isOn ? ConsentState::Yes : ConsentState::No);
+        }
     }
     model_.reset();
     store_->SetInt(HAS_SHOWN_GDPR_SCREEN_KEY, 1);

@@ -10,6 +10,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Handle.h"
 #include "engine/core/SceneManager.h"
 #include "game/Metagame/Blueprint/BookstoreGlobalSettings.h"
 #include "game/Metagame/Blueprint/BookstoreScene.h"
@@ -30,8 +31,10 @@
 #include "game/Level/LevelContentLoader.h"
 #include "game/Level/LevelScene.h"
 #include "game/Level/PlovetsWorldParameters.h"
+#include "game/CoreGameplay/CoreFeature.h"
 #include "game/Metagame/MetaFeature.h"
 #include "game/UI/PlovetsUiInitializer.h"
+#include "game/UI/Views/BoardCoverWatch.h"
 #include "game/UI/Feedback/RewardIconPools.h"
 #include "game/UI/FakeRace/FakeRacePanelSettings.h"
 #include "game/UI/Screens/LevelSuccessScreenSettings.h"
@@ -228,6 +231,20 @@ GameInitializer& GameScenes::CreateInitializer(const Setup& setup) {
     // start among them); it lives as long as the boot scene, that is the whole run.
     engine::GameObject::Create("SupportTimer")
         .AddComponent<Commons::Utility::Timer::SupportTimerDriver>(setup.deviceClock);
+    // Holds the level clock while anything covers the board, for the whole run.
+    UI::Views::BoardCoverWatch::Services cover;
+    cover.root = [view = engine::Handle<UI::PlovetsUiInitializer>(&viewInitializer)]()
+        -> const Commons::Sorbel::Sorbel* {
+        auto* live = view.Get();
+        return live != nullptr ? live->Sorbel() : nullptr;
+    };
+    cover.level = [] {
+        auto* core = GameSystems::Core();
+        return core != nullptr ? core->LevelManager : nullptr;
+    };
+    engine::GameObject::Create("BoardCoverWatch")
+        .AddComponent<UI::Views::BoardCoverWatch>()
+        .SetServices(std::move(cover));
     engine::GameObject::Create("DeveloperKeys").AddComponent<DeveloperMenu::DeveloperKeyBindings>();
     CreateDeveloperMenu(setup);
     engine::GameObject::Create("SaveFailureNotice")

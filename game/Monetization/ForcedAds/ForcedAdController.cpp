@@ -11,6 +11,14 @@ namespace Rules = korvel::Commons::Monetization::Data::Rules;
 using korvel::Commons::Utility::Timer::CountdownScope;
 using korvel::Commons::Utility::Timer::SupportTimerUtility;
 
+namespace {
+
+bool IsIdle(const std::unique_ptr<PlayerStateController>& player) {
+    return player && player->ActiveState == PlayerStateController::PlayerActiveState::Idle;
+}
+
+}  // namespace
+
 std::shared_ptr<ForcedAdController> ForcedAdController::Create(
     const std::shared_ptr<korvel::Commons::ISystemParameters>& record) {
     auto controller = std::make_shared<ForcedAdController>();
@@ -150,7 +158,11 @@ void ForcedAdController::EnteredStage(int) {
         return;
     }
     player_->PlayingLevel = true;
-    MarkAdOpportunity(Placement::CommercialBreakDuringPhase, nullptr);
+    // A break during a phase is for a player who has left the game alone for the idle time:
+    // one who has just finished the last stage is not, and the stage is not interrupted.
+    if (IsIdle(player_)) {
+        MarkAdOpportunity(Placement::CommercialBreakDuringPhase, nullptr);
+    }
 }
 
 void ForcedAdController::StageCompleted(int, bool levelEnded) {
@@ -175,7 +187,9 @@ void ForcedAdController::LevelEnded(bool) {
 }
 
 void ForcedAdController::BlockPlaced(bool isBooster) {
-    if (player_ && !isBooster) {
+    // A placement is a move: never an idle moment, so it never brings a break during the phase
+    // (the commercial-break loop offers it once the player has been idle long enough).
+    if (player_ && !isBooster && IsIdle(player_)) {
         MarkAdOpportunity(Placement::CommercialBreakDuringPhase, nullptr);
     }
 }

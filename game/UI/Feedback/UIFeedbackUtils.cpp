@@ -28,7 +28,9 @@ PoolableUIType UIFeedbackUtils::GetPoolableUITypeByRewardName(const std::string&
     return it == RewardKinds().end() ? PoolableUIType::Coin : it->second;
 }
 
-PoolableUIType UIFeedbackUtils::GetPoolableUITypeByShopOfferType(const std::string& offerType) {
+namespace {
+
+const std::map<std::string, PoolableUIType>& OfferKinds() {
     static const std::map<std::string, PoolableUIType> kinds{
         {"Coin", PoolableUIType::Coin},
         {"Hammer", PoolableUIType::Hammer},
@@ -38,8 +40,18 @@ PoolableUIType UIFeedbackUtils::GetPoolableUITypeByShopOfferType(const std::stri
         {"Freeze_Time_Booster", PoolableUIType::FreezeTimeBooster},
         {"Skip_It", PoolableUIType::RVSkip},
         {"Infinite_Lives", PoolableUIType::InfiniteLife}};
-    auto it = kinds.find(offerType);
-    return it == kinds.end() ? PoolableUIType::Coin : it->second;
+    return kinds;
+}
+
+}  // namespace
+
+PoolableUIType UIFeedbackUtils::GetPoolableUITypeByShopOfferType(const std::string& offerType) {
+    auto it = OfferKinds().find(offerType);
+    return it == OfferKinds().end() ? PoolableUIType::Coin : it->second;
+}
+
+bool UIFeedbackUtils::HasPoolableUIType(const std::string& offerType) {
+    return OfferKinds().contains(offerType);
 }
 
 bool UIFeedbackUtils::IsValidRewardType(const std::string& reward) {

@@ -15,11 +15,13 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
 #include "engine/ui/UiParticleBurst.h"
+#include "game/UI/Elements/Ads/BannerClearance.h"
 #include "game/UI/Elements/CollectedCurrency/CollectedCurrencyPanel.h"
 #include "game/UI/Elements/CollectedCurrency/CollectedCurrencyRVAnimation.h"
 #include "game/UI/PointerDownListener.h"
 #include "game/UI/Screens/LevelSuccessScreen.h"
 #include "game/UI/Screens/LevelSuccessScreenSettings.h"
+#include "game/UI/Templates/BackdropTemplates.h"
 #include "game/UI/Templates/TemplateParts.h"
 
 namespace korvel::Plovets::UI::Templates::LevelSuccessTemplates {
@@ -194,12 +196,23 @@ void BuildCelebration(Screens::LevelSuccessScreen& screen, GameObject& root,
 
 // Collect with the video or the skip token above it; home and the next level in their place
 // once the coins are on their way.
-void BuildButtons(Screens::LevelSuccessScreen& screen, GameObject& root,
+void BuildButtons(Screens::LevelSuccessScreen& screen, GameObject& screenRoot,
                   const UiTemplates& templates) {
     const UiTheme& t = templates.Theme();
+    const float bottom = t.Sizes.Padding * 3.0f;
+    // The buttons stand on a bottom row that rises while a banner is up until they clear the
+    // backdrop and the no-ads button on it, so that nothing covers them (and no further, so
+    // that they keep clear of the coins bursting above them).
+    engine::RectTransform& row = UiFactory::CreateRect("Buttons", screenRoot.transform());
+    row.SetAnchors(Vector2(0.0f, 0.0f), Vector2(1.0f, 0.0f));
+    row.SetPivot(Vector2(0.5f, 0.0f));
+    row.SetSizeDelta(Vector2::zero());
+    row.SetAnchoredPosition(Vector2::zero());
+    row.gameObject().AddComponent<Elements::Ads::BannerClearance>().aboveBackdrop =
+        BackdropTemplates::NoAdsRowHeight(t) - bottom;
+    GameObject& root = row.gameObject();
     const float width = t.Sizes.PopupWidth - 2.0f * t.Sizes.Padding;
     const Vector2 buttonSize(width, t.Sizes.ButtonHeight);
-    const float bottom = t.Sizes.Padding * 3.0f;
     const float above = bottom + buttonSize.y + 30.0f;
 
     engine::Button& collect =
@@ -291,15 +304,22 @@ Sorbel::UiElement& BuildSuccessScreen(const UiTemplates& templates, GameObject& 
     CollectedCurrencyPanel& panel = BuildCollectedCurrencies(root, templates, flow);
     screen.collectedCurrencyPanel = &panel;
 
-    engine::Text& gift =
-        Words(root.transform(), "StartingGiftText", templates.Text("LEVEL_SUCCESS_GIFT"),
-              t.Sizes.BodyFontSize, t.Palette.Accent, true);
-    // Under the coins' amount line, clear of it.
-    At(gift.gameObject(), Vector2(0.5f, 0.5f), Vector2(t.Sizes.PopupWidth, 70.0f),
+    // Under the coins' amount line, clear of it, on a card drawn over the flying icons: the
+    // gift's own coins burst just below it and must not hide what it says.
+    engine::Image& giftCard = Shape(root.transform(), "StartingGiftText",
+                                    Vector2(t.Sizes.PopupWidth * 0.72f, 70.0f), t.Palette.Surface);
+    At(giftCard.gameObject(), Vector2(0.5f, 0.5f), Vector2(t.Sizes.PopupWidth * 0.72f, 70.0f),
        Vector2(0.0f, -95.0f))
         .SetPivot(Vector2(0.5f, 0.5f));
-    gift.gameObject().SetActive(false);
-    screen.startingGiftText = &gift.gameObject();
+    auto& giftLayer = giftCard.gameObject().AddComponent<engine::Canvas>();
+    giftLayer.SetOverrideSorting(true);
+    giftLayer.SetSortingOrder(kIconSortingOrder + 1);
+    engine::Text& gift =
+        Words(giftCard.transform(), "Text", templates.Text("LEVEL_SUCCESS_GIFT"),
+              t.Sizes.BodyFontSize, t.Palette.Accent, true);
+    UiFactory::RectOf(gift.gameObject()).Stretch();
+    giftCard.gameObject().SetActive(false);
+    screen.startingGiftText = &giftCard.gameObject();
 
     BuildButtons(screen, root, templates);
 

@@ -202,10 +202,20 @@ TEST(ForcedAdsTest, LevelEventsMakeTheirOpportunities) {
     rig.controller->BlockPlaced(true);
     rig.controller->StageCompleted(3, true);
     EXPECT_TRUE(rig.monetization.asked.empty());
+    // A move or the start of the next stage is no idle moment: no break during the phase.
     rig.controller->BlockPlaced(false);
+    rig.controller->EnteredStage(2);
     rig.controller->StageCompleted(1, false);
-    EXPECT_EQ(rig.monetization.asked,
-              (std::vector<P>{P::CommercialBreakDuringPhase, P::StageEndMrec}));
+    EXPECT_EQ(rig.monetization.asked, (std::vector<P>{P::StageEndMrec}));
+    // Once the player has left the game alone past the idle time, a stage that starts then
+    // makes the opportunity.
+    rig.monetization.asked.clear();
+    rig.Seconds(33.0f);
+    ASSERT_EQ(rig.controller->PlayerState()->ActiveState,
+              PlayerStateController::PlayerActiveState::Idle);
+    rig.monetization.asked.clear();
+    rig.controller->EnteredStage(3);
+    EXPECT_EQ(rig.monetization.asked, (std::vector<P>{P::CommercialBreakDuringPhase}));
     rig.controller->EnteredMetaScene();
     EXPECT_EQ(rig.monetization.hidden, std::vector<P>{P::Banner});
 }

@@ -2,7 +2,9 @@
 // waits for it, it cannot be closed without the age statement, the answer is kept across a
 // restart (no second question), and only an analytics consent lets events reach the analytics
 // and attribution files. The settings screen opens it again; a withdrawn consent holds from the
-// next launch. Frames of the open dialog are kept as screenshots to look at.
+// next launch, and shows the answer as it was saved: a refusal reads off there and stays a
+// refusal when the player continues without touching it. Frames of the open dialog are kept as
+// screenshots to look at.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -20,8 +22,11 @@
 #include "engine/ui/UiFactory.h"
 #include "game/UI/Elements/Consent/ConsentDialogPanel.h"
 #include "game/UI/PlovetsUiInitializer.h"
+#include "game/UI/Navigation/NavigationBar.h"
+#include "game/UI/UIElementNames.h"
 #include "game/UI/UiMain.h"
 #include "tests/game/support/GameRun.h"
+#include "tests/game/support/UiQuery.h"
 
 namespace {
 
@@ -175,6 +180,72 @@ TEST_F(ConsentDialogTest, TheSettingsScreenOpensItAgainAndAWithdrawalHoldsFromTh
     EXPECT_EQ(Events(korvel::Commons::Analytics::Providers::AmplitudeSupportSystem::FileName).size(),
               before.size())
         << "nothing more reaches the analytics after the withdrawal";
+}
+
+// The first-run answer with personalised advertising refused: Settings -> Privacy choices shows
+// that switch off and the others on, and Continue there keeps the refusal; only the switch the
+// player moves there is saved anew. The tutorials are off here, since the first bookstore
+// visit's tutorial holds the navigation bar, which is not what this test is about.
+TEST_F(ConsentDialogTest, PrivacyChoicesShowTheSavedAnswerAndSaveOnlyWhatThePlayerSets) {
+    GdprConsentSupportSystem::ResetConsent();
+    run.OpenTheBookstoreAsShipped();
+    run.Launch(5);
+    ASSERT_TRUE(run.RunUntil([this] { return Dialog() != nullptr; }));
+    ClickSwitch(kAds);
+    ClickContinue();
+    ASSERT_TRUE(run.RunUntil([] {
+        return game_test::BookstoreSettled() &&
+               game_test::Open(korvel::Plovets::UI::UIElementNames::HomeScreen);
+    }));
+    const GdprConsent refused{true, false, true, true};
+    ASSERT_EQ(GdprConsentSupportSystem::GdprConsent(), refused);
+
+    // The settings tab, unless its panel is still open from before, then its privacy button.
+    auto openPrivacyChoices = [this] {
+        Frames(10);
+        if (!game_test::Open(korvel::Plovets::UI::UIElementNames::SettingsPanel))
+            run.Click(game_test::Part<korvel::Plovets::UI::Navigation::NavigationBar>(
+                "Bar/Buttons/SettingsButton"));
+        ASSERT_TRUE(run.RunUntil(
+            [] { return game_test::Open(korvel::Plovets::UI::UIElementNames::SettingsPanel); },
+            120));
+        Frames(20);
+        auto* consentButton = engine::GameObject::Find("ConsentButton");
+        ASSERT_NE(consentButton, nullptr);
+        Click(*consentButton->GetComponent<engine::Button>());
+        ASSERT_TRUE(run.RunUntil([this] { return Dialog() != nullptr; }));
+        Frames(5);
+    };
+    auto shownSwitches = [this] {
+        std::vector<bool> shown;
+        for (const auto& row : Dialog()->rows)
+            shown.push_back(row.toggle.Get()->isOn());
+        return shown;
+    };
+
+    openPrivacyChoices();
+    ASSERT_NE(Dialog(), nullptr);
+    EXPECT_EQ(shownSwitches(), (std::vector<bool>{false, true, true}))
+        << "the dialog shows the refusal that is saved";
+    Screenshot("plovets-privacy-choices-refused.png");
+    ClickContinue();
+    Frames(5);
+    EXPECT_EQ(Dialog(), nullptr);
+    EXPECT_EQ(GdprConsentSupportSystem::GdprConsent(), refused) << "nothing the player left alone changes";
+
+    // Moving one switch saves that one: analytics refused too, ads still refused.
+    openPrivacyChoices();
+    ASSERT_NE(Dialog(), nullptr);
+    ClickSwitch(kAnalytics);
+    ClickContinue();
+    Frames(5);
+    const GdprConsent both{true, false, false, true};
+    EXPECT_EQ(GdprConsentSupportSystem::GdprConsent(), both);
+    run.Quit();
+    ConsentStore stored(run.folder.Path() / ConsentStore::FileName);
+    EXPECT_EQ(stored.GetState("GdprAds"), ConsentState::No);
+    EXPECT_EQ(stored.GetState("GdprAnalytics"), ConsentState::No);
+    EXPECT_EQ(stored.GetState("GdprAge"), ConsentState::Yes);
 }
 
 }  // namespace

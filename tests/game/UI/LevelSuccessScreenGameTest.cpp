@@ -16,6 +16,8 @@
 #include "engine/core/Object.h"
 #include "engine/services/DesktopReachabilityService.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/UiFactory.h"
 #include "game/CoreGameplay/GameplayEvents.h"
 #include "game/Init/GameSystems.h"
@@ -342,6 +344,22 @@ TEST_F(LevelSuccessScreenGameTest, TheFirstLevelIgnoresTapsAndPaysTheGiftAsASeco
     const auto gift = box(*Screen().startingGiftText.Get());
     EXPECT_LE(gift[1].y, amount[0].y) << "gift top " << gift[1].y << ", amount bottom "
                                       << amount[0].y;
+    // ... and its words stay readable over the gift's coins bursting around it: the line is
+    // drawn on its own card above the layer the coins fly in.
+    int coinsShown = 0;
+    for (auto* icon : Screen().collectedCurrencyPanel->poolParent->gameObject()
+                          .GetComponentsInChildren<engine::Image>())
+        coinsShown += icon->gameObject().activeInHierarchy() ? 1 : 0;
+    EXPECT_GT(coinsShown, 0) << "the gift's coins are out";
+    auto* coinLayer =
+        Screen().collectedCurrencyPanel->poolParent->gameObject().GetComponent<engine::Canvas>();
+    auto* giftLayer = Screen().startingGiftText->GetComponentInParent<engine::Canvas>();
+    ASSERT_NE(coinLayer, nullptr);
+    ASSERT_NE(giftLayer, nullptr);
+    EXPECT_GT(giftLayer->sortingOrder(), coinLayer->sortingOrder())
+        << "the coins fly over the gift's line";
+    EXPECT_NE(Screen().startingGiftText->GetComponent<engine::Image>(), nullptr)
+        << "the line has a card of its own under its words";
     Shot("level-success-gift");
     Click(Screen().collectButton);
     EXPECT_FALSE(Shown(Screen().startingGiftText));

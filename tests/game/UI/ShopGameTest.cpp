@@ -218,6 +218,58 @@ TEST_F(ShopGameTest, ACoinPackBoughtFromItsTileIsConfirmedAndFliesIntoTheTopBar)
     EXPECT_TRUE(Open(Names::ShopPanel));
 }
 
+// Right after a bundle is bought, its coins fly into the top bar: the counter only counts up
+// from what it showed until it reads the wallet, in every frame from the purchase to the end.
+TEST_F(ShopGameTest, ABundlesCoinsOnlyEverCountTheTopBarUp) {
+    OpenTheShop();
+    ASSERT_NE(shop, nullptr);
+    // A player who has won a few coins already (at 0 a drop could not show).
+    (void)game_test::RunningWallet().AddCurrency("coin", 10, true);
+    Frames(5);
+    ASSERT_EQ(ShownAmount("coin"), "10");
+    const int before = Coins();
+    auto* tile = Tile("starter_bundle");
+    ASSERT_NE(tile, nullptr);
+    auto& buy = tile->transform().Find("BuyButton")->gameObject();
+    ASSERT_TRUE(InsideTheList(buy));
+    int lowest = std::stoi(ShownAmount("coin"));
+    int shown = lowest;
+    std::string drops;
+    // Steps one frame and notes a counter that went down.
+    auto step = [&] {
+        run.engine->Step();
+        const int now = std::stoi(ShownAmount("coin"));
+        if (now < shown)
+            drops += std::to_string(shown) + " -> " + std::to_string(now) + "; ";
+        shown = now;
+    };
+    run.Click(buy);
+    StoreDialog* dialog = nullptr;
+    for (int frame = 0; frame < 120 && dialog == nullptr; ++frame) {
+        step();
+        dialog = engine::Object::FindObjectOfType<StoreDialog>();
+        if (dialog != nullptr && !dialog->gameObject().activeInHierarchy())
+            dialog = nullptr;
+    }
+    ASSERT_NE(dialog, nullptr);
+    game_test::ClickUi(*run.engine, run.platform, *dialog->buyButton);
+    for (int frame = 0; frame < 120 && !Open(Names::ShopPurchaseCompletedPopup); ++frame)
+        step();
+    ASSERT_TRUE(Open(Names::ShopPurchaseCompletedPopup));
+    const int paid = Coins() - before;
+    ASSERT_GT(paid, 0) << "the bundle holds coins";
+    auto* popup = engine::Object::FindObjectOfType<ShopPurchaseCompletedPopup>();
+    ASSERT_NE(popup, nullptr);
+    run.Click(popup->transform().Find("Card/ClaimButton")->gameObject());
+    for (int frame = 0; frame < 900 && shown != Coins(); ++frame)
+        step();
+    for (int frame = 0; frame < 60; ++frame)
+        step();
+    EXPECT_EQ(drops, "") << "the coin counter went down while the bundle's coins flew";
+    EXPECT_GE(shown, lowest);
+    EXPECT_EQ(ShownAmount("coin"), std::to_string(Coins()));
+}
+
 // The offer list scrolls under the player's finger: a drag up brings the coin packs into view
 // and takes the no-ads tile out of it, their sparkles following, and a drag back down returns
 // to the top. A drag buys nothing.

@@ -25,8 +25,10 @@ void BundlePurchaseUIFeedbackController::OnShopOfferPurchaseCompleted(
     const ShopOfferFeedback& offer) {
     if (!IsBundle(offer))
         return;
+    // Only what flies is held back on the top bar: the bundle's no-ads part pays no coins, so
+    // holding it back as coins would take the counter below the wallet.
     for (const auto& item : offer.containedOffers) {
-        if (item.itemAmount > 0)
+        if (item.itemAmount > 0 && UIFeedbackUtils::HasPoolableUIType(item.OfferType()))
             UpdateTopIndicator(UIFeedbackUtils::GetPoolableUITypeByShopOfferType(item.OfferType()),
                                item.itemAmount);
     }
@@ -38,7 +40,7 @@ void BundlePurchaseUIFeedbackController::PlayShopOfferPurchaseFeedback(
         return;
     UpdateCoinAmountText(offer);
     for (const auto& item : offer.containedOffers) {
-        if (item.itemAmount <= 0)
+        if (item.itemAmount <= 0 || !UIFeedbackUtils::HasPoolableUIType(item.OfferType()))
             continue;
         const PoolableUIType type = UIFeedbackUtils::GetPoolableUITypeByShopOfferType(item.OfferType());
         // Infinite lives fly as one icon, whatever their minutes.
