@@ -329,9 +329,10 @@ TEST(LevelDataLoader, ReadsTheTimeTableAndRejectsBadEntries) {
         } catch (const LevelDataException& error) {
             EXPECT_EQ(error.Field(), c.field) << c.entries;
             EXPECT_EQ(error.Level(), "L1");
-            if (!c.problem.empty())
+            if (!c.problem.empty()) {
                 EXPECT_NE(std::string(error.what()).find(c.problem), std::string::npos)
                     << error.what();
+            }
         }
     }
 }
