@@ -181,14 +181,18 @@ TEST_F(MisspeltRecordGameTest, EveryRecordClassWithAMisspeltMemberIsKeptAsideAnd
             << "the misspelt file is kept byte for byte";
         EXPECT_TRUE(fs::exists(folder.Path() / "playerData.dat")) << "a new save is written";
         // The other records hold what they held.
-        if (key != korvel::Commons::CommonData::LevelIndex)
+        if (key != korvel::Commons::CommonData::LevelIndex) {
             EXPECT_EQ(kept.levelIndex, good.levelIndex);
-        if (key != PersistenceData::MultipleCurrencySystemPackagePersistence)
+        }
+        if (key != PersistenceData::MultipleCurrencySystemPackagePersistence) {
             EXPECT_EQ(kept.coins, good.coins);
-        if (key != PersistenceData::IAPPersistence)
+        }
+        if (key != PersistenceData::IAPPersistence) {
             EXPECT_EQ(kept.packBought, good.packBought);
-        if (key != PersistenceData::ShopSystemPersistence)
+        }
+        if (key != PersistenceData::ShopSystemPersistence) {
             EXPECT_EQ(kept.packPurchases, good.packPurchases);
+        }
     }
     EXPECT_GE(cases, 10) << "the save holds the game's records";
 }
