@@ -17,7 +17,6 @@
 
 #include "commons/Persistence/CommonData.h"
 #include "commons/Persistence/Persistence.h"
-#include "engine/core/Camera.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/headless/HeadlessPlatform.h"
@@ -27,11 +26,10 @@
 #include "engine/ui/UiModule.h"
 #include "game/CoreGameplay/LevelSystems/Blocks/BlockPiece.h"
 #include "game/CoreGameplay/LevelSystems/Blocks/Plovet.h"
+#include "bench/LevelPointer.h"
 #include "tests/game/support/GameLaunch.h"
 
 namespace {
-
-using korvel::Plovets::CoreGameplay::Systems::LevelManagers::LevelState;
 
 // Peak resident memory of this process in kilobytes (VmHWM), 0 when unknown.
 double PeakResidentKilobytes() {
@@ -144,14 +142,7 @@ void RunLevelFrames(benchmark::State& state, FrameShape shape) {
         if (!shipped)
             launch.levelsFolder = WriteSquareLevel(data, shape.gridSize);
         game_test::StartGame(engine, store, data / "Settings", launch);
-        auto started = [] {
-            auto* manager = game_test::RunningLevelManager();
-            return manager != nullptr && manager->State() == LevelState::Started &&
-                   game_test::LaunchScreenClosed();
-        };
-        for (int frame = 0; frame < 300 && !started(); ++frame)
-            engine.Step();
-        if (!started()) {
+        if (!bench_support::WaitForRunningLevel(engine)) {
             state.SkipWithError("the level did not start");
             return;
         }
@@ -164,14 +155,9 @@ void RunLevelFrames(benchmark::State& state, FrameShape shape) {
         for (int i = 0; i < shape.idleObjects; ++i)
             engine::GameObject::Create("Idle").AddComponent<Idle>();
         AddHiddenPanels(shape.hiddenPanels);
-        auto* square = pieces.front()->BlockPieceAt(0, 0);
-        engine::Vector3 press = pieces.front()->transform().position();
-        if (square != nullptr)
-            press = square->transform().position();
+        const engine::Vector3 press = bench_support::PressPoint(*pieces.front());
         auto pointer = [&](engine::PlatformPointerEvent::Type type, engine::Vector3 world) {
-            const engine::Vector3 screen = engine::Camera::main()->WorldToScreenPoint(world);
-            platform.QueuePointer(
-                {type, screen.x, static_cast<float>(platform.ScreenHeight()) - screen.y, 0});
+            bench_support::PointerAt(platform, type, world);
         };
         pointer(engine::PlatformPointerEvent::Type::Down, press);
         engine.Step();

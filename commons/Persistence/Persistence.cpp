@@ -194,7 +194,7 @@ void Persistence::KeepLoadedFile() {
 }
 
 void Persistence::Save() {
-    if (hasUsedTheFrame || fileWritesHeld) {
+    if (hasUsedTheFrame || AreFileWritesHeld()) {
         savePending = true;
         return;
     }
@@ -204,7 +204,7 @@ void Persistence::Save() {
 }
 
 void Persistence::ResetHasUsedTheFrame() {
-    if (savePending && !hasUsedTheFrame && !fileWritesHeld) {
+    if (savePending && !hasUsedTheFrame && !AreFileWritesHeld()) {
         savePending = false;
         WriteFile();
     }
@@ -212,7 +212,7 @@ void Persistence::ResetHasUsedTheFrame() {
 }
 
 void Persistence::SaveOnPauseOrQuit() {
-    if (fileWritesHeld) {
+    if (AreFileWritesHeld()) {
         savePending = true;
         return;
     }
@@ -241,8 +241,11 @@ void Persistence::WriteFile() {
         }
         keepFileAside = false;
         std::filesystem::create_directories(folder, error);  // a failure shows in the write
+        if (writeObserver)
+            writeObserver();
         engine::NrbfFile::Replace(file, bytes);
         fileIsAsLoaded = false;
+        ++completedWrites;
         if (lastWriteFailed) {
             lastWriteFailed = false;
             Report("progress is being saved again to " + file.string());

@@ -133,9 +133,23 @@ public:
     // While held, nothing is written to the file: Save, the late-frame step and SaveOnPauseOrQuit
     // only keep the request, and the first late-frame step (or pause or quit save) after the
     // hold ends writes it. The game holds its file while it starts, so that a start that stops
-    // halfway leaves the player's file exactly as it was.
-    void HoldFileWrites(bool hold) { fileWritesHeld = hold; }
-    bool AreFileWritesHeld() const { return fileWritesHeld; }
+    // halfway leaves the player's file exactly as it was; a purchase holds it while its goods
+    // are handed out, so that the file has all of them or none. Holds nest: each true is
+    // ended by one false.
+    void HoldFileWrites(bool hold) {
+        if (hold) {
+            ++fileWriteHolds;
+        } else if (fileWriteHolds > 0) {
+            --fileWriteHolds;
+        }
+    }
+    bool AreFileWritesHeld() const { return fileWriteHolds > 0; }
+    // How many writes have reached the disk in this run: everything in memory when this
+    // count was read is on disk once it has grown.
+    std::uint64_t CompletedWrites() const { return completedWrites; }
+    // Told as each write begins, before the new file replaces the old one: the moment a crash
+    // leaves the old file and everything else on disk as it is. Crash tests stop there.
+    void SetWriteObserver(std::function<void()> observer) { writeObserver = std::move(observer); }
 
     // Why the first write that failed did, or empty when none has. The game
     // tells the player once that progress is not being saved.
@@ -195,7 +209,9 @@ private:
     engine::NrbfTypeTable recordTypes;
     bool hasUsedTheFrame = false;
     bool savePending = false;
-    bool fileWritesHeld = false;
+    int fileWriteHolds = 0;
+    std::uint64_t completedWrites = 0;
+    std::function<void()> writeObserver;
     // The file had something the store could not use: it goes aside at the next write.
     bool keepFileAside = false;
     // The file on disk is still the one loaded (no write of this run has replaced it).

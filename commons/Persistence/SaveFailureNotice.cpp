@@ -1,6 +1,8 @@
 // The banner of a save that cannot be written.
 #include "commons/Persistence/SaveFailureNotice.h"
 
+#include <algorithm>
+
 #include "commons/Persistence/Persistence.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -31,7 +33,9 @@ void SaveFailureNotice::Show(const std::string& reason) {
                                        engine::Color::FromBytes(178, 34, 34, 235));
     band.SetRaycastTarget(false);
     engine::RectTransform& bandRect = engine::UiFactory::RectOf(band.gameObject());
-    bandRect.SetAnchors(engine::Vector2(0, 1), engine::Vector2(1, 1));
+    // Hung from a line that share of the screen's height below its top.
+    const float top = 1.0f - std::clamp(topClearance_, 0.0f, 0.5f);
+    bandRect.SetAnchors(engine::Vector2(0, top), engine::Vector2(1, top));
     bandRect.SetPivot(engine::Vector2(0.5f, 1));
     bandRect.SetAnchoredPosition(engine::Vector2::zero());
     bandRect.SetSizeDelta(engine::Vector2(0, 150));

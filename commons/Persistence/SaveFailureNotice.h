@@ -1,6 +1,6 @@
 // Tells the player, once, that progress is not being saved: when a write of
-// the save store fails, a banner across the top of the screen says so and why,
-// and stays. The log has the same message from the store.
+// the save store fails, a banner across the screen just below the game's top
+// bar says so and why, and stays. The log has the same message from the store.
 #pragma once
 
 #include <string>
@@ -14,8 +14,11 @@ class Persistence;
 class SaveFailureNotice : public engine::Component {
 public:
     // Over a given store, or the process-wide one (null), looked up each frame
-    // so that this notice does not decide when that store is created.
-    explicit SaveFailureNotice(Persistence* store = nullptr) : store_(store) {}
+    // so that this notice does not decide when that store is created. The
+    // banner starts `topClearance` (a share of the screen's height) below the
+    // top, so that the bar of counters the game keeps there stays in view.
+    explicit SaveFailureNotice(Persistence* store = nullptr, float topClearance = 0.0f)
+        : store_(store), topClearance_(topClearance) {}
 
     bool IsShown() const { return shown_; }
     // The words on the banner: the headline, then the store's reason.
@@ -28,6 +31,7 @@ private:
     void Show(const std::string& reason);
 
     Persistence* store_;
+    float topClearance_;
     bool shown_ = false;
 };
 

@@ -29,6 +29,24 @@ const char* ActivationName(ProductActivationType type) {
     return "?";
 }
 
+// Holds the save file's writes for as long as it lives.
+class FileWriteHold {
+public:
+    explicit FileWriteHold(IIAPSystemPersistenceProvider* provider) : provider_(provider) {
+        if (provider_ != nullptr)
+            provider_->HoldFileWrites(true);
+    }
+    ~FileWriteHold() {
+        if (provider_ != nullptr)
+            provider_->HoldFileWrites(false);
+    }
+    FileWriteHold(const FileWriteHold&) = delete;
+    FileWriteHold& operator=(const FileWriteHold&) = delete;
+
+private:
+    IIAPSystemPersistenceProvider* provider_;
+};
+
 }  // namespace
 
 void IAPSystem::Initialize(const std::shared_ptr<korvel::Commons::ISystemParameters>& parameters,
@@ -87,6 +105,7 @@ void IAPSystem::UpdateFrame() {
     }
     if (store_)
         store_->Update(0.0f);
+    ConfirmSavedPurchases();
 }
 
 void IAPSystem::Log(const std::string& message) const {
@@ -108,6 +127,7 @@ void IAPSystem::Save() {
 void IAPSystem::OnStoreInitialized() {
     state_ = IAPInitializationState::Initialized;
     TakePersistence();
+    ReconcilePendingMarks();
     CheckPurchasedProducts();
     Save();
     OnSystemInitialized.Raise(true);
@@ -118,6 +138,24 @@ void IAPSystem::OnStoreInitializeFailed(const std::string& reason, const std::st
     state_ = IAPInitializationState::NotInitialized;
     TakePersistence();
     OnSystemInitialized.Raise(false);
+}
+
+void IAPSystem::ReconcilePendingMarks() {
+    // A mark is written when the store's sheet opens; a quit with the sheet open leaves one
+    // that no payment follows. Only a purchase the store still owes keeps its mark, so a later
+    // delivery of the product (a restore, say) is not taken for a new payment.
+    const auto owed = store_ ? store_->PendingTransactions() : std::vector<std::string>{};
+    const auto marks = persistence_->purchasePendingProducts;
+    for (const auto& iapType : marks) {
+        const auto* holder = Holder(iapType);
+        const bool stillOwed =
+            holder != nullptr &&
+            std::find(owed.begin(), owed.end(), holder->productID) != owed.end();
+        if (!stillOwed) {
+            Log("[IAPSystem] Clearing the mark of a purchase never paid. IAP Type: " + iapType);
+            persistence_->RemovePending(iapType);
+        }
+    }
 }
 
 void IAPSystem::CheckPurchasedProducts() {
@@ -200,13 +238,41 @@ bool IAPSystem::ProcessPurchase(const std::string& productId) {
                                         : ProductActivationType::PurchasedOutsideOfSession;
     Log("[IAPSystem] Activating purchased IAP. IAP Type: " + key +
         ", Activation Type: " + ActivationName(activation));
-    persistence_->PurchaseIAP(key, true);
-    for (const auto& listener : Listeners())
-        listener->OnIAPPurchased(key, activation);
+    // The pending mark goes and the goods come in one write: a file with the one and not the
+    // other would lose the purchase or pay it twice after a crash.
+    {
+        const FileWriteHold hold(persistenceProvider_.get());
+        persistence_->PurchaseIAP(key, true);
+        for (const auto& listener : Listeners())
+            listener->OnIAPPurchased(key, activation);
+        if (thisSession)
+            FinishPurchase(true);
+    }
+    // The store forgets the purchase only once the goods are on disk: until then a crash
+    // leaves it to be delivered again at the next start.
+    const std::uint64_t writes = FileWrites();
     Save();
-    if (thisSession)
-        FinishPurchase(true);
-    return true;
+    if (FileWrites() > writes)
+        return true;
+    unconfirmed_.push_back({productId, writes});
+    return false;
+}
+
+std::uint64_t IAPSystem::FileWrites() const {
+    return persistenceProvider_ ? persistenceProvider_->CompletedFileWrites() : 0;
+}
+
+void IAPSystem::ConfirmSavedPurchases() {
+    if (unconfirmed_.empty() || !store_)
+        return;
+    const std::uint64_t writes = FileWrites();
+    auto saved = std::stable_partition(
+        unconfirmed_.begin(), unconfirmed_.end(),
+        [writes](const UnconfirmedPurchase& purchase) { return writes <= purchase.writesBefore; });
+    std::vector<UnconfirmedPurchase> confirmed(saved, unconfirmed_.end());
+    unconfirmed_.erase(saved, unconfirmed_.end());
+    for (const auto& purchase : confirmed)
+        store_->ConfirmPendingPurchase(purchase.productId);
 }
 
 void IAPSystem::OnPurchaseFailed(const std::string& productId, const std::string& reason,

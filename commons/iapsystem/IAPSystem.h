@@ -5,6 +5,7 @@
 // owed. Receipts are trusted as the store reports them.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -83,6 +84,10 @@ public:
 private:
     void Log(const std::string& message) const;
     void CheckPurchasedProducts();
+    void ReconcilePendingMarks();
+    [[nodiscard]] std::uint64_t FileWrites() const;
+    // Completes with the store the deliveries whose goods have reached the disk.
+    void ConfirmSavedPurchases();
     void FinishPurchase(bool success);
     void Save();
     void TakePersistence();
@@ -98,6 +103,13 @@ private:
     std::map<std::string, std::string> keyById_;
     std::map<std::string, engine::StoreCatalogItem> catalogById_;
     std::vector<std::weak_ptr<IIAPPurchaseListener>> listeners_;
+    // Delivered and saved in memory; the store hears they are complete once a write of the
+    // file has finished after they were handed out.
+    struct UnconfirmedPurchase {
+        std::string productId;
+        std::uint64_t writesBefore = 0;
+    };
+    std::vector<UnconfirmedPurchase> unconfirmed_;
     IAPInitializationState state_ = IAPInitializationState::NA;
     bool startPending_ = false;
     bool isTransactionInProgress_ = false;

@@ -31,6 +31,16 @@ void JsonLocalizationEndpoint::Load(const std::string& json, const std::string& 
     engine::JsonFieldReader reader(source, "Localization");
     LanguageWrapper language;
     reader.Read(document, language);
+    // A hand-written table: an entry without its id or its text is a slip, not an empty text.
+    if (const auto entries = document.find("entries");
+        entries != document.end() && entries->is_array()) {
+        for (std::size_t i = 0; i < entries->size(); ++i) {
+            for (const char* field : {"id", "text"}) {
+                if (!(*entries)[i].contains(field))
+                    reader.Fail("entries[" + std::to_string(i) + "]." + field, "is missing");
+            }
+        }
+    }
     std::map<std::string, std::string> table;
     for (std::size_t i = 0; i < language.entries.size(); ++i) {
         const Entry& entry = language.entries[i];

@@ -40,9 +40,9 @@ void LocalNotificationSystem::Initialize(
         return;
     for (const NotificationHolder& holder : parameters->notifications) {
         if (!notifications.emplace(holder.type, holder).second) {
-            throw std::invalid_argument(
-                "[LocalNotificationSystem] " + std::string(LocalNotificationSystemParameters::TypeName) +
-                ": field 'notifications' defines type " + TypeText(holder.type) + " twice");
+            throw std::invalid_argument("[Settings] LocalNotificationSystemParameters.json: field "
+                                        "'notifications' defines type " +
+                                        TypeText(holder.type) + " twice");
         }
     }
 }

@@ -57,20 +57,27 @@ void MetaSystem::Initialize() {
 
 namespace {
 
+// The file the game reads the host's settings from.
+constexpr const char* kSettingsFile = "MetaSystemSettings.json";
+
 // The class of the table under `fullName` as contract T; `kind` and `contract`
 // complete the error texts.
 template <class T>
 std::shared_ptr<T> CreateAs(const MetaClassTable::Entry* entry, const std::string& kind,
                             const std::string& typeName, const std::string& fullName,
-                            const std::string& castKind, const std::string& contract) {
+                            const std::string& castKind, const std::string& contract,
+                            const std::string& field) {
+    // The names come from the settings file: the error says which field of it is wrong.
+    const std::string where =
+        std::string("[Settings] ") + kSettingsFile + ": field '" + field + "': ";
     if (entry == nullptr) {
-        throw MetaPluginError("Meta plugin " + kind + " " + typeName +
+        throw MetaPluginError(where + "Meta plugin " + kind + " " + typeName +
                               " is invalid. Full Name:" + fullName);
     }
     auto created = std::dynamic_pointer_cast<T>(entry->create());
     if (!created) {
-        throw MetaPluginCastError("Meta Plugin " + castKind + typeName + " must implement " +
-                                  contract + " interface");
+        throw MetaPluginCastError(where + "Meta Plugin " + castKind + typeName +
+                                  " must implement " + contract + " interface");
     }
     return created;
 }
@@ -82,12 +89,13 @@ void MetaSystem::LoadPlugin() {
     const std::string recordName = PluginPersistenceName();
     auto createdPlugin = CreateAs<IMetaPlugin>(classes->Find(pluginName), "system",
                                                settings->PluginTypeName(), pluginName, "",
-                                               "IMetaPlugin");
+                                               "IMetaPlugin", "PluginTypeName");
     // The table enters every saved-record class with its save-store access.
     const auto* entry = classes->Find(recordName);
     auto createdRecord =
         CreateAs<IMetaPersistentData>(entry, "system", settings->PluginPersistenceTypeName(),
-                                      recordName, "", "IMetaPersistentData");
+                                      recordName, "", "IMetaPersistentData",
+                                      "PluginPersistenceTypeName");
     plugin = std::move(createdPlugin);
     persistence = std::move(createdRecord);
     recordEntry = entry;
@@ -98,7 +106,7 @@ void MetaSystem::LoadPluginUi() {
     const std::string uiName = MetaSystemValidator::ValidateTypeName(
         settings->PluginUiAssembly(), settings->PluginUiNamespace(), settings->PluginUiTypeName());
     pluginUi = CreateAs<IMetaPluginUI>(classes->Find(uiName), "ui", settings->PluginUiTypeName(),
-                                       uiName, "Ui ", "IMetaPluginUi");
+                                       uiName, "Ui ", "IMetaPluginUi", "PluginUiTypeName");
 }
 
 void MetaSystem::OnPersistenceSaveRequest() {

@@ -3,13 +3,15 @@
 // "<class key>.<field key>" (for example "Utility" and
 // "Analytics.BlockRemovedThreshold"). Fields are found through the record's
 // own field list (Fields(V&)); a field the list does not name is never set.
-// Remote values are outside input: a value of the wrong type, or outside the
-// field's range, is refused with a log line naming key and field, and the
-// shipped value stays.
+// Remote values are outside input: a value of the wrong type, outside the
+// field's range, or one the record's own checks refuse (the checks a settings
+// file passes, see engine::CheckedFieldRecord) is refused with a log line
+// naming key and field, and the shipped value stays.
 #pragma once
 
 #include <cmath>
 #include <concepts>
+#include <functional>
 #include <limits>
 #include <optional>
 #include <string>
@@ -58,14 +60,18 @@ struct RemoteFieldOutcome {
 // The field visitor that writes remote values into one record.
 class RemoteValueBinder {
 public:
+    // What the bound record's own checks say of it as it is now, or nothing.
+    using Recheck = std::function<std::optional<engine::FieldProblem>()>;
+
     RemoteValueBinder(const IRemoteConfigProvider& provider, std::string prefix,
                       std::string recordName, const Attributes::RemoteTarget& target,
-                      bool isDebugging)
+                      bool isDebugging, Recheck recheck = {})
         : provider_(provider),
           prefix_(std::move(prefix)),
           recordName_(std::move(recordName)),
           target_(target),
-          isDebugging_(isDebugging) {}
+          isDebugging_(isDebugging),
+          recheck_(std::move(recheck)) {}
 
     template <class F>
     void operator()(std::string_view name, F& field) {
@@ -95,7 +101,12 @@ public:
                     " remoteId:" + std::string(id->id) + " remoteValue:" + value.dump() +
                     "</color>");
             }
+            F shipped = std::move(field);
             field = value.get<F>();
+            if (RefusedByRecord(key, fieldName)) {
+                field = std::move(shipped);
+                return;
+            }
             outcomes_.push_back({key, fieldName, true, {}});
         }
     }
@@ -175,7 +186,12 @@ private:
             }
             try {
                 F fresh = engine::JsonFieldReader::FromJson<F>(json, "remote key " + key, "Remote");
+                F shipped = std::move(field);
                 field = std::move(fresh);
+                if (RefusedByRecord(key, fieldName)) {
+                    field = std::move(shipped);
+                    return;
+                }
                 outcomes_.push_back({key, fieldName, true, {}});
             } catch (const engine::JsonFieldError& error) {
                 Refuse(key, fieldName, error.what());
@@ -183,6 +199,17 @@ private:
         } else {
             Refuse(key, fieldName, "the field does not take a JSON object");
         }
+    }
+
+    // Refuses the value just set when the record's checks find fault with the record now.
+    bool RefusedByRecord(const std::string& key, const std::string& fieldName) {
+        if (!recheck_)
+            return false;
+        auto problem = recheck_();
+        if (!problem)
+            return false;
+        Refuse(key, fieldName, "field '" + problem->path + "' " + problem->what);
+        return true;
     }
 
     const Attributes::RemoteId* Find(std::string_view name) const {
@@ -202,6 +229,7 @@ private:
     std::string recordName_;
     const Attributes::RemoteTarget& target_;
     bool isDebugging_;
+    Recheck recheck_;
     std::vector<RemoteFieldOutcome> outcomes_;
 };
 

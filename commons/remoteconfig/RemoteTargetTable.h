@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "commons/SystemParameters/ISystemParameters.h"
@@ -42,7 +43,15 @@ public:
                 bound = &select(*record);
             }
             const std::string prefix = target.id.empty() ? registrationName : target.id;
-            RemoteValueBinder binder(provider, prefix, recordName, target, isDebugging);
+            // The record's own checks, as a settings file passes them, hold for remote values.
+            RemoteValueBinder::Recheck recheck;
+            if constexpr (engine::CheckedFieldRecord<Record>) {
+                recheck = [record] { return std::as_const(*record).CheckFields(); };
+            } else if constexpr (engine::CheckedFieldRecord<Target>) {
+                recheck = [bound] { return std::as_const(*bound).CheckFields(); };
+            }
+            RemoteValueBinder binder(provider, prefix, recordName, target, isDebugging,
+                                     std::move(recheck));
             bound->Fields(binder);
             outcomes.insert(outcomes.end(), binder.Outcomes().begin(), binder.Outcomes().end());
             return true;

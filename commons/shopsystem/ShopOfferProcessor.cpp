@@ -57,6 +57,14 @@ void ShopOfferProcessor::ProcessOffer(const std::shared_ptr<ShopOfferBase>& offe
         answer(false, CannotBePurchased);
         return;
     }
+    if (!HasContents(*offer)) {
+        // Taking the payment for nothing (or for a debt) is never right, whatever the
+        // settings or the remote values say.
+        DebugWrapper::LogError("[ShopSystem] Offer '" + offer->Id() +
+                               "' is not sold: its contents are not a positive amount");
+        answer(false, CannotBePurchased);
+        return;
+    }
     isProcessing_ = true;
     std::weak_ptr<bool> alive = alive_;
     paymentHandler_->HandlePayment(
@@ -72,6 +80,19 @@ void ShopOfferProcessor::ProcessOffer(const std::shared_ptr<ShopOfferBase>& offe
                 callback(success, message);
             isProcessing_ = false;
         });
+}
+
+bool ShopOfferProcessor::HasContents(const ShopOfferBase& offer) {
+    if (const auto* bundle = dynamic_cast<const ShopOfferBundle*>(&offer)) {
+        if (bundle->shopOffers.empty())
+            return false;
+        for (const auto& content : bundle->shopOffers) {
+            if (!content || !HasContents(*content))
+                return false;
+        }
+        return true;
+    }
+    return offer.ItemAmount() > 0;
 }
 
 void ShopOfferProcessor::Grant(const ShopOfferBase& offer) {

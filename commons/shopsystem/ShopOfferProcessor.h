@@ -40,6 +40,8 @@ public:
 
 private:
     void Grant(const ShopOfferBase& offer);
+    // Whether the offer gives something: a positive amount, or a bundle of such offers.
+    [[nodiscard]] static bool HasContents(const ShopOfferBase& offer);
 
     std::shared_ptr<IShopOfferPaymentHandler> paymentHandler_;
     std::shared_ptr<IShopOfferContentHandler> contentHandler_;

@@ -3,6 +3,7 @@
 
 #include <nlohmann/json.hpp>
 #include <stdexcept>
+#include <string>
 
 #include "commons/Exceptions/ArgumentException.h"
 #include "commons/support/SupportSystem.h"
@@ -37,8 +38,12 @@ void RealTimeSupportSystem::SetParameters(
                                 "parameterHolder");
     }
     if (parameters->TimeServiceHosts.size() != EndPointPaths.size()) {
-        throw ArgumentOutOfRangeException("[RealTimeSupportSystem] needs exactly two hosts",
-                                          "RealTimeSupportParameters.TimeServiceHosts");
+        throw ArgumentOutOfRangeException(
+            "[Settings] SupportSystemParameters.json: field 'Parameters.TimeServiceHosts' of the "
+            "RealTimeSupportSystem entry must list exactly " +
+                std::to_string(EndPointPaths.size()) + " hosts, not " +
+                std::to_string(parameters->TimeServiceHosts.size()),
+            "RealTimeSupportParameters.TimeServiceHosts");
     }
     timeAPIEndPoints.clear();
     for (std::size_t i = 0; i < EndPointPaths.size(); ++i) {

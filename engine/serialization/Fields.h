@@ -29,6 +29,7 @@
 //   };
 #pragma once
 
+#include <concepts>
 #include <map>
 #include <optional>
 #include <string>
@@ -113,6 +114,21 @@ concept HasFreeFields = requires(T& t, detail::FieldProbe& probe) {
 // A type whose fields can be visited by name.
 template <class T>
 concept FieldRecord = HasMemberFields<T> || HasFreeFields<T>;
+
+// What is wrong with a record's values taken together: the field's dotted path inside the
+// record and the problem ("must be more than 0, not -5").
+struct FieldProblem {
+    std::string path;
+    std::string what;
+};
+
+// A record that checks its own values once they are read, wherever they come from (a
+// settings file, a remote value): CheckFields() names the first field that is wrong, or
+// gives nothing.
+template <class T>
+concept CheckedFieldRecord = requires(const T& record) {
+    { record.CheckFields() } -> std::same_as<std::optional<FieldProblem>>;
+};
 
 template <class E>
 concept NamedEnum = std::is_enum_v<E> && requires {

@@ -97,6 +97,10 @@ private:
                     Join(path, it.key()), "is not a known field");
             }
         }
+        if constexpr (CheckedFieldRecord<T>) {
+            if (auto problem = record.CheckFields())
+                Fail(Join(path, problem->path), problem->what);
+        }
     }
 
     static std::string Join(const std::string& path, std::string_view name) {

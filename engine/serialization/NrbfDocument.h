@@ -97,6 +97,8 @@ public:
     std::span<const Slot> Values(const Node& node) const {
         return {slots.data() + node.firstSlot, node.slotCount};
     }
+    // Every class record of the stream, in the order read.
+    std::span<const Class> Classes() const { return classes; }
     std::span<const Member> Members(const Class& info) const {
         return {members.data() + info.firstMember, info.memberCount};
     }

@@ -23,14 +23,17 @@
 // `OnBeforeSerialize()` runs before its fields are written and
 // `OnAfterDeserialize()` after they are read, as the .NET serialization
 // callbacks do.
-// Reading is strict about types and class names and lenient about absence: a
-// member missing from the stream keeps its default, a member the record does
-// not list is ignored, and a null where the field cannot hold one reads as the
-// field's default. Nulls inside lists and arrays are errors.
+// Reading is strict about types, class names and member names and lenient
+// about absence: a member missing from the stream keeps its default (a record
+// written before the field existed), a member the record does not list is an
+// error (a damaged name would otherwise silently lose its value), and a null
+// where the field cannot hold one reads as the field's default. Nulls inside
+// lists and arrays are errors.
 #pragma once
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <concepts>
 #include <memory>
 #include <optional>
@@ -209,6 +212,21 @@ struct DocumentDecoder {
         NrbfField<F>::DecodeSlot(document, values[static_cast<std::size_t>(member)], field, path);
     }
 };
+
+// Collects the names a record lists.
+struct NameLister {
+    std::vector<std::string_view>& names;
+    template <class F>
+    void operator()(std::string_view name, F&) {
+        names.push_back(name);
+    }
+};
+
+[[noreturn]] inline void UnknownMember(const NrbfFieldPath& where, std::string_view className,
+                                       std::string_view member) {
+    throw NrbfError(fmt::format("{}: class {} has no field '{}'", where.Text(), className,
+                                member));
+}
 
 struct FieldMapper {
     const NrbfDocument& document;
@@ -476,6 +494,11 @@ struct NrbfField {
             found.clear();
             nrbf_detail::FieldMapper mapper{doc, *info, found};
             record.Fields(mapper);
+            const auto streamMembers = doc.Members(*info);
+            for (std::size_t i = 0; i < streamMembers.size(); ++i) {
+                if (std::find(found.begin(), found.end(), static_cast<int>(i)) == found.end())
+                    nrbf_detail::UnknownMember(where, T::TypeName, streamMembers[i].name);
+            }
             members = doc.SetFieldMap(node.type, &typeKey, found);
         }
         nrbf_detail::DocumentDecoder decoder{doc, doc.Values(node), members, where};
@@ -514,6 +537,14 @@ struct NrbfField {
         if (!object.Class || object.Class->Name != T::TypeName) {
             throw NrbfError(fmt::format("{}: expected class {}, found {}", where.Text(),
                                         T::TypeName, object.Class ? object.Class->Name : "?"));
+        }
+        thread_local std::vector<std::string_view> names;
+        names.clear();
+        nrbf_detail::NameLister lister{names};
+        record.Fields(lister);
+        for (const auto& member : object.Class->Members) {
+            if (std::find(names.begin(), names.end(), member.Name) == names.end())
+                nrbf_detail::UnknownMember(where, T::TypeName, member.Name);
         }
         nrbf_detail::Decoder decoder{object, where};
         record.Fields(decoder);

@@ -159,18 +159,34 @@ void DesktopStoreService::Deliver(const std::string& transactionId) {
     if (!listener)
         return;
     const std::string productId = found->productId;
-    if (!listener->ProcessPurchase(productId))
-        return;
+    const bool completed = listener->ProcessPurchase(productId);
     // The listener may have started more store work; look the receipt up again.
     found = std::find_if(receipts_.begin(), receipts_.end(), [&](const Receipt& receipt) {
         return receipt.transactionId == transactionId;
     });
     if (found == receipts_.end())
         return;
-    if (IsOwnedType(productId)) {
-        found->delivered = true;
+    if (completed) {
+        Complete(found);
     } else {
-        receipts_.erase(found);
+        found->awaitingConfirmation = true;
+    }
+}
+
+void DesktopStoreService::ConfirmPendingPurchase(const std::string& productId) {
+    auto found = std::find_if(receipts_.begin(), receipts_.end(), [&](const Receipt& receipt) {
+        return receipt.productId == productId && receipt.awaitingConfirmation;
+    });
+    if (found != receipts_.end())
+        Complete(found);
+}
+
+void DesktopStoreService::Complete(std::vector<Receipt>::iterator receipt) {
+    if (IsOwnedType(receipt->productId)) {
+        receipt->delivered = true;
+        receipt->awaitingConfirmation = false;
+    } else {
+        receipts_.erase(receipt);
     }
     WriteReceipts();
 }

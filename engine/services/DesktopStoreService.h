@@ -63,6 +63,10 @@ public:
     [[nodiscard]] const std::string& ReceiptsError() const { return receiptsError_; }
     // Paid purchases waiting for the game to take them, by product id.
     [[nodiscard]] std::vector<std::string> PendingDeliveries() const;
+    [[nodiscard]] std::vector<std::string> PendingTransactions() const override {
+        return PendingDeliveries();
+    }
+    void ConfirmPendingPurchase(const std::string& productId) override;
 
     std::vector<StoreCatalogItem> DefaultCatalog() const override;
     void StartOnlineServices(const std::string& environment) override;
@@ -84,11 +88,15 @@ private:
         std::string productId;
         std::string transactionId;
         bool delivered = false;
+        // Handed to the game, which is still to confirm it (not kept in the file: a restart
+        // delivers it again).
+        bool awaitingConfirmation = false;
     };
 
     void Post(std::function<void()> action) { posted_.push_back(std::move(action)); }
     void Answered(const std::string& productId, bool confirmed);
     void Deliver(const std::string& transactionId);
+    void Complete(std::vector<Receipt>::iterator receipt);
     void Fail(const std::string& productId, const std::string& reason, const std::string& message);
     [[nodiscard]] const DesktopStoreProduct* CatalogueEntry(const std::string& id) const;
     [[nodiscard]] bool IsOwnedType(const std::string& id) const;

@@ -49,8 +49,9 @@ public:
     virtual void OnStoreInitialized() = 0;
     virtual void OnStoreInitializeFailed(const std::string& reason, const std::string& message) = 0;
     // A paid purchase to deliver. Answering true completes it: the store forgets a consumable
-    // and keeps an owned product on the receipt. Answering false leaves it pending, and the
-    // store delivers it again at the next start.
+    // and keeps an owned product on the receipt. Answering false leaves it pending: the game
+    // completes it later with ConfirmPendingPurchase (once what it delivered is safely kept),
+    // and until then the store delivers it again at the next start.
     virtual bool ProcessPurchase(const std::string& productId) = 0;
     virtual void OnPurchaseFailed(const std::string& productId, const std::string& reason,
                                   const std::string& message) = 0;
@@ -73,6 +74,11 @@ public:
     [[nodiscard]] virtual bool IsInitialized() const = 0;
     [[nodiscard]] virtual std::optional<StoreProduct> Product(const std::string& id) const = 0;
     virtual void InitiatePurchase(const std::string& productId) = 0;
+    // Completes a purchase whose delivery was answered with false (the oldest such one of the
+    // product); nothing when there is none.
+    virtual void ConfirmPendingPurchase(const std::string& productId) = 0;
+    // The products of the purchases paid and not yet completed, one entry a purchase.
+    [[nodiscard]] virtual std::vector<std::string> PendingTransactions() const = 0;
     // Delivers every owned product again; onDone(success, message) comes after them.
     virtual void RestoreTransactions(std::function<void(bool, const std::string&)> onDone) = 0;
 

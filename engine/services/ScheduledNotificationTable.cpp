@@ -117,8 +117,13 @@ void ScheduledNotificationTable::Store() const {
     {
         std::ofstream out(temporary, std::ios::trunc);
         out << nlohmann::json{{"notifications", list}}.dump(2) << '\n';
-        if (!out) {
-            LogError("[Notifications] cannot write " + temporary.string());
+        // Most of the text reaches the disk only here: a full disk shows after the flush.
+        out.flush();
+        out.close();
+        if (out.fail()) {
+            LogError("[Notifications] cannot write " + temporary.string() + "; " +
+                     file_.string() + " is kept as it was");
+            std::filesystem::remove(temporary, error);
             return;
         }
     }

@@ -207,6 +207,14 @@ void CheckSpawnArea(const Where& where, const PhaseDatum& phase) {
     if (settings.rowCount <= 0) {
         where.Fail(Join(here, "rowCount"), "must be at least 1: the pieces are laid out in rows");
     }
+    // More rows than pieces leave rows empty and shrink every piece to fit them all; a huge
+    // count shrinks them out of sight.
+    const auto pieces = static_cast<long long>(phase.blockDataArray.size());
+    if (settings.rowCount > std::max(1LL, pieces)) {
+        where.Fail(Join(here, "rowCount"),
+                   "must be at most " + std::to_string(std::max(1LL, pieces)) +
+                       ", the phase's number of pieces, not " + std::to_string(settings.rowCount));
+    }
 }
 
 void CheckLockGrid(const Where& where, const LockGridData& locks, const LevelGridData& grid) {
@@ -385,6 +393,10 @@ TimeLimitedLevelsData LevelDataLoader::ParseTimeLimitedLevelsData(const json& do
         }
         if (!names.insert(datum.levelName).second) {
             where.Fail(Join(at, "levelName"), "repeats an earlier entry of the time table");
+        }
+        const auto& entry = document["levelTimeData"]["LevelTimeDataArray"][i];
+        if (!entry.contains("timeLimit")) {
+            where.Fail(Join(at, "timeLimit"), "is missing");
         }
         if (datum.timeLimit <= 0) {
             where.Fail(Join(at, "timeLimit"), "must be at least 1 second");

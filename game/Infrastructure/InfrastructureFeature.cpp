@@ -14,6 +14,7 @@
 #include "engine/core/Time.h"
 #include "engine/services/DesktopAdvertisingIdService.h"
 #include "game/Infrastructure/ActivityTracker/ActivityTrackerPersistenceController.h"
+#include "game/Infrastructure/Analytic/PlovetsAnalyticSystemParameters.h"
 #include "engine/services/LoggingStoreReviewService.h"
 #include "engine/services/RecordingHapticService.h"
 #include "game/Infrastructure/GameRemoteTargets.h"
@@ -39,9 +40,16 @@ InfrastructureFeature::InfrastructureFeature(
 
 void InfrastructureFeature::Initialize() {
     const auto& args = *systemArgs;
-    GameplayRecorder = GameplayRecording::GameplayRecorderSystem::Create(store_);
-    PlovetsAnalytics = Analytic::PlovetsAnalyticTracker::Create(
-        args.At(GameSystemArgs::PlovetsAnalyticSystemParameters), store_);
+    const auto analyticSettings = args.At(GameSystemArgs::PlovetsAnalyticSystemParameters);
+    const auto* recordSettings =
+        dynamic_cast<const Analytic::PlovetsAnalyticSystemParameters*>(analyticSettings.get());
+    GameplayRecorder = GameplayRecording::GameplayRecorderSystem::Create(
+        store_, static_cast<std::size_t>(recordSettings != nullptr
+                                             ? recordSettings->gameplayRecordLimit
+                                             : Analytic::PlovetsAnalyticSystemParameters{}
+                                                   .gameplayRecordLimit));
+    PlovetsAnalytics =
+        Analytic::PlovetsAnalyticTracker::Create(analyticSettings, store_);
     TimerSystem = Commons::TimerSystem::TimerSystem::Create(
         args.At(GameSystemArgs::TimerSystemParameters),
         std::make_shared<TimerSystemPersistenceController>(store_), deviceClock_,

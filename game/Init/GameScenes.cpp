@@ -247,8 +247,14 @@ GameInitializer& GameScenes::CreateInitializer(const Setup& setup) {
         .SetServices(std::move(cover));
     engine::GameObject::Create("DeveloperKeys").AddComponent<DeveloperMenu::DeveloperKeyBindings>();
     CreateDeveloperMenu(setup);
+    // Below the top bar, whose counters the player keeps reading while it shows.
+    float topBar = 0.0f;
+    if (setup.uiTheme && setup.uiSettings && setup.uiSettings->SetupParameters.ReferenceHeight > 0) {
+        topBar = setup.uiTheme->Sizes.BarHeight /
+                 static_cast<float>(setup.uiSettings->SetupParameters.ReferenceHeight);
+    }
     engine::GameObject::Create("SaveFailureNotice")
-        .AddComponent<Commons::SaveFailureNotice>(setup.store);
+        .AddComponent<Commons::SaveFailureNotice>(setup.store, topBar);
     return initializer;
 }
 

@@ -129,6 +129,13 @@ void GameSettingsRecords::Register(
                                                  name.substr(name.find_last_of('.') + 1),
                                                  std::string("is not valid: ") + error.what());
             }
+            // The refill and the infinite lives run on timers of these ids.
+            if (record->timerID.empty())
+                engine::JsonSettingsReader::Fail(file.string(), "timerID", "is empty");
+            if (record->infiniteLivesSettings.timerId.empty()) {
+                engine::JsonSettingsReader::Fail(file.string(), "infiniteLivesSettings.timerId",
+                                                 "is empty");
+            }
             return record;
         });
     table.Register("PlovetsAnalyticSystemParameters",

@@ -129,9 +129,11 @@ void StartupChecks::CheckLevelSystem(const korvel::Commons::Levels::LevelSystemP
         {"levelSuccessSignalDelay", level.LevelSuccessSignalDelay()},
         {"levelFailureSignalDelay", level.LevelFailureSignalDelay()}};
     for (const auto& [field, delay] : delays) {
-        if (!(delay >= 0.0f)) {
+        // A delay without end would keep a won or lost level from ever ending.
+        if (!(delay >= 0.0f && delay <= MaxLevelSignalDelay)) {
             JsonSettingsReader::Fail(file.string(), field,
-                                     "must be 0 seconds or more, not " + Number(delay));
+                                     "must be from 0 to " + Number(MaxLevelSignalDelay) +
+                                         " seconds, not " + Number(delay));
         }
     }
     const std::pair<const char*, const std::string*> names[] = {

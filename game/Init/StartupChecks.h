@@ -22,6 +22,8 @@ class StartupChecks {
 public:
     // The longest wait before the UI scene loads that still reads as a wait.
     static constexpr float MaxWaitBeforeMainSceneLoad = 60.0f;
+    // The longest a level waits before it reports its end.
+    static constexpr float MaxLevelSignalDelay = 60.0f;
 
     StartupChecks() = delete;
 

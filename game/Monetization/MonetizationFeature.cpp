@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "commons/monetization/AdSupportSystem.h"
+#include "commons/monetization/RVSystemParameters.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/serialization/JsonFieldError.h"
@@ -131,7 +132,33 @@ void MonetizationFeature::CheckPiggyBankSettings(
         Refuse(file, "coinCapacity", "must be 1 or more, not " + std::to_string(p->coinCapacity));
     }
     CheckCurrencyId(wallet, file, "coinId", p->coinId);
+    // The bank is sold as a shop offer under this id for this store product.
+    if (p->shopOffer.id.empty())
+        Refuse(file, "shopOffer.id", "is empty");
+    if (p->shopOffer.iapType.empty())
+        Refuse(file, "shopOffer.iapType", "is empty");
 }
+
+namespace {
+
+// Amounts of the rewarded videos that would take coins or never let an offer show.
+void CheckRewardedVideoSettings(const std::shared_ptr<Commons::ISystemParameters>& record) {
+    auto p = std::dynamic_pointer_cast<Commons::Monetization::RVSystemParameters>(record);
+    if (!p)
+        return;
+    const std::string file = "RVSystemParameters";
+    const std::pair<const char*, int> atLeastZero[] = {
+        {"goldOfferRV.goldPerUse", p->goldOfferRV.goldPerUse},
+        {"goldOfferRV.cooldown", p->goldOfferRV.cooldown},
+        {"skipLevelRV.maxUsesPerDay", p->skipLevelRV.maxUsesPerDay},
+    };
+    for (const auto& [field, value] : atLeastZero) {
+        if (value < 0)
+            Refuse(file, field, "must be 0 or more, not " + std::to_string(value));
+    }
+}
+
+}  // namespace
 
 void MonetizationFeature::CheckCurrencyReferences(
     const Commons::SystemParameterDictionary& args,
@@ -212,6 +239,7 @@ void MonetizationFeature::Initialize(
                             args.At(GameSystemArgs::IAPSystemParameters))
                             .get());
     ShopSystem = Commons::ShopSystem::ShopSystem::Create(std::move(shopSettings));
+    CheckRewardedVideoSettings(args.At(GameSystemArgs::RVSystemParameters));
     RVSystem = Commons::Monetization::RVSystem::Create(
         args.At(GameSystemArgs::RVSystemParameters), MonetizationSystem,
         std::move(notificationSystem), MultipleCurrencySystem);

@@ -2,6 +2,7 @@
 #include "game/UI/UiSettingsLoader.h"
 
 #include <set>
+#include <utility>
 
 #include "engine/serialization/JsonSettingsReader.h"
 
@@ -46,6 +47,18 @@ Sorbel::UiSettings UiSettingsLoader::Load(
     const std::string source = file.string();
     Sorbel::UiSettings settings;
     JsonSettingsReader::Read(JsonSettingsReader::ParseFile(file), settings, source);
+
+    // The canvases scale the screen by these: zero or less would draw the UI at no size, at
+    // a mirrored size or at a multiple of its own.
+    const auto& setup = settings.SetupParameters;
+    const std::pair<const char*, int> reference[] = {
+        {"SetupParameters.ReferenceWidth", setup.ReferenceWidth},
+        {"SetupParameters.ReferenceHeight", setup.ReferenceHeight}};
+    for (const auto& [field, size] : reference) {
+        if (size < 1)
+            JsonSettingsReader::Fail(source, field,
+                                     "must be 1 pixel or more, not " + std::to_string(size));
+    }
 
     std::set<std::string> layers;
     auto& uiLayers = settings.SetupParameters.UiLayers;

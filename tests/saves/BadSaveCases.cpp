@@ -1,7 +1,8 @@
 // Writes the damaged saves the bad-save check runs the game on, made from one
 // good save: the file cut short at many lengths, one bit flipped at positions
-// spread over the whole file, and each key of the save (and each key the game
-// reads at start-up) holding a value of the wrong kind or out of range.
+// spread over the whole file, a member name of each record class misspelt, and
+// each key of the save (and each key the game reads at start-up) holding a
+// value of the wrong kind or out of range.
 //
 //   plovets_bad_saves GOOD_SAVE OUT_DIR
 //
@@ -22,6 +23,7 @@
 
 #include "engine/serialization/NrbfArray.h"
 #include "engine/serialization/NrbfDictionary.h"
+#include "engine/serialization/NrbfDocument.h"
 #include "engine/serialization/NrbfFile.h"
 #include "engine/serialization/NrbfObject.h"
 #include "engine/serialization/NrbfReader.h"
@@ -67,6 +69,11 @@ std::shared_ptr<engine::NrbfObject> OtherClass() {
     object->Class = info;
     object->Values = {std::int32_t{3}};
     return object;
+}
+
+// A class of the .NET runtime (the dictionary, lists, date-times), not one of the game's.
+bool IsRuntimeClass(std::string_view name) {
+    return name.starts_with("System.");
 }
 
 // The record with member `index` turned into a value of another kind: a
@@ -131,6 +138,27 @@ void Run(const std::filesystem::path& goodSave, const std::filesystem::path& out
         const int bit = static_cast<int>((at * 5) % 8);
         flipped[at] ^= static_cast<std::uint8_t>(1u << bit);
         cases.Add("flip-" + std::to_string(at) + "-" + std::to_string(bit), flipped, false);
+    }
+
+    // One member name of each record class spelt wrong (one bit flipped in its first
+    // letter): the record no longer matches its class and must be kept aside, never read as
+    // a record that lacks that field.
+    {
+        const auto document = engine::NrbfDocument::Read(good);
+        std::set<std::string> flipped;
+        for (const auto& info : document->Classes()) {
+            if (info.memberCount == 0 || IsRuntimeClass(info.name) ||
+                !flipped.insert(std::string(info.name)).second) {
+                continue;
+            }
+            const auto member = document->Members(info).front();
+            const auto at = static_cast<std::size_t>(
+                reinterpret_cast<const std::uint8_t*>(member.name.data()) - good.data());
+            Bytes misspelt = good;
+            misspelt[at] ^= 0x20;
+            std::string name(info.name.substr(info.name.rfind('.') + 1));
+            cases.Add("member-" + name + "-" + std::string(member.name), misspelt, true);
+        }
     }
 
     // Wrong kinds under each key.

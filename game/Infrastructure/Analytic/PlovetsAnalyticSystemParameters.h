@@ -30,6 +30,9 @@ public:
     // slot, and the events name the task that unlocked it.
     std::string SectionsFile;
     std::shared_ptr<const Metagame::SectionDataHolder> sectionDataHolder;
+    // The most action records the gameplay recording of a stage keeps (it is saved with every
+    // action and sent with the stage's events); at least 2.
+    int gameplayRecordLimit = 400;
 
     template <class V>
     void Fields(V& v) {
@@ -38,6 +41,7 @@ public:
         v("bannerEventInterval", bannerEventInterval);
         v("attributionEvents", attributionEvents);
         v(engine::OmittedWhenDefault("SectionsFile"), SectionsFile);
+        v("gameplayRecordLimit", gameplayRecordLimit);
     }
 
     // Reads the record and the section file it names; a bad file is an

@@ -1,6 +1,7 @@
 // Recording, saving and packing the stage's actions.
 #include "game/Infrastructure/GameplayRecording/GameplayRecorderSystem.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Time.h"
@@ -12,14 +13,14 @@ namespace korvel::Plovets::Infrastructure::GameplayRecording {
 using T = GameplayActionType;
 
 std::shared_ptr<GameplayRecorderSystem> GameplayRecorderSystem::Create(
-    korvel::Commons::Persistence& store) {
+    korvel::Commons::Persistence& store, std::size_t recordLimit) {
     return std::make_shared<GameplayRecorderSystem>(
-        store, [] { return engine::Time::timeAsDouble(); });
+        store, [] { return engine::Time::timeAsDouble(); }, recordLimit);
 }
 
 GameplayRecorderSystem::GameplayRecorderSystem(korvel::Commons::Persistence& store,
-                                               GameClock clock)
-    : store_(store), clock_(std::move(clock)) {}
+                                               GameClock clock, std::size_t recordLimit)
+    : store_(store), clock_(std::move(clock)), recordLimit_(std::max<std::size_t>(recordLimit, 2)) {}
 
 void GameplayRecorderSystem::Initialize(
     std::shared_ptr<Analytic::PlovetsAnalyticTracker> analytics,
@@ -57,7 +58,13 @@ void GameplayRecorderSystem::ActionTriggered(GameplayActionType type,
     if (!persistence_ || !persistence_->records) {
         return;
     }
-    persistence_->records->push_back({type, std::move(parameters)});
+    auto& records = *persistence_->records;
+    if (records.size() >= recordLimit_) {
+        // The first record says which level and stage this is; it stays.
+        const auto excess = static_cast<std::ptrdiff_t>(records.size() - recordLimit_ + 1);
+        records.erase(records.begin() + 1, records.begin() + 1 + excess);
+    }
+    records.push_back({type, std::move(parameters)});
     if (type == T::GamePaused || type == T::GameResumed || type == T::GameKilled) {
         // The game writes its store itself when it pauses or quits, and a
         // return from pause changes nothing worth a write of its own.

@@ -3,6 +3,7 @@
 // packs it for the analytics events.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 
 #include "commons/Persistence/Persistence.h"
@@ -26,8 +27,11 @@ public:
     // Seconds of the game clock, for the t of each record.
     using GameClock = std::function<double()>;
 
-    static std::shared_ptr<GameplayRecorderSystem> Create(korvel::Commons::Persistence& store);
-    GameplayRecorderSystem(korvel::Commons::Persistence& store, GameClock clock);
+    // `recordLimit`: the most action records a stage's recording keeps (at least 2).
+    static std::shared_ptr<GameplayRecorderSystem> Create(korvel::Commons::Persistence& store,
+                                                          std::size_t recordLimit);
+    GameplayRecorderSystem(korvel::Commons::Persistence& store, GameClock clock,
+                           std::size_t recordLimit);
     GameplayRecorderSystem(const GameplayRecorderSystem&) = delete;
     GameplayRecorderSystem& operator=(const GameplayRecorderSystem&) = delete;
 
@@ -82,6 +86,9 @@ private:
     bool playingStage_ = false;
     int currentStage_ = 0;
     double stageStartTime_ = 0.0;
+    // Every action rewrites the whole save: a stage played for hours must not make it grow
+    // without end. At the limit the oldest actions after the recording's start give way.
+    std::size_t recordLimit_;
     std::shared_ptr<GameplayRecorderPersistence> persistence_;
 };
 

@@ -38,6 +38,11 @@ std::shared_ptr<BookstoreParameters> BookstoreParameters::ReadFile(
                                          "golden-hammer offer sells, not '" +
                                              record->EditCost.currencyId + "'");
     }
+    if (record->BookstoreStartupLevelIndex < 0) {
+        engine::JsonSettingsReader::Fail(
+            file.string(), "BookstoreStartupLevelIndex",
+            "must be 0 or more, not " + std::to_string(record->BookstoreStartupLevelIndex));
+    }
     return record;
 }
 

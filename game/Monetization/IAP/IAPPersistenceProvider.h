@@ -12,7 +12,14 @@ class IAPPersistenceProvider final
                                   korvel::Commons::IapSystem::IAPPersistence> {
 public:
     explicit IAPPersistenceProvider(korvel::Commons::Persistence& store)
-        : StoredRecordProvider(store, CoreGameplay::PersistenceData::IAPPersistence) {}
+        : StoredRecordProvider(store, CoreGameplay::PersistenceData::IAPPersistence),
+          file_(store) {}
+
+    std::uint64_t CompletedFileWrites() const override { return file_.CompletedWrites(); }
+    void HoldFileWrites(bool hold) override { file_.HoldFileWrites(hold); }
+
+private:
+    korvel::Commons::Persistence& file_;
 };
 
 }  // namespace korvel::Plovets::Monetization

@@ -4,11 +4,13 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "commons/SystemParameters/ISystemParameters.h"
 #include "commons/shopsystem/ShopSystemParameters.h"
+#include "engine/serialization/Fields.h"
 
 namespace korvel::Plovets::Monetization {
 
@@ -20,6 +22,15 @@ struct ShopOfferBaseRemoteData {
     void Fields(V& v) {
         v("id", id);
         v("amount", amount);
+    }
+    // A pack of nothing, or of a debt, would take the player's money for it.
+    [[nodiscard]] std::optional<engine::FieldProblem> CheckFields() const {
+        if (id.empty())
+            return engine::FieldProblem{"id", "is empty"};
+        if (amount <= 0)
+            return engine::FieldProblem{"amount",
+                                        "must be more than 0, not " + std::to_string(amount)};
+        return std::nullopt;
     }
 };
 
@@ -40,6 +51,14 @@ struct BundleOfferRemoteData {
     void Fields(V& v) {
         v("id", id);
         v("unlockLevel", unlockLevel);
+    }
+    [[nodiscard]] std::optional<engine::FieldProblem> CheckFields() const {
+        if (id.empty())
+            return engine::FieldProblem{"id", "is empty"};
+        if (unlockLevel < 0)
+            return engine::FieldProblem{"unlockLevel", "must be 0 or more, not " +
+                                                           std::to_string(unlockLevel)};
+        return std::nullopt;
     }
 };
 

@@ -20,13 +20,19 @@ public:
         return record_;
     }
     void Save(bool writeFile) override {
-        if (writeFile && record_)
+        if (writeFile && record_ && holds_ == 0) {
             saved_ = *record_;
+            ++writes_;
+        }
     }
+    std::uint64_t CompletedFileWrites() const override { return writes_; }
+    void HoldFileWrites(bool hold) override { holds_ += hold ? 1 : -1; }
 
 private:
     IAPPersistence& saved_;
     std::shared_ptr<IAPPersistence> record_;
+    std::uint64_t writes_ = 0;
+    int holds_ = 0;
 };
 
 class RecordingPurchaseListener final : public IIAPPurchaseListener {

@@ -104,6 +104,29 @@ TEST(IAPSystemTest, RestoreGivesBackTheOwnedProductsAsRestorationsOnly) {
     EXPECT_TRUE(rig.saved.purchasePendingProducts.empty());
 }
 
+// The mark written when the store's sheet opens outlives a quit with the sheet still open;
+// the store has no payment for it. Left in place, the next delivery of the product (here a
+// restore after a reinstall) would count as a new payment.
+TEST(IAPSystemTest, AMarkOfAPurchaseNeverPaidIsClearedAtTheNextStart) {
+    IAPRig rig;
+    rig.Launch();
+    rig.system->TryToPurchaseProduct("noads", [](bool) {});
+    rig.Frames(3);
+    ASSERT_EQ(rig.listener->heard, std::vector<std::string>{"noads:0"});
+    // A reinstall, and the sheet opened again but the game quit before the player answered.
+    rig.saved = {};
+    rig.Launch();
+    rig.system->TryToPurchaseProduct("noads", [](bool) {});
+    ASSERT_EQ(rig.saved.purchasePendingProducts, std::vector<std::string>{"noads"});
+    rig.Launch();
+    EXPECT_TRUE(rig.saved.purchasePendingProducts.empty()) << "no payment waits for the mark";
+    std::optional<bool> restored;
+    rig.system->RestorePurchases([&](bool ok) { restored = ok; });
+    rig.Frames(2);
+    EXPECT_EQ(restored, true);
+    EXPECT_EQ(rig.listener->heard, std::vector<std::string>{"noads:2"}) << "a restoration";
+}
+
 TEST(IAPSystemTest, RequestsTheStoreCannotServeAreAnsweredAtOnce) {
     IAPRig rig;
     rig.settings.failInitialization = true;

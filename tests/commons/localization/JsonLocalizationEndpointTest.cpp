@@ -51,6 +51,9 @@ TEST_F(JsonLocalizationEndpointTest, BadResourcesNameTheResourceAndTheField) {
          "[Localization] Lang: field 'entries[1].id' 'a' is listed more than once"},
         {R"({"entries": [{"id": 3, "text": "x"}]})", "Lang: field 'entries[0].id'"},
         {R"({"entries": )", "[Localization] Lang: not JSON"},
+        {R"({"entries": [{"id": "a", "text": "1"}, {"id": "b"}]})",
+         "[Localization] Lang: field 'entries[1].text' is missing"},
+        {R"({"entries": [{"text": "1"}]})", "[Localization] Lang: field 'entries[0].id' is missing"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.json);

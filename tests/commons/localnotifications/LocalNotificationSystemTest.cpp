@@ -187,7 +187,9 @@ TEST_F(LocalNotificationSystemTest, AnUndefinedOrRepeatedTypeIsNamed) {
         (void)LocalNotificationSystem::Create(parameters);
         ADD_FAILURE() << "no error";
     } catch (const std::invalid_argument& error) {
-        EXPECT_NE(std::string(error.what()).find("field 'notifications' defines type ComeBack (0) twice"),
+        EXPECT_NE(std::string(error.what())
+                      .find("LocalNotificationSystemParameters.json: field 'notifications' "
+                            "defines type ComeBack (0) twice"),
                   std::string::npos)
             << error.what();
     }

@@ -364,17 +364,29 @@ TEST_F(MetaSystemTest, ConfigurationErrorsNameWhatIsWrong) {
          "[MetaSystem] Plugin/PluginPersistence TypeName cannot be Empty (Parameter 'typename')",
          false},
         {"unknown plugin", [](auto& s) { s.pluginTypeName = "Ghost"; },
-         "Meta plugin system Ghost is invalid. Full Name:Tests.Meta.Ghost,Tests", false},
+         "[Settings] MetaSystemSettings.json: field 'PluginTypeName': Meta plugin system Ghost is "
+         "invalid. Full Name:Tests.Meta.Ghost,Tests",
+         false},
         {"plugin of no contract", [](auto& s) { s.pluginTypeName = "Stranger"; },
-         "Meta Plugin Stranger must implement IMetaPlugin interface", true},
+         "[Settings] MetaSystemSettings.json: field 'PluginTypeName': Meta Plugin Stranger must "
+         "implement IMetaPlugin interface",
+         true},
         {"unknown record", [](auto& s) { s.pluginPersistenceTypeName = "Ghost"; },
-         "Meta plugin system Ghost is invalid. Full Name:Tests.Meta.Ghost,Tests", false},
+         "[Settings] MetaSystemSettings.json: field 'PluginPersistenceTypeName': Meta plugin system "
+         "Ghost is invalid. Full Name:Tests.Meta.Ghost,Tests",
+         false},
         {"record of no contract", [](auto& s) { s.pluginPersistenceTypeName = "Stranger"; },
-         "Meta Plugin Stranger must implement IMetaPersistentData interface", true},
+         "[Settings] MetaSystemSettings.json: field 'PluginPersistenceTypeName': Meta Plugin "
+         "Stranger must implement IMetaPersistentData interface",
+         true},
         {"unknown ui", [](auto& s) { s.pluginUiTypeName = "Ghost"; },
-         "Meta plugin ui Ghost is invalid. Full Name:Tests.Ui.Ghost", false},
+         "[Settings] MetaSystemSettings.json: field 'PluginUiTypeName': Meta plugin ui Ghost is "
+         "invalid. Full Name:Tests.Ui.Ghost",
+         false},
         {"ui of no contract", [](auto& s) { s.pluginUiTypeName = "Stranger"; },
-         "Meta Plugin Ui Stranger must implement IMetaPluginUi interface", true},
+         "[Settings] MetaSystemSettings.json: field 'PluginUiTypeName': Meta Plugin Ui Stranger "
+         "must implement IMetaPluginUi interface",
+         true},
     };
     const MetaSystemSettings good = *settings_;
     for (const auto& c : cases) {

@@ -22,6 +22,7 @@
 #include "engine/serialization/NrbfTestRecords.h"
 #include "engine/serialization/NrbfWriter.h"
 #include "engine/support/EngineFixture.h"
+#include "tests/game/support/FileBytes.h"
 
 namespace {
 
@@ -35,16 +36,8 @@ namespace fs = std::filesystem;
 
 using Bytes = std::vector<std::uint8_t>;
 
-Bytes ReadBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-
-void WriteBytes(const fs::path& path, const Bytes& bytes) {
-    std::ofstream(path, std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()),
-               static_cast<std::streamsize>(bytes.size()));
-}
+using game_test::ReadBytes;
+using game_test::WriteBytes;
 
 Bytes Fixture(const char* name) {
     return ReadBytes(fs::path(PLOVETS_TEST_DATA_DIR) / "nrbf" / name);
@@ -320,6 +313,43 @@ TEST_F(PersistenceTest, ARecordThatDoesNotFitItsClassIsKeptAsideAndStartsAfresh)
     store->Save();
     EXPECT_EQ(ReadBytes(Aside()), file);
     EXPECT_EQ(*Open()->GetData(17, std::make_shared<XYHolder>()), (XYHolder{9, 9}));
+}
+
+// One flipped bit in a member name ('x' as 'X') is damage, read from the file's own tables:
+// the record is set aside and the file kept, as for a wrong type; a record that merely lacks
+// a member (written before the field existed) reads with that field's default.
+TEST_F(PersistenceTest, ARecordWithAMisspeltMemberIsKeptAsideAndOneLackingAMemberIsRead) {
+    auto misspelt = engine::NrbfRecordCodec::Encode(XYHolder{1, 2});
+    auto info = std::make_shared<engine::NrbfClassInfo>(*misspelt->Class);
+    info->Members[0].Name = "X";
+    misspelt->Class = info;
+    auto older = engine::NrbfRecordCodec::Encode(XYHolder{3, 4});
+    auto olderInfo = std::make_shared<engine::NrbfClassInfo>(*older->Class);
+    olderInfo->Members.erase(olderInfo->Members.begin());
+    older->Class = olderInfo;
+    older->Values.erase(older->Values.begin());
+    const Bytes file = engine::NrbfWriter::Write(engine::NrbfDictionary::Build(
+        {{CommonData::LevelIndex, std::int32_t{5}}, {17, misspelt}}));
+    WriteBytes(File(), file);
+
+    auto store = Open();
+    auto fresh = std::make_shared<XYHolder>(XYHolder{9, 9});
+    EXPECT_EQ(store->GetData(17, fresh), fresh);
+    EXPECT_EQ(store->GetData<std::int32_t>(CommonData::LevelIndex, 0), 5);
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_NE(reports[0].find("key 17"), std::string::npos) << reports[0];
+    EXPECT_NE(reports[0].find("has no field 'X'"), std::string::npos) << reports[0];
+    store->Save();
+    EXPECT_EQ(ReadBytes(Aside()), file) << "kept byte for byte";
+
+    fs::remove(Aside());
+    reports.clear();
+    WriteBytes(File(), engine::NrbfWriter::Write(engine::NrbfDictionary::Build({{17, older}})));
+    auto reopened = Open();
+    EXPECT_EQ(*reopened->GetData(17, std::make_shared<XYHolder>()), (XYHolder{0, 4}));
+    EXPECT_TRUE(reports.empty());
+    reopened->Save();
+    EXPECT_FALSE(fs::exists(Aside()));
 }
 
 TEST_F(PersistenceTest, AWriteThatCannotFinishLeavesTheOldFile) {

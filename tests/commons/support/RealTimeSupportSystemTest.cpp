@@ -150,6 +150,23 @@ TEST_F(RealTimeSupportSystemTest, FallsBackExactlyOnceInEveryFailingCase) {
     }
 }
 
+TEST_F(RealTimeSupportSystemTest, AHostListOfTheWrongLengthNamesTheFileAndTheField) {
+    RealTimeSupportSystem service(std::make_shared<engine::FakeHttpService>(), reachability_,
+                                  device_);
+    auto parameters = std::make_shared<RealTimeSupportParameters>();
+    parameters->TimeServiceHosts = {"only-one.test"};
+    try {
+        service.SetParameters(parameters);
+        ADD_FAILURE() << "accepted one host";
+    } catch (const std::exception& error) {
+        EXPECT_NE(std::string(error.what())
+                      .find("SupportSystemParameters.json: field 'Parameters.TimeServiceHosts' of "
+                            "the RealTimeSupportSystem entry must list exactly 2 hosts, not 1"),
+                  std::string::npos)
+            << error.what();
+    }
+}
+
 TEST_F(RealTimeSupportSystemTest, DaysAreCutInUtcAndInTheLocalZone) {
     reachability_->SetReachable(false);
     device_->SetUtcNow(DateTime::FromParts(2024, 3, 5, 23, 59, 59, DateTimeKind::Utc));

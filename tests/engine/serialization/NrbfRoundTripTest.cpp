@@ -90,18 +90,31 @@ TEST(NrbfRoundTrip, ARecordWithEveryFieldKindReadsBackEqual) {
     }
 }
 
-TEST(NrbfRoundTrip, MissingMembersKeepTheirDefaultsAndUnknownOnesAreIgnored) {
+// A record written before its newer fields existed lacks their names: they keep their
+// defaults. A name the class does not have (a damaged name, say) is an error naming it, not
+// a field quietly left at its default.
+TEST(NrbfRoundTrip, MissingMembersKeepTheirDefaultsAndUnknownOnesAreErrors) {
     auto info = std::make_shared<NrbfClassInfo>();
     info->Name = std::string(EveryField::TypeName);
-    info->Members = {NrbfField<std::int32_t>::Member("count"),
-                     NrbfField<std::string>::Member("retired")};
+    info->Members = {NrbfField<std::int32_t>::Member("count")};
     auto object = std::make_shared<NrbfObject>();
     object->Class = info;
-    object->Values = {std::int32_t{9}, std::string("gone")};
-
+    object->Values = {std::int32_t{9}};
     EveryField expected;
     expected.count = 9;
     EXPECT_EQ(Decoded<EveryField>(RoundTrip({{1, object}}).at(0).second), expected);
+
+    auto misspelt = std::make_shared<NrbfClassInfo>(*info);
+    misspelt->Members.push_back(NrbfField<std::string>::Member("retired"));
+    object->Class = misspelt;
+    object->Values.push_back(std::string("gone"));
+    try {
+        (void)Decoded<EveryField>(RoundTrip({{1, object}}).at(0).second);
+        ADD_FAILURE() << "an unknown member was ignored";
+    } catch (const NrbfError& error) {
+        EXPECT_NE(std::string(error.what()).find("has no field 'retired'"), std::string::npos)
+            << error.what();
+    }
 }
 
 TEST(NrbfRoundTrip, AValueThatDoesNotFitItsFieldNamesTheField) {

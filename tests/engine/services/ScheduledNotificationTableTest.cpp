@@ -1,5 +1,6 @@
 // The notification table keeps one notice per id, delivers notices at their time, survives a
-// restart, and puts a damaged file aside with an error naming it.
+// restart, puts a damaged file aside with an error naming it, and keeps the last good file
+// when a write fails.
 #include "engine/services/ScheduledNotificationTable.h"
 
 #include <gtest/gtest.h>
@@ -120,6 +121,39 @@ TEST_F(ScheduledNotificationTableTest, ADamagedFileIsNamedAndKeptAside) {
         std::ifstream aside(folder / "notifications.json.unreadable");
         EXPECT_EQ(std::string(std::istreambuf_iterator<char>(aside), {}), c.json);
     }
+}
+
+// The temporary file leads to /dev/full, which takes the text into its buffer and fails only
+// when it is flushed: the file on disk must stay the last good one.
+TEST_F(ScheduledNotificationTableTest, AWriteThatFailsOnAFullDiskKeepsTheOldFileAndSaysSo) {
+    if (!std::filesystem::exists("/dev/full"))
+        GTEST_SKIP() << "no /dev/full here";
+    {
+        RecordingNotificationService service(clock, File());
+        service.Send(Notice(7, "come back", 3600));
+    }
+    std::ifstream before(File());
+    const std::string good(std::istreambuf_iterator<char>(before), {});
+    ASSERT_NE(good.find("come back"), std::string::npos);
+
+    std::filesystem::path temporary = File();
+    temporary += ".tmp";
+    std::filesystem::create_symlink("/dev/full", temporary);
+    std::vector<std::string> errors;
+    {
+        RecordingNotificationService service(clock, File(),
+                                             [&](const std::string& e) { errors.push_back(e); });
+        service.Send(Notice(8, "lost", 60));
+    }
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find(temporary.string()), std::string::npos) << errors[0];
+    EXPECT_NE(errors[0].find(File().string() + " is kept"), std::string::npos) << errors[0];
+    std::ifstream after(File());
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(after), {}), good);
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(temporary)))
+        << "the failed temporary is not left behind";
+    RecordingNotificationService reopened(clock, File());
+    EXPECT_EQ(reopened.Pending().size(), 1u);
 }
 
 }  // namespace

@@ -196,6 +196,13 @@ INSTANTIATE_TEST_SUITE_P(
                      Phase(d)["spawnAreaSettings"] = json{{"rowCount", 0}, {"columnCount", 4}};
                  },
                  1, "spawnAreaSettings.rowCount"},
+        BadInput{"staging with more rows than anything could fill",
+                 [](json& d) {
+                     Phase(d)["usesCustomSpawnAreaSettings"] = true;
+                     Phase(d)["spawnAreaSettings"] =
+                         json{{"rowCount", 2147483647}, {"columnCount", 4}};
+                 },
+                 1, "spawnAreaSettings.rowCount"},
         BadInput{"staging with negative rows",
                  [](json& d) {
                      Phase(d)["spawnAreaSettings"] = json{{"rowCount", -2}};
@@ -296,10 +303,12 @@ TEST(LevelDataLoader, ReadsTheTimeTableAndRejectsBadEntries) {
     const struct {
         const char* entries;
         std::string field;
+        std::string problem = {};
     } cases[] = {
         {R"([{"levelName": "L1", "timeLimit": 60}, {"levelName": "L1"}])",
          "levelTimeData.LevelTimeDataArray[1].levelName"},
-        {R"([{"levelName": "L1"}])", "levelTimeData.LevelTimeDataArray[0].timeLimit"},
+        {R"([{"levelName": "L1"}])", "levelTimeData.LevelTimeDataArray[0].timeLimit",
+         "is missing"},
         {R"([{"levelName": "L1", "timeLimit": 0}])",
          "levelTimeData.LevelTimeDataArray[0].timeLimit"},
         {R"([{"levelName": "L1", "timeLimit": -30}])",
@@ -320,6 +329,10 @@ TEST(LevelDataLoader, ReadsTheTimeTableAndRejectsBadEntries) {
         } catch (const LevelDataException& error) {
             EXPECT_EQ(error.Field(), c.field) << c.entries;
             EXPECT_EQ(error.Level(), "L1");
+            if (!c.problem.empty()) {
+                EXPECT_NE(std::string(error.what()).find(c.problem), std::string::npos)
+                    << error.what();
+            }
         }
     }
 }

@@ -30,8 +30,10 @@ public:
 };
 
 struct Launch {
-    explicit Launch(const std::filesystem::path& folder) : store(folder) {
-        recorder = std::make_shared<GameplayRecorderSystem>(store, [this] { return now; });
+    explicit Launch(const std::filesystem::path& folder, std::size_t recordLimit = 400)
+        : store(folder) {
+        recorder =
+            std::make_shared<GameplayRecorderSystem>(store, [this] { return now; }, recordLimit);
         recorder->Initialize(nullptr, nullptr, level, std::make_shared<FixedClock>());
     }
     ~Launch() { store.SaveOnPauseOrQuit(); }
@@ -89,6 +91,31 @@ TEST(GameplayRecorderSystemTest, ARecordingSurvivesARestartAndContinuesOnTheSame
     third.level->index = 3;
     third.recorder->StageStarted(1);
     EXPECT_EQ(third.Types(), (std::vector<T>{T::RecordingStarted, T::StageStarted}));
+}
+
+// A stage played for long keeps a recording of bounded size, saved as such: its start and the
+// latest actions, in order.
+TEST(GameplayRecorderSystemTest, ALongStageKeepsItsStartAndTheLatestActionsUpToTheLimit) {
+    game_test::TempFolder folder;
+    {
+        Launch run(folder.Path(), 5);
+        run.recorder->StageStarted(1);
+        for (int i = 0; i < 50; ++i) {
+            run.now = 100.0 + i;
+            run.recorder->BlockReturnedToSpawnPos();
+        }
+        run.recorder->ResetStageButtonPressed();
+        EXPECT_EQ(run.Types(), (std::vector<T>{T::RecordingStarted, T::BlockReturnedToSpawnPos,
+                                               T::BlockReturnedToSpawnPos,
+                                               T::BlockReturnedToSpawnPos,
+                                               T::ResetStageButtonPressed}));
+        EXPECT_EQ(run.recorder->ActionRecords()->at(3).actionParameters,
+                  (std::vector<std::string>{"49"}));
+    }
+    Launch again(folder.Path(), 5);
+    EXPECT_EQ(again.Types().size(), 5u) << "the saved recording is the bounded one";
+    EXPECT_EQ(again.Types().front(), T::RecordingStarted);
+    EXPECT_EQ(again.Types().back(), T::ResetStageButtonPressed);
 }
 
 TEST(GameplayRecordConverterTest, PacksFourDigitsToACharacter) {

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <random>
 #include <stdexcept>
 #include <string>
@@ -229,7 +230,12 @@ TEST_F(StartupSettingsTest, ValuesThatWouldStopTheStartAreRefusedAtLoad) {
          R"({"levelSuccessSignalDelay":-1,"levelFailureSignalDelay":0,
              "levelTypeName":"korvel.Commons.Levels.Level",
              "levelWorldTypeName":"korvel.Commons.Levels.PerSceneLevelWorld"})",
-         "'levelSuccessSignalDelay'", "must be 0 seconds or more"},
+         "'levelSuccessSignalDelay'", "must be from 0 to 60 seconds, not -1"},
+        {"Settings/LevelSystemParameters.json",
+         R"({"levelSuccessSignalDelay":1e30,"levelFailureSignalDelay":0,
+             "levelTypeName":"korvel.Commons.Levels.Level",
+             "levelWorldTypeName":"korvel.Commons.Levels.PerSceneLevelWorld"})",
+         "'levelSuccessSignalDelay'", "must be from 0 to 60 seconds, not 1000000015"},
         {"Levels/PlovetsWorldParameters.json", R"({"tutorialScenesCount":3,"levelSceneName":"Lvl"})",
          "'levelSceneName'", "names 'Lvl', which is not a scene of the game"},
         {"Settings/SupportSystemParameters.json", R"({"Record":[]})", "Record",
@@ -255,6 +261,50 @@ TEST_F(StartupSettingsTest, ValuesThatWouldStopTheStartAreRefusedAtLoad) {
         EXPECT_THAT(error, ::testing::HasSubstr((root_ / c.file).string() + ": "));
         EXPECT_THAT(error, ::testing::HasSubstr(c.field));
         EXPECT_THAT(error, ::testing::HasSubstr(c.problem));
+        fs::copy_file(shipped_ / c.file, root_ / c.file, fs::copy_options::overwrite_existing);
+    }
+}
+
+// Values of the right kind that would break the economy or a screen, each one edit of a
+// shipped file: the start stops naming the file and the field.
+TEST_F(StartupSettingsTest, ValuesThatBreakTheEconomyOrAScreenAreRefusedAtLoad) {
+    const struct {
+        const char* file;
+        std::function<void(nlohmann::json&)> spoil;
+        const char* field;
+        const char* problem;
+    } cases[] = {
+        {"Settings/UiSettings.json",
+         [](nlohmann::json& j) { j["SetupParameters"]["ReferenceWidth"] = -1080; },
+         "'SetupParameters.ReferenceWidth'", "must be 1 pixel or more, not -1080"},
+        {"Settings/BookstoreParameters.json",
+         [](nlohmann::json& j) { j["BookstoreStartupLevelIndex"] = -1; },
+         "'BookstoreStartupLevelIndex'", "must be 0 or more, not -1"},
+        {"Settings/PlayerLivesSystemParameters.json", [](nlohmann::json& j) { j["timerID"] = ""; },
+         "'timerID'", "is empty"},
+        {"Settings/PlayerLivesSystemParameters.json",
+         [](nlohmann::json& j) { j["infiniteLivesSettings"]["timerId"] = ""; },
+         "'infiniteLivesSettings.timerId'", "is empty"},
+        {"Settings/ShopRemoteSystemParameters.json",
+         [](nlohmann::json& j) { j["coinOffersData"]["data"][0]["amount"] = -1000; },
+         "'coinOffersData.data[0].amount'", "must be more than 0, not -1000"},
+        {"Settings/ShopRemoteSystemParameters.json",
+         [](nlohmann::json& j) { j["infiniteLivesOffersData"]["data"][0]["amount"] = -30; },
+         "'infiniteLivesOffersData.data[0].amount'", "must be more than 0, not -30"},
+        {"Settings/PlovetsAnalyticSystemParameters.json",
+         [](nlohmann::json& j) { j["gameplayRecordLimit"] = 1; }, "'gameplayRecordLimit'",
+         "must be at least 2, not 1"},
+    };
+    ASSERT_EQ(LoadError(), "") << "the shipped files load";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.file) + " " + c.field);
+        nlohmann::json record;
+        std::ifstream(root_ / c.file) >> record;
+        c.spoil(record);
+        std::ofstream(root_ / c.file) << record.dump();
+        const std::string error = LoadError();
+        EXPECT_THAT(error, ::testing::HasSubstr((root_ / c.file).string() + ": field " + c.field +
+                                                " " + c.problem));
         fs::copy_file(shipped_ / c.file, root_ / c.file, fs::copy_options::overwrite_existing);
     }
 }

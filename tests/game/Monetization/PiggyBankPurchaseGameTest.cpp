@@ -10,12 +10,12 @@
 #include <utility>
 
 #include "commons/piggybanksystem/PiggyBankSystem.h"
-#include "engine/core/Object.h"
 #include "engine/services/DesktopStoreService.h"
 #include "game/Init/GameSystems.h"
 #include "game/Monetization/MonetizationFeature.h"
 #include "game/UI/Elements/Shop/StoreDialog.h"
 #include "tests/game/support/GameRun.h"
+#include "tests/game/support/StoreSheet.h"
 #include "tests/game/support/UiClick.h"
 
 namespace {
@@ -49,20 +49,8 @@ protected:
         return dynamic_cast<engine::DesktopStoreService&>(*Moneta().IAPSystem->Store());
     }
     // Past the bank's unlock level, with the store up and some frames for deliveries.
-    void LaunchGame() {
-        Launch(40);
-        ASSERT_TRUE(RunUntil([] { return game_test::LaunchScreenClosed(); }));
-        ASSERT_TRUE(RunUntil([] { return Moneta().IAPSystem->IsInitialized(); }));
-        Frames(10);
-    }
-    StoreDialog* Sheet() {
-        StoreDialog* dialog = nullptr;
-        RunUntil([&] {
-            dialog = engine::Object::FindObjectOfType<StoreDialog>();
-            return dialog != nullptr && dialog->gameObject().activeInHierarchy();
-        });
-        return dialog;
-    }
+    void LaunchGame() { ASSERT_TRUE(game_test::LaunchWithTheStore(*this, 40)); }
+    StoreDialog* Sheet() { return game_test::WaitForStoreSheet(*this); }
 };
 
 TEST_P(PiggyBankPurchaseGameTest, TheBuyOutIsPaidExactlyOnce) {

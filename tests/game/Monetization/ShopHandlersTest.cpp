@@ -5,10 +5,14 @@
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "commons/shopsystem/ShopOfferBundle.h"
 #include "commons/remoteconfig/RemoteConfigSystem.h"
 #include "commons/remoteconfig/RemoteParameterSystem.h"
+#include "engine/core/Application.h"
+#include "engine/core/LogType.h"
 #include "engine/serialization/JsonFieldError.h"
 #include "game/Infrastructure/GameRemoteTargets.h"
 #include "game/CoreGameplay/GameplayEvents.h"
@@ -303,6 +307,81 @@ TEST(ShopRemoteSystemTest, PackListsArriveAsJsonUnderTheirRemoteKeys) {
     shop.rig.Launch();
     EXPECT_EQ(shop.Buy("coins_small"), "ok: Payment Successful");
     EXPECT_EQ(shop.wallet->GetCurrencyBalance("coin"), 1200);
+}
+
+// Remote pack lists pass the checks the shipped file passes: a pack of nothing or of a debt
+// is refused naming its key, and the shipped packs stay.
+TEST(ShopRemoteSystemTest, PackListsTheShippedFileWouldRefuseKeepTheShippedPacks) {
+    using namespace korvel::Commons::RemoteConfig;
+    const struct {
+        const char* key;
+        const char* value;
+        const char* problem;
+    } cases[] = {
+        {"IAP.Shop.CoinPacks", R"({"data": [{"id": "coins_small", "amount": -1000}]})",
+         "field 'data[0].amount' must be more than 0, not -1000"},
+        {"IAP.Shop.CoinPacks", R"({"data": [{"id": "coins_small", "amount": 0}]})",
+         "field 'data[0].amount' must be more than 0, not 0"},
+        {"IAP.Shop.CoinPacks", R"({"data": [{"id": "", "amount": 500}]})",
+         "field 'data[0].id' is empty"},
+        {"IAP.Shop.InfiniteLivesPacks", R"({"data": [{"id": "lives_30", "amount": -30}]})",
+         "field 'data[0].amount' must be more than 0, not -30"},
+        {"IAP.Shop.BundlePacks", R"({"data": [{"id": "starter_bundle", "unlockLevel": -1}]})",
+         "field 'data[0].unlockLevel' must be 0 or more, not -1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        auto service = std::make_shared<RemoteConfigService>(nullptr);
+        ASSERT_TRUE(service->Merge("{\"" + std::string(c.key) + "\": " + c.value + "}", "test"));
+        RemoteConfFactory factory{service};
+        korvel::Commons::SystemParameterDictionary args;
+        auto system = RemoteParameterSystem::Create(std::make_shared<RemoteSystemParameters>());
+        system->Initialize(factory, Infrastructure::GameRemoteTargets::Create(), args);
+        auto record = std::make_shared<ShopRemoteSystemParameters>();
+        record->coinOffersData.data = {{"coins_small", 1000}};
+        record->infiniteLivesOffersData.data = {{"lives_30", 30}};
+        record->bundleOffersData.data = {{"starter_bundle", 5}};
+        std::vector<std::string> errors;
+        {
+            auto listen = engine::Application::logMessageReceived.SubscribeScoped(
+                [&](const std::string& message, const std::string&, engine::LogType type) {
+                    if (type == engine::LogType::Error)
+                        errors.push_back(message);
+                });
+            system->RegisterParameterObjectForRemoteValueUpdate(record, "", true);
+        }
+        EXPECT_EQ(record->coinOffersData.data[0].amount, 1000);
+        EXPECT_EQ(record->coinOffersData.data[0].id, "coins_small");
+        EXPECT_EQ(record->infiniteLivesOffersData.data[0].amount, 30);
+        EXPECT_EQ(record->bundleOffersData.data[0].unlockLevel, 5);
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_NE(errors[0].find("remote key \"" + std::string(c.key) + "\""), std::string::npos)
+            << errors[0];
+        EXPECT_NE(errors[0].find(c.problem), std::string::npos) << errors[0];
+        EXPECT_NE(errors[0].find("shipped value kept"), std::string::npos) << errors[0];
+    }
+}
+
+// Whatever the settings or remote values did to an offer, the shop does not take money for
+// nothing: an offer, or a bundle's part, of no positive amount is not sold.
+TEST(ShopContentTest, AnOfferOfNoPositiveAmountIsNotSold) {
+    for (const char* id : {"coins_small", "starter_bundle"}) {
+        for (int amount : {0, -1000}) {
+            SCOPED_TRACE(std::string(id) + " " + std::to_string(amount));
+            GameShop shop;
+            auto offer = shop.rig.shop->GetShopOfferWithId(id);
+            ASSERT_NE(offer, nullptr);
+            if (auto* bundle = dynamic_cast<ShopSystem::ShopOfferBundle*>(offer.get())) {
+                ASSERT_TRUE(bundle->TryUnlockOffer(true));
+                bundle->shopOffers[0]->itemAmount = amount;
+            } else {
+                offer->itemAmount = amount;
+            }
+            EXPECT_EQ(shop.Buy(id), "Error: Offer Can Not Be Purchased");
+            EXPECT_TRUE(shop.store->asked.empty()) << "no payment is asked for";
+            EXPECT_EQ(shop.wallet->GetCurrencyBalance("coin"), 0);
+        }
+    }
 }
 
 TEST(ShopOfferUnlockerTest, ABundleUnlocksWithTheWonLevelThatReachesItsLevel) {

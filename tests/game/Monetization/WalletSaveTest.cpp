@@ -171,6 +171,15 @@ TEST_F(WalletInGameTest, CurrencySettingsTheWalletCannotHonourStopTheStart) {
         {"IdleCoinGeneratorParameters.json",
          [](nlohmann::json& j) { j["requiredSection"] = "Section_9"; },
          "IdleCoinGeneratorParameters.json: field 'requiredSection' names section 'Section_9'"},
+        // The bank is sold under its offer id for its store product.
+        {"PiggyBankSystemParameters.json", [](nlohmann::json& j) { j["shopOffer"]["id"] = ""; },
+         "PiggyBankSystemParameters.json: field 'shopOffer.id' is empty"},
+        {"PiggyBankSystemParameters.json",
+         [](nlohmann::json& j) { j["shopOffer"]["iapType"] = ""; },
+         "PiggyBankSystemParameters.json: field 'shopOffer.iapType' is empty"},
+        // A video that takes coins for watching it.
+        {"RVSystemParameters.json", [](nlohmann::json& j) { j["goldOfferRV"]["goldPerUse"] = -50; },
+         "RVSystemParameters.json: field 'goldOfferRV.goldPerUse' must be 0 or more, not -50"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);

@@ -2,6 +2,8 @@
 #include "game/CoreGameplay/Systems/Boosters/BoosterSystemParameters.h"
 
 #include <string>
+#include <type_traits>
+#include <vector>
 
 #include "engine/serialization/Json.h"
 #include "engine/serialization/JsonFieldError.h"
@@ -25,6 +27,17 @@ std::shared_ptr<BoosterData> ReadKind(const nlohmann::json& json, const std::str
                                       const std::string& field) {
     auto booster = std::make_shared<T>();
     engine::JsonFieldReader(source + " " + field).Read(json, *booster);
+    // Hand-written: a booster without its name or its seconds is a slip, not a default of
+    // nothing.
+    std::vector<const char*> required = {"boosterName"};
+    if constexpr (std::is_same_v<T, ExtraTimeBooster>)
+        required.push_back("extraTime");
+    if constexpr (std::is_same_v<T, FreezeTimeBooster>)
+        required.push_back("duration");
+    for (const char* name : required) {
+        if (!json.contains(name))
+            Fail(source, field + "." + name, "is missing");
+    }
     if (booster->cost < 0) {
         Fail(source, field + ".cost", "must be 0 or more");
     }

@@ -142,6 +142,13 @@ TEST(BoosterSystemParameters, BadEntriesNameTheFileAndTheField) {
         {R"({"boosters":[{"type":3,"requiredCurrency":{"currencyId":"coin"},"token":{"currencyId":"t"},
              "extraTime":"long"}]})",
          "extraTime"},
+        // Left out, these would sell a nameless booster or one that adds no time.
+        {R"({"boosters":[{"type":1,"requiredCurrency":{"currencyId":"coin"},
+             "token":{"currencyId":"t"},"icon":"","cost":5}]})",
+         "field 'boosters[0].boosterName' is missing"},
+        {R"({"boosters":[{"type":3,"boosterName":"B","requiredCurrency":{"currencyId":"coin"},
+             "token":{"currencyId":"t"},"icon":"","cost":5}]})",
+         "field 'boosters[0].extraTime' is missing"},
     };
     for (const auto& c : cases) {
         try {
