@@ -53,6 +53,8 @@ public:
     }
     // The target ids the animation of `type` stands on (a group id when it pairs with a group).
     [[nodiscard]] std::vector<std::string> TargetIdsOf(AnimationType type) const;
+    // Takes down whatever a tutorial showed: hands, indicators and both overlays.
+    void ClearAll();
     void ShowSelectiveOverlay(bool shown);
     void ShowCinematicOverlay(bool shown);
     void OnGameFlowStateChanged(Gameflow::GameFlowState state);
