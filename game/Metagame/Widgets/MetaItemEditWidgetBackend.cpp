@@ -11,7 +11,16 @@ MetaItemEditWidgetBackend::MetaItemEditWidgetBackend(std::weak_ptr<IWidgetSystem
                                                      MetaItemEditSettings settings)
     : widgetSystem_(std::move(widgetSystem)),
       bookstore_(std::move(bookstore)),
-      settings_(std::move(settings)) {}
+      settings_(std::move(settings)) {
+    // Editing opens the moment its section is finished, not at the next visit.
+    if (auto sections = bookstore_.lock())
+        sections->RegisterOnSectionCompletedEvent(this);
+}
+
+MetaItemEditWidgetBackend::~MetaItemEditWidgetBackend() {
+    if (auto sections = bookstore_.lock())
+        sections->UnregisterOnSectionCompletedEvent(this);
+}
 
 void MetaItemEditWidgetBackend::OnGameFlowStateChanged(Gameflow::GameFlowState state) {
     auto widgets = widgetSystem_.lock();
@@ -29,13 +38,16 @@ void MetaItemEditWidgetBackend::OnGameFlowStateChanged(Gameflow::GameFlowState s
     }
 }
 
-std::shared_ptr<const WidgetStatus> MetaItemEditWidgetBackend::EvaluateStatus() const {
+std::shared_ptr<const WidgetStatus> MetaItemEditWidgetBackend::EvaluateStatus(
+    const std::string& justCompleted) const {
     if (!settings_.IsMetaItemEditAvailable)
         return std::make_shared<MetaItemEditStatus::NotAvailable>();
     if (settings_.IsDebugging)
         return std::make_shared<MetaItemEditStatus::Enabled>();
     auto bookstore = bookstore_.lock();
-    if (bookstore && bookstore->IsSectionCompleted(settings_.SectionToCompleteForEditToActivate))
+    const std::string& needed = settings_.SectionToCompleteForEditToActivate;
+    if ((!justCompleted.empty() && justCompleted == needed) ||
+        (bookstore && bookstore->IsSectionCompleted(needed)))
         return std::make_shared<MetaItemEditStatus::Enabled>();
     return std::make_shared<MetaItemEditStatus::Disabled>();
 }
@@ -58,8 +70,9 @@ void MetaItemEditWidgetBackend::SetStatus(std::shared_ptr<const WidgetStatus> st
         view->SetStatus(std::move(status));
 }
 
-void MetaItemEditWidgetBackend::SectionCompleted(const PlovetsMetaSection&) {
-    SetStatus(EvaluateStatus());
+void MetaItemEditWidgetBackend::SectionCompleted(const PlovetsMetaSection& section) {
+    // Observers hear of a section before the bookstore counts it as completed.
+    SetStatus(EvaluateStatus(section.name));
 }
 
 void MetaItemEditWidgetBackend::OnEditModeCommand() {

@@ -49,7 +49,8 @@ public:
     FtueView& operator=(const FtueView&) = delete;
 
     void ActivateFtueState() override { hasActiveFtue = true; }
-    void DeactivateFtueState() override { hasActiveFtue = false; }
+    // A flow that is over, however it ended, leaves nothing of itself on screen.
+    void DeactivateFtueState() override;
     void DisplayUiGroup(const std::string& uiGroupId) override;
     void HideUiGroup(const std::string& uiGroupId) override;
     void ListenToInputId(const std::string& inputId, InputReceived inputReceived) override;

@@ -315,4 +315,123 @@ TEST(FtueSystemLifetimeTest, TheTrackingSystemOutlivingTheEngineNoLongerCallsIt)
     EXPECT_NO_THROW(rig.tracking->UpdateFrame(0.016F));
 }
 
+// The game's screens as the engine sees them: a kind the test sets, empty between two screens.
+class ScreensTest : public FtueSystemTest {
+protected:
+    void Start(const std::vector<FlowPlan>& flows, bool restart = false) {
+        const auto withScreens = [this](FtueSystem& ftue) {
+            ftue.SetScreenSource([this] { return screen; });
+        };
+        if (restart) {
+            rig.store.SaveOnPauseOrQuit();
+            rig.store.Load();
+        }
+        rig.Start(flows, withScreens);
+    }
+    // The player goes to another screen: a frame between two, then the new one.
+    void GoTo(const std::string& kind) {
+        screen.clear();
+        rig.Frame();
+        screen = kind;
+        rig.Frame();
+    }
+    std::string screen = "Level";
+};
+
+TEST_F(ScreensTest, AFlowWhoseScreenGoesIsTakenDownAndAResumableOneResumesOnTheNextOfItsKind) {
+    const std::vector<FlowPlan> flows = {
+        {"GUIDE", "flag guide", {"DefineLabel ResumeFromHere", "DisplayUiTarget Hand",
+                                 "WaitForUiInputId Booster", "EndFlow"}, true},
+        {"ONCE", "flag once", {"WaitForUiInputId Home", "EndFlow"}},
+    };
+    Start(flows);
+    rig.world->flags["guide"] = true;
+    rig.Frame();
+    rig.world->flags["guide"] = false;
+    ASSERT_EQ(rig.ftue->ActiveFtueId(), "GUIDE");
+    ASSERT_TRUE(rig.control->IsListening("Booster"));
+
+    // The level is left for its result: the flow goes, its dialog is hidden, its wait dropped.
+    GoTo("LevelResult");
+    EXPECT_FALSE(rig.ftue->HasActiveFtue());
+    EXPECT_FALSE(rig.control->InFtueState());
+    EXPECT_FALSE(rig.control->IsListening("Booster"));
+    EXPECT_EQ(rig.narrative->calls.back(), "Hide");
+    EXPECT_EQ(rig.ftue->WaitingFlowIds(), std::vector<std::string>{"GUIDE"});
+    ASSERT_EQ(rig.Saved()->ActiveTutorialList().size(), 1U);
+    EXPECT_EQ(rig.Saved()->ActiveTutorialList()[0].persistingEventData, "Level");
+    // A press on the screen it left reaches it no more.
+    rig.control->HandleButtonCommand("Booster");
+    EXPECT_TRUE(rig.Saved()->CompletedTutorialsList().empty());
+
+    // Not on another kind of screen; on the next level, from its label.
+    GoTo("Bookstore");
+    EXPECT_FALSE(rig.ftue->HasActiveFtue());
+    GoTo("Level");
+    EXPECT_EQ(rig.ftue->ActiveFtueId(), "GUIDE");
+    EXPECT_EQ(Count("DisplayTarget Hand"), 2);
+    EXPECT_EQ(rig.Saved()->ActiveTutorialList().size(), 1U) << "one entry for the flow";
+
+    // Across a restart too: it waits for a level, not for whatever comes first.
+    screen.clear();
+    Start(flows, true);
+    screen = "Bookstore";
+    rig.Frame();
+    EXPECT_FALSE(rig.ftue->HasActiveFtue());
+    EXPECT_EQ(rig.ftue->WaitingFlowIds(), std::vector<std::string>{"GUIDE"});
+    GoTo("Level");
+    ASSERT_EQ(rig.ftue->ActiveFtueId(), "GUIDE");
+    rig.control->HandleButtonCommand("Booster");
+    EXPECT_EQ(rig.Saved()->CompletedTutorialsList(), std::vector<std::string>{"GUIDE"});
+
+    // A flow that cannot resume simply ends when the player takes another way.
+    rig.world->flags["once"] = true;
+    rig.Frame();
+    ASSERT_EQ(rig.ftue->ActiveFtueId(), "ONCE");
+    GoTo("Level");
+    EXPECT_FALSE(rig.ftue->HasActiveFtue());
+    EXPECT_TRUE(rig.ftue->WaitingFlowIds().empty());
+    EXPECT_TRUE(rig.Saved()->ActiveTutorialList().empty());
+    EXPECT_FALSE(rig.control->IsListening("Home"));
+}
+
+TEST_F(ScreensTest, AStartHeldBackForAScreenThatHasGoneIsGivenUpAndItsTriggerListensAgain) {
+    Start({{"FIRST", "flag first", {"WaitForUiInputId Home", "EndFlow"}},
+           {"LATER", "flag later", {"DisplayUiTarget Later", "WaitForUiInputId Later", "EndFlow"}}});
+    rig.world->flags["first"] = true;
+    rig.Frame();
+    rig.world->flags["later"] = true;
+    rig.Frame();
+    rig.world->flags["later"] = false;
+    ASSERT_EQ(rig.ftue->ActiveFtueId(), "FIRST");
+
+    // The screen both belonged to goes: neither shows on the next one.
+    GoTo("Bookstore");
+    rig.Frame();
+    EXPECT_FALSE(rig.ftue->HasActiveFtue());
+    EXPECT_EQ(Count("DisplayTarget Later"), 0);
+
+    // Its trigger holds again: it starts there.
+    rig.world->flags["later"] = true;
+    rig.Frame();
+    rig.Frame();
+    EXPECT_EQ(rig.ftue->ActiveFtueId(), "LATER");
+    EXPECT_EQ(Count("DisplayTarget Later"), 1);
+}
+
+TEST_F(ScreensTest, AFlowStartedBetweenTwoScreensBelongsToTheOneThatComes) {
+    screen.clear();
+    Start({{"VISIT", "flag visit", {"DefineLabel ResumeFromHere", "WaitForUiInputId Build", "EndFlow"},
+            true}});
+    rig.world->flags["visit"] = true;
+    rig.Frame();
+    ASSERT_EQ(rig.ftue->ActiveFtueId(), "VISIT");
+    screen = "Bookstore";
+    rig.Frame();
+    rig.Frame();
+    EXPECT_EQ(rig.ftue->ActiveFtueId(), "VISIT");
+    ASSERT_EQ(rig.Saved()->ActiveTutorialList().size(), 1U);
+    EXPECT_EQ(rig.Saved()->ActiveTutorialList()[0].persistingEventData, "Bookstore");
+}
+
 }  // namespace
