@@ -1,5 +1,5 @@
 // The shipped level ladder as a player meets it: the released levels exactly as they were,
-// then levels up to 500 that keep the ladder's shape (tutorials first, boards 4 to 7 wide,
+// then levels up to 500 that keep the ladder's shape (tutorials first, boards 5 to 7 wide,
 // a breather every tenth level, hard and very hard levels, clocks and locks in every band)
 // and never show a denied word.
 #include <gtest/gtest.h>
@@ -75,7 +75,8 @@ TEST_F(ShippedLadderTest, FiveHundredLevelsKeepTheLaddersShape) {
             widths.insert(width);
         }
     }
-    EXPECT_EQ(widths, (std::set<int>{4, 5, 6, 7}));
+    // The released boards are 5 to 7 wide; the later ones keep to that.
+    EXPECT_EQ(widths, (std::set<int>{5, 6, 7}));
 
     // Per band of a hundred levels after the first: hard and very hard ones, clocks and locks.
     for (int band = 1; band * 100 < static_cast<int>(order.size()) - LevelPlanner::kTutorialLevels;
