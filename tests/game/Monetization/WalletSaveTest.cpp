@@ -169,8 +169,8 @@ TEST_F(WalletInGameTest, CurrencySettingsTheWalletCannotHonourStopTheStart) {
          "PiggyBankSystemParameters.json: field 'unlockCriteria' must be \"Level_\" and a level "
          "number, not \"level_30\""},
         {"IdleCoinGeneratorParameters.json",
-         [](nlohmann::json& j) { j["requiredSection"] = "Section_9"; },
-         "IdleCoinGeneratorParameters.json: field 'requiredSection' names section 'Section_9'"},
+         [](nlohmann::json& j) { j["requiredSection"] = "Section_99"; },
+         "IdleCoinGeneratorParameters.json: field 'requiredSection' names section 'Section_99'"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);
