@@ -365,9 +365,34 @@ std::vector<CheckFinding> LevelContentChecker::CheckCatalogue(
                  std::to_string(world.tutorialScenesCount) + ")");
     }
     std::map<std::string, int> piecesOf;
+    // The same answers again are the same puzzle to a player, however the board is drawn.
+    std::map<std::vector<std::string>, std::string> firstWithAnswers;
+    std::map<std::string, int> wordUses;
     for (const auto& level : world.standardLevelData.levelDataArray) {
-        for (const auto& phase : level.phaseData) {
+        for (std::size_t p = 0; p < level.phaseData.size(); ++p) {
+            const auto& phase = level.phaseData[p];
             piecesOf[level.levelName] += static_cast<int>(phase.blockDataArray.size());
+            const std::string here = level.levelName + " phase " + std::to_string(p + 1);
+            auto answers = phase.phaseWords;
+            std::sort(answers.begin(), answers.end());
+            answers.erase(std::unique(answers.begin(), answers.end()), answers.end());
+            const auto [first, isNew] = firstWithAnswers.emplace(answers, here);
+            if (!isNew) {
+                findings.push_back({folder + "/Standard/" + level.levelName + ".json",
+                                    level.levelName, static_cast<int>(p) + 1, "phases-differ",
+                                    "asks for the same words as " + first->second});
+            }
+            for (const auto& word : answers) {
+                ++wordUses[word];
+            }
+        }
+    }
+    for (const auto& [word, uses] : wordUses) {
+        if (uses > kMaxWordUses) {
+            findings.push_back({folder + "/Standard", {}, 0, "word-reuse",
+                                "\"" + word + "\" is the answer of " + std::to_string(uses) +
+                                    " phases; at most " + std::to_string(kMaxWordUses) +
+                                    " may ask for one word"});
         }
     }
     for (const auto& entry : world.timeLimitedLevelsData.levelTimeData.LevelTimeDataArray) {

@@ -5,8 +5,9 @@
 // correct position matches the solution, the keys can be earned in some order without
 // covering a cell that is still locked, no key word stands before a piece is placed, and
 // the pieces fit on one staging page (a second page hides pieces from a player who does not
-// know to scroll). Across the catalogue: names are unique and the level
-// order, the time table and the level data agree.
+// know to scroll). Across the catalogue: names are unique, the level order, the time table
+// and the level data agree, no two phases ask for the same words and no word is the answer
+// of more than a few phases.
 #pragma once
 
 #include <filesystem>
@@ -37,6 +38,9 @@ public:
     // A timed level leaves at least this long per piece: finding where a piece goes takes
     // a few seconds, dragging it one or two more.
     static constexpr int kMinimumSecondsPerPiece = 10;
+    // A word is the answer of at most this many phases of the game, so the player keeps
+    // meeting new words.
+    static constexpr int kMaxWordUses = 3;
 
     // staging is the layout the game plays (StagingPageCounter::ReadShippedLayout).
     LevelContentChecker(

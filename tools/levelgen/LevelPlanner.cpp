@@ -37,6 +37,51 @@ PhasePlan StandardPhase(int n, int step) {
     return plan;
 }
 
+// Beyond level 120 the board is at its largest, so the climb goes on in bands of a hundred
+// levels: more phases, more keys, more clocks and fewer given letters. Every tenth level is
+// still a breather: one smaller phase, no lock, no clock.
+LevelPlan LatePlan(int n) {
+    LevelPlan plan;
+    plan.levelName = Name("Level_", n, 3);
+    const int band = std::min(3, (n - 101) / 100);
+    if (n % 10 == 0) {
+        plan.phases.push_back(StandardPhase(n, 4));
+        return plan;
+    }
+    int phases = 1;
+    if (n % 4 == 0 || (band >= 1 && n % 6 == 3) || (band >= 3 && n % 10 == 1)) {
+        phases = 3;
+    } else if (band >= 2 || n % 2 == 1 || n % 3 == 0) {
+        phases = 2;
+    }
+    for (int p = 0; p < phases; ++p) {
+        plan.phases.push_back(StandardPhase(n, 5 - (phases - 1 - p)));
+    }
+    auto& last = plan.phases.back();
+    if (band >= 2 && last.fixedLetters > 1) {
+        last.fixedLetters -= 1;
+    }
+    if (n % 3 == 0) {
+        last.keys = n % 6 == 0 ? 2 : 1;
+    }
+    if (band >= 1 && n % 12 == 0) {
+        last.keys = 3;
+    }
+    if (band >= 2 && last.keys == 0 && n % 5 == 2) {
+        last.keys = 1;
+    }
+    if (band >= 3 && last.keys == 1) {
+        last.keys = 2;
+    }
+    if (last.keys > 0) {
+        last.minPieces = std::max(last.minPieces, 3 + last.keys);
+        last.maxPieces = std::max(last.maxPieces, last.minPieces);
+    }
+    plan.timed = n % 4 == 2 || n % 3 == 1 || (band >= 1 && n % 10 == 5) ||
+                 (band >= 3 && n % 10 == 7);
+    return plan;
+}
+
 }  // namespace
 
 std::vector<LevelPlan> LevelPlanner::Plans() {
@@ -48,6 +93,10 @@ std::vector<LevelPlan> LevelPlanner::Plans() {
     plans.push_back({"Tutorial_03", {{5, 5, 3, 3, 2, 2, 1, 30, 3, 5, 0, 1}}, false});
 
     for (int n = 1; n <= kStandardLevels; ++n) {
+        if (n > kReleasedLevels - kTutorialLevels) {
+            plans.push_back(LatePlan(n));
+            continue;
+        }
         LevelPlan plan;
         plan.levelName = Name("Level_", n, 3);
         // The ladder climbs one step about every twenty levels; every tenth level is a

@@ -20,7 +20,11 @@ public:
     LevelPlanner() = delete;
 
     static constexpr int kTutorialLevels = 3;
-    static constexpr int kStandardLevels = 120;
+    static constexpr int kStandardLevels = 500;
+    // Levels of the order that players already have: a saved level index must go on
+    // meaning the same level, so the generator keeps these as shipped and draws only the
+    // levels after them. Their plans below are the ladder they were first drawn from.
+    static constexpr int kReleasedLevels = 123;
 
     // The tutorial levels first, then the standard levels, in play order.
     static std::vector<LevelPlan> Plans();

@@ -72,9 +72,9 @@ PhaseGenerator::PhaseGenerator(const CrosswordBuilder& builder, const LevelConte
 
 std::optional<PhaseDatum> PhaseGenerator::Generate(const PhasePlan& plan,
                                                    const std::set<std::string>& avoid,
-                                                   std::mt19937& rng) const {
+                                                   std::mt19937& rng, int attempts) const {
     Rejections rejections;
-    for (int attempt = 0; attempt < 4000; ++attempt) {
+    for (int attempt = 0; attempt < attempts; ++attempt) {
         if (auto phase = Attempt(plan, avoid, rng, rejections)) {
             return phase;
         }

@@ -23,11 +23,14 @@ public:
     PhaseGenerator(const PhaseGenerator&) = delete;
     PhaseGenerator& operator=(const PhaseGenerator&) = delete;
 
-    // None when no candidate passed within the attempt budget. `avoid` lists words the
-    // phase must not show (those of earlier phases or levels), so content does not repeat.
+    static constexpr int kAttempts = 4000;
+
+    // None when no candidate passed within `attempts` tries. `avoid` lists words the phase
+    // must not show (those of earlier phases or levels), so content does not repeat.
     std::optional<korvel::Plovets::Data::PhaseDatum> Generate(const PhasePlan& plan,
                                                               const std::set<std::string>& avoid,
-                                                              std::mt19937& rng) const;
+                                                              std::mt19937& rng,
+                                                              int attempts = kAttempts) const;
 
 private:
     // Why candidates fell through, reported when a plan finds no phase at all.

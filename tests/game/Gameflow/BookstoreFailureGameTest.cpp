@@ -32,7 +32,7 @@ TEST(BookstoreFailureGameTest, ASaveTheBookstoreCannotOpenPlaysTheNextLevelInste
 
     // A first visit, whose save is then damaged: the section being built is one no data has.
     ASSERT_TRUE(run.LaunchInTheBookstore(5));
-    BookstoreRecord().StagesUnderConstructionList() = {"Section_9"};
+    BookstoreRecord().StagesUnderConstructionList() = {"Section_99"};
     BookstoreRecord().RequestSave();
     run.Quit();
 
@@ -43,11 +43,11 @@ TEST(BookstoreFailureGameTest, ASaveTheBookstoreCannotOpenPlaysTheNextLevelInste
         << "stuck in " << static_cast<int>(GameSystems::Flux()->GameFlow());
     EXPECT_EQ(GameSystems::Flux()->MetaSceneFailures(), 1);
     EXPECT_TRUE(log.Contains("The bookstore could not open"));
-    EXPECT_TRUE(log.Contains("Section_9"));
+    EXPECT_TRUE(log.Contains("Section_99"));
     auto* input = engine::Object::FindObjectOfType<engine::GraphicRaycaster>();
     ASSERT_NE(input, nullptr);
     EXPECT_TRUE(input->enabled()) << "the player's input is on";
-    EXPECT_EQ(BookstoreRecord().StagesUnderConstructionList(), std::vector<std::string>{"Section_9"})
+    EXPECT_EQ(BookstoreRecord().StagesUnderConstructionList(), std::vector<std::string>{"Section_99"})
         << "the save is kept as it was";
 
     // Home from the level: the bookstore fails again and the player is in a level again.

@@ -14,6 +14,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/SceneManager.h"
 #include "game/Gameflow/GameFx/GameFxEvents.h"
+#include "game/Metagame/Blueprint/BookstoreLayoutLoader.h"
 #include "game/Gameflow/GameflowFeature.h"
 #include "game/Monetization/MonetizationFeature.h"
 #include "game/Init/GameSystemArgs.h"
@@ -321,7 +322,12 @@ TEST_F(GameStartupTest, StartsInALevelBelowTheBookstoreLevelAndInTheBookstoreFro
                 host.LoadedPlugin().get());
             ASSERT_NE(plugin, nullptr);
             ASSERT_NE(plugin->Registry(), nullptr) << "the plugin ran in its scene";
-            EXPECT_EQ(plugin->Registry()->Sections().size(), 5U);
+            EXPECT_EQ(plugin->Registry()->Sections().size(),
+                      korvel::Plovets::Metagame::Blueprint::BookstoreLayoutLoader::ReadFile(
+                          std::filesystem::path(PLOVETS_DEFAULT_ASSETS_DIR) / "Settings" /
+                          "BookstoreLayout.json")
+                          ->sections.size())
+                << "every section of the shipped layout";
             EXPECT_NE(plugin->Ui(), nullptr);
             EXPECT_TRUE(plugin->Persistence()->HasEverLaunchedMeta());
             // The first visit opened the first section before the game flow heard of the load.

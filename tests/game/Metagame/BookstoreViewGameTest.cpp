@@ -222,10 +222,12 @@ TEST_F(BookstoreViewGameTest, DragPansAndTheWheelZoomsWithinTheBorders) {
     Drag(360, 700, -240, 0);
     Frames(30);
     EXPECT_GT(camera.Position().x, before.x + 1.0f);
-    // Far past the last section: the view stops at the border.
-    for (int i = 0; i < 12; ++i) {
+    // Far past the last section: the view stops at the border (as many drags as the row of
+    // sections is long, and a few more).
+    for (int i = 0, past = 0; i < 80 && past < 4; ++i) {
         Drag(600, 700, -500, 0, 4);
         Frames(10);
+        past += reached.maxX >= borders.maxX ? 1 : 0;
     }
     Frames(120);
     // Up to the border, then a little bounce back.
@@ -233,9 +235,10 @@ TEST_F(BookstoreViewGameTest, DragPansAndTheWheelZoomsWithinTheBorders) {
     EXPECT_GT(camera.Position().x, borders.maxX - 3.0f);
     Screenshot("bookstore-east-border");
     // And back past the first, and towards and away from the viewer.
-    for (int i = 0; i < 12; ++i) {
+    for (int i = 0, past = 0; i < 80 && past < 4; ++i) {
         Drag(250, 700, 450, 0, 4);
         Frames(10);
+        past += reached.minX <= borders.minX ? 1 : 0;
     }
     for (int i = 0; i < 3; ++i) {
         Drag(360, 300, 0, 400, 4);

@@ -169,8 +169,8 @@ TEST_F(WalletInGameTest, CurrencySettingsTheWalletCannotHonourStopTheStart) {
          "PiggyBankSystemParameters.json: field 'unlockCriteria' must be \"Level_\" and a level "
          "number, not \"level_30\""},
         {"IdleCoinGeneratorParameters.json",
-         [](nlohmann::json& j) { j["requiredSection"] = "Section_9"; },
-         "IdleCoinGeneratorParameters.json: field 'requiredSection' names section 'Section_9'"},
+         [](nlohmann::json& j) { j["requiredSection"] = "Section_99"; },
+         "IdleCoinGeneratorParameters.json: field 'requiredSection' names section 'Section_99'"},
         // The bank is sold under its offer id for its store product.
         {"PiggyBankSystemParameters.json", [](nlohmann::json& j) { j["shopOffer"]["id"] = ""; },
          "PiggyBankSystemParameters.json: field 'shopOffer.id' is empty"},

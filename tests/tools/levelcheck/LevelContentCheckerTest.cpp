@@ -154,3 +154,42 @@ TEST_F(LevelContentCheckerTest, ReportsAFileThatDoesNotLoad) {
 }
 
 }  // namespace
+
+// Across the catalogue: a phase asking for the same words as another is the same puzzle, and
+// a word asked for by too many phases wears thin.
+TEST_F(LevelContentCheckerTest, RefusesRepeatedPuzzlesAndWornOutWords) {
+    korvel::Plovets::Level::PlovetsWorldParameters world;
+    korvel::Plovets::Level::LevelContentLoader::Load(kFixtures / "good" / "Levels", world);
+    EXPECT_TRUE(checker_.CheckCatalogue(world, "Levels").empty());
+
+    auto& levels = world.standardLevelData.levelDataArray;
+    auto copy = levels[0];  // Check_Good's words, in another order
+    copy.levelName = "Check_Copy";
+    std::reverse(copy.phaseData[0].phaseWords.begin(), copy.phaseData[0].phaseWords.end());
+    levels.push_back(copy);
+    world.standardLevelOrderContainer.levelNamesInOrder.push_back("Check_Copy");
+    auto findings = checker_.CheckCatalogue(world, "Levels");
+    ASSERT_EQ(findings.size(), 1u) << Describe(findings);
+    EXPECT_EQ(findings[0].rule, "phases-differ");
+    EXPECT_EQ(findings[0].level, "Check_Copy");
+    EXPECT_EQ(findings[0].phaseNumber, 1);
+    EXPECT_NE(findings[0].detail.find("Check_Good phase 1"), std::string::npos)
+        << findings[0].detail;
+
+    // CAT stands in Check_Good and Check_Second; as often again in phases of their own it is
+    // asked for once too often, and only CAT is named.
+    levels.pop_back();
+    world.standardLevelOrderContainer.levelNamesInOrder.pop_back();
+    for (int i = 0; i < LevelContentChecker::kMaxWordUses - 1; ++i) {
+        auto more = levels[0];
+        more.levelName = "Check_More" + std::to_string(i);
+        more.phaseData[0].phaseWords = {"CAT", "ACT" + std::string(static_cast<std::size_t>(i), 'S')};
+        levels.push_back(more);
+        world.standardLevelOrderContainer.levelNamesInOrder.push_back(more.levelName);
+    }
+    findings = checker_.CheckCatalogue(world, "Levels");
+    ASSERT_EQ(findings.size(), 1u) << Describe(findings);
+    EXPECT_EQ(findings[0].rule, "word-reuse");
+    EXPECT_NE(findings[0].detail.find("\"CAT\" is the answer of 4 phases"), std::string::npos)
+        << findings[0].detail;
+}
