@@ -35,8 +35,10 @@ namespace {
 using CoreGameplay::Systems::LevelManagers::LevelState;
 using Gameflow::FtueFlow::Domain::FtueAnimationTypes;
 
-// A person looks and presses about four times a second.
+// A person looks and presses about four times a second...
 constexpr long kFramesBetweenLooks = 15;
+// ...and takes in a new screen for most of a second before pressing anything on it.
+constexpr long kFramesToTakeInAScreen = 45;
 constexpr const char* kFirstRoom = "Section_1";
 
 CoreGameplay::Systems::LevelManagers::LevelManager* Manager() {
@@ -214,11 +216,9 @@ bool AutoPlayer::FollowTutorialHand(const std::vector<VisibleControl>& controls)
         if (screen->IsPlaying(static_cast<FtueAnimationTypes>(type)))
             handUp = true;
     }
-    if (!handUp)
-        return false;
-    if (screen->IsPlaying(FtueAnimationTypes::BlockDrag))
+    if (handUp && screen->IsPlaying(FtueAnimationTypes::BlockDrag))
         return PlayLevel();
-    // The hand stands on an armed target: press it, if a person can.
+    // The hand stands on an armed target, or the dialog asks for it: press it, if a person can.
     for (const auto* target : UI::Elements::Ftue::FtueTarget::Existing()) {
         if (!target->IsArmed() || !target->gameObject().activeInHierarchy() ||
             target->targetButton.Get() == nullptr)
@@ -227,7 +227,7 @@ bool AutoPlayer::FollowTutorialHand(const std::vector<VisibleControl>& controls)
             if (control.button.Get() != target->targetButton.Get())
                 continue;
             // Where the hand says home, the player may go on to the next level instead.
-            if (screen->IsPlaying(FtueAnimationTypes::HomeButtonFinger) &&
+            if (handUp && screen->IsPlaying(FtueAnimationTypes::HomeButtonFinger) &&
                 Chance(options_.otherWayChance)) {
                 if (const auto* next = VisibleControls::Matching(controls, "next")) {
                     Trace("other way: the next level where the hand says home");
@@ -279,10 +279,13 @@ bool AutoPlayer::PlayLevel() {
     const engine::Vector3 screen = engine::Camera::main()->WorldToScreenPoint(press);
     const engine::Vector2 pointer{screen.x, static_cast<float>(platform_.ScreenHeight()) - screen.y};
     engine::GameObject* top = VisibleControls::TopmostAt(pointer, platform_.ScreenHeight());
-    if (top != nullptr && top->GetComponent<engine::RectTransform>() != nullptr)
+    if (top != nullptr && top->GetComponent<engine::RectTransform>() != nullptr) {
+        Trace("the next piece lies under " + top->name());
         return false;
+    }
     const bool quitAfter = quitDecided_.insert(level).second && level > 0 && Chance(options_.quitChance);
     watch_.Pressed(frame_);
+    Trace("drag " + piece->gameObject().name() + " to its place");
     game_test::LevelHand(*engine_, platform_).DragToItsPlace(*piece);
     if (quitAfter && manager->State() == LevelState::Started) {
         Trace("other way: quit in the middle of level " + std::to_string(level + 1));
@@ -296,11 +299,20 @@ bool AutoPlayer::PlayLevel() {
 bool AutoPlayer::AtHome(const std::vector<VisibleControl>& controls) {
     const int level = Manager() != nullptr ? Manager()->Parameters().levelIndex : 0;
     if (options_.firstRoom && !FirstRoomDone() && builtAfterLevel_ != level) {
-        if (const auto* build = VisibleControls::Matching(controls, "build")) {
-            builtAfterLevel_ = level;
-            Press(*build);
-            return true;
+        for (const char* word : {"tasks", "build"}) {
+            if (const auto* build = VisibleControls::Matching(controls, word)) {
+                builtAfterLevel_ = level;
+                Press(*build);
+                return true;
+            }
         }
+    }
+    // The cash register, when it says it is ready, once a visit.
+    if (const auto* till = VisibleControls::Matching(controls, "idle coin generator");
+        till != nullptr && till->label.find("Ready") != std::string::npos &&
+        pressedThisVisit_.insert("till").second) {
+        Press(*till);
+        return true;
     }
     if (const auto* play = VisibleControls::Matching(controls, "play")) {
         Press(*play);
@@ -334,35 +346,48 @@ bool AutoPlayer::Act() {
     const auto controls = VisibleControls::Find(platform_.ScreenHeight());
     if (screen != lastScreen_) {
         lastScreen_ = screen;
+        screenSince_ = frame_;
+        visitRoll_ = std::uniform_real_distribution<double>(0.0, 1.0)(random_);
+        pressedThisVisit_.clear();
         std::string seen;
         for (const auto& control : controls)
             seen += "\n    " + control.path + " \"" + control.label + "\"";
         Trace("screen " + screen + seen);
     }
+    if (frame_ - screenSince_ < kFramesToTakeInAScreen)
+        return false;
     if (FollowTutorialHand(controls))
         return true;
+    if (screen == ScreenTable::TutorialDialog) {
+        if (PressFromRow(*table_.Row(screen), controls))
+            return true;
+        // A panel with nothing to press leaves the screen beneath to the player.
+        return ActOn(table_.Recognise(true), controls);
+    }
+    return ActOn(screen, controls);
+}
+
+bool AutoPlayer::ActOn(const std::string& screen, const std::vector<VisibleControl>& controls) {
     if (screen == ScreenTable::Level)
         return PlayLevel();
     if (screen == "HomeScreen" || screen == ScreenTable::Bookstore)
         return AtHome(controls);
     if (screen == "LevelSuccessScreen") {
-        // Home to build while the first room waits and the coins would buy a task, else on.
         const bool bookstoreOpen = Manager() != nullptr &&
                                    Manager()->Parameters().levelIndex + 1 >= ShippedBookstoreLevel();
-        if (options_.firstRoom && bookstoreOpen && !FirstRoomDone() && Balance("coin") >= 150 &&
-            VisibleControls::Matching(controls, "collect") == nullptr) {
+        // Home to build while the first room waits and the coins would buy a task; once it is
+        // finished, now and then to look in on the shop.
+        const bool goHome = options_.firstRoom && !FirstRoomDone() ? Balance("coin") >= 150
+                                                                   : visitRoll_ < 0.3;
+        if (bookstoreOpen && goHome && VisibleControls::Matching(controls, "collect") == nullptr) {
             if (const auto* home = VisibleControls::Matching(controls, "home")) {
                 Press(*home);
                 return true;
             }
         }
     }
-    if (const auto* row = table_.Row(screen)) {
-        if (PressFromRow(*row, controls))
-            return true;
-        // A panel that leaves the board free: a person plays on under it.
-        return screen == ScreenTable::TutorialDialog && PlayLevel();
-    }
+    if (const auto* row = table_.Row(screen))
+        return PressFromRow(*row, controls);
     // A screen the table does not know: what a person would try to get on.
     for (const char* word : {"close", "continue", "ok", "collect", "claim", "next"}) {
         if (const auto* control = VisibleControls::Matching(controls, word)) {

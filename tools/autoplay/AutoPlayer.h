@@ -76,6 +76,7 @@ private:
     [[nodiscard]] bool Done() const;
     // One look at the screen and at most one thing done; false when nothing could be done.
     bool Act();
+    bool ActOn(const std::string& screen, const std::vector<VisibleControl>& controls);
     bool FollowTutorialHand(const std::vector<VisibleControl>& controls);
     bool PlayLevel();
     bool AtHome(const std::vector<VisibleControl>& controls);
@@ -100,6 +101,10 @@ private:
     long lastProgress_ = 0;
     std::string lastFingerprint_;
     std::string lastScreen_;
+    long screenSince_ = 0;
+    // One roll per screen visit, for the choices made once a visit.
+    double visitRoll_ = 1.0;
+    std::set<std::string> pressedThisVisit_;
     // The level that was being played when the player quit in its middle; it must come back.
     std::optional<int> quitOnLevel_;
     // Levels the player already decided about quitting.

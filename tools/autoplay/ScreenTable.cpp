@@ -39,7 +39,7 @@ const std::set<std::string>& Furniture() {
         "PoolableUIDisplayPanel", "MrecBackgroundPanel", "RVSkipFeedbackDisplayPanel",
         "NavigationBarPanel", "SideMenuPanel",          "LeftSideMenuPanel",
         "RightSideMenuPanel", "BoosterScreen",          "FakeRacePanel",
-        "PlaceholderScreen"};
+        "PlaceholderScreen",  "PlaneModeBlocker",      "OfferScreen"};
     return furniture;
 }
 
@@ -71,7 +71,6 @@ ScreenTable::ScreenTable() {
         {"HouseAdScreen", {"close", "skip"}, {}, true},
         {"AdOverlayScreen", {"close", "skip"}, {}, true},
         {"InputBlockerPanel", {}, {}, true},
-        {"PlaneModeBlocker", {"close", "ok", "continue", "retry"}, {}, true},
         {"LevelLoadingScreen", {}, {}, true},
         {"CharacterDialogPanel", {"next", "continue", "ok"}, {}, true},
         {"EditModeUnlockWarningDialog", {"ok", "close"}, {}, true},
@@ -87,7 +86,7 @@ ScreenTable::ScreenTable() {
         {"LivesPopup", close, {}, true},
         {"LevelPausePanel", {"resume", "close"}, {}, true},
         {"ObjectSelectionPanel", {"option", "place"}, {}, false},
-        {"TasksPanel", {"complete", "build", "close"}, {}, false},
+        {"TasksPanel", {"complete", "close"}, {}, false},
         {"IdleCoinGeneratorPanel", {"collect", "close"}, {}, false},
         {"PiggyBankPanel", close, {}, false},
         {"DailyLevelSuccessPanel", {"continue", "close"}, {}, false},
@@ -98,11 +97,10 @@ ScreenTable::ScreenTable() {
         {"EventsPanel", close, {}, false},
         {"SettingsPanel", close, {}, false},
         {"ShopPanel", {"home", "close"}, {}, false},
-        {"OfferScreen", close, {}, true},
         {"LevelFailureScreen", {"try again", "retry", "again"}, {"home"}, true},
         {"LevelSuccessScreen", {"collect", "claim", "next", "level"}, {"home"}, true},
         // The bookstore's home: the next level, unless the player builds first (see the player).
-        {"HomeScreen", {"play"}, {"build"}, false},
+        {"HomeScreen", {"play"}, {"tasks"}, false},
         {"LevelScreen", {}, {}, false},
     };
     flows_ = {

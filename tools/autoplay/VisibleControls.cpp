@@ -18,10 +18,37 @@ namespace korvel::Plovets::Tools::Autoplay {
 
 namespace {
 
-std::string Lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
+// The words of a name or a label, lower case: "NoThanksButton" and "No thanks" both give
+// no, thanks (and button).
+std::vector<std::string> Words(const std::string& text) {
+    std::vector<std::string> words;
+    std::string word;
+    char before = ' ';
+    for (char c : text) {
+        const auto u = static_cast<unsigned char>(c);
+        const bool split = !std::isalnum(u) || (std::isupper(u) && std::islower(
+                                                    static_cast<unsigned char>(before)));
+        if (split && !word.empty()) {
+            words.push_back(word);
+            word.clear();
+        }
+        if (std::isalnum(u))
+            word += static_cast<char>(std::tolower(u));
+        before = c;
+    }
+    if (!word.empty())
+        words.push_back(word);
+    return words;
+}
+
+bool HasPhrase(const std::vector<std::string>& words, const std::vector<std::string>& phrase) {
+    if (phrase.empty() || words.size() < phrase.size())
+        return false;
+    for (std::size_t start = 0; start + phrase.size() <= words.size(); ++start) {
+        if (std::equal(phrase.begin(), phrase.end(), words.begin() + static_cast<long>(start)))
+            return true;
+    }
+    return false;
 }
 
 std::string PathOf(const engine::Transform& transform) {
@@ -94,13 +121,12 @@ std::vector<VisibleControl> VisibleControls::Find(int screenHeight) {
 
 const VisibleControl* VisibleControls::Matching(const std::vector<VisibleControl>& controls,
                                                 const std::string& word) {
-    const std::string wanted = Lower(word);
+    const auto wanted = Words(word);
     for (const auto& control : controls) {
-        const std::string path = Lower(control.path);
-        const auto slash = path.rfind('/');
-        const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
-        if (name.find(wanted) != std::string::npos ||
-            Lower(control.label).find(wanted) != std::string::npos)
+        const auto slash = control.path.rfind('/');
+        const std::string name =
+            slash == std::string::npos ? control.path : control.path.substr(slash + 1);
+        if (HasPhrase(Words(name), wanted) || HasPhrase(Words(control.label), wanted))
             return &control;
     }
     return nullptr;

@@ -28,7 +28,8 @@ public:
     [[nodiscard]] static std::vector<VisibleControl> Find(int screenHeight);
     // The thing a press at a pointer pixel reaches first; null over an empty place.
     [[nodiscard]] static engine::GameObject* TopmostAt(engine::Vector2 pointer, int screenHeight);
-    // The control whose path or label holds `word` (case apart), or null.
+    // The control whose name or label holds the words of `word` in a row (case apart), or
+    // null: "no thanks" finds NoThanksButton, "ok" does not find BookQuestsButton.
     [[nodiscard]] static const VisibleControl* Matching(const std::vector<VisibleControl>& controls,
                                                         const std::string& word);
 };

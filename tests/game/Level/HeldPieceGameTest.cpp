@@ -23,7 +23,8 @@ protected:
     void SetUp() override {
         game.Launch(1);
         ASSERT_TRUE(game.RunUntil([] { return game_test::LevelStarted(); }));
-        game.Frames(30);
+        // The stage's opening and the booster bar's arrival are over.
+        game.Frames(120);
     }
     game_test::LevelHand Hand() { return {*game.engine, game.platform}; }
 
@@ -58,7 +59,7 @@ TEST_F(HeldPieceGameTest, AFlickThatRestsBringsThePieceToThePlaceTheDragCallsFor
         const Vector3 held = piece.transform().position();
         // The whole flick in one move, then the finger rests.
         hand.Pointer(Type::Move, press + flick.move);
-        game.Frames(12);
+        game.Frames(20);
         const Vector3 expected = held + Vector3{flick.move.x * controls.dragHorizontalAmplifier,
                                                 flick.move.y * controls.blockVerticalDragSpeed,
                                                 0.0f};
@@ -69,7 +70,8 @@ TEST_F(HeldPieceGameTest, AFlickThatRestsBringsThePieceToThePlaceTheDragCallsFor
         hand.Pointer(Type::Move, press);
         game.Frames(12);
         hand.Pointer(Type::Up, press);
-        game.Frames(30);
+        // The stage's opening and the booster bar's arrival are over.
+        game.Frames(120);
     }
 }
 
