@@ -8,6 +8,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Demangle.h"
+#include "engine/render/RichText.h"
 
 namespace engine {
 
@@ -68,8 +69,10 @@ void Debug::Write(LogType type, std::string_view message, std::string_view stack
     {
         std::lock_guard lock(state.mutex);
         if (state.console) {
-            std::fprintf(stderr, "%s: %.*s\n", LogTypeName(type), static_cast<int>(message.size()),
-                         message.data());
+            // Messages may carry the labels' colour markup for the in-game log; a terminal
+            // shows it as noise, so the echo has the words only.
+            const std::string plain = RichText::StripTags(message);
+            std::fprintf(stderr, "%s: %s\n", LogTypeName(type), plain.c_str());
             if (!stack.empty()) {
                 std::fprintf(stderr, "  %.*s\n", static_cast<int>(stack.size()), stack.data());
             }

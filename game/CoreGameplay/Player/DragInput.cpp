@@ -25,6 +25,8 @@ void DragInput::OnPointerDown(engine::PointerEventData& data) {
     if (!ShouldProcessInput(data))
         return;
     previousLocalHitPos = GetCurrentRaycastLocalPosition(data);
+    pointerLocalPos = previousLocalHitPos;
+    pressed = true;
     if (auto* handler = Handler()) {
         handler->HandleDragStart(data.pointerCurrentRaycast.worldPosition, data.position);
     }
@@ -42,17 +44,33 @@ engine::Vector3 DragInput::LimitedDelta(engine::Vector3 previous, engine::Vector
 void DragInput::OnDrag(engine::PointerEventData& data) {
     if (!ShouldProcessInput(data))
         return;
-    const engine::Vector3 current = GetCurrentRaycastLocalPosition(data);
-    const engine::Vector3 delta = LimitedDelta(previousLocalHitPos, current);
+    pointerLocalPos = GetCurrentRaycastLocalPosition(data);
+    HandOnTowardsPointer();
+}
+
+void DragInput::Update() {
+    if (pressed && IsActive() && pointerLocalPos != previousLocalHitPos)
+        HandOnTowardsPointer();
+}
+
+void DragInput::HandOnTowardsPointer() {
+    const engine::Vector3 delta = LimitedDelta(previousLocalHitPos, pointerLocalPos);
+    // A cut move leaves the rest for the next frames instead of losing it: a quick flick
+    // that then rests would otherwise leave the piece short of the finger for good.
+    previousLocalHitPos = previousLocalHitPos + delta;
     if (auto* handler = Handler())
         handler->HandleDragInput(delta);
-    // The next move is measured from where the pointer really is.
-    previousLocalHitPos = current;
+}
+
+void DragInput::LevelEnded() {
+    pressed = false;
+    BaseSinglePointerInput::LevelEnded();
 }
 
 void DragInput::OnPointerUp(engine::PointerEventData& data) {
     if (!ShouldProcessInput(data))
         return;
+    pressed = false;
     if (auto* handler = Handler())
         handler->HandleDragStop();
 }

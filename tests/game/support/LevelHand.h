@@ -107,7 +107,19 @@ public:
         }
         for (int frame = 0; frame < 30; ++frame)
             engine_.Step();
-        Pointer(Type::Up, press + travel);
+        // As a player watching the piece: where it does not hang over the goal (a piece held
+        // otherwise than the rule above says), the finger moves on by what is missing.
+        engine::Vector3 finger = press + travel;
+        for (int look = 0; look < 3; ++look) {
+            const engine::Vector3 off = goal - plovet.transform().position();
+            if (std::abs(off.x) < 0.05f && std::abs(off.y) < 0.05f)
+                break;
+            finger = finger + engine::Vector3{off.x, off.y / 1.3f, 0.0f};
+            Pointer(Type::Move, finger);
+            for (int frame = 0; frame < 20; ++frame)
+                engine_.Step();
+        }
+        Pointer(Type::Up, finger);
     }
 
 private:
