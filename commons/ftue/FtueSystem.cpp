@@ -199,184 +199,25 @@ void FtueSystem::OnEventStatusUpdated(const std::string& id) {
     }
     FtueFlow& flow = *it->second;
     if (activeFtue) {
-        // One flow runs at a time; this one starts when the running one ends, on this screen.
-        if (&activeFtue->FlowData() != &flow &&
-            std::none_of(pendingStarts_.begin(), pendingStarts_.end(),
-                         [&flow](const HeldStart& held) { return held.flow == &flow; })) {
+        // One flow runs at a time; this one starts when the running one ends.
+        if (activeFtue.get() != nullptr && &activeFtue->FlowData() != &flow &&
+            std::find(pendingStarts_.begin(), pendingStarts_.end(), &flow) ==
+                pendingStarts_.end()) {
             flow.SetTriggered();
-            pendingStarts_.push_back({&flow, CurrentScreen()});
+            pendingStarts_.push_back(&flow);
         }
-        return;
-    }
-    StartOrResume(flow);
-}
-
-void FtueSystem::StartOrResume(FtueFlow& flow) {
-    const auto waiting = std::find_if(waitingResumes_.begin(), waitingResumes_.end(),
-                                      [&flow](const WaitingResume& w) { return w.flow == &flow; });
-    if (waiting != waitingResumes_.end()) {
-        waitingResumes_.erase(waiting);
-        Resume(flow);
         return;
     }
     willResume.reset();
     StartFtue(flow, willResume);
 }
 
-void FtueSystem::Resume(FtueFlow& flow) {
-    // The entry of the interrupted run gives way to the entry of this one.
-    std::erase_if(persistence->ActiveTutorialList(),
-                  [&flow](const PersistingFtueInfo& entry) { return entry.id == flow.id; });
-    willResume = true;
-    StartFtue(flow, willResume);
-}
-
 void FtueSystem::StartFtue(FtueFlow& flow, std::optional<bool> resume) {
     activeFtue = std::make_unique<ActiveFtue>(flow, false, localClock_());
-    activeScreen_ = CurrentScreen();
     control->ActivateFtueState();
-    PersistingFtueInfo entry = activeFtue->Info();
-    // The kind of screen is what a resume waits for.
-    entry.persistingEventData = activeScreen_.kind;
-    persistence->ActiveTutorialList().push_back(entry);
+    persistence->ActiveTutorialList().push_back(activeFtue->Info());
     flowProcessor->BeginFlow(
         flow, [this] { OnFtueSequenceIsDone(); }, [this] { SetActiveFtueAsDone(); }, resume);
-}
-
-FtueSystem::ScreenVisit FtueSystem::CurrentScreen() {
-    std::string kind = screenSource_ ? screenSource_() : std::string();
-    if (kind != lastScreenKind_) {
-        lastScreenKind_ = kind;
-        if (!kind.empty()) {
-            ++screenVisits_;
-        }
-    }
-    if (kind.empty()) {
-        return {};
-    }
-    return {std::move(kind), screenVisits_};
-}
-
-PersistingFtueInfo* FtueSystem::SavedEntryOfActive() {
-    if (!activeFtue) {
-        return nullptr;
-    }
-    const PersistingFtueInfo& info = activeFtue->Info();
-    auto& active = persistence->ActiveTutorialList();
-    const auto entry = std::find_if(active.begin(), active.end(), [&](const PersistingFtueInfo& e) {
-        return e.id == info.id && e.activationTimeBinary == info.activationTimeBinary;
-    });
-    return entry == active.end() ? nullptr : &*entry;
-}
-
-void FtueSystem::FollowScreen(const ScreenVisit& now) {
-    if (!activeFtue) {
-        return;
-    }
-    if (!activeScreen_.Known()) {
-        // Started between two screens: it belongs to the one that comes.
-        if (now.Known()) {
-            activeScreen_ = now;
-            if (PersistingFtueInfo* entry = SavedEntryOfActive()) {
-                entry->persistingEventData = now.kind;
-            }
-        }
-        return;
-    }
-    if (!(now == activeScreen_)) {
-        LeaveScreen();
-    }
-}
-
-void FtueSystem::LeaveScreen() {
-    FtueFlow& flow = activeFtue->FlowData();
-    const std::string id = flow.id;
-    const std::string kind = activeScreen_.kind;
-    PersistingFtueInfo* entry = SavedEntryOfActive();
-    // A flow already counted as completed has no entry left and simply ends.
-    const bool waits = entry != nullptr && flow.isResumable;
-    if (entry != nullptr && !waits) {
-        const PersistingFtueInfo gone = *entry;
-        std::erase_if(persistence->ActiveTutorialList(), [&gone](const PersistingFtueInfo& e) {
-            return e.id == gone.id && e.activationTimeBinary == gone.activationTimeBinary;
-        });
-    }
-    flowProcessor->Stop();
-    activeFtue.reset();
-    activeScreen_ = {};
-    narrativeProvider->HideNarrative({});
-    control->DeactivateFtueState();
-    if (waits) {
-        waitingResumes_.push_back({&flow, kind});
-    }
-    if (parameters->IsDebugging()) {
-        DebugWrapper::Log("[Ftue] Tutorial " + id + " left with its screen" +
-                          (waits ? "; it resumes on the next " + kind : std::string()));
-    }
-    OnFtueEnded.Raise(id);
-}
-
-void FtueSystem::StartHeldBack(const ScreenVisit& now) {
-    while (!activeFtue && !pendingStarts_.empty()) {
-        const HeldStart next = pendingStarts_.front();
-        pendingStarts_.pop_front();
-        if (next.screen.Known() && !(next.screen == now)) {
-            // Its moment has passed with its screen: the trigger may hold again later.
-            ListenAgain(*next.flow);
-            continue;
-        }
-        StartOrResume(*next.flow);
-    }
-}
-
-void FtueSystem::ResumeWaiting(const ScreenVisit& now) {
-    if (activeFtue || !now.Known()) {
-        return;
-    }
-    const auto waiting = std::find_if(waitingResumes_.begin(), waitingResumes_.end(),
-                                      [&now](const WaitingResume& w) { return w.kind == now.kind; });
-    if (waiting == waitingResumes_.end()) {
-        return;
-    }
-    FtueFlow& flow = *waiting->flow;
-    waitingResumes_.erase(waiting);
-    Resume(flow);
-}
-
-void FtueSystem::ListenAgain(FtueFlow& flow) {
-    if (std::find(relinks_.begin(), relinks_.end(), &flow) == relinks_.end()) {
-        relinks_.push_back(&flow);
-    }
-}
-
-void FtueSystem::RelinkTriggers() {
-    // A used event leaves the tracking system at its next check; its flow links anew after.
-    std::erase_if(relinks_, [this](FtueFlow* flow) {
-        if (persistence->IsCompleted(flow->id)) {
-            return true;
-        }
-        if (eventTrackingSystem->FindEvent(flow->triggerEvent.issuedId) != nullptr) {
-            return false;
-        }
-        try {
-            auto event = eventTrackingSystem->LoadEventFromTemplate(flow->triggerEvent);
-            untriggeredTutorials[event->ID()] = flow;
-            flow->LinkWithEvent(std::move(event));
-        } catch (const std::exception& error) {
-            Problem("[Ftue] Tutorial " + flow->id + " cannot listen to its trigger again: " +
-                        error.what(),
-                    false);
-        }
-        return true;
-    });
-}
-
-std::vector<std::string> FtueSystem::WaitingFlowIds() const {
-    std::vector<std::string> ids;
-    for (const WaitingResume& waiting : waitingResumes_) {
-        ids.push_back(waiting.flow->id);
-    }
-    return ids;
 }
 
 void FtueSystem::OnFtueSequenceIsDone() {
@@ -473,11 +314,6 @@ void FtueSystem::RestoreActiveFtueFlows() {
         return;
     }
     const PersistingFtueInfo oldest = active.front();
-    if (screenSource_ && !oldest.persistingEventData.empty()) {
-        // It resumes on the next screen of the kind it was left on; its entry stays until then.
-        waitingResumes_.push_back({findFlow(oldest.id), oldest.persistingEventData});
-        return;
-    }
     active.erase(active.begin());
     willResume = true;
     StartFtue(*findFlow(oldest.id), willResume);
@@ -487,9 +323,6 @@ void FtueSystem::UpdateFrame(float deltaTime) {
     if (!commandProcessor) {
         return;
     }
-    const ScreenVisit now = CurrentScreen();
-    RelinkTriggers();
-    FollowScreen(now);
     try {
         commandProcessor->UpdateFrame(deltaTime);
     } catch (const std::exception& error) {
@@ -499,9 +332,13 @@ void FtueSystem::UpdateFrame(float deltaTime) {
             DebugWrapper::LogError(std::string("[Ftue] ") + error.what());
         }
     }
-    // Resumes waiting for this screen, then starts held back while another flow ran.
-    ResumeWaiting(now);
-    StartHeldBack(now);
+    // Starts held back while another flow ran.
+    while (!activeFtue && !pendingStarts_.empty()) {
+        FtueFlow* next = pendingStarts_.front();
+        pendingStarts_.pop_front();
+        willResume.reset();
+        StartFtue(*next, willResume);
+    }
 }
 
 }  // namespace korvel::Commons::Ftue

@@ -10,18 +10,9 @@
 // dropped with a warning, and a flow that fails while running is logged and
 // ends cleanly (the UI leaves its tutorial state, OnFtueFailed tells the
 // game) while the game goes on. A trigger that holds while another flow runs
-// starts its flow once that one has ended, on the same screen.
-//
-// A flow belongs to the screen it started on (a level being played, its
-// result, the bookstore: the game names the kind, and each time the game
-// comes to a screen is a visit of its own). When the player takes another way
-// and the screen goes, the flow goes with it: whatever it showed is taken
-// down, and a resumable flow waits for the next visit of a screen of its kind
-// (also across a restart) while any other simply ends. A start held back for
-// a screen that has gone is given up and its trigger listens again.
+// starts its flow once that one has ended.
 #pragma once
 
-#include <cstdint>
 #include <deque>
 #include <functional>
 #include <map>
@@ -71,9 +62,6 @@ public:
     void SetScriptSource(std::function<std::optional<std::string>(const std::string&)> source) {
         scriptSource_ = std::move(source);
     }
-    // The kind of screen the game shows now, empty between screens. Without
-    // it every flow runs wherever the game is.
-    void SetScreenSource(std::function<std::string()> source) { screenSource_ = std::move(source); }
     // The game's command sets, found by the module and namespace the
     // settings name. The built-in set is registered already.
     void RegisterCommandSet(const std::string& assemblyName, const std::string& namespaceName,
@@ -98,8 +86,6 @@ public:
     [[nodiscard]] const std::shared_ptr<FtuePersistence>& Persistence() const {
         return persistence;
     }
-    // The resumable flows that wait for a screen of their kind, oldest first.
-    [[nodiscard]] std::vector<std::string> WaitingFlowIds() const;
     // Heard when a running flow fails, with its id and the error.
     engine::Event<const std::string&, const std::string&> OnFtueFailed;
     // Heard whenever a running flow is over, ended by its script or by a
@@ -113,38 +99,9 @@ public:
                                scriptSource);
 
 private:
-    // One visit of a screen; an empty kind is no screen (the game is between two).
-    struct ScreenVisit {
-        std::string kind;
-        std::uint64_t visit = 0;
-        [[nodiscard]] bool Known() const { return !kind.empty(); }
-        [[nodiscard]] bool operator==(const ScreenVisit&) const = default;
-    };
-    struct HeldStart {
-        FtueFlow* flow = nullptr;
-        ScreenVisit screen;
-    };
-    struct WaitingResume {
-        FtueFlow* flow = nullptr;
-        std::string kind;
-    };
-
-    // Reads the game's screen and counts a new visit when it changed.
-    ScreenVisit CurrentScreen();
-    // Gives the running flow its screen once the game shows one, and takes it
-    // off when that screen has gone.
-    void FollowScreen(const ScreenVisit& now);
-    void LeaveScreen();
-    void StartHeldBack(const ScreenVisit& now);
-    void ResumeWaiting(const ScreenVisit& now);
-    void Resume(FtueFlow& flow);
-    void ListenAgain(FtueFlow& flow);
-    void RelinkTriggers();
-    PersistingFtueInfo* SavedEntryOfActive();
     void LoadCommandSets();
     void LinkTriggers();
     void OnEventStatusUpdated(const std::string& id);
-    void StartOrResume(FtueFlow& flow);
     void StartFtue(FtueFlow& flow, std::optional<bool> willResume);
     void OnFtueSequenceIsDone();
     void SetActiveFtueAsDone();
@@ -173,13 +130,7 @@ private:
     std::function<double()> gameClock_;
     std::function<engine::DateTime()> localClock_;
     std::function<std::optional<std::string>(const std::string&)> scriptSource_;
-    std::function<std::string()> screenSource_;
-    std::string lastScreenKind_;
-    std::uint64_t screenVisits_ = 0;
-    ScreenVisit activeScreen_;
-    std::deque<HeldStart> pendingStarts_;
-    std::vector<WaitingResume> waitingResumes_;
-    std::vector<FtueFlow*> relinks_;
+    std::deque<FtueFlow*> pendingStarts_;
     std::optional<ConditionalEvents::GameEventTrackingSystem::ListenerToken> listenerToken_;
     std::vector<std::string> loadProblems_;
 };

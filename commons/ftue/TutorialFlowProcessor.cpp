@@ -224,12 +224,6 @@ void TutorialFlowProcessor::Clear() {
     }
 }
 
-void TutorialFlowProcessor::Stop() {
-    // An end like EndFlow's, with nobody told.
-    onFtueDone = nullptr;
-    EndFlow();
-}
-
 void TutorialFlowProcessor::Fail(const std::string& error) {
     // Errors of the commands themselves get the flow and the line they met.
     std::string message = error;

@@ -54,9 +54,6 @@ public:
 
     // Ends the running flow as failed, as a failing line would.
     void Abort(const std::string& message) { Fail(message); }
-    // Ends the running flow where it stands, with no callback: the engine has
-    // taken it off its screen.
-    void Stop();
 
     [[nodiscard]] bool IsRunning() const { return activeFtueFlow != nullptr; }
     [[nodiscard]] int CommandIndex() const { return commandIndex; }

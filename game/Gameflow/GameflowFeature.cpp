@@ -142,31 +142,8 @@ void GameflowFeature::UiInitialization() {
             return true;
         });
     }
-    // A tutorial belongs to the screen it started on and goes when the player leaves it.
-    ftue->SetScreenSource([self = weak_from_this()] {
-        const auto flow = self.lock();
-        return flow ? flow->TutorialScreen() : std::string();
-    });
     ftue->Initialize(tracking, ftueControl, std::make_shared<NarrativeWrapper>(narrative), nullptr,
                      store_, PersistenceData::FtueSystemPersistence);
-}
-
-std::string GameflowFeature::TutorialScreen() const {
-    using CoreGameplay::Systems::LevelManagers::LevelState;
-    if (gameFlow == GameFlowState::MetaLoaded) {
-        return BookstoreScreen;
-    }
-    if (gameFlow != GameFlowState::CoreLoaded || core == nullptr || !core->LevelManager) {
-        return {};
-    }
-    switch (core->LevelManager->State()) {
-        case LevelState::Started:
-        case LevelState::Success:
-        case LevelState::Failed:
-            return LevelScreen + std::to_string(core->LevelManager->Parameters().levelIndex + 1);
-        default:
-            return {};
-    }
 }
 
 int GameflowFeature::LevelStage() const {

@@ -123,11 +123,6 @@ public:
     int StandardLevelNumber() const { return levelIndex_ + 1; }
     // The running level's stage number (0 outside a level).
     int LevelStage() const;
-    // The screen a tutorial belongs to (kept in its saved entry): a level by its number, with
-    // its result, or the bookstore; empty between two.
-    static constexpr const char* LevelScreen = "Level ";
-    static constexpr const char* BookstoreScreen = "Bookstore";
-    [[nodiscard]] std::string TutorialScreen() const;
 
     GameFlowState GameFlow() const { return gameFlow; }
     engine::Event<GameFlowState> OnGameFlowStateChanged;

@@ -11,16 +11,7 @@ MetaItemEditWidgetBackend::MetaItemEditWidgetBackend(std::weak_ptr<IWidgetSystem
                                                      MetaItemEditSettings settings)
     : widgetSystem_(std::move(widgetSystem)),
       bookstore_(std::move(bookstore)),
-      settings_(std::move(settings)) {
-    // Editing opens the moment its section is finished, not at the next visit.
-    if (auto sections = bookstore_.lock())
-        sections->RegisterOnSectionCompletedEvent(this);
-}
-
-MetaItemEditWidgetBackend::~MetaItemEditWidgetBackend() {
-    if (auto sections = bookstore_.lock())
-        sections->UnregisterOnSectionCompletedEvent(this);
-}
+      settings_(std::move(settings)) {}
 
 void MetaItemEditWidgetBackend::OnGameFlowStateChanged(Gameflow::GameFlowState state) {
     auto widgets = widgetSystem_.lock();
@@ -38,16 +29,13 @@ void MetaItemEditWidgetBackend::OnGameFlowStateChanged(Gameflow::GameFlowState s
     }
 }
 
-std::shared_ptr<const WidgetStatus> MetaItemEditWidgetBackend::EvaluateStatus(
-    const std::string& justCompleted) const {
+std::shared_ptr<const WidgetStatus> MetaItemEditWidgetBackend::EvaluateStatus() const {
     if (!settings_.IsMetaItemEditAvailable)
         return std::make_shared<MetaItemEditStatus::NotAvailable>();
     if (settings_.IsDebugging)
         return std::make_shared<MetaItemEditStatus::Enabled>();
     auto bookstore = bookstore_.lock();
-    const std::string& needed = settings_.SectionToCompleteForEditToActivate;
-    if ((!justCompleted.empty() && justCompleted == needed) ||
-        (bookstore && bookstore->IsSectionCompleted(needed)))
+    if (bookstore && bookstore->IsSectionCompleted(settings_.SectionToCompleteForEditToActivate))
         return std::make_shared<MetaItemEditStatus::Enabled>();
     return std::make_shared<MetaItemEditStatus::Disabled>();
 }
@@ -70,9 +58,8 @@ void MetaItemEditWidgetBackend::SetStatus(std::shared_ptr<const WidgetStatus> st
         view->SetStatus(std::move(status));
 }
 
-void MetaItemEditWidgetBackend::SectionCompleted(const PlovetsMetaSection& section) {
-    // Observers hear of a section before the bookstore counts it as completed.
-    SetStatus(EvaluateStatus(section.name));
+void MetaItemEditWidgetBackend::SectionCompleted(const PlovetsMetaSection&) {
+    SetStatus(EvaluateStatus());
 }
 
 void MetaItemEditWidgetBackend::OnEditModeCommand() {

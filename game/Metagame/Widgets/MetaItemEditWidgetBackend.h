@@ -24,9 +24,6 @@ public:
     MetaItemEditWidgetBackend(std::weak_ptr<IWidgetSystem> widgetSystem,
                               std::weak_ptr<BookstoreSystem> bookstore,
                               MetaItemEditSettings settings);
-    ~MetaItemEditWidgetBackend() override;
-    MetaItemEditWidgetBackend(const MetaItemEditWidgetBackend&) = delete;
-    MetaItemEditWidgetBackend& operator=(const MetaItemEditWidgetBackend&) = delete;
 
     [[nodiscard]] WidgetType Type() const override { return WidgetType::MetaItemEdit; }
 
@@ -38,10 +35,8 @@ public:
     void DisableEditModeCommand();
     void SectionCompleted(const PlovetsMetaSection& section) override;
 
-    // The status the widget should show now; `justCompleted` names a section that is finished
-    // though the bookstore does not count it yet.
-    [[nodiscard]] std::shared_ptr<const WidgetStatus> EvaluateStatus(
-        const std::string& justCompleted = {}) const;
+    // The status the widget should show now.
+    [[nodiscard]] std::shared_ptr<const WidgetStatus> EvaluateStatus() const;
     // The shown name of the section whose completion unlocks editing.
     [[nodiscard]] std::string SectionToCompleteName() const;
 

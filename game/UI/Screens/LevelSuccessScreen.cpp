@@ -1,8 +1,6 @@
 // The success screen's reward sequence, its taps and its buttons.
 #include "game/UI/Screens/LevelSuccessScreen.h"
 
-#include <algorithm>
-
 #include <fmt/format.h>
 
 #include "engine/core/Debug.h"
@@ -285,14 +283,6 @@ void LevelSuccessScreen::CollectCommand() {
         panel->CollectCoins();
     Show(startingGiftText, false);
     ToggleCollectButtons(false);
-    // Home and next wait for the last batch of coins (the starting gift follows the level's own):
-    // shown in between, they would stand where that batch's Collect comes a moment later.
-    if (MoreCoinsToCollect()) {
-        const auto* coins = panel != nullptr ? panel->CoinUI() : nullptr;
-        if (coins == nullptr || !coins->Spawner())
-            OnCurrencyAnimationCompleted();
-        return;
-    }
     // A tutorial may hold the way on back until it has said its part.
     engine::Handle<LevelSuccessScreen> self = this;
     Gameflow::FtueFlow::FtueInterrupts::Instance().SetABInterrupt(
@@ -312,15 +302,6 @@ void LevelSuccessScreen::CollectCommand() {
     const auto* coins = panel != nullptr ? panel->CoinUI() : nullptr;
     if (coins == nullptr || !coins->Spawner())
         OnCurrencyAnimationCompleted();
-}
-
-bool LevelSuccessScreen::MoreCoinsToCollect() const {
-    if (!property)
-        return false;
-    const auto& list = property->CollectedCurrencyList;
-    return std::any_of(list.begin(), list.end(), [](const auto& holder) {
-        return holder.currencyId == kCoin && holder.amount > 0;
-    });
 }
 
 void LevelSuccessScreen::WatchRVButton() {

@@ -98,8 +98,6 @@ private:
     void OnCurrencyAnimationCompleted();
     void OnRvWatched(bool success);
     void SpawnCoins();
-    // A batch of coins still waits in the list (the starting gift after the level's own).
-    [[nodiscard]] bool MoreCoinsToCollect() const;
     void Complete();
     void ToggleCollectButtons(bool active);
     void ToggleDirectionButtons(bool active);

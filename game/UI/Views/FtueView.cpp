@@ -73,19 +73,6 @@ FtueTarget* FtueView::Target(const std::string& id, const char* operation) const
     return target;
 }
 
-void FtueView::DeactivateFtueState() {
-    hasActiveFtue = false;
-    for (const auto& [id, listener] : uiActionIdListeners) {
-        (void)SetArmed(id, false);
-    }
-    uiActionIdListeners.clear();
-    userActionAwaitRecord.clear();
-    targetHandler->RestoreAll();
-    if (auto* panel = screen.Get()) {
-        panel->ClearAll();
-    }
-}
-
 void FtueView::DisplayUiGroup(const std::string& uiGroupId) {
     for (FtueTarget* target : targetHandler->Registry()->Group(uiGroupId)) {
         target->Show();

@@ -49,8 +49,7 @@ public:
     FtueView& operator=(const FtueView&) = delete;
 
     void ActivateFtueState() override { hasActiveFtue = true; }
-    // A flow that is over, however it ended, leaves nothing of itself on screen.
-    void DeactivateFtueState() override;
+    void DeactivateFtueState() override { hasActiveFtue = false; }
     void DisplayUiGroup(const std::string& uiGroupId) override;
     void HideUiGroup(const std::string& uiGroupId) override;
     void ListenToInputId(const std::string& inputId, InputReceived inputReceived) override;

@@ -79,10 +79,6 @@ void LevelSuccessView::OnLevelResulted(const CoreGameplay::LevelParameters& leve
                 topIndicatorsView_->SetMissingCurrencyForAnimation(currency, amount);
         }
     }
-    OpenAfter(OpeningDelay, level);
-}
-
-void LevelSuccessView::OpenAfter(float seconds, const CoreGameplay::LevelParameters& level) {
     std::weak_ptr<LevelSuccessView*> weak = self_;
     auto open = [weak, level] {
         if (auto self = weak.lock(); self && *self)
@@ -90,20 +86,14 @@ void LevelSuccessView::OpenAfter(float seconds, const CoreGameplay::LevelParamet
     };
     auto timers = services_.timers ? services_.timers() : nullptr;
     if (timers) {
-        countdown_ = timers->RegisterTimer(seconds, [open](const std::string&) { open(); });
+        countdown_ = timers->RegisterTimer(OpeningDelay, [open](const std::string&) { open(); });
     } else {
-        fallbackCountdown_ = engine::Tweens::DelayedCall(seconds, open);
+        fallbackCountdown_ = engine::Tweens::DelayedCall(OpeningDelay, open);
     }
 }
 
 void LevelSuccessView::Open(const CoreGameplay::LevelParameters& level) {
     countdown_.clear();
-    // A line of Mira's that the level ended under (her praise for the winning drag) waits for
-    // the player: the screen comes once it has been answered, not over it.
-    if (root_.IsActive(UIElementNames::CharacterDialogPanel)) {
-        OpenAfter(DialogRecheckDelay, level);
-        return;
-    }
     if (topIndicatorsView_) {
         topIndicatorsView_->ToggleCoinIndicator(level.levelIndex + 1 >=
                                                 property_->LevelNumberToStartEarningCoin);

@@ -44,8 +44,6 @@ public:
         std::function<void(std::function<void()>)> nextLevelCommand;
     };
     static constexpr float OpeningDelay = 1.0f;
-    // How often a screen held back by one of Mira's lines looks again whether it has gone.
-    static constexpr float DialogRecheckDelay = 0.1f;
     static constexpr const char* HammerId = "hammer";
     static constexpr const char* CoinId = "coin";
 
@@ -70,7 +68,6 @@ public:
 
 private:
     void Open(const CoreGameplay::LevelParameters& level);
-    void OpenAfter(float seconds, const CoreGameplay::LevelParameters& level);
     void PlayHapticFeedback();
     [[nodiscard]] static int Sum(const std::vector<Monetization::CollectedCurrencyHolder>& lines,
                                  const std::string& currency);

@@ -39,7 +39,6 @@
 #include "tests/game/support/GameRun.h"
 #include "tests/game/support/LevelHand.h"
 #include "tests/game/support/UiClick.h"
-#include "tests/game/support/UiQuery.h"
 #include "game/UI/PlovetsUiInitializer.h"
 #include "engine/ui/UiFactory.h"
 #include "game/UI/Elements/Narrative/CharacterDialogPanel.h"
@@ -47,10 +46,6 @@
 #include "game/UI/Elements/Ftue/FtueTargetIds.h"
 #include "game/Monetization/MonetizationFeature.h"
 #include "game/Gameflow/FtueFlow/RecordingPlovetsFtueControl.h"
-#include "game/UI/Elements/ObjectSelection/ObjectSelectionPanel.h"
-#include "game/UI/Elements/Tasks/TasksPanel.h"
-#include "game/UI/Screens/LevelSuccessScreen.h"
-#include "game/UI/Views/ItemEdit/MetaItemEditButton.h"
 
 namespace {
 
@@ -176,19 +171,6 @@ protected:
         return GameSystems::Moneta()->MultipleCurrencySystem->GetCurrencyBalance(currency);
     }
 
-    // Presses the introduced booster's button: the introduction ends and the press costs
-    // neither coins nor a token.
-    void PressTheFreeBooster(BoosterContainerUI& button) {
-        const int coins = Balance("coin");
-        const std::string token = button.Booster()->token.currencyId;
-        const int tokens = Balance(token);
-        Click(*button.purchaseButton.Get());
-        ASSERT_TRUE(Run([] { return !Ftue()->HasActiveFtue(); }, 120));
-        Frames(5);
-        EXPECT_EQ(Balance("coin"), coins);
-        EXPECT_EQ(Balance(token), tokens);
-    }
-
     game_test::GameRun game;
 };
 
@@ -284,7 +266,15 @@ TEST_F(TutorialGameTest, EachBoosterIsIntroducedOnceAtItsLevelAndItsFirstPressIs
             engine::UiFactory::RectOf(button->purchaseButton.Get()->gameObject()).GetWorldCorners();
         EXPECT_LT((corners[0].y + corners[2].y) * 0.5f,
                   0.15f * static_cast<float>(game.platform.ScreenHeight()));
-        PressTheFreeBooster(*button);
+        const int coins = Balance("coin");
+        const std::string token = button->Booster()->token.currencyId;
+        const int tokens = Balance(token);
+
+        Click(*button->purchaseButton.Get());
+        ASSERT_TRUE(Run([] { return !Ftue()->HasActiveFtue(); }, 120));
+        Frames(5);
+        EXPECT_EQ(Balance("coin"), coins);
+        EXPECT_EQ(Balance(token), tokens);
         EXPECT_FALSE(Screen().IsPlaying(booster.hand));
         EXPECT_FALSE(Screen().selectiveOverlay.Get()->activeInHierarchy());
         EXPECT_NE(button->purchaseButton.Get()->transform().parent(),
@@ -512,225 +502,6 @@ TEST_F(TutorialGameTest, AFreshGameIsGuidedFromTheFirstLevelToItsFirstItemPlaced
     Frames(200);
     EXPECT_FALSE(Ftue()->HasActiveFtue());
     EXPECT_EQ(Dialog(), nullptr);
-}
-
-
-// A fresh game as shipped (tutorials on, the bookstore opening at its shipped level), played
-// through the player's presses and drags only, by a player who does not do as Mira asks:
-// "Level 2" is pressed where her hand shows the way home. Each tutorial keeps to its own
-// screen: the first level's praise is answered before its success screen comes, the coins are
-// shown on the first level's own screen with the way on held back until the gift is in,
-// nothing of hers is left over level 2, and the block placer is introduced on level 4, its
-// first press still free after a restart in the middle.
-TEST_F(TutorialGameTest, EachTutorialKeepsToItsOwnScreenWhenThePlayerTakesAnotherWay) {
-    namespace Ids = korvel::Plovets::UI::Elements::Ftue::FtueTargetIds;
-    using korvel::Plovets::UI::Screens::LevelSuccessScreen;
-    auto says = [](const char* words) {
-        return [words] { return DialogText().find(words) != std::string::npos; };
-    };
-    auto target = [](const std::string& id) {
-        return Ui().GetUiMain()->GetFtueView()->Targets().Registry()->Find(id);
-    };
-    auto armed = [target](const std::string& id) {
-        auto* live = target(id);
-        return live != nullptr && live->gameObject().activeInHierarchy() && live->IsArmed();
-    };
-    auto success = []() -> LevelSuccessScreen* {
-        auto open = Ui().Sorbel()->OpenElements("LevelSuccessScreen");
-        return open.empty() ? nullptr : dynamic_cast<LevelSuccessScreen*>(open.front());
-    };
-    auto shown = [](const engine::Handle<engine::GameObject>& part) {
-        return part.Get() != nullptr && part.Get()->activeInHierarchy();
-    };
-    auto levelIndex = [] {
-        return game_test::LevelStarted() ? game_test::RunningLevelManager()->Parameters().levelIndex
-                                         : -1;
-    };
-    auto nothingOfMira = [&] {
-        return !Ftue()->HasActiveFtue() && Dialog() == nullptr &&
-               !Screen().selectiveOverlay.Get()->activeInHierarchy() &&
-               !Screen().IsPlaying(FtueAnimationTypes::HomeButtonFinger) &&
-               !Screen().IsPlaying(FtueAnimationTypes::CoinCollection);
-    };
-    game_test::LevelHand player(*game.engine, game.platform);
-    // Wins the level being played and takes "Level N" on its success screen.
-    auto winAndGoOn = [&](int index) {
-        ASSERT_TRUE(Run([&] { return levelIndex() == index; }, 900)) << index;
-        ASSERT_EQ(player.PlayToResult([this](auto done) { return Run(done); }),
-                  std::optional<bool>(true));
-        ASSERT_TRUE(Run([&] { return success() != nullptr; }, 300));
-        ASSERT_TRUE(Run([&] { return shown(success()->collectButton) || shown(success()->nextButton); }, 900));
-        if (shown(success()->collectButton)) {
-            Click(*success()->collectButton.Get()->GetComponent<engine::Button>());
-            ASSERT_TRUE(Run([&] { return shown(success()->nextButton); }, 900));
-        }
-        Click(*success()->nextButton.Get()->GetComponent<engine::Button>());
-    };
-
-    game.OpenTheBookstoreAsShipped();
-    Launch();
-    ASSERT_TRUE(Run([] { return Dialog() != nullptr; }));
-    Click(*Dialog()->nextButtonGo.Get()->GetComponent<engine::Button>());
-    ASSERT_TRUE(Run(says("drag it onto the board")));
-    auto& grid = game_test::RunningLevelManager()->GetStageController().Grid();
-    player.DragToItsPlace(*std::as_const(grid).RemainingPlovetsOnBlockArea().front().Get());
-    ASSERT_TRUE(Run(says("Well done!")));
-    if (game_test::LevelStarted()) {
-        Click(*Dialog()->nextButtonGo.Get()->GetComponent<engine::Button>());
-        ASSERT_EQ(player.PlayToResult([this](auto done) { return Run(done); }),
-                  std::optional<bool>(true));
-    } else {
-        // The drag won the level: the success screen waits for the praise to be answered.
-        Frames(150);
-        EXPECT_EQ(success(), nullptr) << "the success screen over Mira's praise";
-        EXPECT_TRUE(says("Well done!")());
-        Click(*Dialog()->nextButtonGo.Get()->GetComponent<engine::Button>());
-    }
-    ASSERT_TRUE(Run([&] { return success() != nullptr; }, 300));
-    EXPECT_FALSE(says("Well done!")()) << "the first level's praise over its success screen";
-    EXPECT_NE(Ftue()->ActiveFtueId(), "FIRST_DRAG");
-
-    // The coins are shown on this level's screen.
-    ASSERT_TRUE(Run([&] {
-        return Ftue()->ActiveFtueId() == "SUCCESS_COLLECTION" &&
-               Screen().IsPlaying(FtueAnimationTypes::CoinCollection) && armed(Ids::SuccessCollect);
-    }, 900));
-    EXPECT_TRUE(says("You earned coins")());
-    Click(*target(Ids::SuccessCollect)->targetButton.Get());
-    ASSERT_TRUE(Run(says("welcome gift")));
-    // Home and "Level 2" wait for the gift: they never stand where its Collect comes.
-    bool wayOnShown = false;
-    ASSERT_TRUE(Run([&] {
-        wayOnShown = wayOnShown || shown(success()->homeButton) || shown(success()->nextButton);
-        return shown(success()->collectButton);
-    }, 900));
-    EXPECT_FALSE(wayOnShown);
-    Frames(30);
-    Click(*success()->collectButton.Get()->GetComponent<engine::Button>());
-    ASSERT_TRUE(Run([&] {
-        return Screen().IsPlaying(FtueAnimationTypes::HomeButtonFinger) && armed(Ids::SuccessHome);
-    }, 900));
-    EXPECT_TRUE(says("Tap the house")());
-    EXPECT_TRUE(shown(success()->homeButton));
-
-    // "Level 2" instead of home: Mira, her hand and the dim go with the success screen.
-    Click(*success()->nextButton.Get()->GetComponent<engine::Button>());
-    ASSERT_TRUE(Run([&] { return levelIndex() == 1; }, 900));
-    Frames(60);
-    EXPECT_TRUE(nothingOfMira());
-    EXPECT_TRUE(game.Screenshot("tutorial-level-2-after-next"));
-    Frames(300);
-    EXPECT_TRUE(nothingOfMira()) << Ftue()->ActiveFtueId() << ": " << DialogText();
-    const auto done = Saved()->CompletedTutorialsList();
-    EXPECT_NE(std::find(done.begin(), done.end(), "FIRST_DRAG"), done.end());
-
-    // Levels 2 and 3 without tutorials; level 4 introduces the block placer.
-    winAndGoOn(1);
-    winAndGoOn(2);
-    ASSERT_TRUE(Run([&] {
-        return levelIndex() == 3 && Screen().IsPlaying(FtueAnimationTypes::ShowBlockPlacer) &&
-               Dialog() != nullptr;
-    }, 900));
-    EXPECT_EQ(Ftue()->ActiveFtueId(), "BOOSTER_BLOCK_PLACER");
-    EXPECT_TRUE(says("block placer")());
-
-    // A quit in the middle: the introduction comes back on level 4 and its press is still free.
-    Quit();
-    Launch();
-    ASSERT_TRUE(Run([&] {
-        return levelIndex() == 3 && Screen().IsPlaying(FtueAnimationTypes::ShowBlockPlacer) &&
-               BoosterButton(BoosterType::BlockPlacer) != nullptr;
-    }, 900));
-    BoosterContainerUI* button = BoosterButton(BoosterType::BlockPlacer);
-    EXPECT_TRUE(button->IsTutorial());
-    PressTheFreeBooster(*button);
-    EXPECT_TRUE(nothingOfMira());
-}
-
-
-// A player's first room, as shipped with its tutorials, through presses only: Mira guides the
-// first task, the player builds the rest, collects the room's rewards under her cheer and
-// presses the edit button at once: editing is open, with no word of a room still to finish.
-TEST_F(TutorialGameTest, EditingOpensTheMomentTheFirstRoomIsFinished) {
-    namespace Ids = korvel::Plovets::UI::Elements::Ftue::FtueTargetIds;
-    using korvel::Plovets::UI::Elements::Tasks::TasksPanel;
-    using korvel::Plovets::UI::Elements::ObjectSelection::ObjectSelectionPanel;
-    auto target = [](const std::string& id) {
-        return Ui().GetUiMain()->GetFtueView()->Targets().Registry()->Find(id);
-    };
-    auto says = [](const char* words) {
-        return [words] { return DialogText().find(words) != std::string::npos; };
-    };
-    auto armed = [target](const std::string& id) {
-        auto* live = target(id);
-        return live != nullptr && live->gameObject().activeInHierarchy() && live->IsArmed();
-    };
-    auto next = [this] {
-        ASSERT_NE(Dialog(), nullptr);
-        Click(*Dialog()->nextButtonGo.Get()->GetComponent<engine::Button>());
-    };
-    auto isOpen = [](const char* id) { return !Ui().Sorbel()->OpenElements(id).empty(); };
-
-    ASSERT_TRUE(game.LaunchInTheBookstore(5));
-    // The room's five tasks cost 11 hammers; the player has won them in the levels before.
-    (void)GameSystems::Moneta()->MultipleCurrencySystem->AddCurrency("hammer", 11, true);
-    ASSERT_TRUE(Run(says("Welcome to our bookstore"), 900));
-    next();
-    for (const std::string id : {Ids::HomeBuild, Ids::TaskComplete, Ids::SelectionOption,
-                                 Ids::SelectionPlace}) {
-        ASSERT_TRUE(Run([&] { return armed(id); }, 900)) << id;
-        Frames(20);
-        Click(*target(id)->targetButton.Get());
-    }
-    ASSERT_TRUE(Run(says("It looks great"), 600));
-    next();
-    ASSERT_TRUE(Run([] { return !Ftue()->HasActiveFtue(); }, 120));
-
-    // The other four tasks, each from the build button.
-    auto& meta = *GameSystems::Meta();
-    for (int task = 0; task < 4 && !meta.Bookstore->IsSectionCompleted("Section_1"); ++task) {
-        SCOPED_TRACE(task);
-        ASSERT_TRUE(Run([&] { return isOpen("HomeScreen") && !Ui().GetUiMain()->GetMetaView()->IsBusy(); }, 900));
-        Frames(10);
-        Click(*target(Ids::HomeBuild)->targetButton.Get());
-        ASSERT_TRUE(Run([&] { return isOpen("TasksPanel"); }, 120));
-        Frames(20);
-        auto* tasks = engine::Object::FindObjectOfType<TasksPanel>();
-        ASSERT_NE(tasks, nullptr);
-        engine::GameObject* complete = nullptr;
-        for (const auto& row : tasks->TaskIndicators()) {
-            if (complete == nullptr && row.Get() != nullptr && row.Get()->completeButton.Get() != nullptr &&
-                row.Get()->completeButton.Get()->activeInHierarchy())
-                complete = row.Get()->completeButton.Get();
-        }
-        ASSERT_NE(complete, nullptr);
-        game.Click(*complete);
-        ASSERT_TRUE(Run([&] { return isOpen("ObjectSelectionPanel"); }, 120));
-        Frames(20);
-        game.Click(*engine::Object::FindObjectOfType<ObjectSelectionPanel>()->placeButton.Get());
-        ASSERT_TRUE(Run([&] { return !isOpen("ObjectSelectionPanel"); }, 120));
-    }
-    ASSERT_TRUE(meta.Bookstore->IsSectionCompleted("Section_1"));
-
-    // The room's rewards, collected where Mira shows, and her word of the next room.
-    ASSERT_TRUE(Run([&] { return Ftue()->ActiveFtueId() == "SECTION_COMPLETE" && armed(Ids::SectionClaim); }, 900));
-    Frames(20);
-    Click(*target(Ids::SectionClaim)->targetButton.Get());
-    ASSERT_TRUE(Run(says("A new room has opened"), 600));
-    next();
-    ASSERT_TRUE(Run([] { return !Ftue()->HasActiveFtue(); }, 120));
-    ASSERT_TRUE(Run([&] { return isOpen("HomeScreen") && !Ui().GetUiMain()->GetMetaView()->IsBusy(); }, 900));
-    Frames(20);
-
-    auto* edit = engine::Object::FindObjectOfType<korvel::Plovets::UI::Views::ItemEdit::MetaItemEditButton>();
-    ASSERT_NE(edit, nullptr);
-    ASSERT_TRUE(edit->gameObject().activeInHierarchy());
-    game.Click(edit->gameObject());
-    Frames(20);
-    EXPECT_FALSE(isOpen("EditModeUnlockWarningDialog")) << "the finished room still locks editing";
-    EXPECT_TRUE(isOpen("EditModeSelectionOverlay"));
-    EXPECT_TRUE(meta.Bookstore->IsEditModeOn());
-    EXPECT_TRUE(game.Screenshot("tutorial-edit-after-first-room"));
 }
 
 }  // namespace

@@ -388,9 +388,9 @@ using FtueFlow::Domain::FlagTypes;
 using FtueFlow::Domain::FtueInterruptTypes;
 
 // The points a tutorial may wait at or take over: the coins offered after the hammers raise
-// their flag, the last Collect raises the navigation flag with the way on shown (a Collect
-// with the gift still to come leads to the gift, not on); an armed collection point takes the
-// coins in without the button, an armed bonus point holds the way on back.
+// their flag, each Collect raises the navigation flag with the way on shown; an armed
+// collection point takes the coins in without the button, an armed bonus point holds the way
+// on back once and lets the next Collect go its normal way.
 TEST_F(LevelSuccessScreenGameTest, ATutorialCanWaitForTheCollectionAndHoldTheWayOnBack) {
     std::vector<FlagTypes> raised;
     auto heard = FtueFlow::FtueFlags::Instance().OnFlagUpdated.SubscribeScoped(
@@ -404,17 +404,15 @@ TEST_F(LevelSuccessScreenGameTest, ATutorialCanWaitForTheCollectionAndHoldTheWay
 
     FtueFlow::FtueInterrupts::Instance().SetFlag(FtueInterruptTypes::BonusCoinFlow);
     Click(Screen().collectButton);
-    EXPECT_FALSE(Shown(Screen().homeButton)) << "the gift comes first";
-    EXPECT_TRUE(FtueFlow::FtueInterrupts::Instance().IsArmed(FtueInterruptTypes::BonusCoinFlow))
-        << "the way on is not reached before the gift";
-    EXPECT_EQ(raised.size(), 1U);
-    // The gift's Collect is the last: the armed point holds the way on back there.
-    ASSERT_TRUE(RunUntil([this] { return Shown(Screen().startingGiftText); }, 600));
-    RunToCollect();
-    Click(Screen().collectButton);
     EXPECT_FALSE(Shown(Screen().homeButton)) << "held back by the tutorial";
     EXPECT_FALSE(FtueFlow::FtueInterrupts::Instance().IsArmed(FtueInterruptTypes::BonusCoinFlow));
     EXPECT_EQ(raised.size(), 1U);
+    // The gift's Collect goes the normal way.
+    ASSERT_TRUE(RunUntil([this] { return Shown(Screen().startingGiftText); }, 600));
+    RunToCollect();
+    Click(Screen().collectButton);
+    EXPECT_TRUE(Shown(Screen().homeButton));
+    EXPECT_EQ(raised.back(), FlagTypes::AtSuccessPanelNavigation);
     for (auto flag : {FlagTypes::AtSuccessPanelCoinCollection, FlagTypes::AtSuccessPanelNavigation})
         FtueFlow::FtueFlags::Instance().ClearFlag(flag);
 }

@@ -147,19 +147,6 @@ void FtueScreen::Hide(AnimationType type) {
 
 void FtueScreen::StopAnimation(AnimationType type) { Hide(type); }
 
-void FtueScreen::ClearAll() {
-    while (!playingAnimations.empty()) {
-        Hide(playingAnimations.begin()->first);
-    }
-    for (const auto& [id, indicator] : indicationsBuffer) {
-        if (auto* object = indicator->target.animationObject.Get()) {
-            object->SetActive(false);
-        }
-    }
-    ShowSelectiveOverlay(false);
-    ShowCinematicOverlay(false);
-}
-
 bool FtueScreen::IsPlaying(AnimationType type) const { return playingAnimations.count(type) != 0; }
 
 namespace {

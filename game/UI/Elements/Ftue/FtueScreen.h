@@ -58,8 +58,6 @@ public:
     // The world corners of the screen parts the playing hands point at (their targets that are
     // UI parts), for what must stay in view.
     [[nodiscard]] std::vector<std::array<engine::Vector3, 4>> PointedTargets() const;
-    // Takes down whatever a tutorial showed: hands, indicators and both overlays.
-    void ClearAll();
     void ShowSelectiveOverlay(bool shown);
     void ShowCinematicOverlay(bool shown);
     void OnGameFlowStateChanged(Gameflow::GameFlowState state);

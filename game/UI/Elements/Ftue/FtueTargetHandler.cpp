@@ -100,12 +100,6 @@ bool FtueTargetHandler::MoveOverTheOverlay(const std::string& id) {
     return true;
 }
 
-void FtueTargetHandler::RestoreAll() {
-    while (!originalParents.empty()) {
-        (void)RestoreUnderTheOverlay(originalParents.begin()->first);
-    }
-}
-
 bool FtueTargetHandler::RestoreUnderTheOverlay(const std::string& id) {
     const auto it = originalParents.find(id);
     if (it == originalParents.end()) {

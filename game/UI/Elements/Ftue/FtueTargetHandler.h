@@ -29,8 +29,6 @@ public:
     [[nodiscard]] bool MoveOverTheOverlay(const std::string& id);
     // False when the target was not moved over it.
     [[nodiscard]] bool RestoreUnderTheOverlay(const std::string& id);
-    // Puts every lifted target back where it was.
-    void RestoreAll();
     [[nodiscard]] bool IsOverTheOverlay(const std::string& id) const {
         return originalParents.count(id) != 0;
     }
