@@ -83,7 +83,7 @@ TEST(LevelJsonWriter, KeepsAPhasesOwnStagingAndOffsetsAndLeavesOutDefaultOnes) {
 
     auto& custom = level.phaseData[0];
     custom.usesCustomSpawnAreaSettings = true;
-    custom.spawnAreaSettings.rowCount = 2;
+    custom.spawnAreaSettings.rowCount = 1;  // no more rows than the phase has pieces
     custom.spawnAreaSettings.columnCount = 3;
     custom.spawnAreaSettings.sortType = SortType::RowsDescending;
     custom.spawnAreaSettings.areaOffsets.bottomOffset = 12.5f;
