@@ -91,10 +91,11 @@ special save-is-a-folder 0 "mkdir playerData.dat; echo mine >playerData.dat/insi
     { echo "FAIL save-is-a-folder: the folder is not kept aside"; failed=1; }
 fi
 
-# The shards share the machine with each other and the rest of the suite: together they
-# start as many games at once as one run alone would.
+# Shards share the machine with each other and the rest of the suite: together they start
+# at most eight games at once. A run on its own (as scripts/test makes beside the fuzz
+# targets) starts one a core.
 jobs=$(nproc 2>/dev/null || echo 4)
-[ "$jobs" -gt 8 ] && jobs=8
+[ "$count" -gt 1 ] && [ "$jobs" -gt 8 ] && jobs=8
 jobs=$((jobs / count))
 [ "$jobs" -lt 1 ] && jobs=1
 awk -v stride="$stride" -v shard="$shard" -v count="$count" \
