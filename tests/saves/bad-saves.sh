@@ -92,10 +92,9 @@ special save-is-a-folder 0 "mkdir playerData.dat; echo mine >playerData.dat/insi
 fi
 
 # Shards share the machine with each other and the rest of the suite: together they start
-# at most eight games at once. A run on its own (as scripts/test makes beside the fuzz
-# targets) starts one a core.
+# at most eight games at once, as one run alone does.
 jobs=$(nproc 2>/dev/null || echo 4)
-[ "$count" -gt 1 ] && [ "$jobs" -gt 8 ] && jobs=8
+[ "$jobs" -gt 8 ] && jobs=8
 jobs=$((jobs / count))
 [ "$jobs" -lt 1 ] && jobs=1
 awk -v stride="$stride" -v shard="$shard" -v count="$count" \
